@@ -1,0 +1,33 @@
+#pragma once
+// Windows-style relative names ("RESULT\X.RES", "datos/caso.dat") resolved
+// below a base folder the way Windows resolves them: "/" or "\" separate
+// components, and each component matches what is on disk case-insensitively
+// (ASCII). Shared by the engine and the generator.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class PathError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// True when the name is one plain file name: not empty, no "/", "\", no
+// control character, and not "." or "..".
+bool is_plain_file_name(std::string_view name);
+
+// The path on disk for a relative Windows-style name. Each existing
+// component is found whatever its case; a component that does not exist
+// keeps the spelling given, so a new file takes the program's spelling and
+// an existing one is replaced rather than duplicated. Throws PathError for a
+// name that is absolute or would leave the base folder ("..").
+std::filesystem::path resolve_path(const std::filesystem::path& base, std::string_view relative_name);
+
+// Writes the bytes to a temporary file in the same folder and renames it over
+// the target. Throws std::system_error naming the file on failure.
+void write_file_atomically(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace platform
