@@ -65,6 +65,10 @@ std::string utf8_to_cp1252(std::string_view text) {
       well_formed = well_formed && (next & 0xC0) == 0x80;
       c = (c << 6) | (next & 0x3F);
     }
+    // An overlong form ("\xC0\x80" for NUL) is malformed: it would smuggle
+    // control characters and separators past checks made on the bytes.
+    constexpr char32_t shortest_of_length[] = {0, 0, 0x80, 0x800, 0x10000};
+    well_formed = well_formed && c >= shortest_of_length[length];
     out += well_formed ? byte_of(c) : '?';
     k += well_formed ? length : 1;
   }

@@ -2,7 +2,8 @@
 // Windows-style relative names ("RESULT\X.RES", "datos/caso.dat") resolved
 // below a base folder the way Windows resolves them: "/" or "\" separate
 // components, and each component matches what is on disk case-insensitively
-// (ASCII). Shared by the engine and the generator.
+// (ASCII). Shared by the engine and the generator. Names are compared byte
+// for byte apart from the ASCII letters.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,9 @@
 
 namespace platform {
 
+// A name refused because it is absolute, would leave its folder or holds a
+// control character. The message names it:
+//   NOMBRE DE FICHERO NO VALIDO: "..\x.DAT"
 class PathError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -20,14 +24,16 @@ class PathError : public std::runtime_error {
 bool is_plain_file_name(std::string_view name);
 
 // The path on disk for a relative Windows-style name. Each existing
-// component is found whatever its case; a component that does not exist
-// keeps the spelling given, so a new file takes the program's spelling and
-// an existing one is replaced rather than duplicated. Throws PathError for a
-// name that is absolute or would leave the base folder ("..").
+// component is found whatever its case (the exact spelling first, else the
+// first match in byte order); a component that does not exist keeps the
+// spelling given, so a new file takes the program's spelling and an existing
+// one is replaced rather than duplicated. A doubled separator counts as one.
+// Throws PathError for a name that is empty, absolute ("\x", "C:x"), ends in
+// a separator, has a "." or ".." component, or holds a control character.
 std::filesystem::path resolve_path(const std::filesystem::path& base, std::string_view relative_name);
 
 // Writes the bytes to a temporary file in the same folder and renames it over
-// the target. Throws std::system_error naming the file on failure.
+// the target (see AtomicFile). Throws std::system_error naming the target.
 void write_file_atomically(const std::filesystem::path& target, std::string_view bytes);
 
 }  // namespace platform

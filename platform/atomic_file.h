@@ -1,0 +1,39 @@
+#pragma once
+// Files that hold a user's work or a checkpoint are replaced whole: the new
+// content goes to a temporary file beside the target, which is renamed over
+// it only when complete, so a crash leaves either the old file or the new.
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+// A streamed replacement of one file. Destruction without commit() removes
+// the temporary and leaves the target untouched. Every failure throws
+// std::system_error whose message names the target; a target without write
+// permission is refused, as Windows refuses to replace a read-only file.
+class AtomicFile {
+ public:
+  explicit AtomicFile(std::filesystem::path target);
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  void write(std::string_view bytes);
+  // Flushes, closes and renames the temporary over the target.
+  void commit();
+
+  const std::filesystem::path& target() const { return target_; }
+  const std::filesystem::path& temporary() const { return temporary_; }
+
+ private:
+  [[noreturn]] void fail(int error);
+  void discard();
+
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  std::FILE* file_ = nullptr;
+  bool committed_ = false;
+};
+
+}  // namespace platform

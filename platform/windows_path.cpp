@@ -1,0 +1,90 @@
+#include "platform/windows_path.h"
+
+#include <algorithm>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+namespace platform {
+namespace {
+
+bool is_separator(char c) { return c == '/' || c == '\\'; }
+
+bool is_control(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
+
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
+}
+
+// The message shows control characters as "?" so that a refused name cannot
+// drive the terminal it is printed on.
+[[noreturn]] void refuse(std::string_view name) {
+  std::string shown(name);
+  std::replace_if(shown.begin(), shown.end(), is_control, '?');
+  throw PathError("NOMBRE DE FICHERO NO VALIDO: \"" + shown + "\"");
+}
+
+bool has_drive_prefix(std::string_view name) {
+  return name.size() >= 2 && name[1] == ':' && ascii_lower(name[0]) >= 'a' && ascii_lower(name[0]) <= 'z';
+}
+
+// The components of a relative name; refuses what Windows would read as
+// absolute or as leaving the base folder.
+std::vector<std::string_view> split_components(std::string_view name) {
+  if (name.empty() || is_separator(name.front()) || has_drive_prefix(name) || is_separator(name.back()) ||
+      std::any_of(name.begin(), name.end(), is_control))
+    refuse(name);
+  std::vector<std::string_view> components;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    const std::size_t end = std::min(name.find_first_of("/\\", start), name.size());
+    const std::string_view component = name.substr(start, end - start);
+    if (component == "." || component == "..") refuse(name);
+    if (!component.empty()) components.push_back(component);  // empty only between doubled separators
+    start = end + 1;
+  }
+  return components;
+}
+
+// The entry of the folder that the component names, or nothing when the
+// folder holds none (or is not a readable folder).
+std::optional<std::string> entry_on_disk(const std::filesystem::path& folder, std::string_view component) {
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  if (error) return std::nullopt;
+  std::optional<std::string> best;
+  for (const auto& entry : entries) {
+    std::string name = entry.path().filename().string();
+    if (!equal_ignoring_ascii_case(name, component)) continue;
+    if (name == component) return name;
+    if (!best || name < *best) best = std::move(name);
+  }
+  return best;
+}
+
+}  // namespace
+
+bool is_plain_file_name(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         std::none_of(name.begin(), name.end(), [](char c) { return is_separator(c) || is_control(c); });
+}
+
+std::filesystem::path resolve_path(const std::filesystem::path& base, std::string_view relative_name) {
+  std::filesystem::path path = base;
+  bool on_disk_so_far = true;  // below a missing component nothing can exist
+  for (const std::string_view component : split_components(relative_name)) {
+    std::optional<std::string> found;
+    if (on_disk_so_far) found = entry_on_disk(path.empty() ? "." : path, component);
+    on_disk_so_far = found.has_value();
+    path /= found ? *found : std::string(component);
+  }
+  return path;
+}
+
+}  // namespace platform
