@@ -1,8 +1,11 @@
-#include <cstdio>
+#include <string>
+#include <vector>
 
-#include "engine/core/errors.h"
+#include "engine/core/engine_main.h"
+#include "engine/core/text/text_file.h"
 
-int main() {
-  std::fputs("kalp: the case loop is not built yet.\n", stderr);
-  return kalp::exit_fatal_stop;
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  kalp::Console console{kalp::ConsoleWriter::instance(), kalp::read_console_line};
+  return kalp::engine_main(arguments, console);
 }

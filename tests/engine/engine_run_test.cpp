@@ -1,0 +1,136 @@
+// The kalp program as a user runs it: a data file in DATOS, results in
+// RESULT, messages and exit statuses on the console.
+#include <gtest/gtest.h>
+
+#include "tests/support/engine_process.h"
+
+namespace kalp {
+namespace {
+
+using testing::EngineRun;
+using testing::ScratchFolder;
+using testing::read_file;
+using testing::write_file;
+
+const std::filesystem::path fixtures = std::filesystem::path(PROJECT_SOURCE_DIR) / "tests" / "fixtures";
+
+std::string blank_lines(int count) {
+  std::string text;
+  for (int k = 0; k < count; ++k) text += "  \n";
+  return text;
+}
+
+const std::string banner = blank_lines(25) + "       PROGRAMA * KALP AGOSTO 2000*\n" + blank_lines(3) +
+                           "     AUTORES: GRUPO DE QUIMICA TEORICA, KALP 2000\n" + blank_lines(15);
+const std::string closing_lines = blank_lines(1) + "             ...CALCULOS  CONCLUIDOS.\n" + blank_lines(1) +
+                                  "                LOS RESULTADOS GLOBALES SE\n"
+                                  "                ENCUENTRAN EN EL FICHERO:\n";
+
+TEST(EngineRun, EmptyDataFileRunsNoCaseAndEndsNormally) {
+  ScratchFolder folder("empty");
+  write_file(folder.data("VACIO.DAT"), "");
+  const EngineRun run = folder.run({"vacio"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.console, banner + closing_lines + "                  vacio.RES\n \n");
+  EXPECT_FALSE(std::filesystem::exists(folder.result("1.RES")));
+  EXPECT_EQ(read_file(folder.result("vacio.RES")), "");
+}
+
+TEST(EngineRun, AsksForTheNameWhenStartedWithoutArgument) {
+  ScratchFolder folder("prompt");
+  write_file(folder.data("vacio.dat"), "\r\n\r\n");
+  const EngineRun run = folder.run({}, "\n  vacio  \n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.console, banner +
+                             "  INTRODUCIR EL NOMBRE DEL FICHERO DE DATOS\n"
+                             "  ( SIN EXTENSION: EL PROGRAMA AÑADE .DAT )\n" +
+                             blank_lines(1) + blank_lines(7) + closing_lines + "                  vacio.RES\n \n");
+}
+
+TEST(EngineRun, FailuresEndWithAMessageAndTheirStatus) {
+  struct Row {
+    std::string label;
+    std::vector<std::string> arguments;
+    std::string input;
+    int status;
+    std::string message;
+  };
+  const std::vector<Row> rows = {
+      {"missing data file", {"nada"}, "", 1, "DATOS/nada.DAT"},
+      {"end of input at the name prompt", {}, "", 1, "FIN DE LA ENTRADA"},
+      {"two arguments", {"a", "b"}, "", 1, "SE ESPERABA UN SOLO ARGUMENTO"},
+      {"name leaving its folder", {"../fuera"}, "", 2, "NO PUEDE SALIR DE LA CARPETA DATOS"},
+      {"all-digit name", {"12"}, "", 2, "UN NOMBRE SOLO DE CIFRAS"},
+  };
+  for (const Row& row : rows) {
+    ScratchFolder folder("failures");
+    const EngineRun run = folder.run(row.arguments, row.input);
+    EXPECT_EQ(run.status, row.status) << row.label << "\n" << run.console;
+    EXPECT_NE(run.console.find(row.message), std::string::npos) << row.label << "\n" << run.console;
+  }
+}
+
+TEST(EngineRun, MissingResultFolderIsReportedByName) {
+  ScratchFolder folder("noresult");
+  std::filesystem::remove(folder.root() / "RESULT");
+  write_file(folder.data("caso.dat"), "");
+  const EngineRun run = folder.run({"caso"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.console.find("RESULT/caso.RES"), std::string::npos) << run.console;
+  EXPECT_FALSE(std::filesystem::exists(folder.root() / "RESULT"));
+}
+
+TEST(EngineRun, BlankLinesAfterTheLastCaseEndTheRunNormally) {
+  ScratchFolder folder("trailing");
+  write_file(folder.data("blancos.dat"), "\r\n   \r\n\r\n");
+  const EngineRun run = folder.run({"blancos"});
+  EXPECT_EQ(run.status, 0) << run.console;
+}
+
+// Bad case data: a clear message, the documented status, and the case file
+// of the failing case never reaches the run result file.
+TEST(EngineRun, BadCaseDataStopsWithAClearMessage) {
+  const std::string good = read_file(fixtures / "varios.dat");
+  const std::string first_case = good.substr(0, good.find("\r\n\r\n") + 2);
+  struct Row {
+    std::string label;
+    std::string data;
+    int status;
+    std::string message;
+  };
+  std::string letters = first_case;
+  letters.replace(letters.find("           1           1 "), 25, "           1         uno ");
+  std::string bad_code = first_case;
+  bad_code.replace(bad_code.find("     0     "), 11, "     17    ");
+  const std::vector<Row> rows = {
+      {"truncated case", first_case.substr(0, first_case.size() / 2), 1, "FIN DEL FICHERO"},
+      {"letters where a number belongs", letters, 1, "LINEA 9"},
+      {"angular code out of range", bad_code, 2, "PARTE ANGULAR NO PREVISTA"},
+  };
+  for (const Row& row : rows) {
+    ScratchFolder folder("baddata");
+    write_file(folder.data("mal.dat"), row.data);
+    const EngineRun run = folder.run({"mal"});
+    EXPECT_EQ(run.status, row.status) << row.label << "\n" << run.console;
+    EXPECT_NE(run.console.find(row.message), std::string::npos) << row.label << "\n" << run.console;
+    EXPECT_EQ(read_file(folder.result("mal.RES")), "") << row.label;
+  }
+}
+
+// Until every method is built, a case that needs a missing one stops plainly
+// after its case file was opened; no number is made up.
+TEST(EngineRun, MethodNotBuiltYetStopsAfterOpeningTheCaseFile) {
+  const std::string cases = read_file(fixtures / "varios.dat");
+  const std::size_t second = cases.find("\r\n\r\n") + 2;
+  const std::string gaussian_case = cases.substr(second, cases.find("\r\n\r\n", second) + 2 - second);
+  ScratchFolder folder("notbuilt");
+  write_file(folder.data("h2.dat"), gaussian_case);
+  const EngineRun run = folder.run({"h2"});
+  EXPECT_EQ(run.status, 2) << run.console;
+  EXPECT_NE(run.console.find("METODO DE INTEGRACION \"GSS\" NO DISPONIBLE"), std::string::npos) << run.console;
+  EXPECT_TRUE(std::filesystem::exists(folder.result("1.RES")));
+  EXPECT_EQ(read_file(folder.result("h2.RES")), "");
+}
+
+}  // namespace
+}  // namespace kalp
