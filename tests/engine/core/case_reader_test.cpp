@@ -37,6 +37,20 @@ class ScratchDataFile : public ::testing::Test {
     for (const std::string& line : lines) out << line << "\r\n";
     return path;
   }
+
+  // Reads the first case of the lines and expects the reader to refuse it.
+  void expect_fatal_stop(const std::vector<std::string>& lines, const std::string& message) {
+    TextFileReader reader(write(lines));
+    CaseStorage storage;
+    storage.case_number = 1;
+    reader.read_line();
+    try {
+      read_case_data(reader, storage, fixtures);
+      ADD_FAILURE() << "accepted: " << message;
+    } catch (const FatalStop& stop) {
+      EXPECT_EQ(stop.what(), message);
+    }
+  }
 };
 
 TEST(CaseReader, ReadsEveryRecordOfGeneratorWrittenCases) {
@@ -164,18 +178,7 @@ TEST_F(ScratchDataFile, RefusesDataOutsideWhatTheEngineComputes) {
       {minimal_case("  ANL  1  HF", "  1 1", "  0", "  0", "  2"),
        " CASO 1, REGISTRO \"NUMEROS DE OCUPACION ALFA:\": NUMERO DE OCUPACION NO PREVISTO (2)"},
   };
-  for (const Row& row : rows) {
-    TextFileReader reader(write(row.lines));
-    CaseStorage storage;
-    storage.case_number = 1;
-    reader.read_line();
-    try {
-      read_case_data(reader, storage, fixtures);
-      ADD_FAILURE() << "accepted: " << row.message;
-    } catch (const FatalStop& stop) {
-      EXPECT_EQ(stop.what(), row.message);
-    }
-  }
+  for (const Row& row : rows) expect_fatal_stop(row.lines, row.message);
 }
 
 TEST_F(ScratchDataFile, RefusesBadKindsIndicesAndLongExpressions) {
@@ -200,18 +203,7 @@ TEST_F(ScratchDataFile, RefusesBadKindsIndicesAndLongExpressions) {
       {bad_index, " CASO 1, REGISTRO \"TIPO E INTEGRAL A CALCULAR\": INDICE DE LA INTEGRAL FUERA DE LA BASE (2)"},
       {same_point, " CASO 1, REGISTRO \"COORDENADAS Y CARGA NUCLEARES:\": LOS NUCLEOS 1 Y 2 OCUPAN EL MISMO PUNTO (0.0 0.0 0.0)"},
   };
-  for (const Row& row : rows) {
-    TextFileReader reader(write(row.lines));
-    CaseStorage storage;
-    storage.case_number = 1;
-    reader.read_line();
-    try {
-      read_case_data(reader, storage, fixtures);
-      ADD_FAILURE() << "accepted: " << row.message;
-    } catch (const FatalStop& stop) {
-      EXPECT_EQ(stop.what(), row.message);
-    }
-  }
+  for (const Row& row : rows) expect_fatal_stop(row.lines, row.message);
 }
 
 TEST_F(ScratchDataFile, LettersWhereANumberBelongsAreAFileError) {
