@@ -1,0 +1,26 @@
+#pragma once
+// Questions about a case's method and basis that several reports ask.
+// Method codes are compared as the reader stores them, in capitals.
+#include <string_view>
+
+namespace kalp {
+
+// Methods that sample points from a seeded sequence, and those that sample
+// from a fixed sequence of a given length.
+inline bool samples_with_seed(std::string_view method_code) { return method_code == "RND" || method_code == "HAS"; }
+inline bool samples_without_seed(std::string_view method_code) { return method_code == "HAL" || method_code == "HAM"; }
+
+// The analytic and Gaussian methods give no error estimate; every other
+// code runs the numerical driver.
+inline bool estimates_errors(std::string_view method_code) { return method_code != "ANL" && method_code != "GSS"; }
+
+inline bool is_exponential_kind(char radial_kind) { return radial_kind == 'E' || radial_kind == 'e'; }
+inline bool is_generic_kind(char radial_kind) { return radial_kind == 'G' || radial_kind == 'g'; }
+
+inline bool has_cutoff_box(int cutoff_kind) { return cutoff_kind == 1 || cutoff_kind == 2; }
+
+inline bool asks_two_electron_integral(char single_integral_letter) {
+  return single_integral_letter == 'J' || single_integral_letter == 'j';
+}
+
+}  // namespace kalp
