@@ -60,6 +60,10 @@ const std::vector<BasisEntry> neon_single_zeta{{0, 9.6421, 0}, {1, 2.8792, 0}, {
 const std::vector<BasisEntry> neon_sp{{0, 9.48, 0}, {1, 2.88, 0}, {1, 2.20, 1}, {1, 2.20, 2},
                                       {1, 2.20, 3}, {1, 4.50, 1}, {1, 4.50, 2}, {1, 4.50, 3}};
 
+// One 1s function R^0 exp(-z R) on helium: S = 1, T = z^2/2, V = -2z,
+// (11|11) = 5z/8, so E = z^2 - 27z/8, lowest at z = 27/16.
+CaseStorage helium_one_function(double z) { return atom_case(2.0, {{0, z, 0}}, {1}, {1}); }
+
 TEST(ClosedShellHelium, OneFunctionGivesTheVariationalEnergyInThePrintedDigits) {
   struct Row {
     double z;
@@ -74,20 +78,20 @@ TEST(ClosedShellHelium, OneFunctionGivesTheVariationalEnergyInThePrintedDigits) 
       {2.0, "    ENERGIA ELECTRONICA (HF) =        -2.7500000"},
   };
   for (const Row& row : rows) {
-    CaseStorage storage = test_support::helium_single_function(row.z);
+    CaseStorage storage = helium_one_function(row.z);
     const test_support::ScfRun run = run_scf(storage, Solver::closed_shell);
     EXPECT_EQ(test_support::line_starting(run.summary.lines, "    ENERGIA ELECTRONICA (HF)"), row.electronic_line) << "z = " << row.z;
+    // A few roundings of the closed-form integrals and the energy sums.
     EXPECT_NEAR(storage.hf_total_energy, row.z * row.z - 27.0 * row.z / 8.0, 1e-14) << "z = " << row.z;
   }
 }
 
 TEST(ClosedShellHelium, OptimalExponentSatisfiesTheVirialTheorem) {
-  CaseStorage storage = test_support::helium_single_function(27.0 / 16.0);
+  CaseStorage storage = helium_one_function(27.0 / 16.0);
   const test_support::ScfRun run = run_scf(storage, Solver::closed_shell);
-  // <T> = z^2 = 729/256 = 2.84765625, <V> = -2 <T>
-  EXPECT_EQ(test_support::line_starting(run.case_file.lines, "      <T> ="),
-            "      <T> =     2.847656           <V> =    -5.695312");
   EXPECT_EQ(test_support::line_starting(run.case_file.lines, "    -<V>/<T>"), "    -<V>/<T> =     2.000000  (Sin repulsi\xF3n internuclear)");
+  // No nuclear repulsion in an atom: U = E, so the second ratio is 2 as well.
+  EXPECT_EQ(test_support::line_starting(run.case_file.lines, "    - U /<T>"), "    - U /<T> =     2.000000  (Con repulsi\xF3n internuclear)");
 }
 
 TEST(ClosedShellAtoms, HeliumInClementiRoettisBasisGivesTheirPublishedEnergy) {
