@@ -41,7 +41,8 @@ class IntegralCheckpoints {
   using FileWrite = std::function<void(const IntegralProgress&)>;
 
   // Rewrites the case's integral file (write_integral_file) on the steady
-  // clock; the storage must outlive this object.
+  // clock. One per case, made once its arrays are sized; the storage must
+  // outlive it.
   explicit IntegralCheckpoints(const CaseStorage& storage, CheckpointSpacing spacing = {});
   // phase_length: the two-electron list's length; fixed_size: what the file
   // holds besides its two-electron lines, in lines' worth of work, so that a
