@@ -3,7 +3,7 @@
 // write and read, what a call costs when it does not write, and the share
 // of the phase spent checkpointing, with a checkpoint offered after every
 // integral and once more at the end, as the analytic and Gaussian methods
-// do. Measured phases give each integral a busy loop of a stated duration
+// do, and the end of the phase written once when the method has returned. Measured phases give each integral a busy loop of a stated duration
 // (about 230 ns is what the analytic method takes per integral here);
 // longer phases are scheduled by the same writer on a simulated clock, each
 // write costing what the whole writes measured here cost.
@@ -150,19 +150,16 @@ struct PhaseFigures {
   double phase;          // seconds, from the first two-electron integral to the closing checkpoint
   double before_end;     // up to the call of the last integral
   double interim;        // seconds writing in between
-  double last_integral;  // the write at the last integral
-  double closing;        // the method's closing write
+  double end;            // the one write of the finished phase
   std::int64_t writes;
 };
 
 void print_phase(const char* what, const PhaseFigures& f) {
-  const double end_writes = f.last_integral + f.closing;
   std::printf(
-      "%s: phase %.2f s, %lld writes; interim %.2f s = %.2f%% of the phase before its end; end writes %.2f + %.2f "
-      "s; all checkpointing %.2f%% of the phase, %.2f%% without the closing write\n",
-      what, f.phase, static_cast<long long>(f.writes), f.interim, 100.0 * f.interim / f.before_end, f.last_integral,
-      f.closing, 100.0 * (f.interim + end_writes) / f.phase,
-      100.0 * (f.interim + f.last_integral) / (f.phase - f.closing));
+      "%s: phase %.2f s, %lld writes; interim %.2f s = %.2f%% of the phase before its end; end write %.2f s; "
+      "all checkpointing %.2f%% of the phase\n",
+      what, f.phase, static_cast<long long>(f.writes), f.interim, 100.0 * f.interim / f.before_end, f.end,
+      100.0 * (f.interim + f.end) / f.phase);
 }
 
 // The calls of a phase, between `work` for each integral; `clock` tells the
@@ -179,12 +176,11 @@ PhaseFigures run_phase(kalp::IntegralCheckpoints& checkpoints, PackedIndex lengt
   work();
   const double before_end = clock() - start;
   const double interim = checkpoints.statistics().seconds_writing - one_electron_write;
-  checkpoints({4, length});
-  const double last_integral = checkpoints.statistics().seconds_writing - one_electron_write - interim;
-  checkpoints({4, length});
-  const double closing =
-      checkpoints.statistics().seconds_writing - one_electron_write - interim - last_integral;
-  return {clock() - start, before_end, interim, last_integral, closing, checkpoints.statistics().writes};
+  checkpoints({4, length});  // the last integral
+  checkpoints({4, length});  // the method's closing checkpoint
+  checkpoints.finish();
+  const double end = checkpoints.statistics().seconds_writing - one_electron_write - interim;
+  return {clock() - start, before_end, interim, end, checkpoints.statistics().writes};
 }
 
 void measure_phase(CaseStorage& storage, double nanoseconds_per_integral) {
@@ -193,7 +189,7 @@ void measure_phase(CaseStorage& storage, double nanoseconds_per_integral) {
   const auto start = std::chrono::steady_clock::now();
   const PhaseFigures figures = run_phase(
       checkpoints, storage.two_electron_length, [&busy] { busy(); }, [start] { return seconds_since(start); });
-  const double writing = figures.interim + figures.last_integral + figures.closing;
+  const double writing = figures.interim + figures.end;
   char what[96];
   std::snprintf(what, sizeof what, "measured, busy work for %4.0f ns (%4.0f ns per integral with the calls)",
                 nanoseconds_per_integral,

@@ -46,8 +46,12 @@ void write_console_summary(LineSink& console, const CaseStorage& storage) {
     console.write_free({"                 ", storage.single_integral_value});
   } else {
     console.write_free({"               ENERGIA HARTREE-FOCK = ", storage.hf_total_energy});
-    if (storage.correlation_keyword.substr(0, 3) == "MP2")
-      console.write_free({"                  CORRELACION (MP2) = ", storage.mp2_correlation_energy});
+    if (storage.correlation_keyword.substr(0, 3) == "MP2") {
+      if (storage.mp2_energy_defined)
+        console.write_free({"                  CORRELACION (MP2) = ", storage.mp2_correlation_energy});
+      else
+        console.write_free({"                  CORRELACION (MP2) = NO DEFINIDA"});
+    }
   }
   console.write_free({});
 }

@@ -109,6 +109,7 @@ struct CaseStorage {
   double two_electron_error_mean = 0.0, two_electron_error_max = 0.0;
   double hf_total_energy = 0.0;
   double mp2_correlation_energy = 0.0;
+  bool mp2_energy_defined = true;  // false after a zero energy denominator
 
   int case_number = 0;
 

@@ -59,6 +59,12 @@ void IntegralCheckpoints::consider_spaced_write(const IntegralProgress& progress
   if (now - write_end_ >= wait) write(progress, now);
 }
 
+void IntegralCheckpoints::finish() {
+  if (!end_of_phase_) return;
+  write(*end_of_phase_, read_clock());
+  end_of_phase_.reset();
+}
+
 void IntegralCheckpoints::write(const IntegralProgress& progress, double start) {
   write_(progress);
   const double end = read_clock();

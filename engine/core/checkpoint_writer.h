@@ -8,7 +8,8 @@
 // minimum_interval seconds. Checkpointing thus takes at most about
 // 1 / (cost_factor + 1) of the phase between its mandatory writes. Those are
 // the first call, every call outside stage 4, the entry into stage 4 and
-// every call at the end of the phase (counter equal to the list length);
+// the end of the phase (counter equal to the list length), which finish()
+// writes once after the method has returned;
 // the file's counter always describes what the file holds, since each write
 // is a whole file of the progress it was called with.
 //
@@ -16,6 +17,7 @@
 // clock_interval seconds, the stride in calls following the observed rate.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/core/case_storage.h"
 
@@ -54,13 +56,22 @@ class IntegralCheckpoints {
 
   void operator()(const IntegralProgress& progress) {
     ++statistics_.calls;
-    if (progress.integral_stage == 4 && written_stage_ == 4 && progress.two_electron_counter < phase_length_) {
+    if (progress.integral_stage == 4 && progress.two_electron_counter >= phase_length_) {
+      end_of_phase_ = progress;  // written once, by finish()
+      return;
+    }
+    if (progress.integral_stage == 4 && written_stage_ == 4) {
       if (--calls_until_clock_read_ > 0) return;
       consider_spaced_write(progress);
     } else {
       write(progress, read_clock());
     }
   }
+
+  // Called when the method has returned: writes the end of the phase, once.
+  // The methods offer it at their last integral and again when they close
+  // the phase; each offer would rewrite the whole file.
+  void finish();
 
   const CheckpointStatistics& statistics() const { return statistics_; }
 
@@ -75,6 +86,7 @@ class IntegralCheckpoints {
   Clock clock_;
   CheckpointSpacing spacing_;
 
+  std::optional<IntegralProgress> end_of_phase_;
   int written_stage_ = -1;  // none written yet
   PackedIndex written_counter_ = 0;
   double write_end_ = 0.0;

@@ -147,6 +147,7 @@ Mp2Result run_with_memory_stop(CaseStorage& storage, Compute compute) {
   try {
     const Mp2Result result = compute(storage);
     storage.mp2_correlation_energy = result.correlation_energy;
+    storage.mp2_energy_defined = result.defined();
     return result;
   } catch (const std::bad_alloc&) {
     throw FatalStop("NO HAY MEMORIA SUFICIENTE");

@@ -43,6 +43,7 @@ void run_phase(FakePhase& phase, IntegralCheckpoints& checkpoints, PackedIndex l
     phase.now += step;
     checkpoints({4, counter});
   }
+  checkpoints.finish();
 }
 
 // A file whose two-electron part is small beside the rest costs the same
@@ -89,7 +90,7 @@ TEST(CheckpointSpacing, KeepsTheWritesWithinAFewPerCentOfThePhase) {
   }
 }
 
-TEST(CheckpointSpacing, WritesAtEveryStageChangeAndAtTheEndWhateverTheClock) {
+TEST(CheckpointSpacing, WritesAtEveryStageChangeAndOnceAtTheEndWhateverTheClock) {
   FakePhase phase;  // the clock stands still: no spaced write is ever due
   IntegralCheckpoints checkpoints = phase.checkpoints(50, 0, [](PackedIndex) { return 0.0; });
   const struct {
@@ -102,8 +103,8 @@ TEST(CheckpointSpacing, WritesAtEveryStageChangeAndAtTheEndWhateverTheClock) {
       {{3, 0}, true},
       {{4, 1}, true},    // the phase entered
       {{4, 2}, false},
-      {{4, 50}, true},   // its end
-      {{4, 50}, true},   // and the method's closing checkpoint
+      {{4, 50}, false},  // its end waits for finish()
+      {{4, 50}, false},  // and so does the method's closing checkpoint
   };
   std::int64_t writes = 0;
   for (const auto& call : calls) {
@@ -113,6 +114,9 @@ TEST(CheckpointSpacing, WritesAtEveryStageChangeAndAtTheEndWhateverTheClock) {
     writes = checkpoints.statistics().writes;
   }
   EXPECT_EQ(checkpoints.statistics().calls, 8);
+  checkpoints.finish();
+  checkpoints.finish();
+  EXPECT_EQ(checkpoints.statistics().writes - writes, 1) << "the end of the phase is written once";
 }
 
 // Calls a microsecond apart: the clock is read about once a millisecond,
@@ -137,7 +141,7 @@ TEST(CheckpointSpacing, ReadsTheClockRarelyBetweenQuickCalls) {
 class IntegralCheckpointFile : public test_support::InTemporaryFolder {};
 
 // Quick calls on the real clock: the stage-3 write, the entry into stage 4
-// and the two at the end; the file ends complete.
+// and the end; the file ends complete.
 TEST_F(IntegralCheckpointFile, LeavesTheCompletePhaseInTheFile) {
   const CaseStorage storage = test_support::computed_case({"ANL", 'E', 0, 3, 1});
   IntegralCheckpoints checkpoints(storage);
@@ -145,7 +149,8 @@ TEST_F(IntegralCheckpointFile, LeavesTheCompletePhaseInTheFile) {
   hook({3, 0});
   for (PackedIndex counter = 1; counter <= storage.two_electron_length; ++counter) hook({4, counter});
   hook({4, storage.two_electron_length});
-  EXPECT_EQ(checkpoints.statistics().writes, 4);
+  checkpoints.finish();
+  EXPECT_EQ(checkpoints.statistics().writes, 3);
   EXPECT_EQ(checkpoints.statistics().calls, 23);
 
   CaseStorage restored = test_support::case_before_reading({"LEE", 'E', 0, 3, 1});

@@ -1,0 +1,122 @@
+// Whole runs of the kalp binary on atoms, from data files laid out as the
+// generator writes them to the energies in the summary file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+
+#include "tests/support/engine_process.h"
+
+namespace kalp {
+namespace {
+
+using testing::EngineRun;
+using testing::ScratchFolder;
+using testing::read_file;
+using testing::write_file;
+
+const std::filesystem::path fixtures = std::filesystem::path(PROJECT_SOURCE_DIR) / "tests" / "fixtures";
+const std::filesystem::path examples = std::filesystem::path(PROJECT_SOURCE_DIR) / "examples";
+
+// The numbers that follow a caption in a report, in order of appearance.
+std::vector<double> values_after(const std::string& report, const std::string& caption) {
+  std::vector<double> values;
+  const std::regex pattern(std::regex_replace(caption, std::regex(R"([()*+?.\\])"), R"(\$&)") + R"(\s*(-?[0-9.]+))");
+  for (auto match = std::sregex_iterator(report.begin(), report.end(), pattern); match != std::sregex_iterator(); ++match)
+    values.push_back(std::stod((*match)[1].str()));
+  return values;
+}
+
+std::size_t count_of(const std::string& text, const std::string& what) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
+EngineRun run_fixture(const ScratchFolder& folder, const std::filesystem::path& data, const std::string& name) {
+  write_file(folder.data(name + ".dat"), read_file(data));
+  return folder.run({name});
+}
+
+// One 1s function of exponent z: E(z) = z² - 27z/8 exactly (the variational
+// helium of every textbook), and the virial ratio is 2 at z = 27/16.
+TEST(AtomRuns, HeliumWithOneFunctionFollowsTheVariationalFormula) {
+  ScratchFolder folder("helium-z");
+  const EngineRun run = run_fixture(folder, fixtures / "helio_z.dat", "heliz");
+  ASSERT_EQ(run.status, 0) << run.console;
+  const std::string summary = read_file(folder.result("heliz.MIN"));
+  const std::vector<double> totals = values_after(summary, "ENERGIA TOTAL (HF) =");
+  const std::vector<double> exponents = {1.0, 1.5, 1.6875, 2.0, 2.5};
+  ASSERT_EQ(totals.size(), exponents.size()) << summary;
+  for (std::size_t k = 0; k < exponents.size(); ++k) {
+    const double z = exponents[k];
+    EXPECT_NEAR(totals[k], z * z - 27.0 * z / 8.0, 0.6e-7) << "z = " << z;  // printed with 7 decimals
+  }
+  const std::string third_case = read_file(folder.result("3.RES"));
+  EXPECT_EQ(values_after(third_case, "-<V>/<T> =").at(0), 2.0);
+
+  const std::string all_cases = read_file(folder.result("heliz.RES"));
+  EXPECT_EQ(count_of(all_cases, "CASO:"), 5u);
+  EXPECT_TRUE(std::filesystem::exists(folder.result("5.RES")));
+}
+
+// Clementi and Roetti's five-function helium basis: their published Hartree-
+// Fock energy is -2.8616799.
+TEST(AtomRuns, ClementiRoettiHeliumGivesThePublishedEnergy) {
+  ScratchFolder folder("helium-cr");
+  const EngineRun run = run_fixture(folder, examples / "helio_clementi.dat", "cr");
+  ASSERT_EQ(run.status, 0) << run.console;
+  const std::string summary = read_file(folder.result("cr.MIN"));
+  EXPECT_EQ(values_after(summary, "ENERGIA TOTAL (HF) =").at(0), -2.8616799);
+  EXPECT_NE(run.console.find("ENERGIA HARTREE-FOCK =  -2.86167990005"), std::string::npos) << run.console;
+  EXPECT_NE(summary.find("ENERGIA DE CORRELACION (MP2) ="), std::string::npos);
+}
+
+// The first case computes and checkpoints its integrals; the second reads
+// them back with "LEE" and reaches the same energies.
+TEST(AtomRuns, ReadsBackTheIntegralFileOfAnEarlierCase) {
+  ScratchFolder folder("lee");
+  const EngineRun run = run_fixture(folder, fixtures / "helio_lee.dat", "lee");
+  ASSERT_EQ(run.status, 0) << run.console;
+  const std::string integral_file = read_file(folder.result("cr.int"));
+  EXPECT_EQ(integral_file.substr(0, integral_file.find("\r\n", integral_file.find("\r\n") + 2) + 2),
+            "  CLASES DE MATRICES INCLUIDAS,NUMINT Y CLASMON:\r\n  4         120  ANL\r\n");
+  const std::string summary = read_file(folder.result("lee.MIN"));
+  const std::vector<double> totals = values_after(summary, "ENERGIA TOTAL (HF) =");
+  ASSERT_EQ(totals.size(), 2u);
+  EXPECT_EQ(totals[0], totals[1]);
+  EXPECT_EQ(count_of(summary, "PROCEDIMIENTO:  ANL"), 2u) << "the read-back case shows the method that made the file";
+}
+
+TEST(AtomRuns, SingleIntegralGoesToTheSummaryOnly) {
+  ScratchFolder folder("single");
+  const EngineRun run = run_fixture(folder, fixtures / "helio_una_integral.dat", "una");
+  ASSERT_EQ(run.status, 0) << run.console;
+  // (1s1s|1s1s) = 5z/8 for z = 1.6875.
+  EXPECT_NE(run.console.find("El VALOR DE LA INTEGRAL ES:\n                   1.0546875"), std::string::npos) << run.console;
+  const std::string case_file = read_file(folder.result("1.RES"));
+  EXPECT_EQ(case_file.find("PROCEDIMIENTO"), std::string::npos);
+  EXPECT_EQ(count_of(case_file, "\r\n"), 5u) << "only the two timing lines and the rule:\n" << case_file;
+  EXPECT_NE(read_file(folder.result("una.MIN")).find("CASO:  1"), std::string::npos);
+}
+
+// A case that fails leaves the cases before it complete in the run result
+// file, and nothing of its own.
+TEST(AtomRuns, EarlierCasesStayWhenALaterCaseFails) {
+  const std::string cases = read_file(fixtures / "varios.dat");
+  const std::size_t second = cases.find("\r\n\r\n") + 2;
+  const std::string gaussian_case = cases.substr(second, cases.find("\r\n\r\n", second) + 2 - second);
+  ScratchFolder folder("later-fails");
+  write_file(folder.data("dos.dat"), read_file(examples / "helio.dat") + gaussian_case);
+  const EngineRun run = folder.run({"dos"});
+  EXPECT_EQ(run.status, 2) << run.console;
+  const std::string all_cases = read_file(folder.result("dos.RES"));
+  const std::string first_case = read_file(folder.result("1.RES"));
+  EXPECT_EQ(count_of(all_cases, "\r\n"), count_of(first_case, "\r\n"));
+  EXPECT_EQ(count_of(all_cases, "CASO:"), 1u);
+  EXPECT_NE(all_cases.find("TIEMPO EMPLEADO EN EL CALCULO SCF:"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(folder.result("2.RES")));
+}
+
+}  // namespace
+}  // namespace kalp
