@@ -2,6 +2,7 @@
 // generator writes them to the energies in the summary file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
@@ -86,6 +87,60 @@ TEST(AtomRuns, ReadsBackTheIntegralFileOfAnEarlierCase) {
   ASSERT_EQ(totals.size(), 2u);
   EXPECT_EQ(totals[0], totals[1]);
   EXPECT_EQ(count_of(summary, "PROCEDIMIENTO:  ANL"), 2u) << "the read-back case shows the method that made the file";
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+// An integral file cut after 37 of its 120 two-electron integrals, as a run
+// stopped in its two-electron phase leaves it: "LEE" resumes the analytic
+// phase after the 37th and reaches the energy of the uninterrupted run.
+TEST(AtomRuns, ResumesAnInterruptedTwoElectronPhase) {
+  ScratchFolder folder("resume");
+  ASSERT_EQ(run_fixture(folder, examples / "helio_clementi.dat", "cr").status, 0);
+  const double uninterrupted = values_after(read_file(folder.result("cr.MIN")), "ENERGIA TOTAL (HF) =").at(0);
+
+  std::vector<std::string> lines = lines_of(read_file(folder.result("cr.int")));
+  ASSERT_EQ(lines[1], "  4         120  ANL");
+  lines[1] = "  4          37  ANL";
+  const auto first_integral = std::find(lines.begin(), lines.end(), "  INTEGRALES BIELECTRONICAS") + 1;
+  lines.erase(first_integral + 37, first_integral + 120);
+  std::string cut;
+  for (const std::string& line : lines) cut += line + "\r\n";
+  write_file(folder.result("cr.int"), cut);
+
+  const EngineRun run = run_fixture(folder, fixtures / "helio_clementi_lee.dat", "lee");
+  ASSERT_EQ(run.status, 0) << run.console;
+  EXPECT_EQ(values_after(read_file(folder.result("lee.MIN")), "ENERGIA TOTAL (HF) =").at(0), uninterrupted);
+  EXPECT_EQ(lines_of(read_file(folder.result("cr.int")))[1], "  4         120  ANL") << "the file is complete again";
+}
+
+TEST(AtomRuns, ReadingAMissingIntegralFileCreatesNothing) {
+  ScratchFolder folder("lee-missing");
+  const EngineRun run = run_fixture(folder, fixtures / "helio_clementi_lee.dat", "lee");
+  EXPECT_EQ(run.status, 1) << run.console;
+  EXPECT_NE(run.console.find("NO SE PUEDE ABRIR EL FICHERO \"RESULT/cr.int\""), std::string::npos) << run.console;
+  EXPECT_FALSE(std::filesystem::exists(folder.result("cr.int")));
+}
+
+// Convergence on screen, answered through standard input: OMG = 1 iterates
+// in the standard way, OMG = 0 ends the iteration.
+TEST(AtomRuns, ConvergenceOnScreenTakesTheFactorsTypedOnTheConsole) {
+  std::string data = read_file(examples / "helio_clementi.dat");
+  data.replace(data.find("  ANL  1  MP2\r\n  CRITERIOS DE CONVERGENCIA:\r\n  1E-11  0  0\r\n"), 66, "  ANL  0  HF\r\n");
+  ScratchFolder folder("on-screen");
+  write_file(folder.data("omg.dat"), data);
+  const EngineRun run = folder.run({"omg"}, "1\n1\n0\n");
+  ASSERT_EQ(run.status, 0) << run.console;
+  EXPECT_EQ(count_of(run.console, "  elegir un factor de suavizado (0<OMG<1)"), 3u);
+  EXPECT_EQ(count_of(run.console, "   si OMG=1  se itera de manera ESTANDAR"), 3u);
+  EXPECT_EQ(count_of(run.console, "  si OMG=0  CONCLUYE el proceso iterativo"), 3u);
+  EXPECT_NE(run.console.find("C(I,J) ITER.   2   C(I,J) ITER.   3"), std::string::npos) << run.console;
+  EXPECT_EQ(run.console.find("ITER.   4"), std::string::npos);
 }
 
 TEST(AtomRuns, SingleIntegralGoesToTheSummaryOnly) {
