@@ -100,12 +100,18 @@ TEST(EngineRun, BadCaseDataStopsWithAClearMessage) {
   };
   std::string letters = first_case;
   letters.replace(letters.find("           1           1 "), 25, "           1         uno ");
+  std::string too_large = first_case;
+  too_large.replace(too_large.find("           1           1 "), 25, "           1       50000 ");
+  std::string beyond_counting = first_case;
+  beyond_counting.replace(beyond_counting.find("           1           1 "), 25, "           1      100000 ");
   std::string bad_code = first_case;
   bad_code.replace(bad_code.find("     0     "), 11, "     17    ");
   const std::vector<Row> rows = {
       {"truncated case", first_case.substr(0, first_case.size() / 2), 1, "FIN DEL FICHERO"},
       {"letters where a number belongs", letters, 1, "LINEA 9"},
       {"angular code out of range", bad_code, 2, "PARTE ANGULAR NO PREVISTA"},
+      {"more functions than memory", too_large, 2, "NO HAY MEMORIA SUFICIENTE"},
+      {"more integrals than 64 bits count", beyond_counting, 2, "NO HAY MEMORIA SUFICIENTE"},
   };
   for (const Row& row : rows) {
     ScratchFolder folder("baddata");
