@@ -12,12 +12,21 @@ inline bool samples_without_seed(std::string_view method_code) { return method_c
 
 // The analytic and Gaussian methods give no error estimate; every other
 // code runs the numerical driver.
+// The codes of the numerical driver, which reads a number of points.
+inline bool samples_points(std::string_view method_code) {
+  return method_code != "LEE" && method_code != "ANL" && method_code != "GSS";
+}
+
 inline bool estimates_errors(std::string_view method_code) { return method_code != "ANL" && method_code != "GSS"; }
 
 inline bool is_exponential_kind(char radial_kind) { return radial_kind == 'E' || radial_kind == 'e'; }
 inline bool is_generic_kind(char radial_kind) { return radial_kind == 'G' || radial_kind == 'g'; }
 
 inline bool has_cutoff_box(int cutoff_kind) { return cutoff_kind == 1 || cutoff_kind == 2; }
+
+inline bool asks_single_integral(char single_integral_flag) {
+  return single_integral_flag == 'S' || single_integral_flag == 's';
+}
 
 inline bool asks_two_electron_integral(char single_integral_letter) {
   return single_integral_letter == 'J' || single_integral_letter == 'j';

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/case_kinds.h"
 #include "engine/core/case_reader.h"
 #include "engine/core/errors.h"
 #include "engine/core/case_report.h"
@@ -22,10 +23,6 @@ double wall_clock_seconds() {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-bool asks_single_integral(const CaseStorage& storage) {
-  return storage.single_integral_flag == 'S' || storage.single_integral_flag == 's';
-}
-
 void write_timing(LineSink& file, double integral_seconds, double scf_seconds) {
   const HoursMinutesSeconds integral = split_seconds_hms(integral_seconds);
   const HoursMinutesSeconds scf = split_seconds_hms(scf_seconds);
@@ -41,7 +38,7 @@ void write_console_summary(LineSink& console, const CaseStorage& storage) {
   console.write_free({"               LOS RESULTADOS DE ESTE CASO"});
   console.write_free({"               SE ENCUENTRAN EN EL FICHERO:"});
   console.write_free({"                 " + case_file_name(storage.case_number)});
-  if (asks_single_integral(storage)) {
+  if (asks_single_integral(storage.single_integral_flag)) {
     console.write_free({"               El VALOR DE LA INTEGRAL ES:"});
     console.write_free({"                 ", storage.single_integral_value});
   } else {
@@ -76,7 +73,7 @@ void run_case(RunFiles& files, CaseStorage& storage, Console& console) {
   console.out.write(integral_time_line, {integral_time.hours, integral_time.minutes, integral_time.seconds});
   console.out.write_blank_lines(3);
 
-  if (asks_single_integral(storage)) {
+  if (asks_single_integral(storage.single_integral_flag)) {
     summary.write(case_banner, {storage.case_number});
     write_single_integral_report(storage, summary);
   } else {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/case_kinds.h"
 #include "engine/core/errors.h"
 #include "engine/core/text/layout.h"
 #include "platform/codepage.h"
@@ -21,10 +22,6 @@ const Layout one_character_layout{R"(2X,A1)"};
 // Last column of a typed expression: anything beyond it would be cut off
 // and silently make another function.
 constexpr std::size_t expression_last_column = 62;
-
-bool is_upper_code(const std::string& code, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
 
 std::string trim_right(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
@@ -76,8 +73,8 @@ class CaseReader {
     return static_cast<int>(value);
   }
 
-  bool is_exponential() const { return s_.radial_kind == 'E' || s_.radial_kind == 'e'; }
-  bool is_generic() const { return s_.radial_kind == 'G' || s_.radial_kind == 'g'; }
+  bool is_exponential() const { return is_exponential_kind(s_.radial_kind); }
+  bool is_generic() const { return is_generic_kind(s_.radial_kind); }
 
   void read_method_record() {
     begin_record("TIPO DE INTEGRACION Y DE SCF:");
@@ -163,12 +160,12 @@ class CaseReader {
   void read_single_integral_records() {
     begin_record("CALCULAR UNA SOLA INTEGRAL:");
     s_.single_integral_flag = file_.read_fixed(one_character_layout).text(0)[0];
-    if (s_.single_integral_flag != 'S' && s_.single_integral_flag != 's') return;
+    if (!asks_single_integral(s_.single_integral_flag)) return;
     begin_record("TIPO E INTEGRAL A CALCULAR");
     s_.single_integral_letter = upper(file_.read_character());
     if (std::string_view("STVHXYZJ").find(s_.single_integral_letter) == std::string_view::npos)
       refuse("INTEGRAL NO PREVISTA", std::string(1, s_.single_integral_letter));
-    const std::size_t index_count = s_.single_integral_letter == 'J' ? 4 : 2;
+    const std::size_t index_count = asks_two_electron_integral(s_.single_integral_letter) ? 4 : 2;
     const std::vector<std::int64_t> indices = file_.read_integers(index_count);
     s_.single_integral_indices = {0, 0, 0, 0};
     for (std::size_t k = 0; k < index_count; ++k)
@@ -188,7 +185,7 @@ class CaseReader {
   void read_cutoff_records() {
     begin_record("UTILIZAR FUNCIONES RECORTADAS:");
     s_.cutoff_kind = checked_int(file_.read_integer(), 0, 2, "TIPO DE RECORTE NO PREVISTO");
-    if (s_.cutoff_kind == 0) return;
+    if (!has_cutoff_box(s_.cutoff_kind)) return;
     begin_record("RADIO DE CORTE R0 Y ANCHURA DE CORTE D:");
     for (int i = 1; i <= s_.basis_count; ++i) {
       const std::vector<double> sizes = file_.read_reals(2);
@@ -262,10 +259,10 @@ class CaseReader {
   }
 
   void read_points_record() {
-    if (is_upper_code(s_.method_code, {"LEE", "ANL", "GSS"})) return;
+    if (!samples_points(s_.method_code)) return;
     begin_record("NUMERO DE PUNTOS DE LA INTEGRACION:");
-    const bool with_seed = is_upper_code(s_.method_code, {"RND", "HAS"});
-    if (!with_seed && !is_upper_code(s_.method_code, {"HAL", "HAM"})) return;
+    const bool with_seed = samples_with_seed(s_.method_code);
+    if (!with_seed && !samples_without_seed(s_.method_code)) return;
     const std::vector<std::int64_t> values = file_.read_integers(with_seed ? 2 : 1);
     if (values[0] < 1) refuse("NUMERO DE PUNTOS NO VALIDO", std::to_string(values[0]));
     s_.point_count = values[0];

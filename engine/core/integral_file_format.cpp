@@ -1,7 +1,6 @@
 #include "engine/core/integral_file_format.h"
 
 #include <cmath>
-#include <initializer_list>
 
 #include "engine/core/errors.h"
 #include "engine/core/text/number_editing.h"
@@ -10,13 +9,6 @@ namespace kalp::integral_file {
 namespace {
 
 constexpr std::string_view blanks = " \t";
-
-bool is_one_of(std::string_view code, std::initializer_list<std::string_view> codes) {
-  for (const std::string_view candidate : codes) {
-    if (code == candidate) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -46,16 +38,6 @@ const std::vector<MatrixBlock>& matrix_blocks() {
   };
   return blocks;
 }
-
-bool is_generic(const CaseStorage& storage) { return storage.radial_kind == 'G' || storage.radial_kind == 'g'; }
-
-bool is_exponential(const CaseStorage& storage) { return storage.radial_kind == 'E' || storage.radial_kind == 'e'; }
-
-bool has_cutoffs(const CaseStorage& storage) { return storage.cutoff_kind == 1 || storage.cutoff_kind == 2; }
-
-bool samples_with_seed(std::string_view method_code) { return is_one_of(method_code, {"RND", "HAS"}); }
-
-bool samples_without_seed(std::string_view method_code) { return is_one_of(method_code, {"HAL", "HAM"}); }
 
 FieldValue exact_real(double value) {
   if (value == 0.0 && std::signbit(value)) return FieldValue("-0.0");

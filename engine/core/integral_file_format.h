@@ -64,11 +64,6 @@ struct MatrixBlock {
 const std::vector<MatrixBlock>& matrix_blocks();
 constexpr std::size_t one_electron_block_count = 4;
 
-bool is_generic(const CaseStorage& storage);
-bool is_exponential(const CaseStorage& storage);
-bool has_cutoffs(const CaseStorage& storage);
-bool samples_with_seed(std::string_view method_code);     // "RND", "HAS"
-bool samples_without_seed(std::string_view method_code);  // "HAL", "HAM"
 
 // A real for a free-form list, to be read back as the same double: the free
 // form shows both zeros as "0.0", so a negative zero is spelt out.

@@ -8,6 +8,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/integral_file.h"
+#include "engine/core/case_kinds.h"
 #include "engine/core/integral_file_format.h"
 #include "engine/core/text/file_errors.h"
 #include "engine/core/text/text_file.h"
@@ -30,8 +31,8 @@ std::string shape_name(RadialShape shape) {
 }
 
 RadialShape shape_of(const CaseStorage& storage) {
-  if (is_exponential(storage)) return RadialShape::exponential;
-  return is_generic(storage) ? RadialShape::generic : RadialShape::none;
+  if (is_exponential_kind(storage.radial_kind)) return RadialShape::exponential;
+  return is_generic_kind(storage.radial_kind) ? RadialShape::generic : RadialShape::none;
 }
 
 std::string cutoff_name(bool cutoffs) { return cutoffs ? "RECORTADAS" : "SIN RECORTAR"; }
@@ -236,8 +237,8 @@ class IntegralFileReader {
       s_.nucleus(k) = NucleusRecord{k, values[first], values[first + 1], values[first + 2], values[first + 3]};
     }
     const bool cutoff_file = is_heading(line, cutoff_heading);
-    if (cutoff_file != has_cutoffs(s_))
-      refuse("FUNCIONES", cutoff_name(cutoff_file), cutoff_name(has_cutoffs(s_)));
+    if (cutoff_file != has_cutoff_box(s_.cutoff_kind))
+      refuse("FUNCIONES", cutoff_name(cutoff_file), cutoff_name(has_cutoff_box(s_.cutoff_kind)));
     if (!cutoff_file) return;
     for (BasisFunctionRecord& function : s_.basis_functions) {
       const FixedFields sizes = file_.read_fixed(length_pair_layout);

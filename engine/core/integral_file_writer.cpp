@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/integral_file.h"
+#include "engine/core/case_kinds.h"
 #include "engine/core/integral_file_format.h"
 #include "engine/core/text/text_file.h"
 #include "engine/core/two_electron_lines.h"
@@ -21,12 +22,12 @@ class IntegralFileWriter {
   void write() {
     write_status();
     write_points();
-    if (is_generic(s_)) write_polygon();
+    if (is_generic_kind(s_.radial_kind)) write_polygon();
     heading(basis_count_heading);
     file_.write_free({s_.basis_count});
     write_radial_parts();
     write_functions_and_nuclei();
-    if (has_cutoffs(s_)) write_cutoffs();
+    if (has_cutoff_box(s_.cutoff_kind)) write_cutoffs();
     for (const MatrixBlock& block : matrix_blocks()) write_matrix_block(block);
     file_.write_line(heading_line(spacer));
     heading(normalisation_heading);
@@ -83,14 +84,14 @@ class IntegralFileWriter {
   }
 
   void write_radial_parts() {
-    if (is_exponential(s_)) {
+    if (is_exponential_kind(s_.radial_kind)) {
       heading(exponential_heading);
       values_.clear();
       for (const BasisFunctionRecord& function : s_.basis_functions) {
         values_.insert(values_.end(), {exact_real(function.n), exact_real(function.a), exact_real(function.b)});
       }
       file_.write_line(free_form_line(values_));
-    } else if (is_generic(s_)) {
+    } else if (is_generic_kind(s_.radial_kind)) {
       heading(expressions_heading);
       for (const BasisFunctionRecord& function : s_.basis_functions) file_.write_line(expression_line(function.expression));
     }
