@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/text/free_form_numbers.h"
+#include "engine/core/text/number_parsing.h"
 
 namespace kalp {
 namespace {

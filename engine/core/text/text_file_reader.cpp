@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/text/file_errors.h"
-#include "engine/core/text/free_form_numbers.h"
+#include "engine/core/text/number_parsing.h"
 
 namespace kalp {
 namespace {
