@@ -143,6 +143,24 @@ TEST(AtomRuns, ConvergenceOnScreenTakesTheFactorsTypedOnTheConsole) {
   EXPECT_EQ(run.console.find("ITER.   4"), std::string::npos);
 }
 
+// The same function twice makes the overlap singular: the engine asks
+// whether to go on; "N" ends the run with status 3, the end of input goes on.
+TEST(AtomRuns, SingularOverlapAsksWhetherToContinue) {
+  struct Row {
+    std::string input;
+    int status;
+    std::string said;
+  };
+  for (const Row& row : {Row{"N\n", 3, " CALCULO INTERRUMPIDO POR EL USUARIO"},
+                         Row{"", 0, "  FIN DE LA ENTRADA: SE CONTINUA EL CALCULO"}}) {
+    ScratchFolder folder("singular");
+    write_file(folder.data("doble.dat"), read_file(fixtures / "helio_base_repetida.dat"));
+    const EngineRun run = folder.run({"doble"}, row.input);
+    EXPECT_EQ(run.status, row.status) << run.console;
+    EXPECT_NE(run.console.find("  CONTINUAR EL CALCULO? (S/N)\n" + row.said), std::string::npos) << run.console;
+  }
+}
+
 TEST(AtomRuns, SingleIntegralGoesToTheSummaryOnly) {
   ScratchFolder folder("single");
   const EngineRun run = run_fixture(folder, fixtures / "helio_una_integral.dat", "una");
