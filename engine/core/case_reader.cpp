@@ -7,6 +7,7 @@
 
 #include "engine/core/case_kinds.h"
 #include "engine/core/errors.h"
+#include "engine/core/text/blanks.h"
 #include "engine/core/text/layout.h"
 #include "platform/codepage.h"
 #include "platform/windows_path.h"
@@ -22,11 +23,6 @@ const Layout one_character_layout{R"(2X,A1)"};
 // Last column of a typed expression: anything beyond it would be cut off
 // and silently make another function.
 constexpr std::size_t expression_last_column = 62;
-
-std::string trim_right(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
@@ -98,7 +94,7 @@ class CaseReader {
 
   void read_integral_file_record(const std::filesystem::path& result_folder) {
     begin_record("NOMBRE DEL FICHERO DE INTEGRALES:");
-    s_.integral_file_name = trim_right(file_.read_fixed(integral_file_layout).text(0));
+    s_.integral_file_name = std::string(trimmed_right(file_.read_fixed(integral_file_layout).text(0)));
     s_.integral_file_path.clear();
     if (s_.integral_file_name.empty()) return;
     if (!platform::is_plain_file_name(s_.integral_file_name))

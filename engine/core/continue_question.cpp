@@ -3,16 +3,10 @@
 #include <string_view>
 
 #include "engine/core/errors.h"
+#include "engine/core/text/blanks.h"
 
 namespace kalp {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-  constexpr std::string_view blanks = " \t\r\n";
-  const std::size_t first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 }  // namespace
 

@@ -20,15 +20,10 @@ std::optional<std::string> data_file_name(const std::vector<std::string>& argume
   console.out.write_free({" INTRODUCIR EL NOMBRE DEL FICHERO DE DATOS"});
   console.out.write_free({platform::utf8_to_cp1252(" ( SIN EXTENSION: EL PROGRAMA AÑADE .DAT )")});
   console.out.write_blank_lines(1);
-  for (;;) {
-    const std::optional<std::string> line = console.read_line();
-    if (!line) throw FileError("FIN DE LA ENTRADA: NO SE HA DADO EL NOMBRE DEL FICHERO DE DATOS");
-    const std::size_t start = line->find_first_not_of(" \t,");
-    if (start == std::string::npos) continue;  // a free-form read goes on past empty lines
-    const std::size_t end = line->find_first_of(" \t,", start);
-    console.out.write_blank_lines(7);
-    return line->substr(start, end == std::string::npos ? std::string::npos : end - start);
-  }
+  std::optional<std::string> name = read_console_value(console);
+  if (!name) throw FileError("FIN DE LA ENTRADA: NO SE HA DADO EL NOMBRE DEL FICHERO DE DATOS");
+  console.out.write_blank_lines(7);
+  return name;
 }
 
 void write_banner(LineSink& console) {

@@ -6,16 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/text/text_file.h"
+#include "engine/core/console.h"
 
 namespace kalp {
-
-// Where the engine talks to its user: its console lines and the answers
-// typed there (nullopt at the end of input).
-struct Console {
-  LineSink& out;
-  std::function<std::optional<std::string>()> read_line;
-};
 
 // Runs the engine with the command-line arguments after the program's name,
 // in the current directory; returns the exit status. Every failure is

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/errors.h"
+#include "engine/core/text/blanks.h"
 #include "engine/core/text/number_editing.h"
 
 namespace kalp::integral_file {
@@ -11,12 +12,6 @@ namespace {
 constexpr std::string_view blanks = " \t";
 
 }  // namespace
-
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 std::string heading_line(std::string_view heading) { return free_form_line({heading}); }
 

@@ -46,8 +46,6 @@ constexpr std::size_t status_width = 27;
 constexpr std::size_t points_and_seed_width = 13;
 constexpr std::size_t points_width = 8;
 
-// The text without the blanks around it.
-std::string_view trimmed(std::string_view text);
 // The heading line as written: one blank, then the text.
 std::string heading_line(std::string_view heading);
 // Whether a line read is that heading, blanks around it aside.

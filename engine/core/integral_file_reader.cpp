@@ -10,6 +10,7 @@
 #include "engine/core/integral_file.h"
 #include "engine/core/case_kinds.h"
 #include "engine/core/integral_file_format.h"
+#include "engine/core/text/blanks.h"
 #include "engine/core/text/file_errors.h"
 #include "engine/core/text/text_file.h"
 #include "engine/core/two_electron_lines.h"

@@ -13,20 +13,6 @@ const Layout caption{R"(/,4X,"RESUMEN DEL PROCESO AUTOCONSISTENTE:",/)"};
 const Layout trace_line{R"(4X,"ITER.",I4,4X,"ENERGIA =",G17.10)"};
 const Layout not_converged{R"(/,/,"   CONVERGENCIA NO ALCANZADA",/,"   TRAS 9999 ITERACIONES",/,/)"};
 
-// The first free-form value of a line: up to a blank or a comma. Empty for
-// a line of blanks; a line that begins with a comma has an empty first value.
-struct FirstValue {
-  bool blank_line;
-  std::string_view text;
-};
-
-FirstValue first_free_value(std::string_view line) {
-  const std::size_t start = line.find_first_not_of(" \t\r");
-  if (start == std::string_view::npos) return {true, {}};
-  line.remove_prefix(start);
-  return {false, line.substr(0, line.find_first_of(" \t\r,"))};
-}
-
 }  // namespace
 
 bool trace_line_shown(int iteration) {
@@ -40,17 +26,12 @@ std::optional<double> ask_interactive_factor(Console& console) {
     console.out.write_free({"  elegir un factor de suavizado (0<OMG<1)"});
     console.out.write_free({"   si OMG=1  se itera de manera ESTANDAR"});
     console.out.write_free({"  si OMG=0  CONCLUYE el proceso iterativo"});
-    FirstValue value{true, {}};
-    std::optional<std::string> line;
-    while (value.blank_line) {
-      line = console.read_line();
-      if (!line) {
-        console.out.write_free({" FIN DE LA ENTRADA: CONCLUYE EL PROCESO ITERATIVO"});
-        return std::nullopt;
-      }
-      value = first_free_value(*line);
+    const std::optional<std::string> value = read_console_value(console);
+    if (!value) {
+      console.out.write_free({" FIN DE LA ENTRADA: CONCLUYE EL PROCESO ITERATIVO"});
+      return std::nullopt;
     }
-    if (const std::optional<double> omg = parse_free_real(value.text)) {
+    if (const std::optional<double> omg = parse_free_real(*value)) {
       console.out.write_blank_lines(25);
       return omg;
     }

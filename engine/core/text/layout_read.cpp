@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/text/blanks.h"
 #include "engine/core/text/layout_node.h"
 #include "engine/core/text/number_parsing.h"
 #include "platform/codepage.h"
@@ -20,12 +21,6 @@ std::string without_blanks(std::string_view field) {
     if (c != ' ') packed += c;
   }
   return packed;
-}
-
-std::string trimmed(std::string_view field) {
-  const std::size_t first = field.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(field.substr(first, field.find_last_not_of(' ') - first + 1));
 }
 
 class FieldReader {
@@ -83,7 +78,7 @@ class FieldReader {
                                               : "columnas " + std::to_string(first) + "-" + std::to_string(last);
     const std::string what = parsed == NumberParse::out_of_range ? expected + " dentro de rango" : expected;
     throw FieldError(platform::utf8_to_cp1252(columns + ": se esperaba " + what + ", se encontró \"") +
-                     trimmed(field) + "\"");
+                     std::string(trimmed(field)) + "\"");
   }
 
   std::string_view line_;
