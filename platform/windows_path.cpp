@@ -70,9 +70,11 @@ std::optional<std::string> entry_on_disk(const std::filesystem::path& folder, st
 
 }  // namespace
 
+// A colon would name a drive ("C:x") or a stream on Windows: no file name
+// holds one.
 bool is_plain_file_name(std::string_view name) {
   return !name.empty() && name != "." && name != ".." &&
-         std::none_of(name.begin(), name.end(), [](char c) { return is_separator(c) || is_control(c); });
+         std::none_of(name.begin(), name.end(), [](char c) { return is_separator(c) || is_control(c) || c == ':'; });
 }
 
 std::filesystem::path resolve_path(const std::filesystem::path& base, std::string_view relative_name) {

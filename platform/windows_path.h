@@ -19,8 +19,8 @@ class PathError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// True when the name is one plain file name: not empty, no "/", "\", no
-// control character, and not "." or "..".
+// True when the name is one plain file name: not empty, no "/", "\", ":",
+// no control character, and not "." or "..".
 bool is_plain_file_name(std::string_view name);
 
 // The path on disk for a relative Windows-style name. Each existing

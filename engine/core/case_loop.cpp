@@ -63,6 +63,9 @@ void run_case(RunFiles& files, CaseStorage& storage, Console& console) {
   files.data_file->read_line();  // separator: its content is not used
   const std::filesystem::path case_path = case_file_path(files, storage.case_number);
   read_case_data(*files.data_file, storage, files.result_folder);
+  if (is_run_output_name(files, storage.integral_file_name))
+    throw FatalStop(" CASO " + std::to_string(storage.case_number) + ": EL FICHERO DE INTEGRALES \"" +
+                    storage.integral_file_name + "\" SUSTITUIRIA UN FICHERO DE RESULTADOS DE ESTE CALCULO");
   TextFileWriter case_file(case_path);
   LineSink& summary = *files.summary_file;
 
@@ -91,6 +94,7 @@ void run_case(RunFiles& files, CaseStorage& storage, Console& console) {
   write_timing(summary, t1 - t0, t2 - t1);
   case_file.close();
   append_case_results(files, case_path);
+  files.summary_file->flush();  // a run stopped later keeps the summaries of its finished cases
   write_console_summary(console.out, storage);
 }
 

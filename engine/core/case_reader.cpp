@@ -175,7 +175,7 @@ class CaseReader {
     const std::vector<FreeToken> tokens = file_.read_free(3);
     s_.polygon_start = file_.to_real(tokens[0]);
     s_.polygon_end = file_.to_real(tokens[1]);
-    s_.polygon_segments = checked_int(file_.to_integer(tokens[2]) - 1, INT32_MIN, INT32_MAX, "NUMERO DE VERTICES NO VALIDO");
+    s_.polygon_segments = checked_int(file_.to_integer(tokens[2]), INT32_MIN + 1, INT32_MAX, "NUMERO DE VERTICES NO VALIDO") - 1;
   }
 
   void read_cutoff_records() {

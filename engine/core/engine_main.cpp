@@ -81,6 +81,12 @@ int engine_main(const std::vector<std::string>& arguments, Console& console) {
   } catch (const UserStop& stop) {
     console.out.write_free({stop.what()});
     return exit_user_stop;
+  } catch (const std::exception& failure) {
+    // Nothing else should reach here; if it does, the run still ends with a
+    // message and its files closed.
+    console.out.write_blank_lines(1);
+    console.out.write_free({std::string(" ERROR INTERNO DEL PROGRAMA: ") + failure.what()});
+    return exit_fatal_stop;
   }
 }
 

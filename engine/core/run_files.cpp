@@ -21,7 +21,20 @@ bool all_digits(const std::string& name) {
 // Lines are copied as their first 80 characters.
 constexpr std::size_t copied_columns = 80;
 
+std::string ascii_lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
 }  // namespace
+
+bool is_run_output_name(const RunFiles& files, std::string_view file_name) {
+  const std::string name = ascii_lower(file_name);
+  if (name == ascii_lower(files.run_result_name()) || name == ascii_lower(files.name + ".MIN")) return true;
+  const std::string stem = name.size() > 4 ? name.substr(0, name.size() - 4) : "";
+  return name.ends_with(".res") && !stem.empty() && all_digits(stem);
+}
 
 RunFiles open_run_files(const std::string& name) {
   if (!platform::is_plain_file_name(name))

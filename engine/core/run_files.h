@@ -29,6 +29,11 @@ RunFiles open_run_files(const std::string& name);
 std::string case_file_name(int case_number);
 std::filesystem::path case_file_path(const RunFiles& files, int case_number);
 
+// Whether a name in the result folder is one of the files this run writes:
+// its run result or summary file, or a case file "<digits>.RES" (whatever
+// the case of the letters).
+bool is_run_output_name(const RunFiles& files, std::string_view file_name);
+
 // Copies the closed case file to the end of the run result file, each line
 // in the width class of its significant length, and flushes it.
 void append_case_results(RunFiles& files, const std::filesystem::path& case_file);

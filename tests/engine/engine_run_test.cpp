@@ -104,12 +104,21 @@ TEST(EngineRun, BadCaseDataStopsWithAClearMessage) {
   too_large.replace(too_large.find("           1           1 "), 25, "           1       50000 ");
   std::string beyond_counting = first_case;
   beyond_counting.replace(beyond_counting.find("           1           1 "), 25, "           1      100000 ");
+  const auto with_integral_file = [&](const std::string& name) {
+    std::string data = first_case;
+    return data.replace(data.find("  caso1.int"), 11, "  " + name);
+  };
   std::string bad_code = first_case;
   bad_code.replace(bad_code.find("     0     "), 11, "     17    ");
   const std::vector<Row> rows = {
       {"truncated case", first_case.substr(0, first_case.size() / 2), 1, "FIN DEL FICHERO"},
       {"letters where a number belongs", letters, 1, "LINEA 9"},
       {"angular code out of range", bad_code, 2, "PARTE ANGULAR NO PREVISTA"},
+      {"integral file on a drive", with_integral_file("C:X.INT"), 2, "NO PUEDE SALIR DE SU CARPETA (C:X.INT)"},
+      {"integral file over the run result", with_integral_file("MAL.res"), 2,
+       "EL FICHERO DE INTEGRALES \"MAL.res\" SUSTITUIRIA UN FICHERO DE RESULTADOS"},
+      {"integral file over the summary", with_integral_file("mal.min"), 2, "SUSTITUIRIA UN FICHERO DE RESULTADOS"},
+      {"integral file over a case file", with_integral_file("7.Res"), 2, "SUSTITUIRIA UN FICHERO DE RESULTADOS"},
       {"more functions than memory", too_large, 2, "NO HAY MEMORIA SUFICIENTE"},
       {"more integrals than 64 bits count", beyond_counting, 2, "NO HAY MEMORIA SUFICIENTE"},
   };

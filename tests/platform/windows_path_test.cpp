@@ -87,9 +87,9 @@ TEST_F(ResolvePath, RefusesNamesThatLeaveTheirFolder) {
 }
 
 TEST(PlainFileName, AcceptsOneNameWithoutSeparatorsOrControls) {
-  for (const char* name : {"caso", "X.RES", "a..b", "...", "A\xD1" "ADE", "con espacio", "C:x"})
+  for (const char* name : {"caso", "X.RES", "a..b", "...", "A\xD1" "ADE", "con espacio"})
     EXPECT_TRUE(is_plain_file_name(name)) << name;
-  for (const char* name : {"", ".", "..", "a/b", "a\\b", "\\", "a\tb", "a\nb", "a\x7F"})
+  for (const char* name : {"", ".", "..", "a/b", "a\\b", "\\", "C:x", "a:b", "a\tb", "a\nb", "a\x7F"})
     EXPECT_FALSE(is_plain_file_name(name)) << name;
   EXPECT_FALSE(is_plain_file_name(std::string_view("a\0b", 3)));
 }
