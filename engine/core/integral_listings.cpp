@@ -9,7 +9,6 @@
 namespace kalp {
 namespace {
 
-const Layout rule{R"(/,2X,66("-"))"};
 const Layout matrix_row{R"(4X,G11.5,1X,G11.5,1X,G11.5,1X,G11.5,1X,G11.5)"};
 const Layout error_lines{
     R"(/,4X,"ESTIMACION DEL ERROR MEDIO:",T35,F9.5,/,4X,"ESTIMACION DEL ERROR MAXIMO:",T35,F9.5)"};
@@ -70,7 +69,6 @@ void write_matrix_section(LineSink& sink, const Layout& caption, const PackedSym
 
 }  // namespace
 
-void write_rule(LineSink& sink) { sink.write(rule, {}); }
 
 void write_full_matrix(LineSink& sink, const PackedSymmetricMatrix& matrix) {
   const int n = matrix.dimension();

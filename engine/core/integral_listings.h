@@ -3,12 +3,10 @@
 // error estimates, the normalisation constants and the two-electron
 // integrals, as the case file shows them after the input echo.
 #include "engine/core/case_storage.h"
+#include "engine/core/report_rule.h"
 #include "engine/core/text/text_file.h"
 
 namespace kalp {
-
-// An empty line, then two blanks and 66 hyphens: the rule between sections.
-void write_rule(LineSink& sink);
 
 // Row i holds M(i, 1 .. n), five values to a line, each line indented by
 // four blanks; every row starts a new line. Both triangles are shown.

@@ -37,7 +37,7 @@ double trace_product(const SquareMatrix& P, const PackedSymmetricMatrix& M) {
 void write_virial_ratios(LineSink& sink, double kinetic, double electronic_energy, double hf_total_energy) {
   const double potential = electronic_energy - kinetic;
   const bool defined = kinetic != 0.0;
-  write_report_rule(sink);
+  write_rule(sink);
   sink.write(mean_energies_caption, {});
   sink.write(mean_energies, {kinetic, potential});
   sink.write(virial_without, {defined ? -potential / kinetic : undefined});
@@ -56,7 +56,7 @@ void write_dipole_moment(LineSink& sink, const CaseStorage& storage, const Squar
   }
   const std::array<double, 3> total{electronic[0] + nuclear[0], electronic[1] + nuclear[1], electronic[2] + nuclear[2]};
   const double modulus = std::sqrt(total[0] * total[0] + total[1] * total[1] + total[2] * total[2]);
-  write_report_rule(sink);
+  write_rule(sink);
   sink.write(dipole_electronic, {electronic[0], electronic[1], electronic[2]});
   sink.write(dipole_nuclear, {nuclear[0], nuclear[1], nuclear[2]});
   sink.write(dipole_total, {total[0], total[1], total[2]});
@@ -70,7 +70,7 @@ bool within(const BasisFunctionRecord& function, const NucleusRecord& A, double 
 
 void write_charge_distribution(LineSink& sink, const CaseStorage& storage, const SquareMatrix& P, double radius) {
   const int n = storage.basis_count;
-  write_report_rule(sink);
+  write_rule(sink);
   sink.write(charge_caption, {});
   sink.write(charge_header, {});
   sink.write(charge_underline, {});
@@ -91,7 +91,7 @@ void write_charge_distribution(LineSink& sink, const CaseStorage& storage, const
     z /= population;
     sink.write(charge_line, {a, population, x, x - A.x, y, y - A.y, z, z - A.z});
   }
-  write_report_rule(sink);
+  write_rule(sink);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 namespace kalp {
 namespace {
 
-const Layout rule{R"(/,2X,66("-"))"};
 const Layout hf_electronic{R"(/,4X,"ENERGIA ELECTRONICA (HF) =",T35,F14.7,/,4X,"REPULSION NUCLEAR =",T35,F14.7)"};
 const Layout hf_total{R"(/,4X,"ENERGIA TOTAL (HF) =",T35,F14.7)"};
 const Layout mp2_correlation{R"(/,4X,"ENERGIA DE CORRELACION (MP2) =",T35,F14.7)"};
@@ -25,7 +24,6 @@ constexpr double coefficient_print_floor = 1e-8;
 
 }  // namespace
 
-void write_report_rule(LineSink& sink) { sink.write(rule, {}); }
 
 void write_hf_energies(CaseStorage& storage, double electronic_energy, double repulsion, LineSink& case_file,
                        LineSink& summary) {
@@ -34,7 +32,7 @@ void write_hf_energies(CaseStorage& storage, double electronic_energy, double re
     sink->write(hf_electronic, {electronic_energy, repulsion});
     sink->write(hf_total, {storage.hf_total_energy});
   }
-  write_report_rule(case_file);
+  write_rule(case_file);
 }
 
 bool asks_mp2(const CaseStorage& storage) { return storage.correlation_keyword.substr(0, 3) == "MP2"; }
@@ -44,7 +42,7 @@ void write_mp2_energies(const Mp2Result& mp2, double electronic_energy, double h
   if (!mp2.defined()) {
     const ZeroDenominator& zero = *mp2.zero_denominator;
     for (LineSink* sink : {&case_file, &summary, &console}) sink->write(mp2_undefined, {zero.i, zero.j, zero.a, zero.b});
-    write_report_rule(case_file);
+    write_rule(case_file);
     return;
   }
   const double correlation = mp2.correlation_energy;
@@ -53,7 +51,7 @@ void write_mp2_energies(const Mp2Result& mp2, double electronic_energy, double h
     sink->write(mp2_electronic, {correlation + electronic_energy});
     sink->write(mp2_total, {correlation + hf_total_energy});
   }
-  write_report_rule(case_file);
+  write_rule(case_file);
 }
 
 void write_coefficient_block(LineSink& sink, int m, double energy, const SquareMatrix& C) {

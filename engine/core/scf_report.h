@@ -8,12 +8,10 @@
 
 #include "engine/core/case_storage.h"
 #include "engine/core/mp2.h"
+#include "engine/core/report_rule.h"
 #include "engine/core/text/text_file.h"
 
 namespace kalp {
-
-// An empty line, two blanks and 66 hyphens.
-void write_report_rule(LineSink& sink);
 
 // hf_total_energy := electronic_energy + repulsion; the electronic energy,
 // the nuclear repulsion and the total, to the case file and then the

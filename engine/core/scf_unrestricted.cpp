@@ -127,7 +127,7 @@ void scf_unrestricted(CaseStorage& storage, LineSink& case_file, LineSink& summa
   const ScfIterationResult result =
       run_scf_iteration(steps, storage.convergence_control, storage.convergence_level, case_file, summary, console);
 
-  write_report_rule(case_file);
+  write_rule(case_file);
   write_hf_energies(storage, result.electronic_energy, repulsion, case_file, summary);
   if (asks_mp2(storage))
     write_mp2_energies(mp2_spin_orbital(storage), result.electronic_energy, storage.hf_total_energy, case_file, summary,
