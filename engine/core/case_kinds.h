@@ -10,13 +10,13 @@ namespace kalp {
 inline bool samples_with_seed(std::string_view method_code) { return method_code == "RND" || method_code == "HAS"; }
 inline bool samples_without_seed(std::string_view method_code) { return method_code == "HAL" || method_code == "HAM"; }
 
-// The analytic and Gaussian methods give no error estimate; every other
-// code runs the numerical driver.
 // The codes of the numerical driver, which reads a number of points.
 inline bool samples_points(std::string_view method_code) {
   return method_code != "LEE" && method_code != "ANL" && method_code != "GSS";
 }
 
+// The analytic and Gaussian methods give no error estimate; every other
+// code runs the numerical driver.
 inline bool estimates_errors(std::string_view method_code) { return method_code != "ANL" && method_code != "GSS"; }
 
 inline bool is_exponential_kind(char radial_kind) { return radial_kind == 'E' || radial_kind == 'e'; }

@@ -7,6 +7,8 @@
 #include "engine/core/errors.h"
 #include "engine/core/case_report.h"
 #include "engine/core/integral_phase.h"
+#include "engine/core/scf_report.h"
+#include "engine/core/single_integral_summary.h"
 
 namespace kalp {
 namespace {
@@ -43,7 +45,7 @@ void write_console_summary(LineSink& console, const CaseStorage& storage) {
     console.write_free({"                 ", storage.single_integral_value});
   } else {
     console.write_free({"               ENERGIA HARTREE-FOCK = ", storage.hf_total_energy});
-    if (storage.correlation_keyword.substr(0, 3) == "MP2") {
+    if (asks_mp2(storage)) {
       if (storage.mp2_energy_defined)
         console.write_free({"                  CORRELACION (MP2) = ", storage.mp2_correlation_energy});
       else
@@ -78,7 +80,7 @@ void run_case(RunFiles& files, CaseStorage& storage, Console& console) {
 
   if (asks_single_integral(storage.single_integral_flag)) {
     summary.write(case_banner, {storage.case_number});
-    write_single_integral_report(storage, summary);
+    write_single_integral_summary(storage, summary);
   } else {
     case_file.write(star_rule, {});
     case_file.write(case_banner, {storage.case_number});

@@ -54,30 +54,19 @@ ScfIterationResult run_scf_iteration(ScfSteps& steps, int control, double level,
       steps.show_iteration(console.out, result.iteration, result.previous_electronic_energy, result.electronic_energy);
       const std::optional<double> omg = ask_interactive_factor(console);
       if (omg) steps.accept_interactive_factor(*omg);
-      if (!omg || *omg <= 0.0) {
-        result.end = ScfEnd::ended_by_user;
-        return result;
-      }
+      if (!omg || *omg <= 0.0) return result;
     } else if (result.iteration >= scf_iteration_limit) {
       // Tested before the criterion: the last iteration is no evidence of
       // convergence when the limit cut the iteration short.
       case_file.write(not_converged, {});
       summary.write(not_converged, {});
-      result.end = ScfEnd::iteration_limit;
       return result;
     } else if (control == 1) {
-      if (std::abs(result.electronic_energy - result.previous_electronic_energy) <= level) {
-        result.end = ScfEnd::converged;
-        return result;
-      }
+      if (std::abs(result.electronic_energy - result.previous_electronic_energy) <= level) return result;
     } else if (control == 2) {
-      if (!steps.occupied_coefficient_moved(level)) {
-        result.end = ScfEnd::converged;
-        return result;
-      }
+      if (!steps.occupied_coefficient_moved(level)) return result;
     } else {
-      result.end = ScfEnd::single_iteration;
-      return result;
+      return result;  // any other control: one iteration after the first pass
     }
     result.previous_electronic_energy = result.electronic_energy;
   }

@@ -34,13 +34,10 @@ class ScfSteps {
   virtual void accept_interactive_factor(double omg) = 0;
 };
 
-enum class ScfEnd { converged, single_iteration, ended_by_user, iteration_limit };
-
 struct ScfIterationResult {
   int iteration = 0;                        // the last one
   double electronic_energy = 0.0;           // of the last iteration
   double previous_electronic_energy = 0.0;  // of the one before (the first pass after one iteration)
-  ScfEnd end = ScfEnd::converged;
 };
 
 // Runs the frame. Under control 1 the iteration has converged when two
