@@ -11,10 +11,10 @@
 namespace kalp {
 namespace {
 
-using testing::EngineRun;
-using testing::ScratchFolder;
-using testing::read_file;
-using testing::write_file;
+using test_support::EngineRun;
+using test_support::ScratchFolder;
+using test_support::read_bytes;
+using test_support::write_bytes;
 
 const std::filesystem::path fixtures = std::filesystem::path(PROJECT_SOURCE_DIR) / "tests" / "fixtures";
 const std::filesystem::path examples = std::filesystem::path(PROJECT_SOURCE_DIR) / "examples";
@@ -35,17 +35,17 @@ std::size_t count_of(const std::string& text, const std::string& what) {
 }
 
 EngineRun run_fixture(const ScratchFolder& folder, const std::filesystem::path& data, const std::string& name) {
-  write_file(folder.data(name + ".dat"), read_file(data));
+  write_bytes(folder.data(name + ".dat"), read_bytes(data));
   return folder.run({name});
 }
 
 // One 1s function of exponent z: E(z) = z² - 27z/8 exactly (the variational
 // helium of every textbook), and the virial ratio is 2 at z = 27/16.
 TEST(AtomRuns, HeliumWithOneFunctionFollowsTheVariationalFormula) {
-  ScratchFolder folder("helium-z");
+  ScratchFolder folder;
   const EngineRun run = run_fixture(folder, fixtures / "helio_z.dat", "heliz");
   ASSERT_EQ(run.status, 0) << run.console;
-  const std::string summary = read_file(folder.result("heliz.MIN"));
+  const std::string summary = read_bytes(folder.result("heliz.MIN"));
   const std::vector<double> totals = values_after(summary, "ENERGIA TOTAL (HF) =");
   const std::vector<double> exponents = {1.0, 1.5, 1.6875, 2.0, 2.5};
   ASSERT_EQ(totals.size(), exponents.size()) << summary;
@@ -53,10 +53,10 @@ TEST(AtomRuns, HeliumWithOneFunctionFollowsTheVariationalFormula) {
     const double z = exponents[k];
     EXPECT_NEAR(totals[k], z * z - 27.0 * z / 8.0, 0.6e-7) << "z = " << z;  // printed with 7 decimals
   }
-  const std::string third_case = read_file(folder.result("3.RES"));
+  const std::string third_case = read_bytes(folder.result("3.RES"));
   EXPECT_EQ(values_after(third_case, "-<V>/<T> =").at(0), 2.0);
 
-  const std::string all_cases = read_file(folder.result("heliz.RES"));
+  const std::string all_cases = read_bytes(folder.result("heliz.RES"));
   EXPECT_EQ(count_of(all_cases, "CASO:"), 5u);
   EXPECT_TRUE(std::filesystem::exists(folder.result("5.RES")));
 }
@@ -64,10 +64,10 @@ TEST(AtomRuns, HeliumWithOneFunctionFollowsTheVariationalFormula) {
 // Clementi and Roetti's five-function helium basis: their published Hartree-
 // Fock energy is -2.8616799.
 TEST(AtomRuns, ClementiRoettiHeliumGivesThePublishedEnergy) {
-  ScratchFolder folder("helium-cr");
+  ScratchFolder folder;
   const EngineRun run = run_fixture(folder, examples / "helio_clementi.dat", "cr");
   ASSERT_EQ(run.status, 0) << run.console;
-  const std::string summary = read_file(folder.result("cr.MIN"));
+  const std::string summary = read_bytes(folder.result("cr.MIN"));
   EXPECT_EQ(values_after(summary, "ENERGIA TOTAL (HF) =").at(0), -2.8616799);
   EXPECT_NE(run.console.find("ENERGIA HARTREE-FOCK =  -2.86167990005"), std::string::npos) << run.console;
   EXPECT_NE(summary.find("ENERGIA DE CORRELACION (MP2) ="), std::string::npos);
@@ -76,13 +76,13 @@ TEST(AtomRuns, ClementiRoettiHeliumGivesThePublishedEnergy) {
 // The first case computes and checkpoints its integrals; the second reads
 // them back with "LEE" and reaches the same energies.
 TEST(AtomRuns, ReadsBackTheIntegralFileOfAnEarlierCase) {
-  ScratchFolder folder("lee");
+  ScratchFolder folder;
   const EngineRun run = run_fixture(folder, fixtures / "helio_lee.dat", "lee");
   ASSERT_EQ(run.status, 0) << run.console;
-  const std::string integral_file = read_file(folder.result("cr.int"));
+  const std::string integral_file = read_bytes(folder.result("cr.int"));
   EXPECT_EQ(integral_file.substr(0, integral_file.find("\r\n", integral_file.find("\r\n") + 2) + 2),
             "  CLASES DE MATRICES INCLUIDAS,NUMINT Y CLASMON:\r\n  4         120  ANL\r\n");
-  const std::string summary = read_file(folder.result("lee.MIN"));
+  const std::string summary = read_bytes(folder.result("lee.MIN"));
   const std::vector<double> totals = values_after(summary, "ENERGIA TOTAL (HF) =");
   ASSERT_EQ(totals.size(), 2u);
   EXPECT_EQ(totals[0], totals[1]);
@@ -100,27 +100,27 @@ std::vector<std::string> lines_of(const std::string& text) {
 // stopped in its two-electron phase leaves it: "LEE" resumes the analytic
 // phase after the 37th and reaches the energy of the uninterrupted run.
 TEST(AtomRuns, ResumesAnInterruptedTwoElectronPhase) {
-  ScratchFolder folder("resume");
+  ScratchFolder folder;
   ASSERT_EQ(run_fixture(folder, examples / "helio_clementi.dat", "cr").status, 0);
-  const double uninterrupted = values_after(read_file(folder.result("cr.MIN")), "ENERGIA TOTAL (HF) =").at(0);
+  const double uninterrupted = values_after(read_bytes(folder.result("cr.MIN")), "ENERGIA TOTAL (HF) =").at(0);
 
-  std::vector<std::string> lines = lines_of(read_file(folder.result("cr.int")));
+  std::vector<std::string> lines = lines_of(read_bytes(folder.result("cr.int")));
   ASSERT_EQ(lines[1], "  4         120  ANL");
   lines[1] = "  4          37  ANL";
   const auto first_integral = std::find(lines.begin(), lines.end(), "  INTEGRALES BIELECTRONICAS") + 1;
   lines.erase(first_integral + 37, first_integral + 120);
   std::string cut;
   for (const std::string& line : lines) cut += line + "\r\n";
-  write_file(folder.result("cr.int"), cut);
+  write_bytes(folder.result("cr.int"), cut);
 
   const EngineRun run = run_fixture(folder, fixtures / "helio_clementi_lee.dat", "lee");
   ASSERT_EQ(run.status, 0) << run.console;
-  EXPECT_EQ(values_after(read_file(folder.result("lee.MIN")), "ENERGIA TOTAL (HF) =").at(0), uninterrupted);
-  EXPECT_EQ(lines_of(read_file(folder.result("cr.int")))[1], "  4         120  ANL") << "the file is complete again";
+  EXPECT_EQ(values_after(read_bytes(folder.result("lee.MIN")), "ENERGIA TOTAL (HF) =").at(0), uninterrupted);
+  EXPECT_EQ(lines_of(read_bytes(folder.result("cr.int")))[1], "  4         120  ANL") << "the file is complete again";
 }
 
 TEST(AtomRuns, ReadingAMissingIntegralFileCreatesNothing) {
-  ScratchFolder folder("lee-missing");
+  ScratchFolder folder;
   const EngineRun run = run_fixture(folder, fixtures / "helio_clementi_lee.dat", "lee");
   EXPECT_EQ(run.status, 1) << run.console;
   EXPECT_NE(run.console.find("NO SE PUEDE ABRIR EL FICHERO \"RESULT/cr.int\""), std::string::npos) << run.console;
@@ -130,10 +130,10 @@ TEST(AtomRuns, ReadingAMissingIntegralFileCreatesNothing) {
 // Convergence on screen, answered through standard input: OMG = 1 iterates
 // in the standard way, OMG = 0 ends the iteration.
 TEST(AtomRuns, ConvergenceOnScreenTakesTheFactorsTypedOnTheConsole) {
-  std::string data = read_file(examples / "helio_clementi.dat");
+  std::string data = read_bytes(examples / "helio_clementi.dat");
   data.replace(data.find("  ANL  1  MP2\r\n  CRITERIOS DE CONVERGENCIA:\r\n  1E-11  0  0\r\n"), 66, "  ANL  0  HF\r\n");
-  ScratchFolder folder("on-screen");
-  write_file(folder.data("omg.dat"), data);
+  ScratchFolder folder;
+  write_bytes(folder.data("omg.dat"), data);
   const EngineRun run = folder.run({"omg"}, "1\n1\n0\n");
   ASSERT_EQ(run.status, 0) << run.console;
   EXPECT_EQ(count_of(run.console, "  elegir un factor de suavizado (0<OMG<1)"), 3u);
@@ -153,8 +153,8 @@ TEST(AtomRuns, SingularOverlapAsksWhetherToContinue) {
   };
   for (const Row& row : {Row{"N\n", 3, " CALCULO INTERRUMPIDO POR EL USUARIO"},
                          Row{"", 0, "  FIN DE LA ENTRADA: SE CONTINUA EL CALCULO"}}) {
-    ScratchFolder folder("singular");
-    write_file(folder.data("doble.dat"), read_file(fixtures / "helio_base_repetida.dat"));
+    ScratchFolder folder;
+    write_bytes(folder.data("doble.dat"), read_bytes(fixtures / "helio_base_repetida.dat"));
     const EngineRun run = folder.run({"doble"}, row.input);
     EXPECT_EQ(run.status, row.status) << run.console;
     EXPECT_NE(run.console.find("  CONTINUAR EL CALCULO? (S/N)\n" + row.said), std::string::npos) << run.console;
@@ -162,29 +162,29 @@ TEST(AtomRuns, SingularOverlapAsksWhetherToContinue) {
 }
 
 TEST(AtomRuns, SingleIntegralGoesToTheSummaryOnly) {
-  ScratchFolder folder("single");
+  ScratchFolder folder;
   const EngineRun run = run_fixture(folder, fixtures / "helio_una_integral.dat", "una");
   ASSERT_EQ(run.status, 0) << run.console;
   // (1s1s|1s1s) = 5z/8 for z = 1.6875.
   EXPECT_NE(run.console.find("El VALOR DE LA INTEGRAL ES:\n                   1.0546875"), std::string::npos) << run.console;
-  const std::string case_file = read_file(folder.result("1.RES"));
+  const std::string case_file = read_bytes(folder.result("1.RES"));
   EXPECT_EQ(case_file.find("PROCEDIMIENTO"), std::string::npos);
   EXPECT_EQ(count_of(case_file, "\r\n"), 5u) << "only the two timing lines and the rule:\n" << case_file;
-  EXPECT_NE(read_file(folder.result("una.MIN")).find("CASO:  1"), std::string::npos);
+  EXPECT_NE(read_bytes(folder.result("una.MIN")).find("CASO:  1"), std::string::npos);
 }
 
 // A case that fails leaves the cases before it complete in the run result
 // file, and nothing of its own.
 TEST(AtomRuns, EarlierCasesStayWhenALaterCaseFails) {
-  const std::string cases = read_file(fixtures / "varios.dat");
+  const std::string cases = read_bytes(fixtures / "varios.dat");
   const std::size_t second = cases.find("\r\n\r\n") + 2;
   const std::string gaussian_case = cases.substr(second, cases.find("\r\n\r\n", second) + 2 - second);
-  ScratchFolder folder("later-fails");
-  write_file(folder.data("dos.dat"), read_file(examples / "helio.dat") + gaussian_case);
+  ScratchFolder folder;
+  write_bytes(folder.data("dos.dat"), read_bytes(examples / "helio.dat") + gaussian_case);
   const EngineRun run = folder.run({"dos"});
   EXPECT_EQ(run.status, 2) << run.console;
-  const std::string all_cases = read_file(folder.result("dos.RES"));
-  const std::string first_case = read_file(folder.result("1.RES"));
+  const std::string all_cases = read_bytes(folder.result("dos.RES"));
+  const std::string first_case = read_bytes(folder.result("1.RES"));
   EXPECT_EQ(count_of(all_cases, "\r\n"), count_of(first_case, "\r\n"));
   EXPECT_EQ(count_of(all_cases, "CASO:"), 1u);
   EXPECT_NE(all_cases.find("TIEMPO EMPLEADO EN EL CALCULO SCF:"), std::string::npos);

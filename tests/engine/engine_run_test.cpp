@@ -7,10 +7,10 @@
 namespace kalp {
 namespace {
 
-using testing::EngineRun;
-using testing::ScratchFolder;
-using testing::read_file;
-using testing::write_file;
+using test_support::EngineRun;
+using test_support::ScratchFolder;
+using test_support::read_bytes;
+using test_support::write_bytes;
 
 const std::filesystem::path fixtures = std::filesystem::path(PROJECT_SOURCE_DIR) / "tests" / "fixtures";
 
@@ -27,18 +27,18 @@ const std::string closing_lines = blank_lines(1) + "             ...CALCULOS  CO
                                   "                ENCUENTRAN EN EL FICHERO:\n";
 
 TEST(EngineRun, EmptyDataFileRunsNoCaseAndEndsNormally) {
-  ScratchFolder folder("empty");
-  write_file(folder.data("VACIO.DAT"), "");
+  ScratchFolder folder;
+  write_bytes(folder.data("VACIO.DAT"), "");
   const EngineRun run = folder.run({"vacio"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.console, banner + closing_lines + "                  vacio.RES\n \n");
   EXPECT_FALSE(std::filesystem::exists(folder.result("1.RES")));
-  EXPECT_EQ(read_file(folder.result("vacio.RES")), "");
+  EXPECT_EQ(read_bytes(folder.result("vacio.RES")), "");
 }
 
 TEST(EngineRun, AsksForTheNameWhenStartedWithoutArgument) {
-  ScratchFolder folder("prompt");
-  write_file(folder.data("vacio.dat"), "\r\n\r\n");
+  ScratchFolder folder;
+  write_bytes(folder.data("vacio.dat"), "\r\n\r\n");
   const EngineRun run = folder.run({}, "\n  vacio  \n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.console, banner +
@@ -63,7 +63,7 @@ TEST(EngineRun, FailuresEndWithAMessageAndTheirStatus) {
       {"all-digit name", {"12"}, "", 2, "UN NOMBRE SOLO DE CIFRAS"},
   };
   for (const Row& row : rows) {
-    ScratchFolder folder("failures");
+    ScratchFolder folder;
     const EngineRun run = folder.run(row.arguments, row.input);
     EXPECT_EQ(run.status, row.status) << row.label << "\n" << run.console;
     EXPECT_NE(run.console.find(row.message), std::string::npos) << row.label << "\n" << run.console;
@@ -71,9 +71,9 @@ TEST(EngineRun, FailuresEndWithAMessageAndTheirStatus) {
 }
 
 TEST(EngineRun, MissingResultFolderIsReportedByName) {
-  ScratchFolder folder("noresult");
+  ScratchFolder folder;
   std::filesystem::remove(folder.root() / "RESULT");
-  write_file(folder.data("caso.dat"), "");
+  write_bytes(folder.data("caso.dat"), "");
   const EngineRun run = folder.run({"caso"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.console.find("RESULT/caso.RES"), std::string::npos) << run.console;
@@ -81,8 +81,8 @@ TEST(EngineRun, MissingResultFolderIsReportedByName) {
 }
 
 TEST(EngineRun, BlankLinesAfterTheLastCaseEndTheRunNormally) {
-  ScratchFolder folder("trailing");
-  write_file(folder.data("blancos.dat"), "\r\n   \r\n\r\n");
+  ScratchFolder folder;
+  write_bytes(folder.data("blancos.dat"), "\r\n   \r\n\r\n");
   const EngineRun run = folder.run({"blancos"});
   EXPECT_EQ(run.status, 0) << run.console;
 }
@@ -90,7 +90,7 @@ TEST(EngineRun, BlankLinesAfterTheLastCaseEndTheRunNormally) {
 // Bad case data: a clear message, the documented status, and the case file
 // of the failing case never reaches the run result file.
 TEST(EngineRun, BadCaseDataStopsWithAClearMessage) {
-  const std::string good = read_file(fixtures / "varios.dat");
+  const std::string good = read_bytes(fixtures / "varios.dat");
   const std::string first_case = good.substr(0, good.find("\r\n\r\n") + 2);
   struct Row {
     std::string label;
@@ -123,28 +123,28 @@ TEST(EngineRun, BadCaseDataStopsWithAClearMessage) {
       {"more integrals than 64 bits count", beyond_counting, 2, "NO HAY MEMORIA SUFICIENTE"},
   };
   for (const Row& row : rows) {
-    ScratchFolder folder("baddata");
-    write_file(folder.data("mal.dat"), row.data);
+    ScratchFolder folder;
+    write_bytes(folder.data("mal.dat"), row.data);
     const EngineRun run = folder.run({"mal"});
     EXPECT_EQ(run.status, row.status) << row.label << "\n" << run.console;
     EXPECT_NE(run.console.find(row.message), std::string::npos) << row.label << "\n" << run.console;
-    EXPECT_EQ(read_file(folder.result("mal.RES")), "") << row.label;
+    EXPECT_EQ(read_bytes(folder.result("mal.RES")), "") << row.label;
   }
 }
 
 // Until every method is built, a case that needs a missing one stops plainly
 // after its case file was opened; no number is made up.
 TEST(EngineRun, MethodNotBuiltYetStopsAfterOpeningTheCaseFile) {
-  const std::string cases = read_file(fixtures / "varios.dat");
+  const std::string cases = read_bytes(fixtures / "varios.dat");
   const std::size_t second = cases.find("\r\n\r\n") + 2;
   const std::string gaussian_case = cases.substr(second, cases.find("\r\n\r\n", second) + 2 - second);
-  ScratchFolder folder("notbuilt");
-  write_file(folder.data("h2.dat"), gaussian_case);
+  ScratchFolder folder;
+  write_bytes(folder.data("h2.dat"), gaussian_case);
   const EngineRun run = folder.run({"h2"});
   EXPECT_EQ(run.status, 2) << run.console;
   EXPECT_NE(run.console.find("METODO DE INTEGRACION \"GSS\" NO DISPONIBLE"), std::string::npos) << run.console;
   EXPECT_TRUE(std::filesystem::exists(folder.result("1.RES")));
-  EXPECT_EQ(read_file(folder.result("h2.RES")), "");
+  EXPECT_EQ(read_bytes(folder.result("h2.RES")), "");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 namespace kalp {
 namespace {
 
-using testing::read_file;
-using testing::write_file;
+using test_support::read_bytes;
+using test_support::write_bytes;
 
 TEST(RunFiles, WidthClassesOfTheRunResultFile) {
   struct Row { std::size_t significant, width; };
@@ -23,7 +23,7 @@ TEST(RunFiles, AppendCopiesEachLineInItsWidthClass) {
   std::filesystem::create_directories(folder);
   const std::filesystem::path case_file = folder / "1.RES";
   const std::string long_line = std::string(72, 'x') + "y" + std::string(20, 'z');  // 93 characters
-  write_file(case_file, "\r\n  ABC   \r\n" + std::string(72, 'w') + "\r\n" + long_line + "\r\n" + std::string(25, 'q') + "\n");
+  write_bytes(case_file, "\r\n  ABC   \r\n" + std::string(72, 'w') + "\r\n" + long_line + "\r\n" + std::string(25, 'q') + "\n");
 
   RunFiles files;
   files.run_result_file = std::make_unique<TextFileWriter>(folder / "run.RES");
@@ -33,7 +33,7 @@ TEST(RunFiles, AppendCopiesEachLineInItsWidthClass) {
 
   const std::string one_copy = std::string(10, ' ') + "\r\n" + "  ABC     \r\n" + std::string(72, 'w') + "\r\n" +
                                long_line.substr(0, 80) + "\r\n" + std::string(25, 'q') + "     \r\n";
-  EXPECT_EQ(read_file(folder / "run.RES"), one_copy + one_copy);
+  EXPECT_EQ(read_bytes(folder / "run.RES"), one_copy + one_copy);
   EXPECT_TRUE(std::filesystem::exists(case_file)) << "the case file stays";
 }
 
