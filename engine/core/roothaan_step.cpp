@@ -1,5 +1,7 @@
 #include "engine/core/roothaan_step.h"
 
+#include <cmath>
+
 #include <cstddef>
 
 #include "engine/core/jacobi.h"
@@ -37,6 +39,17 @@ void mix_coefficients(SquareMatrix& C, const SquareMatrix& previous, double fact
   if (factor == 1.0) return;  // the standard iteration, not even a rounding apart
   std::vector<double>& values = C.values();
   for (std::size_t p = 0; p < values.size(); ++p) values[p] = previous.values()[p] + factor * (values[p] - previous.values()[p]);
+}
+
+bool occupied_coefficient_moved(const SquareMatrix& C, const SquareMatrix& previous, const std::vector<int>& occupation,
+                                double level) {
+  const int n = C.dimension();
+  for (int m = 1; m <= n; ++m) {
+    if (occupation[static_cast<std::size_t>(m - 1)] <= 0) continue;
+    for (int i = 1; i <= n; ++i)
+      if (std::abs(C(m, i) - previous(m, i)) > level) return true;
+  }
+  return false;
 }
 
 }  // namespace kalp

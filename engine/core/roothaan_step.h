@@ -26,4 +26,9 @@ void damp_fock(PackedSymmetricMatrix& F, const PackedSymmetricMatrix& previous, 
 // C := C_previous + factor (C - C_previous); factor 1 leaves C as it is.
 void mix_coefficients(SquareMatrix& C, const SquareMatrix& previous, double factor);
 
+// Whether a coefficient of an occupied orbital (occupation above 0) moved by
+// more than level; empty orbitals never keep the iteration going.
+bool occupied_coefficient_moved(const SquareMatrix& C, const SquareMatrix& previous, const std::vector<int>& occupation,
+                                double level);
+
 }  // namespace kalp

@@ -53,13 +53,8 @@ class ClosedShellSteps : public ScfSteps {
   }
 
   bool occupied_coefficient_moved(double level) const override {
-    const int n = storage_.basis_count;
-    for (int m = 1; m <= n; ++m) {
-      if (storage_.occupation_total[static_cast<std::size_t>(m - 1)] <= 0) continue;
-      for (int i = 1; i <= n; ++i)
-        if (std::abs(storage_.coefficients_alpha(m, i) - storage_.previous_coefficients_alpha(m, i)) > level) return true;
-    }
-    return false;
+    return kalp::occupied_coefficient_moved(storage_.coefficients_alpha, storage_.previous_coefficients_alpha,
+                                            storage_.occupation_total, level);
   }
 
   void show_iteration(LineSink& console, int iteration, double previous_energy, double energy) override {

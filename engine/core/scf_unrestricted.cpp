@@ -25,16 +25,6 @@ const Layout occupied_caption{R"(/,"    COEFICIENTES DE LOS ORBITALES OCUPADOS :
 const Layout virtual_caption{R"(/,"    COEFICIENTES DE LOS ORBITALES VIRTUALES :")"};
 const Layout total_energy_line{R"(/,4X,"ENERGIA TOTAL : ",G14.7,5X,G14.7)"};
 
-bool moved(const SquareMatrix& C, const SquareMatrix& previous, const std::vector<int>& occupation, double level) {
-  const int n = C.dimension();
-  for (int m = 1; m <= n; ++m) {
-    if (occupation[static_cast<std::size_t>(m - 1)] != 1) continue;
-    for (int i = 1; i <= n; ++i)
-      if (std::abs(C(m, i) - previous(m, i)) > level) return true;
-  }
-  return false;
-}
-
 class UnrestrictedSteps : public ScfSteps {
  public:
   UnrestrictedSteps(CaseStorage& storage, Console& console)
@@ -69,8 +59,10 @@ class UnrestrictedSteps : public ScfSteps {
   }
 
   bool occupied_coefficient_moved(double level) const override {
-    return moved(storage_.coefficients_alpha, storage_.previous_coefficients_alpha, storage_.occupation_alpha, level) ||
-           moved(storage_.coefficients_beta, storage_.previous_coefficients_beta, storage_.occupation_beta, level);
+    return kalp::occupied_coefficient_moved(storage_.coefficients_alpha, storage_.previous_coefficients_alpha,
+                                            storage_.occupation_alpha, level) ||
+           kalp::occupied_coefficient_moved(storage_.coefficients_beta, storage_.previous_coefficients_beta,
+                                            storage_.occupation_beta, level);
   }
 
   // The alpha spin only.
