@@ -1,6 +1,5 @@
 #include "engine/core/case_loop.h"
 
-#include <chrono>
 
 #include "engine/core/case_kinds.h"
 #include "engine/core/case_reader.h"
@@ -9,6 +8,7 @@
 #include "engine/core/integral_phase.h"
 #include "engine/core/scf_report.h"
 #include "engine/core/single_integral_summary.h"
+#include "engine/core/wall_clock.h"
 
 namespace kalp {
 namespace {
@@ -19,11 +19,6 @@ const Layout star_rule{R"(2X,66("*"))"};
 const Layout case_banner{R"(4X,"PROGRAMA  *KALP*   V1.0 para WIN98",19X,"CASO:",I3)"};
 const Layout authors_line{R"(/,4X,"AUTORES: GRUPO DE QUIMICA TEORICA, KALP 2000")"};
 const Layout case_finished{R"(13X,A7,I3,A11)"};
-
-double wall_clock_seconds() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
 
 void write_timing(LineSink& file, double integral_seconds, double scf_seconds) {
   const HoursMinutesSeconds integral = split_seconds_hms(integral_seconds);

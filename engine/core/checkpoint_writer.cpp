@@ -1,18 +1,13 @@
 #include "engine/core/checkpoint_writer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 #include "engine/core/integral_file.h"
+#include "engine/core/wall_clock.h"
 
 namespace kalp {
 namespace {
-
-double steady_seconds() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
 
 // A free-form matrix element costs about as much to write as four
 // two-electron lines; the seven matrices dominate what is not two-electron.
@@ -25,7 +20,7 @@ PackedIndex fixed_size_of(const CaseStorage& storage) {
 
 IntegralCheckpoints::IntegralCheckpoints(const CaseStorage& storage, CheckpointSpacing spacing)
     : IntegralCheckpoints([&storage](const IntegralProgress& progress) { write_integral_file(storage, progress); },
-                          storage.two_electron_length, fixed_size_of(storage), steady_seconds, spacing) {}
+                          storage.two_electron_length, fixed_size_of(storage), wall_clock_seconds, spacing) {}
 
 IntegralCheckpoints::IntegralCheckpoints(FileWrite write, PackedIndex phase_length, PackedIndex fixed_size,
                                          Clock clock, CheckpointSpacing spacing)

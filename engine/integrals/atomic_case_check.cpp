@@ -1,11 +1,11 @@
 #include "engine/integrals/atomic_case_check.h"
 
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <span>
 #include <string>
 
+#include "engine/core/case_kinds.h"
 #include "engine/core/errors.h"
 #include "engine/integrals/angular_codes.h"
 #include "engine/integrals/atomic_two_electron.h"
@@ -16,8 +16,6 @@ namespace {
 [[noreturn]] void refuse_function(int i, const std::string& reason) {
   throw FatalStop(" LA FUNCION " + std::to_string(i) + " NO ADMITE INTEGRACION ANALITICA: " + reason);
 }
-
-bool is_two_electron_letter(char letter) { return std::toupper(static_cast<unsigned char>(letter)) == 'J'; }
 
 }  // namespace
 
@@ -39,7 +37,7 @@ void check_atomic_case(const CaseStorage& storage, bool two_electron_phase) {
 }
 
 void check_atomic_single_integral(const CaseStorage& storage, char letter, int i, int j, int k, int l) {
-  const bool two_electron = is_two_electron_letter(letter);
+  const bool two_electron = asks_two_electron_integral(letter);
   const std::array<int, 4> indices{i, j, k, l};
   for (const int index : std::span(indices).first(two_electron ? 4 : 2)) {
     if (index < 1 || index > storage.basis_count)

@@ -1,9 +1,9 @@
 #include "engine/integrals/atomic_integrals.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
+#include "engine/core/case_kinds.h"
 #include "engine/core/constants.h"
 #include "engine/core/packed_indices.h"
 #include "engine/integrals/angular_codes.h"
@@ -42,7 +42,7 @@ PackedIndex restored_two_electron_count(const CaseStorage& storage, const Integr
 
 void atomic_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
                              LineSink& console) {
-  const bool single_integral = storage.single_integral_flag == 'S' || storage.single_integral_flag == 's';
+  const bool single_integral = asks_single_integral(storage.single_integral_flag);
   const bool two_electron_phase = !single_integral && storage.electron_count > 1;
   check_atomic_case(storage, two_electron_phase);
   if (single_integral) {
@@ -80,7 +80,7 @@ void atomic_integrals_driver(CaseStorage& storage, IntegralProgress& progress, c
 
 void atomic_single_integral(CaseStorage& storage, char letter, int i, int j, int k, int l, LineSink& console) {
   const AngularCouplingTable couplings(console);
-  storage.single_integral_value = std::toupper(static_cast<unsigned char>(letter)) == 'J'
+  storage.single_integral_value = asks_two_electron_integral(letter)
                                       ? atomic_two_electron_integral(storage, couplings, i, j, k, l)
                                       : atomic_one_electron_integral(storage, couplings, i, j, letter);
 }
