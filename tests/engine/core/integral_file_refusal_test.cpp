@@ -9,6 +9,8 @@
 #include "tests/engine/core/integral_file_cases.h"
 #include "tests/support/in_temporary_folder.h"
 
+#include "tests/support/messages.h"
+
 namespace kalp {
 namespace {
 
@@ -21,15 +23,7 @@ using test_support::write_bytes;
 
 class IntegralFileRefusal : public test_support::InTemporaryFolder {};
 
-template <class Error>
-std::string message_of(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& error) {
-    return error.what();
-  }
-  return "(no " + std::string(typeid(Error).name()) + ")";
-}
+using test_support::message_of;
 
 std::string read_message_for(CaseStorage storage) {
   IntegralProgress progress;

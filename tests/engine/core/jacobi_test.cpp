@@ -11,15 +11,12 @@
 
 #include "tests/support/recording_console.h"
 
+#include "tests/support/matrices.h"
+
 namespace kalp {
 namespace {
 
-SquareMatrix square(const std::vector<std::vector<double>>& rows) {
-  SquareMatrix M(static_cast<int>(rows.size()));
-  for (int i = 1; i <= M.dimension(); ++i)
-    for (int j = 1; j <= M.dimension(); ++j) M(i, j) = rows[i - 1][j - 1];
-  return M;
-}
+using test_support::square;
 
 SquareMatrix random_symmetric(int n, std::uint64_t seed) {
   std::mt19937_64 generator(seed);

@@ -5,15 +5,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tests/support/matrices.h"
+
 namespace kalp {
 namespace {
 
-SquareMatrix square(const std::vector<std::vector<double>>& rows) {
-  SquareMatrix M(static_cast<int>(rows.size()));
-  for (int i = 1; i <= M.dimension(); ++i)
-    for (int j = 1; j <= M.dimension(); ++j) M(i, j) = rows[i - 1][j - 1];
-  return M;
-}
+using test_support::square;
 
 TEST(MatmulSquare, MultipliesRowsByColumns) {
   const SquareMatrix Q = square({{1, 2}, {3, 4}});

@@ -6,6 +6,8 @@
 #include "engine/core/text/text_file.h"
 #include "tests/support/in_temporary_folder.h"
 
+#include "tests/support/messages.h"
+
 namespace kalp {
 namespace {
 
@@ -26,14 +28,7 @@ std::vector<std::string> all_lines(TextFileReader& reader) {
 }
 
 // What the reader throws, or "" when it throws nothing.
-std::string message_of(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const FileError& error) {
-    return error.what();
-  }
-  return "";
-}
+using test_support::message_of;
 
 using Lines = std::vector<std::string>;
 
@@ -132,9 +127,9 @@ TEST_F(TextFileReading, FreeTokensKeepTheirLineForLaterConversion) {
   EXPECT_EQ(tokens[2].line_number, 2);
   EXPECT_EQ(reader.to_real(tokens[0]), 0.5);
   EXPECT_EQ(reader.to_integer(tokens[1]), -1);
-  EXPECT_EQ(message_of([&] { reader.to_integer(tokens[0]); }),
+  EXPECT_EQ(message_of<FileError>([&] { reader.to_integer(tokens[0]); }),
             R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 1: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO "0.5")");
-  EXPECT_EQ(message_of([&] { reader.to_real(tokens[2]); }),
+  EXPECT_EQ(message_of<FileError>([&] { reader.to_real(tokens[2]); }),
             R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 2: SE ESPERABA UN NUMERO REAL Y SE ENCONTRO "xyz")");
 }
 
@@ -171,7 +166,7 @@ TEST_F(TextFileReading, FieldErrorsGainTheFileAndTheLine) {
   ASSERT_NE(field_message, "");
   TextFileReader reader = reader_of("1\r\nabc\r\n");
   reader.read_line();
-  EXPECT_EQ(message_of([&] { reader.read_fixed(layout); }),
+  EXPECT_EQ(message_of<FileError>([&] { reader.read_fixed(layout); }),
             R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 2: )" + field_message);
 }
 
@@ -213,7 +208,7 @@ TEST_F(TextFileReading, ReportsFileLineAndWhatWasExpected) {
   };
   for (const Row& row : rows) {
     TextFileReader reader = reader_of(row.bytes);
-    EXPECT_EQ(message_of([&] { row.read(reader); }), row.message);
+    EXPECT_EQ(message_of<FileError>([&] { row.read(reader); }), row.message);
   }
 }
 
@@ -226,14 +221,14 @@ TEST_F(TextFileReading, ReportsAFileThatCannotBeOpened) {
       {"DATOS\\nada.DAT", R"(NO SE PUEDE ABRIR EL FICHERO "DATOS/nada.DAT": No such file or directory)"},
       {"DATOS", R"(NO SE PUEDE ABRIR EL FICHERO "DATOS": Is a directory)"},
   };
-  for (const Row& row : rows) EXPECT_EQ(message_of([&] { TextFileReader reader(row.path); }), row.message);
+  for (const Row& row : rows) EXPECT_EQ(message_of<FileError>([&] { TextFileReader reader(row.path); }), row.message);
 }
 
 // Reading the start of a process's own memory fails in the kernel: a read
 // error made on demand.
 TEST_F(TextFileReading, ReportsAFailedRead) {
   TextFileReader reader("/proc/self/mem");
-  EXPECT_EQ(message_of([&] { reader.has_data_left(); }),
+  EXPECT_EQ(message_of<FileError>([&] { reader.has_data_left(); }),
             R"(ERROR DE LECTURA EN EL FICHERO "/proc/self/mem", LINEA 1: Input/output error)");
 }
 

@@ -8,6 +8,8 @@
 #include "engine/core/text/text_file.h"
 #include "tests/support/in_temporary_folder.h"
 
+#include "tests/support/messages.h"
+
 namespace kalp {
 namespace {
 
@@ -18,14 +20,7 @@ using Replace = TextFileWriter::Replace;
 
 class TextFileWriting : public test_support::InTemporaryFolder {};
 
-std::string message_of(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const FileError& error) {
-    return error.what();
-  }
-  return "";
-}
+using test_support::message_of;
 
 TEST_F(TextFileWriting, EndsLinesWithCrLfAndKeepsTheBytesGiven) {
   for (const Replace mode : {Replace::in_place, Replace::atomically}) {
@@ -102,7 +97,7 @@ TEST_F(TextFileWriting, ReportsAFileThatCannotBeOpened) {
       {"RESULT", Replace::in_place, R"(NO SE PUEDE ABRIR EL FICHERO "RESULT": Is a directory)"},
       {"RESULT/SOLO.RES", Replace::atomically, R"(NO SE PUEDE ABRIR EL FICHERO "RESULT/SOLO.RES": Permission denied)"},
   };
-  for (const Row& row : rows) EXPECT_EQ(message_of([&] { TextFileWriter writer(row.path, row.mode); }), row.message);
+  for (const Row& row : rows) EXPECT_EQ(message_of<FileError>([&] { TextFileWriter writer(row.path, row.mode); }), row.message);
   std::filesystem::permissions("RESULT/SOLO.RES", std::filesystem::perms::owner_all);
   EXPECT_EQ(read_bytes("RESULT/SOLO.RES"), "protegido\r\n");
 }
@@ -111,11 +106,11 @@ TEST_F(TextFileWriting, ReportsAFileThatCannotBeOpened) {
 TEST_F(TextFileWriting, ReportsAFailedWrite) {
   TextFileWriter writer("/dev/full");
   writer.write_line("linea");
-  EXPECT_EQ(message_of([&] { writer.close(); }),
+  EXPECT_EQ(message_of<FileError>([&] { writer.close(); }),
             R"(ERROR DE ESCRITURA EN EL FICHERO "/dev/full": No space left on device)");
   TextFileWriter flushed("/dev/full");
   flushed.write_line("linea");
-  EXPECT_EQ(message_of([&] { flushed.flush(); }),
+  EXPECT_EQ(message_of<FileError>([&] { flushed.flush(); }),
             R"(ERROR DE ESCRITURA EN EL FICHERO "/dev/full": No space left on device)");
 }
 
