@@ -17,10 +17,10 @@
 #include <random>
 #include <vector>
 
-#include "engine/core/case_storage.h"
-#include "engine/core/checkpoint.h"
-#include "engine/core/checkpoint_writer.h"
-#include "engine/core/integral_file.h"
+#include "engine/case/case_storage.h"
+#include "engine/integral_file/checkpoint.h"
+#include "engine/integral_file/checkpoint_writer.h"
+#include "engine/integral_file/integral_file.h"
 
 namespace {
 

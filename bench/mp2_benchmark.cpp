@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <random>
 
-#include "engine/core/case_storage.h"
-#include "engine/core/mp2.h"
+#include "engine/case/case_storage.h"
+#include "engine/correlation/mp2.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine_main.h"
-#include "engine/core/text/text_file.h"
+#include "engine/run/engine_main.h"
+#include "engine/text/text_file.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);

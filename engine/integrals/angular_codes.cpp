@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/errors.h"
+#include "engine/common/errors.h"
 
 namespace kalp {
 namespace {

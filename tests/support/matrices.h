@@ -2,7 +2,7 @@
 // Small dense matrices written out row by row in tests.
 #include <vector>
 
-#include "engine/core/matrix.h"
+#include "engine/common/matrix.h"
 
 namespace test_support {
 

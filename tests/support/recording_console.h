@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/text/text_file.h"
+#include "engine/text/text_file.h"
 
 namespace test_support {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/errors.h"
+#include "engine/common/errors.h"
 
 namespace kalp {
 namespace {

@@ -1,0 +1,279 @@
+#include "engine/case/case_reader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "engine/case/case_kinds.h"
+#include "engine/common/errors.h"
+#include "engine/text/blanks.h"
+#include "engine/text/layout.h"
+#include "platform/codepage.h"
+#include "platform/windows_path.h"
+
+namespace kalp {
+namespace {
+
+const Layout method_layout{R"(2X,A3,I3,2X,A3)"};
+const Layout integral_file_layout{R"(2X,A80)"};
+const Layout expression_layout{R"(2X,A60)"};
+const Layout one_character_layout{R"(2X,A1)"};
+
+// Last column of a typed expression: anything beyond it would be cut off
+// and silently make another function.
+constexpr std::size_t expression_last_column = 62;
+
+char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+// The reading of one case, record by record; each record names itself so
+// that a refusal can say where the bad value is.
+class CaseReader {
+ public:
+  CaseReader(TextFileReader& file, CaseStorage& storage) : file_(file), s_(storage) {}
+
+  void read(const std::filesystem::path& result_folder) {
+    read_method_record();
+    read_convergence_record();
+    read_integral_file_record(result_folder);
+    read_sizes_record();
+    read_function_kind_record();
+    read_radial_record();
+    read_angular_record();
+    if (s_.method_code == "GSS") read_gaussians_record();
+    read_single_integral_records();
+    if (is_generic()) read_polygonal_records();
+    if (is_exponential()) s_.polygon_count = '0';
+    read_cutoff_records();
+    if (s_.nucleus_count != 0) read_nuclei_record();
+    read_potential_record();
+    read_origins_record();
+    read_occupation_records();
+    read_coefficient_records();
+    read_points_record();
+  }
+
+ private:
+  void begin_record(std::string_view caption) {
+    caption_ = caption;
+    file_.read_line();  // heading: its text is not used
+  }
+
+  [[noreturn]] void refuse(std::string_view what, std::string_view value) const {
+    throw FatalStop(" CASO " + std::to_string(s_.case_number) + ", REGISTRO \"" + platform::utf8_to_cp1252(caption_) +
+                    "\": " + std::string(what) + " (" + std::string(value) + ")");
+  }
+
+  int checked_int(std::int64_t value, std::int64_t low, std::int64_t high, std::string_view what) const {
+    if (value < low || value > high) refuse(what, std::to_string(value));
+    return static_cast<int>(value);
+  }
+
+  bool is_exponential() const { return is_exponential_kind(s_.radial_kind); }
+  bool is_generic() const { return is_generic_kind(s_.radial_kind); }
+
+  void read_method_record() {
+    begin_record("TIPO DE INTEGRACION Y DE SCF:");
+    const FixedFields fields = file_.read_fixed(method_layout);
+    s_.method_code = fields.text(0);
+    s_.convergence_control = static_cast<int>(fields.integer(1));  // I3 holds -99 .. 999
+    s_.correlation_keyword = fields.text(2);
+  }
+
+  void read_convergence_record() {
+    // Without the record the SCF starts undamped, whatever an earlier case set.
+    s_.damping_factor = 0.0;
+    s_.damping_start = 0;
+    if (s_.convergence_control <= 0) return;
+    begin_record("CRITERIOS DE CONVERGENCIA:");
+    const std::vector<FreeToken> tokens = file_.read_free(3);
+    s_.convergence_level = file_.to_real(tokens[0]);
+    s_.damping_factor = file_.to_real(tokens[1]);
+    s_.damping_start = checked_int(file_.to_integer(tokens[2]), INT32_MIN, INT32_MAX, "ITERACION DE INICIO NO VALIDA");
+  }
+
+  void read_integral_file_record(const std::filesystem::path& result_folder) {
+    begin_record("NOMBRE DEL FICHERO DE INTEGRALES:");
+    s_.integral_file_name = std::string(trimmed_right(file_.read_fixed(integral_file_layout).text(0)));
+    s_.integral_file_path.clear();
+    if (s_.integral_file_name.empty()) return;
+    if (!platform::is_plain_file_name(s_.integral_file_name))
+      refuse("EL NOMBRE DEL FICHERO DE INTEGRALES NO PUEDE SALIR DE SU CARPETA", s_.integral_file_name);
+    s_.integral_file_path = platform::resolve_path(result_folder, s_.integral_file_name);
+  }
+
+  void read_sizes_record() {
+    begin_record("NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:");
+    const std::vector<std::int64_t> sizes = file_.read_integers(2);
+    s_.nucleus_count = checked_int(sizes[0], 0, INT32_MAX, "NUMERO DE NUCLEOS NO VALIDO");
+    s_.basis_count = checked_int(sizes[1], 1, INT32_MAX, "NUMERO DE FUNCIONES DE BASE NO VALIDO");
+    allocate_case_arrays(s_);
+  }
+
+  void read_function_kind_record() {
+    begin_record("UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS");
+    s_.radial_kind = file_.read_character();
+    if (!is_exponential() && !is_generic()) refuse("TIPO DE FUNCION NO PREVISTO", std::string(1, s_.radial_kind));
+  }
+
+  void read_radial_record() {
+    begin_record(is_exponential() ? "VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))" : "FUNCIONES DE BASE:");
+    for (int i = 1; i <= s_.basis_count; ++i) {
+      BasisFunctionRecord& function = s_.function(i);
+      if (is_exponential()) {
+        const std::vector<double> nab = file_.read_reals(3);
+        function.n = nab[0];
+        function.a = nab[1];
+        function.b = nab[2];
+      } else {
+        const std::string line = file_.read_line();
+        if (line.size() > expression_last_column &&
+            line.find_first_not_of(' ', expression_last_column) != std::string::npos)
+          refuse("LA FUNCION " + std::to_string(i) + " PASA DE LA COLUMNA 62", line.substr(2));
+        function.expression = expression_layout.read(line).text(0);
+        function.expression.resize(100, ' ');
+        function.index = i;
+      }
+    }
+  }
+
+  void read_angular_record() {
+    begin_record("PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):");
+    const std::vector<std::int64_t> codes = file_.read_integers(static_cast<std::size_t>(s_.basis_count));
+    for (int i = 1; i <= s_.basis_count; ++i) {
+      const std::int64_t code = codes[static_cast<std::size_t>(i - 1)];
+      if (code < 0 || code > 15) throw FatalStop(" PARTE ANGULAR NO PREVISTA: CASO " + std::to_string(s_.case_number) +
+                                                 ", FUNCION " + std::to_string(i) + " (" + std::to_string(code) + ")");
+      s_.function(i).angular_code = static_cast<int>(code);
+    }
+  }
+
+  void read_gaussians_record() {
+    begin_record("Nº DE GAUSSIANAS PARA EL DESARROLLO:");
+    s_.gaussians_per_function = checked_int(file_.read_integer(), 1, INT32_MAX, "NUMERO DE GAUSSIANAS NO VALIDO");
+  }
+
+  void read_single_integral_records() {
+    begin_record("CALCULAR UNA SOLA INTEGRAL:");
+    s_.single_integral_flag = file_.read_fixed(one_character_layout).text(0)[0];
+    if (!asks_single_integral(s_.single_integral_flag)) return;
+    begin_record("TIPO E INTEGRAL A CALCULAR");
+    s_.single_integral_letter = upper(file_.read_character());
+    if (std::string_view("STVHXYZJ").find(s_.single_integral_letter) == std::string_view::npos)
+      refuse("INTEGRAL NO PREVISTA", std::string(1, s_.single_integral_letter));
+    const std::size_t index_count = asks_two_electron_integral(s_.single_integral_letter) ? 4 : 2;
+    const std::vector<std::int64_t> indices = file_.read_integers(index_count);
+    s_.single_integral_indices = {0, 0, 0, 0};
+    for (std::size_t k = 0; k < index_count; ++k)
+      s_.single_integral_indices[k] = checked_int(indices[k], 1, s_.basis_count, "INDICE DE LA INTEGRAL FUERA DE LA BASE");
+  }
+
+  void read_polygonal_records() {
+    begin_record("NUMERO DE POLIGONALES A UTILIZAR:");
+    s_.polygon_count = file_.read_fixed(one_character_layout).text(0)[0];
+    begin_record("INICIO FIN Y NUMERO DE VERTICES DE LA POLIGONAL:");
+    const std::vector<FreeToken> tokens = file_.read_free(3);
+    s_.polygon_start = file_.to_real(tokens[0]);
+    s_.polygon_end = file_.to_real(tokens[1]);
+    s_.polygon_segments = checked_int(file_.to_integer(tokens[2]), INT32_MIN + 1, INT32_MAX, "NUMERO DE VERTICES NO VALIDO") - 1;
+  }
+
+  void read_cutoff_records() {
+    begin_record("UTILIZAR FUNCIONES RECORTADAS:");
+    s_.cutoff_kind = checked_int(file_.read_integer(), 0, 2, "TIPO DE RECORTE NO PREVISTO");
+    if (!has_cutoff_box(s_.cutoff_kind)) return;
+    begin_record("RADIO DE CORTE R0 Y ANCHURA DE CORTE D:");
+    for (int i = 1; i <= s_.basis_count; ++i) {
+      const std::vector<double> sizes = file_.read_reals(2);
+      s_.function(i).cutoff_radius = sizes[0];
+      s_.function(i).cutoff_width = sizes[1];
+    }
+  }
+
+  void read_nuclei_record() {
+    begin_record("COORDENADAS Y CARGA NUCLEARES:");
+    for (int k = 1; k <= s_.nucleus_count; ++k) {
+      const std::vector<double> values = file_.read_reals(4);
+      s_.nucleus(k) = NucleusRecord{k, values[0], values[1], values[2], values[3]};
+      for (int other = 1; other < k; ++other) {
+        const NucleusRecord& earlier = s_.nucleus(other);
+        if (earlier.x == values[0] && earlier.y == values[1] && earlier.z == values[2])
+          refuse("LOS NUCLEOS " + std::to_string(other) + " Y " + std::to_string(k) + " OCUPAN EL MISMO PUNTO",
+                 free_form_line({values[0], values[1], values[2]}).substr(1));
+      }
+    }
+  }
+
+  void read_potential_record() {
+    begin_record("COEFICIENTES DEL POTENCIAL EXTERNO:");
+    const std::vector<double> values = file_.read_reals(3);
+    s_.external_potential = {values[0], values[1], values[2]};
+  }
+
+  void read_origins_record() {
+    begin_record("ORIGENES DE LAS FUNCIONES DE BASE:");
+    for (int i = 1; i <= s_.basis_count; ++i) {
+      const std::vector<FreeToken> tokens = file_.read_free(4);
+      s_.function(i).centre = {file_.to_real(tokens[0]), file_.to_real(tokens[1]), file_.to_real(tokens[2])};
+      file_.to_integer(tokens[3]);  // the nucleus the function sits on: checked, not kept
+    }
+  }
+
+  void read_occupations(std::vector<int>& occupations) {
+    const std::vector<std::int64_t> values = file_.read_integers(static_cast<std::size_t>(s_.basis_count));
+    for (int i = 1; i <= s_.basis_count; ++i)
+      occupations[static_cast<std::size_t>(i - 1)] =
+          checked_int(values[static_cast<std::size_t>(i - 1)], 0, 1, "NUMERO DE OCUPACION NO PREVISTO");
+  }
+
+  void read_occupation_records() {
+    s_.scf_kind = "RHF";
+    begin_record("NUMEROS DE OCUPACION ALFA:");
+    read_occupations(s_.occupation_alpha);
+    begin_record("NUMEROS DE OCUPACION BETA:");
+    read_occupations(s_.occupation_beta);
+    s_.electron_count = 0;
+    for (int i = 1; i <= s_.basis_count; ++i)
+      s_.electron_count += s_.occupation_alpha[static_cast<std::size_t>(i - 1)] + s_.occupation_beta[static_cast<std::size_t>(i - 1)];
+    if (s_.occupation_alpha != s_.occupation_beta) s_.scf_kind = "UHF";
+  }
+
+  void read_coefficients(std::string_view caption, const std::vector<int>& occupations, SquareMatrix& coefficients) {
+    if (s_.convergence_control == -1) return;
+    if (std::count(occupations.begin(), occupations.end(), 1) == 0) return;
+    begin_record(caption);
+    for (int orbital = 1; orbital <= s_.basis_count; ++orbital) {
+      if (occupations[static_cast<std::size_t>(orbital - 1)] == 0) continue;  // row stays 0
+      const std::vector<double> row = file_.read_reals(static_cast<std::size_t>(s_.basis_count));
+      for (int j = 1; j <= s_.basis_count; ++j) coefficients(orbital, j) = row[static_cast<std::size_t>(j - 1)];
+    }
+  }
+
+  void read_coefficient_records() {
+    read_coefficients("COEFICIENTES INICIALES (ALFA):", s_.occupation_alpha, s_.previous_coefficients_alpha);
+    read_coefficients("COEFICIENTES INICIALES (BETA):", s_.occupation_beta, s_.previous_coefficients_beta);
+  }
+
+  void read_points_record() {
+    if (!samples_points(s_.method_code)) return;
+    begin_record("NUMERO DE PUNTOS DE LA INTEGRACION:");
+    const bool with_seed = samples_with_seed(s_.method_code);
+    if (!with_seed && !samples_without_seed(s_.method_code)) return;
+    const std::vector<std::int64_t> values = file_.read_integers(with_seed ? 2 : 1);
+    if (values[0] < 1) refuse("NUMERO DE PUNTOS NO VALIDO", std::to_string(values[0]));
+    s_.point_count = values[0];
+    if (with_seed) s_.sequence_seed = checked_int(values[1], INT32_MIN, INT32_MAX, "SEMILLA NO VALIDA");
+  }
+
+  TextFileReader& file_;
+  CaseStorage& s_;
+  std::string_view caption_;
+};
+
+}  // namespace
+
+void read_case_data(TextFileReader& data_file, CaseStorage& storage, const std::filesystem::path& result_folder) {
+  CaseReader(data_file, storage).read(result_folder);
+}
+
+}  // namespace kalp

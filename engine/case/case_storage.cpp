@@ -1,0 +1,64 @@
+#include "engine/case/case_storage.h"
+
+#include <array>
+#include <new>
+#include <stdexcept>
+
+#include "engine/common/errors.h"
+
+namespace kalp {
+namespace {
+
+std::array<PackedSymmetricMatrix*, 7> packed_matrices(CaseStorage& storage) {
+  return {&storage.overlap_matrix, &storage.core_hamiltonian, &storage.kinetic_matrix, &storage.attraction_matrix,
+          &storage.dipole_x_matrix, &storage.dipole_y_matrix, &storage.dipole_z_matrix};
+}
+
+std::array<SquareMatrix*, 6> square_matrices(CaseStorage& storage) {
+  return {&storage.coefficients_alpha, &storage.coefficients_beta, &storage.previous_coefficients_alpha,
+          &storage.previous_coefficients_beta, &storage.density_alpha, &storage.density_beta};
+}
+
+void release_case_arrays(CaseStorage& storage) {
+  storage.basis_functions = {};
+  storage.nuclei = {};
+  storage.two_electron_integrals = {};
+  for (PackedSymmetricMatrix* matrix : packed_matrices(storage)) *matrix = {};
+  for (SquareMatrix* matrix : square_matrices(storage)) *matrix = {};
+}
+
+// Beyond this many functions the two-electron list's length overflows 64
+// bits; no machine holds such a list anyway.
+constexpr int largest_countable_basis = 92680;
+
+}  // namespace
+
+void allocate_case_arrays(CaseStorage& storage) {
+  const int n = storage.basis_count < 0 ? 0 : storage.basis_count;
+  const int nuclei = storage.nucleus_count < 0 ? 0 : storage.nucleus_count;
+  if (n > largest_countable_basis) throw FatalStop("NO HAY MEMORIA SUFICIENTE");
+  storage.packed_length = packed_size(n);
+  storage.two_electron_length = two_electron_size(n);
+  try {
+    // Release the previous case's arrays first, so that a large case after
+    // another does not need both at once; then ask for the largest array
+    // first, so that a case too large for the machine is refused before
+    // anything else is filled.
+    release_case_arrays(storage);
+    storage.two_electron_integrals.assign(static_cast<std::size_t>(storage.two_electron_length), 0.0);
+    storage.basis_functions.assign(static_cast<std::size_t>(n), BasisFunctionRecord{});
+    storage.nuclei.assign(static_cast<std::size_t>(nuclei), NucleusRecord{});
+    for (PackedSymmetricMatrix* matrix : packed_matrices(storage)) *matrix = PackedSymmetricMatrix(n);
+    for (std::vector<double>* energies : {&storage.orbital_energies_alpha, &storage.orbital_energies_beta})
+      energies->assign(static_cast<std::size_t>(n), 0.0);
+    for (std::vector<int>* occupations : {&storage.occupation_total, &storage.occupation_alpha, &storage.occupation_beta})
+      occupations->assign(static_cast<std::size_t>(n), 0);
+    for (SquareMatrix* matrix : square_matrices(storage)) *matrix = SquareMatrix(n);
+  } catch (const std::bad_alloc&) {
+    throw FatalStop("NO HAY MEMORIA SUFICIENTE");
+  } catch (const std::length_error&) {
+    throw FatalStop("NO HAY MEMORIA SUFICIENTE");
+  }
+}
+
+}  // namespace kalp

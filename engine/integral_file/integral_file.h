@@ -1,0 +1,34 @@
+#pragma once
+// The integral file: the case's restart file, at storage.integral_file_path.
+// It holds the case's defining data, the one-electron matrices with their
+// error estimates, the normalisation constants and, from stage 4 on, the
+// first two_electron_counter two-electron integrals.
+//
+// Free-form numbers carry the shortest digits that read back as the same
+// double, so a restore gives the matrices, centres and constants bit for
+// bit; the cut-off sizes (F10.5), the error estimates (F10.6) and the
+// two-electron values (G18.12) keep their layouts' digits. Generic
+// expressions keep their blanks and commas: each stands on its own line (see
+// integral_file_format.h). A point count, seed, counter or Gaussian count
+// too long for its field widens its line instead of becoming asterisks.
+#include "engine/case/case_storage.h"
+
+namespace kalp {
+
+// Replaces the file whole (a temporary file renamed over it), so a crash
+// leaves either the previous checkpoint or this one. Writes the first
+// progress.two_electron_counter integrals when the stage is 4. FatalStop when
+// the case names no integral file; FileError when it cannot be written.
+void write_integral_file(const CaseStorage& storage, const IntegralProgress& progress);
+
+// Restores the storage from the file for a "LEE" case whose data have been
+// read and whose arrays are sized: method code, Gaussian count, points and
+// seed, polygon, functions, nuclei, cut-offs, matrices, errors,
+// normalisation constants and the stored two-electron integrals; the stage
+// and counter go to progress. A missing or malformed file is a FileError and
+// creates nothing. A file of another case (function or nucleus count,
+// radial kind, cut-offs present or not) is a FatalStop naming the
+// difference, as is a case without an integral-file name.
+void read_integral_file(CaseStorage& storage, IntegralProgress& progress);
+
+}  // namespace kalp

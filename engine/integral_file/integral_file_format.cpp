@@ -1,0 +1,79 @@
+#include "engine/integral_file/integral_file_format.h"
+
+#include <cmath>
+
+#include "engine/common/errors.h"
+#include "engine/text/blanks.h"
+#include "engine/text/number_editing.h"
+
+namespace kalp::integral_file {
+namespace {
+
+constexpr std::string_view blanks = " \t";
+
+}  // namespace
+
+std::string heading_line(std::string_view heading) { return free_form_line({heading}); }
+
+bool is_heading(std::string_view line, std::string_view heading) { return trimmed(line) == trimmed(heading); }
+
+const std::vector<MatrixBlock>& matrix_blocks() {
+  static const std::vector<MatrixBlock> blocks{
+      {"  MATRIZ DE SOLAPAMIENTO ", &CaseStorage::overlap_matrix, &CaseStorage::overlap_error_mean,
+       &CaseStorage::overlap_error_max},
+      {"  MATRIZ DE INTEGRALES DE ENERGIA CINETICA:", &CaseStorage::kinetic_matrix, &CaseStorage::kinetic_error_mean,
+       &CaseStorage::kinetic_error_max},
+      {"  MATRIZ DE INTEGRALES DE ENERGIA POTENCIAL:", &CaseStorage::attraction_matrix,
+       &CaseStorage::attraction_error_mean, &CaseStorage::attraction_error_max},
+      {"  MATRIZ DE INTEGRALES MONOELECTRONICAS:", &CaseStorage::core_hamiltonian, &CaseStorage::core_error_mean,
+       &CaseStorage::core_error_max},
+      {"  MATRIZ DE INTEGRALES DE MOMENTO X:", &CaseStorage::dipole_x_matrix, nullptr, nullptr},
+      {"  MATRIZ DE INTEGRALES DE MOMENTO Y:", &CaseStorage::dipole_y_matrix, nullptr, nullptr},
+      {"  MATRIZ DE INTEGRALES DE MOMENTO Z:", &CaseStorage::dipole_z_matrix, nullptr, nullptr},
+  };
+  return blocks;
+}
+
+FieldValue exact_real(double value) {
+  if (value == 0.0 && std::signbit(value)) return FieldValue("-0.0");
+  return FieldValue(value);
+}
+
+bool fits_field(std::int64_t value, int width) { return edit_integer(value, width).front() != '*'; }
+
+std::string widened_line(std::span<const FieldValue> values, std::size_t reader_width) {
+  std::string line = free_form_line(values);
+  if (line.size() <= reader_width) line.resize(reader_width + 1, ' ');
+  return line;
+}
+
+std::vector<std::string_view> blank_separated_values(std::string_view line) {
+  std::vector<std::string_view> values;
+  std::size_t start = line.find_first_not_of(blanks);
+  while (start != std::string_view::npos) {
+    const std::size_t end = line.find_first_of(blanks, start);
+    values.push_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    start = end == std::string_view::npos ? end : line.find_first_not_of(blanks, end);
+  }
+  return values;
+}
+
+std::string error_line(double error) {
+  std::string line = error_layout.format({error}).front();
+  return line.find('*') == std::string::npos ? line : free_form_line({error});
+}
+
+std::string expression_line(const std::string& expression) { return free_form_line({expression}); }
+
+std::string expression_from_line(std::string_view line) {
+  std::string expression(line.substr(line.empty() ? 0 : 1));
+  expression.resize(100, ' ');
+  return expression;
+}
+
+void require_file_name(const CaseStorage& storage) {
+  if (storage.integral_file_path.empty())
+    throw FatalStop(" CASO " + std::to_string(storage.case_number) + ": FALTA EL NOMBRE DEL FICHERO DE INTEGRALES");
+}
+
+}  // namespace kalp::integral_file

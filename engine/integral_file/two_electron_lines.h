@@ -1,0 +1,43 @@
+#pragma once
+// The two-electron lines of the integral file, "4I2,2X,G18.12": the four
+// function indices of a serial and its integral. A checkpoint of 100
+// functions holds 12,753,775 of them, so they are formatted and read here
+// without going through Layout per line; the text is exactly what
+// Layout{"4I2,2X,G18.12"} writes, and what it reads.
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/common/packed_indices.h"
+#include "engine/text/text_file.h"
+
+namespace kalp {
+
+constexpr std::size_t two_electron_line_width = 28;
+constexpr std::size_t general_field_width = 18;
+
+// G18.12 of one value into field[0..17], as edit_general(value, 18, 12, 0).
+void edit_general_18_12(double value, char* field);
+
+// Writes the lines of serials 1 .. values.size(), in serial order, with the
+// indices of split_two_electron_index (an index above 99 shows as "**").
+class TwoElectronLineWriter {
+ public:
+  explicit TwoElectronLineWriter(int basis_count);
+  void write(LineSink& file, std::span<const double> values) const;
+
+ private:
+  // The lines of serials first_serial, first_serial + 1, ..., back to back.
+  void format_lines(std::span<const double> values, PackedIndex first_serial, std::string& text) const;
+
+  std::vector<std::array<char, 4>> pair_indices_;  // "I2,I2" of each packed pair, smaller index first
+};
+
+// The integral of one line: columns 11-28 read as G18.12. The index columns
+// are not read, so "**" there does no harm. Throws FieldError as Layout does.
+double read_two_electron_value(std::string_view line);
+
+}  // namespace kalp

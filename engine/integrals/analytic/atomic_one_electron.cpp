@@ -1,0 +1,99 @@
+#include "engine/integrals/analytic/atomic_one_electron.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "engine/common/constants.h"
+#include "engine/integrals/angular_codes.h"
+#include "engine/integrals/analytic/atomic_radial.h"
+
+namespace kalp {
+namespace {
+
+struct AtomicOneElectronValues {
+  double S = 0.0;  // overlap
+  double T = 0.0;  // kinetic energy, -1/2 Laplacian acting on phi_j
+  double V = 0.0;  // attraction to the nucleus of charge Z
+  double H = 0.0;  // T + V, without the external potential
+  double X = 0.0;  // moments x, y, z about the origin
+  double Y = 0.0;
+  double Z = 0.0;
+};
+
+AtomicOneElectronValues atomic_one_electron_values(const CaseStorage& storage, const AngularCouplingTable& couplings,
+                                                  int i, int j) {
+  const BasisFunctionRecord& fi = storage.function(i);
+  const BasisFunctionRecord& fj = storage.function(j);
+  const NucleusRecord& nucleus = storage.nucleus(1);
+  const int nn = static_cast<int>(std::lround(fi.n)) + static_cast<int>(std::lround(fj.n));
+  const double A = fi.a + fj.a;
+  const double NN = fi.normalisation * fj.normalisation;
+
+  AtomicOneElectronValues values;
+  const int l = angular_l(fj.angular_code);
+  if (fi.angular_code == fj.angular_code) {
+    // Same real harmonic: the angular integral is 1 and the Laplacian of
+    // R^n exp(-aR) S_lm gives three radial powers.
+    const double n = static_cast<double>(std::lround(fj.n));
+    const double a = fj.a;
+    const double kinetic = -a * a / 2.0 * radial_moment(nn + 2, A) + a * (n + 1.0) * radial_moment(nn + 1, A) +
+                           (l * (l + 1) / 2 - n * (n + 1.0) / 2.0) * radial_moment(nn, A);
+    values.S = NN * radial_moment(nn + 2, A);
+    values.T = NN * kinetic;
+    values.H = NN * (kinetic - nucleus.charge * radial_moment(nn + 1, A));
+    values.V = values.H - values.T;
+  }
+
+  // x/R, y/R, z/R in complex harmonics of order 1; the factors hold the
+  // 1/sqrt(4 pi) that the couplings leave out.
+  const double c1 = std::sqrt(2.0 * pi / 3.0) * (1.0 / std::sqrt(4.0 * pi));
+  const double c0 = std::sqrt(4.0 * pi / 3.0) * (1.0 / std::sqrt(4.0 * pi));
+  const double radial = NN * radial_moment(nn + 3, A);
+  const int code_i = fi.angular_code;
+  const int code_j = fj.angular_code;
+  values.X = radial * c1 * (couplings(code_i, code_j, 1, -1).re - couplings(code_i, code_j, 1, +1).re) +
+             nucleus.x * values.S;
+  values.Y = -radial * c1 * (couplings(code_i, code_j, 1, +1).im + couplings(code_i, code_j, 1, -1).im) +
+             nucleus.y * values.S;
+  values.Z = radial * c0 * couplings(code_i, code_j, 1, 0).re + nucleus.z * values.S;
+  return values;
+}
+
+}  // namespace
+
+void atomic_one_electron_all(CaseStorage& storage, const AngularCouplingTable& couplings) {
+  const auto& [Cx, Cy, Cz] = storage.external_potential;
+  for (int i = 1; i <= storage.basis_count; ++i) {
+    for (int j = i; j <= storage.basis_count; ++j) {
+      const AtomicOneElectronValues values = atomic_one_electron_values(storage, couplings, i, j);
+      double H = values.H;
+      if (std::fabs(Cx) > tiny_value) H -= Cx * values.X;
+      if (std::fabs(Cy) > tiny_value) H -= Cy * values.Y;
+      if (std::fabs(Cz) > tiny_value) H -= Cz * values.Z;
+      storage.overlap_matrix(i, j) = values.S;
+      storage.kinetic_matrix(i, j) = values.T;
+      storage.attraction_matrix(i, j) = values.V;
+      storage.core_hamiltonian(i, j) = H;
+      storage.dipole_x_matrix(i, j) = values.X;
+      storage.dipole_y_matrix(i, j) = values.Y;
+      storage.dipole_z_matrix(i, j) = values.Z;
+    }
+  }
+}
+
+double atomic_one_electron_integral(const CaseStorage& storage, const AngularCouplingTable& couplings, int i, int j,
+                                    char letter) {
+  const AtomicOneElectronValues values = atomic_one_electron_values(storage, couplings, i, j);
+  switch (std::toupper(static_cast<unsigned char>(letter))) {
+    case 'S': return i == j ? 1.0 : values.S;
+    case 'T': return values.T;
+    case 'V': return values.V;
+    case 'H': return values.H;
+    case 'X': return values.X;
+    case 'Y': return values.Y;
+    case 'Z': return values.Z;
+    default: return 0.0;
+  }
+}
+
+}  // namespace kalp

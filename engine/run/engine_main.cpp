@@ -1,0 +1,93 @@
+#include "engine/run/engine_main.h"
+
+#include <cmath>
+
+#include "engine/run/case_loop.h"
+#include "engine/common/errors.h"
+#include "engine/run/run_files.h"
+#include "platform/codepage.h"
+
+namespace kalp {
+namespace {
+
+constexpr std::string_view authors_console_line = "    AUTORES: GRUPO DE QUIMICA TEORICA, KALP 2000";
+
+// The name the case loop works with: from the command line, or asked for on
+// the console when there is no argument. Two or more arguments give none.
+std::optional<std::string> data_file_name(const std::vector<std::string>& arguments, Console& console) {
+  if (arguments.size() == 1) return arguments[0];
+  if (arguments.size() > 1) return std::nullopt;
+  console.out.write_free({" INTRODUCIR EL NOMBRE DEL FICHERO DE DATOS"});
+  console.out.write_free({platform::utf8_to_cp1252(" ( SIN EXTENSION: EL PROGRAMA AÑADE .DAT )")});
+  console.out.write_blank_lines(1);
+  std::optional<std::string> name = read_console_value(console);
+  if (!name) throw FileError("FIN DE LA ENTRADA: NO SE HA DADO EL NOMBRE DEL FICHERO DE DATOS");
+  console.out.write_blank_lines(7);
+  return name;
+}
+
+void write_banner(LineSink& console) {
+  console.write_blank_lines(25);
+  console.write_free({"      PROGRAMA * KALP AGOSTO 2000*"});
+  console.write_blank_lines(3);
+  console.write_free({authors_console_line});
+  console.write_blank_lines(15);
+}
+
+void write_closing_lines(LineSink& console, const RunFiles& files) {
+  console.write_blank_lines(1);
+  console.write_free({"            ...CALCULOS  CONCLUIDOS."});
+  console.write_blank_lines(1);
+  console.write_free({"               LOS RESULTADOS GLOBALES SE"});
+  console.write_free({"               ENCUENTRAN EN EL FICHERO:"});
+  console.write_free({"                 " + files.run_result_name()});
+  console.write_free({});
+}
+
+int run(const std::vector<std::string>& arguments, Console& console) {
+  write_banner(console.out);
+  const std::optional<std::string> name = data_file_name(arguments, console);
+  if (!name) throw FileError("NO SE PUEDE ABRIR EL FICHERO DE DATOS: SE ESPERABA UN SOLO ARGUMENTO, EL NOMBRE DEL FICHERO");
+  RunFiles files = open_run_files(*name);
+  CaseStorage storage;
+  while (data_left_for_another_case(*files.data_file)) {
+    ++storage.case_number;
+    run_case(files, storage, console);
+  }
+  files.data_file.reset();
+  files.run_result_file->close();
+  files.summary_file->close();
+  write_closing_lines(console.out, files);
+  return exit_success;
+}
+
+}  // namespace
+
+HoursMinutesSeconds split_seconds_hms(double seconds) {
+  const auto whole_minutes = static_cast<long long>(std::trunc(seconds / 60.0));
+  return {static_cast<int>(whole_minutes / 60), static_cast<int>(whole_minutes % 60), std::fmod(seconds, 60.0)};
+}
+
+int engine_main(const std::vector<std::string>& arguments, Console& console) {
+  try {
+    return run(arguments, console);
+  } catch (const FileError& error) {
+    console.out.write_free({error.what()});
+    return exit_file_error;
+  } catch (const FatalStop& stop) {
+    console.out.write_blank_lines(1);
+    console.out.write_free({stop.what()});
+    return exit_fatal_stop;
+  } catch (const UserStop& stop) {
+    console.out.write_free({stop.what()});
+    return exit_user_stop;
+  } catch (const std::exception& failure) {
+    // Nothing else should reach here; if it does, the run still ends with a
+    // message and its files closed.
+    console.out.write_blank_lines(1);
+    console.out.write_free({std::string(" ERROR INTERNO DEL PROGRAMA: ") + failure.what()});
+    return exit_fatal_stop;
+  }
+}
+
+}  // namespace kalp

@@ -1,0 +1,54 @@
+#include "engine/run/integral_phase.h"
+
+#include <functional>
+
+#include "engine/integral_file/checkpoint_writer.h"
+#include "engine/common/errors.h"
+#include "engine/integral_file/integral_file.h"
+#include "engine/integrals/analytic/atomic_integrals.h"
+
+namespace kalp {
+namespace {
+
+[[noreturn]] void method_not_available(const std::string& code) {
+  throw FatalStop(" METODO DE INTEGRACION \"" + code + "\" NO DISPONIBLE EN ESTA VERSION DEL PROGRAMA");
+}
+
+// The analytic method needs one nucleus with every function exactly on it.
+bool is_single_atom(const CaseStorage& storage) {
+  if (storage.nucleus_count != 1) return false;
+  const NucleusRecord& nucleus = storage.nucleus(1);
+  for (const BasisFunctionRecord& function : storage.basis_functions)
+    if (function.centre != std::array<double, 3>{nucleus.x, nucleus.y, nucleus.z}) return false;
+  return true;
+}
+
+// A method without error estimates must not show those of an earlier case.
+void clear_error_estimates(CaseStorage& storage) {
+  for (double* cell : {&storage.overlap_error_mean, &storage.overlap_error_max, &storage.kinetic_error_mean,
+                       &storage.kinetic_error_max, &storage.attraction_error_mean, &storage.attraction_error_max,
+                       &storage.core_error_mean, &storage.core_error_max, &storage.two_electron_error_mean,
+                       &storage.two_electron_error_max, &storage.single_integral_error})
+    *cell = 0.0;
+}
+
+}  // namespace
+
+void run_integral_phase(CaseStorage& storage, Console& console) {
+  IntegralProgress progress;
+  if (storage.method_code == "LEE") {
+    read_integral_file(storage, progress);  // also gives the method that made the file
+  } else {
+    clear_error_estimates(storage);
+    if (storage.method_code == "ANL" && !is_single_atom(storage)) storage.method_code = "GSS";
+  }
+  IntegralCheckpoints checkpoints(storage);
+  const CheckpointWriter checkpoint = std::ref(checkpoints);
+  if (storage.method_code == "ANL")
+    atomic_integrals_driver(storage, progress, checkpoint, console.out);
+  else
+    method_not_available(storage.method_code);
+  checkpoints.finish();
+}
+
+}  // namespace kalp

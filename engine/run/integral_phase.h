@@ -1,0 +1,11 @@
+#pragma once
+// Obtains the case's integrals by the method its code selects, or restores
+// them from the integral file for "LEE".
+#include "engine/case/case_storage.h"
+#include "engine/run/engine_main.h"
+
+namespace kalp {
+
+void run_integral_phase(CaseStorage& storage, Console& console);
+
+}  // namespace kalp

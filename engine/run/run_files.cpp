@@ -1,0 +1,77 @@
+#include "engine/run/run_files.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "engine/common/errors.h"
+#include "platform/windows_path.h"
+
+namespace kalp {
+namespace {
+
+std::filesystem::path resolve(const std::string& relative_name) {
+  return platform::resolve_path(std::filesystem::path("."), relative_name).lexically_normal();
+}
+
+bool all_digits(const std::string& name) {
+  return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// Lines are copied as their first 80 characters.
+constexpr std::size_t copied_columns = 80;
+
+std::string ascii_lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+}  // namespace
+
+bool is_run_output_name(const RunFiles& files, std::string_view file_name) {
+  const std::string name = ascii_lower(file_name);
+  if (name == ascii_lower(files.run_result_name()) || name == ascii_lower(files.name + ".MIN")) return true;
+  const std::string stem = name.size() > 4 ? name.substr(0, name.size() - 4) : "";
+  return name.ends_with(".res") && !stem.empty() && all_digits(stem);
+}
+
+RunFiles open_run_files(const std::string& name) {
+  if (!platform::is_plain_file_name(name))
+    throw FatalStop(" NOMBRE DE FICHERO DE DATOS NO VALIDO: \"" + name + "\" (NO PUEDE SALIR DE LA CARPETA DATOS)");
+  if (all_digits(name))
+    throw FatalStop(" NOMBRE DE FICHERO DE DATOS NO VALIDO: \"" + name +
+                    "\" (UN NOMBRE SOLO DE CIFRAS COINCIDIRIA CON UN FICHERO DE CASO)");
+  RunFiles files;
+  files.name = name;
+  files.data_file = std::make_unique<TextFileReader>(resolve("DATOS\\" + name + ".DAT"));
+  files.result_folder = resolve("RESULT");
+  files.run_result_file = std::make_unique<TextFileWriter>(resolve("RESULT\\" + files.run_result_name()));
+  files.summary_file = std::make_unique<TextFileWriter>(resolve("RESULT\\" + name + ".MIN"));
+  return files;
+}
+
+std::string case_file_name(int case_number) { return std::to_string(case_number) + ".RES"; }
+
+std::filesystem::path case_file_path(const RunFiles& files, int case_number) {
+  return platform::resolve_path(files.result_folder, case_file_name(case_number));
+}
+
+std::size_t width_class(std::size_t significant_length) {
+  static constexpr std::array<std::size_t, 8> widths = {10, 20, 30, 40, 50, 60, 72, 80};
+  return *std::find_if(widths.begin(), widths.end(), [&](std::size_t w) { return significant_length <= w; });
+}
+
+void append_case_results(RunFiles& files, const std::filesystem::path& case_file) {
+  TextFileReader reader(case_file);
+  while (reader.has_data_left()) {
+    std::string line = reader.read_line();
+    line.resize(copied_columns, ' ');
+    const std::size_t significant = line.find_last_not_of(' ') + 1;  // npos + 1 == 0 for a blank line
+    line.resize(width_class(significant));
+    files.run_result_file->write_line(line);
+  }
+  files.run_result_file->flush();
+}
+
+}  // namespace kalp

@@ -1,0 +1,136 @@
+#include "engine/scf/scf_closed_shell.h"
+
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "engine/scf/fock_matrices.h"
+#include "engine/scf/nuclear_repulsion.h"
+#include "engine/scf/orbital_comparison.h"
+#include "engine/scf/orthogonalisation.h"
+#include "engine/scf/roothaan_step.h"
+#include "engine/scf/scf_iteration.h"
+#include "engine/report/scf_properties.h"
+#include "engine/report/scf_report.h"
+
+namespace kalp {
+namespace {
+
+constexpr double assignment_radius = 0.5;  // bohr
+
+const Layout occupied_caption{R"(/,4X,"COEFICIENTES DE LOS ORBITALES OCUPADOS:")"};
+const Layout virtual_caption{R"(/,/,4X,"COEFICIENTES DE LOS ORBITALES VIRTUALES:")"};
+const Layout empty_lines{"/"};
+
+class ClosedShellSteps : public ScfSteps {
+ public:
+  ClosedShellSteps(CaseStorage& storage, Console& console) : storage_(storage), console_(console) {
+    const int n = storage.basis_count;
+    storage.occupation_total.assign(storage.occupation_alpha.size(), 0);
+    for (std::size_t m = 0; m < storage.occupation_alpha.size(); ++m) storage.occupation_total[m] = 2 * storage.occupation_alpha[m];
+    X_ = SquareMatrix(n);
+    inverse_sqrt_overlap(storage.overlap_matrix, X_, console.out, console.read_line);
+  }
+
+  double first_pass() override {
+    previous_fock_ = build_fock_closed_shell(storage_, storage_.previous_coefficients_alpha);
+    const RoothaanSolution solution = roothaan_step(previous_fock_, X_, console_.out);
+    storage_.coefficients_alpha = solution.coefficients;
+    previous_orbital_energies_ = solution.orbital_energies;
+    return energy(previous_fock_);
+  }
+
+  double iterate(int iteration) override {
+    storage_.previous_coefficients_alpha = storage_.coefficients_alpha;
+    PackedSymmetricMatrix F = build_fock_closed_shell(storage_, storage_.coefficients_alpha);
+    if (storage_.convergence_control > 0 && iteration >= storage_.damping_start)
+      damp_fock(F, previous_fock_, storage_.damping_factor);
+    const RoothaanSolution solution = roothaan_step(F, X_, console_.out);
+    storage_.coefficients_alpha = solution.coefficients;
+    storage_.orbital_energies_alpha = solution.orbital_energies;
+    previous_fock_ = F;
+    return energy(F);
+  }
+
+  bool occupied_coefficient_moved(double level) const override {
+    return kalp::occupied_coefficient_moved(storage_.coefficients_alpha, storage_.previous_coefficients_alpha,
+                                            storage_.occupation_total, level);
+  }
+
+  void show_iteration(LineSink& console, int iteration, double previous_energy, double energy) override {
+    show_orbitals_on_console(console, storage_, iteration, storage_.previous_coefficients_alpha, storage_.coefficients_alpha,
+                             storage_.occupation_total, storage_.orbital_energies_alpha, previous_orbital_energies_);
+    write_electronic_energy_comparison(console, previous_energy, energy);
+  }
+
+  void accept_interactive_factor(double omg) override {
+    storage_.damping_factor = omg;
+    storage_.damping_start = 0;
+    if (omg > 0.0) mix_coefficients(storage_.coefficients_alpha, storage_.previous_coefficients_alpha, omg);
+  }
+
+  const std::vector<double>& previous_orbital_energies() const { return previous_orbital_energies_; }
+
+ private:
+  // E = sum over i, j of D(i, j) (H(i, j) + F(i, j)), D the half density of
+  // the orbitals just obtained and F the matrix they diagonalise.
+  double energy(const PackedSymmetricMatrix& F) const {
+    const SquareMatrix D = weighted_density(storage_.coefficients_alpha, half_occupation_weights(storage_.occupation_total));
+    double sum = 0.0;
+    for (int i = 1; i <= storage_.basis_count; ++i)
+      for (int j = 1; j <= storage_.basis_count; ++j) sum += D(i, j) * (storage_.core_hamiltonian(i, j) + F(i, j));
+    return sum;
+  }
+
+  CaseStorage& storage_;
+  Console& console_;
+  SquareMatrix X_;
+  PackedSymmetricMatrix previous_fock_;
+  std::vector<double> previous_orbital_energies_;
+};
+
+// The coefficients of the last two iterations side by side, the orbital
+// energies beside those of the first pass (or of the last console display),
+// and the last two electronic energies.
+void write_final_table(LineSink& case_file, const CaseStorage& storage, const ScfIterationResult& result,
+                       const std::vector<double>& previous_orbital_energies) {
+  const int n = storage.basis_count;
+  write_comparison_header(case_file, result.iteration);
+  write_comparison_underline(case_file);
+  for (int m = 1; m <= n; ++m) {
+    write_orbital_coefficients(case_file, storage, m, storage.previous_coefficients_alpha, storage.coefficients_alpha);
+    case_file.write(empty_lines, {});
+  }
+  for (int m = 1; m <= n; ++m)
+    write_orbital_energy_comparison(case_file, m, previous_orbital_energies[static_cast<std::size_t>(m - 1)],
+                                    storage.orbital_energies_alpha[static_cast<std::size_t>(m - 1)]);
+  write_electronic_energy_comparison(case_file, result.previous_electronic_energy, result.electronic_energy);
+}
+
+}  // namespace
+
+void scf_closed_shell(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {
+  const double repulsion = nuclear_repulsion(storage);  // refuses coincident nuclei before any work
+  ClosedShellSteps steps(storage, console);
+  const ScfIterationResult result =
+      run_scf_iteration(steps, storage.convergence_control, storage.convergence_level, case_file, summary, console);
+
+  write_rule(case_file);
+  write_final_table(case_file, storage, result, steps.previous_orbital_energies());
+  write_rule(case_file);
+  write_hf_energies(storage, result.electronic_energy, repulsion, case_file, summary);
+  if (asks_mp2(storage))
+    write_mp2_energies(mp2_closed_shell(storage), result.electronic_energy, storage.hf_total_energy, case_file, summary,
+                       console.out);
+
+  case_file.write(occupied_caption, {});
+  write_coefficient_blocks(case_file, storage.coefficients_alpha, storage.orbital_energies_alpha, storage.occupation_total, 0);
+  case_file.write(virtual_caption, {});
+  write_coefficient_blocks(case_file, storage.coefficients_alpha, storage.orbital_energies_alpha, storage.occupation_total, 2);
+
+  const SquareMatrix P = weighted_density(storage.coefficients_alpha, occupation_weights(storage.occupation_total));
+  write_properties(case_file, storage, ReportDensities{P, P}, result.electronic_energy, storage.hf_total_energy,
+                   assignment_radius);
+}
+
+}  // namespace kalp

@@ -1,0 +1,23 @@
+#pragma once
+// Closed-shell (restricted) Hartree-Fock: the Roothaan equations of a case
+// whose alpha and beta occupations are equal, and the final report.
+#include "engine/case/case_storage.h"
+#include "engine/run/engine_main.h"
+#include "engine/text/text_file.h"
+
+namespace kalp {
+
+// Starts from previous_coefficients_alpha (the data file's initial
+// orbitals; all zero gives the core-Hamiltonian guess), iterates under the
+// case's convergence_control and convergence_level, and writes the final
+// report to the case file and the summary. Leaves occupation_total,
+// coefficients_alpha, previous_coefficients_alpha, orbital_energies_alpha,
+// hf_total_energy and, for MP2, mp2_correlation_energy in the storage.
+//
+// Fock damping F := (1 - w) F + w F_previous with w = damping_factor
+// applies under controls above 0 from iteration damping_start on. Under
+// control 0 the user's OMG mixes the coefficients instead, and is kept in
+// damping_factor with damping_start 0.
+void scf_closed_shell(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console);
+
+}  // namespace kalp

@@ -1,0 +1,26 @@
+#pragma once
+// The file layer's error reports, shared by its readers and writers. Each
+// names the file as given, with "/" as the separator.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "engine/common/errors.h"
+
+namespace kalp {
+
+std::string shown_path(const std::filesystem::path& path);
+
+// NO SE PUEDE ABRIR EL FICHERO "<path>": <reason>
+FileError open_error(const std::filesystem::path& path, std::error_code reason);
+// ERROR DE ESCRITURA EN EL FICHERO "<path>": <reason>
+FileError write_error(const std::filesystem::path& path, std::error_code reason);
+// ERROR DE LECTURA EN EL FICHERO "<path>", LINEA <n>: <problem>
+FileError read_error(const std::filesystem::path& path, std::int64_t line_number, std::string_view problem);
+
+// The reason for the last failed call of the C library.
+std::error_code last_system_error();
+
+}  // namespace kalp

@@ -1,0 +1,99 @@
+#include "engine/text/text_file.h"
+
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/text/file_errors.h"
+#include "platform/atomic_file.h"
+
+namespace kalp {
+namespace {
+
+// Lines collect here and reach the system in large writes: the integral
+// file's checkpoint runs to millions of lines.
+constexpr std::size_t buffer_size = std::size_t{1} << 20;
+
+}  // namespace
+
+struct TextFileWriter::State {
+  std::filesystem::path path;
+  std::FILE* file = nullptr;                        // in place
+  std::optional<platform::AtomicFile> replacement;  // atomically
+  std::string buffer;
+  bool closed = false;
+
+  void pass_on() {
+    std::error_code failure;
+    if (replacement) {
+      try {
+        replacement->write(buffer);
+      } catch (const std::system_error& error) {
+        failure = error.code();
+      }
+    } else if (std::fwrite(buffer.data(), 1, buffer.size(), file) != buffer.size()) {
+      failure = last_system_error();
+    }
+    buffer.clear();
+    if (failure) throw write_error(path, failure);
+  }
+};
+
+TextFileWriter::TextFileWriter(const std::filesystem::path& path, Replace mode) : state_(std::make_unique<State>()) {
+  state_->path = path;
+  if (mode == Replace::atomically) {
+    try {
+      state_->replacement.emplace(path);
+    } catch (const std::system_error& error) {
+      throw open_error(path, error.code());
+    }
+  } else {
+    state_->file = std::fopen(path.c_str(), "wb");
+    if (!state_->file) throw open_error(path, last_system_error());
+  }
+  state_->buffer.reserve(buffer_size);
+}
+
+// An in-place file keeps what was written; a replacement not closed is
+// dropped by its own destructor.
+TextFileWriter::~TextFileWriter() {
+  if (!state_->file) return;
+  try {
+    state_->pass_on();
+  } catch (const FileError&) {
+    // Nothing can be reported from here; close() is the checked path.
+  }
+  std::fclose(state_->file);
+}
+
+void TextFileWriter::write_line(std::string_view line) {
+  if (state_->closed) throw std::logic_error("line written after close: " + shown_path(state_->path));
+  state_->buffer += line;
+  state_->buffer += "\r\n";
+  if (state_->buffer.size() >= buffer_size) state_->pass_on();
+}
+
+void TextFileWriter::flush() {
+  if (state_->closed) return;
+  state_->pass_on();
+  if (state_->file && std::fflush(state_->file) != 0) throw write_error(state_->path, last_system_error());
+}
+
+void TextFileWriter::close() {
+  if (state_->closed) return;
+  state_->closed = true;
+  state_->pass_on();
+  if (state_->replacement) {
+    try {
+      state_->replacement->commit();
+    } catch (const std::system_error& error) {
+      throw write_error(state_->path, error.code());
+    }
+  } else if (std::fclose(std::exchange(state_->file, nullptr)) != 0) {
+    throw write_error(state_->path, last_system_error());
+  }
+}
+
+const std::filesystem::path& TextFileWriter::path() const { return state_->path; }
+
+}  // namespace kalp

@@ -1,0 +1,238 @@
+#include "engine/case/case_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/common/errors.h"
+
+namespace kalp {
+namespace {
+
+const std::filesystem::path fixtures = std::filesystem::path(PROJECT_SOURCE_DIR) / "tests" / "fixtures";
+
+// Reads the cases of a data file one after another into one storage, as the
+// case loop does, and keeps what each case left in it.
+std::vector<CaseStorage> read_all_cases(const std::filesystem::path& path) {
+  TextFileReader reader(path);
+  std::vector<CaseStorage> cases;
+  CaseStorage storage;
+  while (reader.has_data_left() && !reader.only_blank_lines_left()) {
+    ++storage.case_number;
+    reader.read_line();
+    read_case_data(reader, storage, fixtures);
+    cases.push_back(storage);
+  }
+  return cases;
+}
+
+// A scratch data file written with CR LF line ends.
+class ScratchDataFile : public ::testing::Test {
+ protected:
+  std::filesystem::path write(const std::vector<std::string>& lines) {
+    // Named after the test: ctest runs the tests of this file in parallel.
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) /
+                                       (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".dat");
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\r\n";
+    return path;
+  }
+
+  // Reads the first case of the lines and expects the reader to refuse it.
+  void expect_fatal_stop(const std::vector<std::string>& lines, const std::string& message) {
+    TextFileReader reader(write(lines));
+    CaseStorage storage;
+    storage.case_number = 1;
+    reader.read_line();
+    try {
+      read_case_data(reader, storage, fixtures);
+      ADD_FAILURE() << "accepted: " << message;
+    } catch (const FatalStop& stop) {
+      EXPECT_EQ(stop.what(), message);
+    }
+  }
+};
+
+TEST(CaseReader, ReadsEveryRecordOfGeneratorWrittenCases) {
+  const std::vector<CaseStorage> cases = read_all_cases(fixtures / "varios.dat");
+  ASSERT_EQ(cases.size(), 4u);
+
+  const CaseStorage& helium = cases[0];
+  EXPECT_EQ(helium.method_code, "ANL");
+  EXPECT_EQ(helium.convergence_control, 1);
+  EXPECT_EQ(helium.correlation_keyword, "HF ");
+  EXPECT_DOUBLE_EQ(helium.convergence_level, 1e-7);
+  EXPECT_DOUBLE_EQ(helium.damping_factor, 0.5);
+  EXPECT_EQ(helium.damping_start, 3);
+  EXPECT_EQ(helium.integral_file_name, "caso1.int");
+  EXPECT_EQ(helium.integral_file_path.filename(), "caso1.int");
+  EXPECT_EQ(helium.nucleus_count, 1);
+  EXPECT_EQ(helium.basis_count, 1);
+  EXPECT_EQ(helium.radial_kind, 'E');
+  EXPECT_EQ(helium.polygon_count, '0');
+  EXPECT_DOUBLE_EQ(helium.function(1).a, 1.6875);
+  EXPECT_EQ(helium.nucleus(1).charge, 2.0);
+  EXPECT_EQ(helium.nucleus(1).number, 1);
+  EXPECT_EQ(helium.electron_count, 2);
+  EXPECT_EQ(helium.scf_kind, "RHF");
+  EXPECT_EQ(helium.previous_coefficients_alpha(1, 1), 1.0);
+
+  const CaseStorage& hydrogen = cases[1];
+  EXPECT_EQ(hydrogen.method_code, "GSS");
+  EXPECT_EQ(hydrogen.convergence_control, 0);
+  EXPECT_EQ(hydrogen.correlation_keyword, "MP2");
+  EXPECT_EQ(hydrogen.damping_factor, 0.0) << "no convergence record: no damping from the case before";
+  EXPECT_EQ(hydrogen.damping_start, 0);
+  EXPECT_EQ(hydrogen.gaussians_per_function, 3);
+  EXPECT_EQ(hydrogen.single_integral_flag, 'S');
+  EXPECT_EQ(hydrogen.single_integral_letter, 'T');
+  EXPECT_EQ(hydrogen.single_integral_indices, (std::array<int, 4>{1, 2, 0, 0}));
+  EXPECT_EQ(hydrogen.cutoff_kind, 1);
+  EXPECT_DOUBLE_EQ(hydrogen.function(2).cutoff_radius, 5.5);
+  EXPECT_DOUBLE_EQ(hydrogen.function(2).cutoff_width, 0.25);
+  EXPECT_DOUBLE_EQ(hydrogen.nucleus(2).z, 0.7);
+  EXPECT_DOUBLE_EQ(hydrogen.external_potential[2], 0.01);
+  EXPECT_DOUBLE_EQ(hydrogen.function(1).centre[2], -0.7);
+  EXPECT_EQ(hydrogen.previous_coefficients_alpha(1, 2), 0.5);
+  EXPECT_EQ(hydrogen.previous_coefficients_alpha(2, 1), 0.0) << "an empty orbital has no row";
+
+  const CaseStorage& generic = cases[2];
+  EXPECT_EQ(generic.method_code, "HAM");
+  EXPECT_EQ(generic.nucleus_count, 0);
+  EXPECT_TRUE(generic.nuclei.empty());
+  EXPECT_EQ(generic.radial_kind, 'G');
+  EXPECT_EQ(generic.function(1).expression, "R^2*EXP(-1.5*R)" + std::string(85, ' '));
+  EXPECT_EQ(generic.function(2).index, 2);
+  EXPECT_EQ(generic.function(1).angular_code, 3);
+  EXPECT_EQ(generic.single_integral_letter, 'J');
+  EXPECT_EQ(generic.single_integral_indices, (std::array<int, 4>{1, 2, 1, 2}));
+  EXPECT_EQ(generic.polygon_count, '2');
+  EXPECT_DOUBLE_EQ(generic.polygon_start, 0.5);
+  EXPECT_DOUBLE_EQ(generic.polygon_end, 12.0);
+  EXPECT_EQ(generic.polygon_segments, 10);
+  EXPECT_EQ(generic.cutoff_kind, 2);
+  EXPECT_EQ(generic.scf_kind, "UHF");
+  EXPECT_EQ(generic.previous_coefficients_beta(2, 2), 0.9);
+  EXPECT_EQ(generic.point_count, 100000);
+  EXPECT_EQ(generic.gaussians_per_function, 3) << "kept from the case before";
+
+  const CaseStorage& lithium = cases[3];
+  EXPECT_EQ(lithium.method_code, "RND");
+  EXPECT_EQ(lithium.convergence_control, 2);
+  EXPECT_DOUBLE_EQ(lithium.damping_factor, 0.3);
+  EXPECT_EQ(lithium.electron_count, 3);
+  EXPECT_EQ(lithium.scf_kind, "UHF");
+  EXPECT_EQ(lithium.point_count, 5000);
+  EXPECT_EQ(lithium.sequence_seed, 17);
+  EXPECT_EQ(lithium.function(2).n, 1.0);
+  EXPECT_EQ(lithium.polygon_count, '0');
+}
+
+TEST_F(ScratchDataFile, AcceptsValuesSpanningLinesAndCommas) {
+  const auto path = write({"", "  H", "  ANL -1  HF", "  H", "  f.int", "  H", " 1,", " 3", "  H", " e", "  H",
+                           " 1 2.5", " 0,", "  0.5,1,", "  2", " 2 3 0 rest of the line", "  H", " 0, 1,", " 3",
+                           "  H", "  s", "  H", " j", " 1 2", " 3, 1", "  H", " 0", "  H", " 0 0 0 3", "  H", " 0 0 0",
+                           "  H", " 0 0 0 1", " 0,0,0,1", " 0 0 0 1", "  H", " 1 0", " 1", "  H", " 1 1 0"});
+  TextFileReader reader(path);
+  CaseStorage storage;
+  storage.case_number = 1;
+  reader.read_line();
+  read_case_data(reader, storage, fixtures);
+  EXPECT_EQ(storage.basis_count, 3);
+  EXPECT_EQ(storage.radial_kind, 'e');
+  EXPECT_EQ(storage.function(1).a, 2.5);
+  EXPECT_EQ(storage.function(2).a, 1.0);
+  EXPECT_EQ(storage.function(3).b, 0.0);
+  EXPECT_EQ(storage.function(3).angular_code, 3);
+  EXPECT_EQ(storage.single_integral_letter, 'J') << "the letter is read whatever its case";
+  EXPECT_EQ(storage.single_integral_indices, (std::array<int, 4>{1, 2, 3, 1}));
+  EXPECT_EQ(storage.function(3).centre[2], 0.0);
+  EXPECT_EQ(storage.occupation_alpha, (std::vector<int>{1, 0, 1}));
+  EXPECT_EQ(storage.electron_count, 4);
+  EXPECT_EQ(storage.scf_kind, "UHF");
+  EXPECT_EQ(storage.previous_coefficients_alpha(1, 1), 0.0) << "control -1 reads no coefficients";
+  EXPECT_FALSE(reader.has_data_left());
+}
+
+// The shortest case: one function, one nucleus, one coefficient row.
+std::vector<std::string> minimal_case(const std::string& method_line, const std::string& sizes, const std::string& angular,
+                                      const std::string& cutoff, const std::string& occupations) {
+  return {"", "  H", method_line, "  H", "  1E-6 0 0", "  H", "  m.int", "  H", sizes, "  H", "  E", "  H",
+          "  0 1.5 0", "  H", angular, "  H", "  N", "  H", cutoff, "  H", "  0 0 0 2", "  H", "  0 0 0", "  H",
+          "  0 0 0 1", "  H", occupations, "  H", "  1", "  H", "  1", "  H", "  1"};
+}
+
+TEST_F(ScratchDataFile, RefusesDataOutsideWhatTheEngineComputes) {
+  struct Row {
+    std::vector<std::string> lines;
+    std::string message;
+  };
+  const std::vector<Row> rows = {
+      {minimal_case("  ANL  1  HF", "  1 0", "  0", "  0", "  1"),
+       " CASO 1, REGISTRO \"NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:\": NUMERO DE FUNCIONES DE BASE NO VALIDO (0)"},
+      {minimal_case("  ANL  1  HF", "  -1 1", "  0", "  0", "  1"),
+       " CASO 1, REGISTRO \"NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:\": NUMERO DE NUCLEOS NO VALIDO (-1)"},
+      {minimal_case("  ANL  1  HF", "  1 1", "  16", "  0", "  1"), " PARTE ANGULAR NO PREVISTA: CASO 1, FUNCION 1 (16)"},
+      {minimal_case("  ANL  1  HF", "  1 1", "  0", "  3", "  1"),
+       " CASO 1, REGISTRO \"UTILIZAR FUNCIONES RECORTADAS:\": TIPO DE RECORTE NO PREVISTO (3)"},
+      {minimal_case("  ANL  1  HF", "  1 1", "  0", "  0", "  2"),
+       " CASO 1, REGISTRO \"NUMEROS DE OCUPACION ALFA:\": NUMERO DE OCUPACION NO PREVISTO (2)"},
+  };
+  for (const Row& row : rows) expect_fatal_stop(row.lines, row.message);
+}
+
+TEST_F(ScratchDataFile, RefusesBadKindsIndicesAndLongExpressions) {
+  struct Row {
+    std::vector<std::string> lines;
+    std::string message;
+  };
+  std::vector<std::string> bad_kind = minimal_case("  ANL  1  HF", "  1 1", "  0", "  0", "  1");
+  bad_kind[10] = "  X";
+  std::vector<std::string> long_expression = bad_kind;
+  long_expression[10] = "  G";
+  long_expression[12] = "  " + std::string(60, '1') + "+R";
+  std::vector<std::string> bad_index = minimal_case("  ANL  1  HF", "  1 1", "  0", "  0", "  1");
+  bad_index[16] = "  S";
+  bad_index.insert(bad_index.begin() + 17, {"  H", "  S", "  1 2"});
+  std::vector<std::string> same_point = minimal_case("  ANL  1  HF", "  2 1", "  0", "  0", "  1");
+  same_point.insert(same_point.begin() + 21, "  0 0 0 1");
+  const std::vector<Row> rows = {
+      {bad_kind, " CASO 1, REGISTRO \"UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS\": TIPO DE FUNCION NO PREVISTO (X)"},
+      {long_expression, " CASO 1, REGISTRO \"FUNCIONES DE BASE:\": LA FUNCION 1 PASA DE LA COLUMNA 62 (" +
+                            std::string(60, '1') + "+R)"},
+      {bad_index, " CASO 1, REGISTRO \"TIPO E INTEGRAL A CALCULAR\": INDICE DE LA INTEGRAL FUERA DE LA BASE (2)"},
+      {same_point, " CASO 1, REGISTRO \"COORDENADAS Y CARGA NUCLEARES:\": LOS NUCLEOS 1 Y 2 OCUPAN EL MISMO PUNTO (0.0 0.0 0.0)"},
+  };
+  for (const Row& row : rows) expect_fatal_stop(row.lines, row.message);
+}
+
+TEST_F(ScratchDataFile, LettersWhereANumberBelongsAreAFileError) {
+  std::vector<std::string> lines = minimal_case("  ANL  1  HF", "  1 uno", "  0", "  0", "  1");
+  TextFileReader reader(write(lines));
+  CaseStorage storage;
+  reader.read_line();
+  try {
+    read_case_data(reader, storage, fixtures);
+    FAIL() << "accepted letters as a count";
+  } catch (const FileError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("LettersWhereANumberBelongsAreAFileError.dat\", LINEA 9: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \"uno\""),
+              std::string::npos) << message;
+  }
+}
+
+TEST_F(ScratchDataFile, OneElectronRequestClearsTheIndicesItDoesNotRead) {
+  std::vector<std::string> lines = minimal_case("  ANL  1  HF", "  1 1", "  0", "  0", "  1");
+  lines[16] = "  s";
+  lines.insert(lines.begin() + 17, {"  H", "  v", "  1 1"});
+  TextFileReader reader(write(lines));
+  CaseStorage storage;
+  storage.single_integral_indices = {1, 1, 1, 1};
+  reader.read_line();
+  read_case_data(reader, storage, fixtures);
+  EXPECT_EQ(storage.single_integral_letter, 'V');
+  EXPECT_EQ(storage.single_integral_indices, (std::array<int, 4>{1, 1, 0, 0}));
+}
+
+}  // namespace
+}  // namespace kalp

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/integrals/angular_codes.h"
+#include "engine/integrals/analytic/atomic_integrals.h"
+#include "tests/engine/integrals/analytic/atom_case.h"
+#include "tests/support/gauss_legendre.h"
+#include "tests/support/recording_console.h"
+
+namespace kalp {
+namespace {
+
+using test_support::atom_case;
+using test_support::AtomFunction;
+
+// A handful of closed-form terms of order 1: a few roundings each.
+constexpr double closed_form_tolerance = 1e-14;
+
+void run_one_electron(CaseStorage& storage) {
+  IntegralProgress progress;
+  test_support::RecordingSink console;
+  atomic_integrals_driver(storage, progress, [](const IntegralProgress&) {}, console);
+}
+
+// Hydrogen-like atoms: 1s, 2p, 3d Slater functions of exponent z are the
+// exact nodeless orbitals for z = Z/(n+1), where the virial theorem gives
+// T = z^2/2 and V = -Z z/(n+1); the same formulas hold for any z.
+TEST(AtomicOneElectron, HydrogenLikeOrbitalsHaveExactKineticAndAttraction) {
+  struct Row { double charge; double n; double z; int code; };
+  const Row rows[] = {
+      {1.0, 0, 1.0, 0}, {2.0, 0, 2.0, 0}, {3.0, 0, 0.5, 0}, {6.0, 0, 1.7, 0},
+      {1.0, 1, 0.5, 3}, {1.0, 1, 0.5, 1}, {4.0, 1, 1.3, 2}, {1.0, 2, 1.0 / 3.0, 8},
+      {2.0, 2, 0.9, 5}, {5.0, 3, 1.1, 12},
+  };
+  for (const Row& row : rows) {
+    CaseStorage storage = atom_case(row.charge, {{row.n, row.z, row.code}}, 1);
+    run_one_electron(storage);
+    EXPECT_NEAR(storage.overlap_matrix(1, 1), 1.0, closed_form_tolerance) << "code " << row.code;
+    EXPECT_NEAR(storage.kinetic_matrix(1, 1), row.z * row.z / 2.0, closed_form_tolerance) << "code " << row.code;
+    EXPECT_NEAR(storage.attraction_matrix(1, 1), -row.charge * row.z / (row.n + 1.0), closed_form_tolerance)
+        << "code " << row.code;
+    EXPECT_NEAR(storage.core_hamiltonian(1, 1), row.z * row.z / 2.0 - row.charge * row.z / (row.n + 1.0),
+                closed_form_tolerance)
+        << "code " << row.code;
+  }
+}
+
+// Overlap, kinetic energy and attraction by numerical radial quadrature,
+// with the kinetic energy in its gradient form
+//   T = 1/2 integral of (f_i' f_j' + l(l+1) f_i f_j / R^2) R^2 dR,
+// not the Laplacian form of the closed formulas.
+TEST(AtomicOneElectron, MatchesRadialQuadratureForUnequalExponents) {
+  struct Pair { AtomFunction first, second; };
+  const Pair pairs[] = {
+      {{0, 1.3, 0}, {1, 0.7, 0}},
+      {{1, 0.7, 0}, {2, 1.9, 0}},
+      {{1, 0.8, 3}, {2, 2.2, 3}},
+      {{2, 1.3, 6}, {3, 0.45, 6}},
+      {{3, 2.5, 15}, {4, 0.6, 15}},
+  };
+  const double charge = 3.0;
+  const test_support::QuadratureRule rule = test_support::gauss_legendre(10);
+  for (const Pair& pair : pairs) {
+    const int l = angular_l(pair.first.angular_code);
+    auto radial = [](const AtomFunction& f, double R) { return std::pow(R, f.n) * std::exp(-f.a * R); };
+    auto slope = [](const AtomFunction& f, double R) {
+      return (f.n == 0 ? -f.a : (f.n / R - f.a)) * std::pow(R, f.n) * std::exp(-f.a * R);
+    };
+    auto integral = [&](auto integrand) { return test_support::integrate_panels(integrand, 0.0, 120.0, 240, rule); };
+    const double norm1 = 1.0 / std::sqrt(integral([&](double R) { return std::pow(radial(pair.first, R) * R, 2); }));
+    const double norm2 = 1.0 / std::sqrt(integral([&](double R) { return std::pow(radial(pair.second, R) * R, 2); }));
+    const double S = norm1 * norm2 * integral([&](double R) { return radial(pair.first, R) * radial(pair.second, R) * R * R; });
+    const double T = norm1 * norm2 * 0.5 * integral([&](double R) {
+      return slope(pair.first, R) * slope(pair.second, R) * R * R + l * (l + 1) * radial(pair.first, R) * radial(pair.second, R);
+    });
+    const double V = -charge * norm1 * norm2 * integral([&](double R) { return radial(pair.first, R) * radial(pair.second, R) * R; });
+
+    CaseStorage storage = atom_case(charge, {pair.first, pair.second}, 1);
+    run_one_electron(storage);
+    // The quadrature is good to about 1e-13 here.
+    EXPECT_NEAR(storage.overlap_matrix(1, 2), S, 1e-12) << "n " << pair.first.n << ", " << pair.second.n;
+    EXPECT_NEAR(storage.kinetic_matrix(1, 2), T, 1e-12) << "n " << pair.first.n << ", " << pair.second.n;
+    EXPECT_NEAR(storage.attraction_matrix(1, 2), V, 1e-12) << "n " << pair.first.n << ", " << pair.second.n;
+  }
+}
+
+// Moments over the real harmonics P_l^|m|(cos theta) cos(|m| phi) (m < 0),
+// sin(m phi) (m > 0), as exact values from symbolic integration; the first
+// three are hydrogen's <1s|x|2p> = 128 sqrt(2)/243.
+TEST(AtomicOneElectron, DipoleMomentsMatchExactValues) {
+  const double hydrogen = 128.0 * std::sqrt(2.0) / 243.0;
+  const double pz_dz2 = 719912960.0 * std::sqrt(13.0) / 1801088541.0;
+  const double py_d = 359956480.0 * std::sqrt(39.0) / 1801088541.0;
+  CaseStorage storage = atom_case(1.0,
+                                  {{0, 1.0, 0}, {1, 0.5, 3}, {1, 0.5, 2}, {1, 0.5, 1},
+                                   {1, 0.8, 3}, {2, 1.3, 8}, {1, 0.8, 2}, {2, 1.3, 6}, {1, 0.8, 1}, {2, 1.3, 5},
+                                   {2, 1.3, 4}, {3, 0.5, 9}, {2, 1.3, 7}, {3, 0.5, 14}},
+                                  1);
+  run_one_electron(storage);
+  struct Row { int i, j; double X, Y, Z; };
+  const Row rows[] = {
+      {1, 2, 0, 0, hydrogen},  // S with Pz
+      {1, 3, hydrogen, 0, 0},  // S with code 2 (cos phi)
+      {1, 4, 0, hydrogen, 0},  // S with code 1 (sin phi)
+      {5, 6, 0, 0, pz_dz2},
+      {7, 8, 0, 0, 0},
+      {9, 8, 0, 0, py_d},
+      {9, 10, 0, -py_d, 0},
+      {11, 12, 13731250.0 * std::sqrt(195.0) / 387420489.0, 0, 0},
+      {13, 14, 0, 0, 54925000.0 * std::sqrt(13.0) / 387420489.0},
+      {1, 1, 0, 0, 0},
+  };
+  for (const Row& row : rows) {
+    EXPECT_NEAR(storage.dipole_x_matrix(row.i, row.j), row.X, closed_form_tolerance) << row.i << " " << row.j;
+    EXPECT_NEAR(storage.dipole_y_matrix(row.i, row.j), row.Y, closed_form_tolerance) << row.i << " " << row.j;
+    EXPECT_NEAR(storage.dipole_z_matrix(row.i, row.j), row.Z, closed_form_tolerance) << row.i << " " << row.j;
+  }
+}
+
+// The moments are taken about the origin, so an atom away from it has the
+// moment position times overlap, and the external potential acts at its
+// position; the same atom at the origin has none.
+TEST(AtomicOneElectron, MomentsOfAnAtomAwayFromTheOriginIncludeItsPosition) {
+  const std::array<double, 3> position{0.3, -1.2, 2.5};
+  const std::vector<AtomFunction> basis{{0, 1.0, 0}, {1, 0.7, 0}, {1, 0.5, 3}};
+  CaseStorage centred = atom_case(1.0, basis, 1);
+  CaseStorage moved = atom_case(1.0, basis, 1, position);
+  moved.external_potential = {0.01, -0.02, 0.05};
+  run_one_electron(centred);
+  run_one_electron(moved);
+
+  for (int i = 1; i <= 3; ++i) {
+    for (int j = i; j <= 3; ++j) {
+      const double S = centred.overlap_matrix(i, j);
+      EXPECT_DOUBLE_EQ(moved.dipole_x_matrix(i, j), centred.dipole_x_matrix(i, j) + 0.3 * S) << i << " " << j;
+      EXPECT_DOUBLE_EQ(moved.dipole_y_matrix(i, j), centred.dipole_y_matrix(i, j) - 1.2 * S) << i << " " << j;
+      EXPECT_DOUBLE_EQ(moved.dipole_z_matrix(i, j), centred.dipole_z_matrix(i, j) + 2.5 * S) << i << " " << j;
+      EXPECT_DOUBLE_EQ(moved.core_hamiltonian(i, j),
+                       centred.core_hamiltonian(i, j) - 0.01 * moved.dipole_x_matrix(i, j) +
+                           0.02 * moved.dipole_y_matrix(i, j) - 0.05 * moved.dipole_z_matrix(i, j))
+          << i << " " << j;
+      EXPECT_DOUBLE_EQ(moved.attraction_matrix(i, j), centred.attraction_matrix(i, j)) << i << " " << j;
+    }
+  }
+  EXPECT_NEAR(moved.dipole_x_matrix(1, 1), 0.3, closed_form_tolerance);
+  EXPECT_NEAR(moved.dipole_z_matrix(1, 1), 2.5, closed_form_tolerance);
+  // Functions of different angular codes: no overlap, kinetic energy or
+  // attraction; only the external potential couples them.
+  EXPECT_EQ(moved.overlap_matrix(1, 3), 0.0);
+  EXPECT_EQ(moved.kinetic_matrix(1, 3), 0.0);
+  EXPECT_EQ(moved.attraction_matrix(1, 3), 0.0);
+  EXPECT_DOUBLE_EQ(moved.core_hamiltonian(1, 3), -0.05 * moved.dipole_z_matrix(1, 3));
+}
+
+}  // namespace
+}  // namespace kalp
