@@ -2,7 +2,7 @@
 // Closed-shell (restricted) Hartree-Fock: the Roothaan equations of a case
 // whose alpha and beta occupations are equal, and the final report.
 #include "engine/case/case_storage.h"
-#include "engine/run/engine_main.h"
+#include "engine/text/console.h"
 #include "engine/text/text_file.h"
 
 namespace kalp {

@@ -9,7 +9,7 @@
 // other value stops after one iteration (and traces it only when above 0).
 #include <optional>
 
-#include "engine/run/engine_main.h"
+#include "engine/text/console.h"
 #include "engine/text/text_file.h"
 
 namespace kalp {

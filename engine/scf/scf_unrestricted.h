@@ -2,7 +2,7 @@
 // Spin-unrestricted Hartree-Fock: separate alpha and beta orbitals for a
 // case whose two occupation lists differ, and the final report.
 #include "engine/case/case_storage.h"
-#include "engine/run/engine_main.h"
+#include "engine/text/console.h"
 #include "engine/text/text_file.h"
 
 namespace kalp {
