@@ -1,9 +1,17 @@
 #pragma once
 // Questions about a case's method and basis that several reports ask.
 // Method codes are compared as the reader stores them, in capitals.
+#include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 namespace kalp {
+
+inline bool is_known_method(std::string_view method_code) {
+  for (std::string_view code : {"LEE", "HAS", "HAL", "HAM", "RND", "ANL", "GSS"})
+    if (method_code == code) return true;
+  return false;
+}
 
 // Methods that sample points from a seeded sequence, and those that sample
 // from a fixed sequence of a given length.
@@ -11,9 +19,12 @@ inline bool samples_with_seed(std::string_view method_code) { return method_code
 inline bool samples_without_seed(std::string_view method_code) { return method_code == "HAL" || method_code == "HAM"; }
 
 // The codes of the numerical driver, which reads a number of points.
+// The block methods sample ten blocks of a tenth of the points, and "HAM"
+// estimates its error from a run with a tenth of them, less one point.
 inline bool samples_points(std::string_view method_code) {
   return method_code != "LEE" && method_code != "ANL" && method_code != "GSS";
 }
+inline std::int64_t least_point_count(std::string_view method_code) { return method_code == "HAM" ? 20 : 10; }
 
 // The analytic and Gaussian methods give no error estimate; every other
 // code runs the numerical driver.

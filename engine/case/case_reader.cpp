@@ -76,6 +76,7 @@ class CaseReader {
     begin_record("TIPO DE INTEGRACION Y DE SCF:");
     const FixedFields fields = file_.read_fixed(method_layout);
     s_.method_code = fields.text(0);
+    if (!is_known_method(s_.method_code)) refuse("METODO DE INTEGRACION NO PREVISTO", s_.method_code);
     s_.convergence_control = static_cast<int>(fields.integer(1));  // I3 holds -99 .. 999
     s_.correlation_keyword = fields.text(2);
   }
@@ -258,11 +259,11 @@ class CaseReader {
     if (!samples_points(s_.method_code)) return;
     begin_record("NUMERO DE PUNTOS DE LA INTEGRACION:");
     const bool with_seed = samples_with_seed(s_.method_code);
-    if (!with_seed && !samples_without_seed(s_.method_code)) return;
     const std::vector<std::int64_t> values = file_.read_integers(with_seed ? 2 : 1);
-    if (values[0] < 1) refuse("NUMERO DE PUNTOS NO VALIDO", std::to_string(values[0]));
+    // Fewer points would leave a block, or the error run of "HAM", empty.
+    if (values[0] < least_point_count(s_.method_code)) refuse("NUMERO DE PUNTOS NO VALIDO", std::to_string(values[0]));
     s_.point_count = values[0];
-    if (with_seed) s_.sequence_seed = checked_int(values[1], INT32_MIN, INT32_MAX, "SEMILLA NO VALIDA");
+    if (with_seed) s_.sequence_seed = checked_int(values[1], 1, 9999, "SEMILLA NO VALIDA");
   }
 
   TextFileReader& file_;

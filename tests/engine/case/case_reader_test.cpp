@@ -206,6 +206,42 @@ TEST_F(ScratchDataFile, RefusesBadKindsIndicesAndLongExpressions) {
   for (const Row& row : rows) expect_fatal_stop(row.lines, row.message);
 }
 
+// A numerical case: the minimal case with the method's points record.
+std::vector<std::string> sampled_case(const std::string& method_line, const std::string& points) {
+  std::vector<std::string> lines = minimal_case(method_line, "  1 1", "  0", "  0", "  1");
+  lines.insert(lines.end(), {"  H", points});
+  return lines;
+}
+
+TEST_F(ScratchDataFile, RefusesMethodsAndSamplingThatWouldComputeNothing) {
+  struct Row {
+    std::vector<std::string> lines;
+    std::string message;
+  };
+  const std::string points = " CASO 1, REGISTRO \"NUMERO DE PUNTOS DE LA INTEGRACION:\": ";
+  const std::vector<Row> rows = {
+      {minimal_case("  XYZ  1  HF", "  1 1", "  0", "  0", "  1"),
+       " CASO 1, REGISTRO \"TIPO DE INTEGRACION Y DE SCF:\": METODO DE INTEGRACION NO PREVISTO (XYZ)"},
+      {minimal_case("  anl  1  HF", "  1 1", "  0", "  0", "  1"),
+       " CASO 1, REGISTRO \"TIPO DE INTEGRACION Y DE SCF:\": METODO DE INTEGRACION NO PREVISTO (anl)"},
+      {sampled_case("  HAS  1  HF", "  9 1"), points + "NUMERO DE PUNTOS NO VALIDO (9)"},
+      {sampled_case("  HAL  1  HF", "  0"), points + "NUMERO DE PUNTOS NO VALIDO (0)"},
+      {sampled_case("  HAM  1  HF", "  19"), points + "NUMERO DE PUNTOS NO VALIDO (19)"},
+      {sampled_case("  RND  1  HF", "  1000 0"), points + "SEMILLA NO VALIDA (0)"},
+      {sampled_case("  HAS  1  HF", "  1000 10000"), points + "SEMILLA NO VALIDA (10000)"},
+      {sampled_case("  RND  1  HF", "  1000 -3"), points + "SEMILLA NO VALIDA (-3)"},
+  };
+  for (const Row& row : rows) expect_fatal_stop(row.lines, row.message);
+
+  for (const auto& [method, points_record] : {std::pair{"  HAS  1  HF", "  10 9999"}, std::pair{"  RND  1  HF", "  10 1"},
+                                              std::pair{"  HAM  1  HF", "  20"}, std::pair{"  HAL  1  HF", "  10"}}) {
+    TextFileReader reader(write(sampled_case(method, points_record)));
+    CaseStorage storage;
+    reader.read_line();
+    EXPECT_NO_THROW(read_case_data(reader, storage, fixtures)) << method << points_record;
+  }
+}
+
 TEST_F(ScratchDataFile, LettersWhereANumberBelongsAreAFileError) {
   std::vector<std::string> lines = minimal_case("  ANL  1  HF", "  1 uno", "  0", "  0", "  1");
   TextFileReader reader(write(lines));
