@@ -6,13 +6,10 @@
 #include "engine/common/errors.h"
 #include "engine/integral_file/integral_file.h"
 #include "engine/integrals/analytic/atomic_integrals.h"
+#include "engine/integrals/method_messages.h"
 
 namespace kalp {
 namespace {
-
-[[noreturn]] void method_not_available(const std::string& code) {
-  throw FatalStop(" METODO DE INTEGRACION \"" + code + "\" NO DISPONIBLE EN ESTA VERSION DEL PROGRAMA");
-}
 
 // The analytic method needs one nucleus with every function exactly on it.
 bool is_single_atom(const CaseStorage& storage) {
