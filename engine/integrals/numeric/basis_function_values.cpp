@@ -1,0 +1,143 @@
+#include "engine/integrals/numeric/basis_function_values.h"
+
+#include <cmath>
+
+#include "engine/case/case_kinds.h"
+#include "engine/common/constants.h"
+#include "engine/integrals/angular_codes.h"
+#include "engine/integrals/radial_expression/radial_expression.h"
+
+namespace kalp {
+namespace {
+
+double integer_power(double x, int exponent) {
+  double power = 1.0;
+  for (int k = 0; k < exponent; ++k) power *= x;
+  return power;
+}
+
+double angular_factor(int angular_code, const SphericalPoint& p) {
+  return angular_theta_part(angular_code, p.u) * angular_phi_part(angular_code, p.phi);
+}
+
+}  // namespace
+
+double angular_theta_part(int angular_code, double u) {
+  angular_l(angular_code);  // refuses a code outside the table
+  const double s = std::sqrt(1.0 - u * u);  // sin theta
+  switch (angular_code) {
+    case 0: return 1.0;
+    case 1: case 2: return s;
+    case 3: return u;
+    case 4: case 5: return s * s;
+    case 6: case 7: return s * u;
+    case 8: return 3.0 * u * u - 1.0;
+    case 9: case 10: return s * s * s;
+    case 11: case 12: return s * s * u;
+    case 13: case 14: return s * (5.0 * u * u - 1.0);
+    default: return 5.0 * u * u * u - 3.0 * u;
+  }
+}
+
+double angular_phi_part(int angular_code, double phi) {
+  const int m = angular_m(angular_code);
+  if (m > 0) return std::cos(m * phi);
+  if (m < 0) return std::sin(-m * phi);
+  return 1.0;
+}
+
+NumericBasis::NumericBasis(const CaseStorage& storage, std::vector<CompiledExpression> expressions)
+    : storage_(storage), expressions_(std::move(expressions)) {}
+
+bool NumericBasis::has_box() const { return has_cutoff_box(storage_.cutoff_kind); }
+
+double NumericBasis::radial_part(int i, double r) const {
+  if (is_generic_kind(storage_.radial_kind))
+    return evaluate_radial_expression(r, expressions_[static_cast<std::size_t>(i - 1)]);
+  const BasisFunctionRecord& f = record(i);
+  return std::pow(r, f.n) * std::exp(-f.a * r - f.b * r * r);
+}
+
+double NumericBasis::cutoff_factor(int i, double r) const {
+  const BasisFunctionRecord& f = record(i);
+  const double R0 = f.cutoff_radius;
+  const double D = f.cutoff_width;
+  if (r > R0) return 0.0;
+  if (r < R0 - D) return 1.0;
+  if (D == 0.0) return 0.0;
+  const double c = r - R0;
+  const auto& [c1, c2, c3] = f.cutoff_coefficients;
+  if (storage_.cutoff_kind == 1) return c1 * c + c2 * c * c + c3 * c * c * c;
+  if (storage_.cutoff_kind == 2) return c1 * c * c * c + c2 * c * c * c * c + c3 * c * c * c * c * c;
+  return 0.0;
+}
+
+// g' and g'' of the edge polynomial, strictly inside the edge only.
+NumericBasis::CutoffSlopes NumericBasis::cutoff_slopes(int i, double r) const {
+  const BasisFunctionRecord& f = record(i);
+  const double R0 = f.cutoff_radius;
+  if (!(r > R0 - f.cutoff_width && r < R0)) return {};
+  const double c = r - R0;
+  const auto& [c1, c2, c3] = f.cutoff_coefficients;
+  if (storage_.cutoff_kind == 1) return {c1 + 2.0 * c2 * c + 3.0 * c3 * c * c, 2.0 * c2 + 6.0 * c3 * c};
+  return {3.0 * c1 * c * c + 4.0 * c2 * c * c * c + 5.0 * c3 * c * c * c * c,
+          6.0 * c1 * c + 12.0 * c2 * c * c + 20.0 * c3 * c * c * c};
+}
+
+double NumericBasis::basis_function_value(int i, const SphericalPoint& p) const {
+  const double value = radial_part(i, p.r) * angular_factor(record(i).angular_code, p);
+  return has_box() ? value * cutoff_factor(i, p.r) : value;
+}
+
+RadialDerivatives NumericBasis::radial_derivatives(int i, const SphericalPoint& p) const {
+  const double h = difference_step;
+  const double angular = angular_factor(record(i).angular_code, p);
+  const double f0 = radial_part(i, p.r) * angular;
+  RadialDerivatives uncut;
+  if (p.r >= h) {
+    const double up = radial_part(i, p.r + h) * angular;
+    const double down = radial_part(i, p.r - h) * angular;
+    uncut = {(up - down) / (2.0 * h), (up + down - 2.0 * f0) / (h * h)};
+  } else {
+    // Second-order forward differences.
+    const double up = radial_part(i, p.r + h) * angular;
+    const double up2 = radial_part(i, p.r + 2.0 * h) * angular;
+    const double up3 = radial_part(i, p.r + 3.0 * h) * angular;
+    uncut = {(4.0 * up - up2 - 3.0 * f0) / (2.0 * h), (2.0 * f0 - 5.0 * up + 4.0 * up2 - up3) / (h * h)};
+  }
+  if (!has_box()) return uncut;
+  // Product rule with the cut-off factor.
+  const double g = cutoff_factor(i, p.r);
+  const CutoffSlopes slopes = cutoff_slopes(i, p.r);
+  return {g * uncut.first + slopes.first * f0,
+          g * uncut.second + 2.0 * slopes.first * uncut.first + slopes.second * f0};
+}
+
+double NumericBasis::kinetic_operator_value(int i, const SphericalPoint& p) const {
+  const int l = angular_l(record(i).angular_code);
+  const RadialDerivatives d = radial_derivatives(i, p);
+  const double f = basis_function_value(i, p);
+  return -0.5 * (d.second + 2.0 * d.first / p.r - l * (l + 1) * f / (p.r * p.r));
+}
+
+double NumericBasis::nuclear_attraction_value(int i, const SphericalPoint& p, const CartesianPoint& centre) const {
+  if (storage_.nuclei.empty()) return 0.0;
+  const CartesianPoint offset = spherical_to_cartesian(p);
+  const CartesianPoint X{centre[0] + offset[0], centre[1] + offset[1], centre[2] + offset[2]};
+  double potential = 0.0;
+  for (const NucleusRecord& nucleus : storage_.nuclei) {
+    const double dx = X[0] - nucleus.x, dy = X[1] - nucleus.y, dz = X[2] - nucleus.z;
+    const double distance = std::max(std::sqrt(dx * dx + dy * dy + dz * dz), tiny_value);
+    potential -= nucleus.charge / distance;
+  }
+  return potential * basis_function_value(i, p);
+}
+
+double NumericBasis::multipole_operator_value(int i, const SphericalPoint& p, const CartesianPoint& P,
+                                              const MomentOperator& moment) const {
+  double factor = 1.0;
+  for (std::size_t c = 0; c < 3; ++c) factor *= integer_power(P[c] - moment.origin[c], moment.exponents[c]);
+  return factor * basis_function_value(i, p);
+}
+
+}  // namespace kalp

@@ -1,0 +1,23 @@
+#pragma once
+// The numerical methods "HAS", "HAL", "HAM" and "RND": the case's functions
+// are made ready for point-wise evaluation, normalised by their sampled
+// overlap, and every integral is sampled by the method's integrators.
+#include "engine/case/case_storage.h"
+#include "engine/integral_file/checkpoint.h"
+#include "engine/integrals/numeric/numeric_context.h"
+#include "engine/text/text_file.h"
+
+namespace kalp {
+
+// The whole method for the current case. Formulas of the generic kind are
+// compiled and the cut-off polynomials set on every call. In
+// single-integral mode only that integral, the integral file untouched;
+// otherwise, below stage 3, the normalisation constants and the
+// one-electron matrices, then a checkpoint at stage 3 (a case restored at
+// stage 3 or beyond keeps its constants and matrices). Two-electron
+// integrals are not sampled yet: a case that needs them stops with the
+// method's "not available" message.
+void numeric_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
+                              LineSink& console, const NumericIntegrators& integrators);
+
+}  // namespace kalp

@@ -1,0 +1,356 @@
+#include "engine/integrals/numeric/numeric_integrals_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/common/errors.h"
+#include "engine/integrals/analytic/atomic_integrals.h"
+#include "engine/integrals/numeric/numeric_one_electron.h"
+#include "tests/engine/integrals/analytic/atom_case.h"
+#include "tests/support/gauss_legendre.h"
+#include "tests/support/messages.h"
+#include "tests/support/recording_console.h"
+
+namespace kalp {
+namespace {
+
+// What a stand-in integrator was asked for.
+struct Call {
+  char letter;
+  std::array<int, 3> exponents;
+  int i, j;
+  std::int64_t point_count;
+  CartesianPoint centre_i;
+};
+
+// A stand-in integrator with raw values chosen so that the normalised ones
+// are round: <1|1> = 4 and <2|2> = 9 give N = 1/2 and 1/3.
+class ScriptedIntegrator {
+ public:
+  std::map<std::pair<char, int>, IntegralEstimate> raw = {
+      {{'S', 11}, {4.0, 0.0}},   {{'S', 22}, {9.0, 0.0}},  {{'S', 33}, {1.0, 0.0}},   {{'S', 12}, {0.6, 0.06}},
+      {{'T', 11}, {2.0, 0.04}},  {{'T', 22}, {4.5, 0.27}}, {{'T', 12}, {1.2, 0.12}},  {{'V', 11}, {-8.0, 0.08}},
+      {{'V', 22}, {-9.0, 0.09}}, {{'V', 12}, {-3.0, 0.06}}, {{'X', 11}, {0.4, 0.0}},   {{'X', 22}, {0.9, 0.0}},
+      {{'X', 12}, {0.6, 0.0}},   {{'X', 23}, {0.3, 0.01}},
+  };
+  std::vector<Call> calls;
+
+  NumericIntegrators integrators() {
+    return {[this](NumericIntegration& integration, const OneElectronRequest& request) {
+      const NumericContext& context = integration.context;
+      calls.push_back({context.current_operator_letter, context.moment.exponents, request.i, request.j,
+                       request.point_count, request.centre_i});
+      const auto found = raw.find({context.current_operator_letter, 10 * request.i + request.j});
+      return found == raw.end() ? IntegralEstimate{} : found->second;
+    }};
+  }
+};
+
+CaseStorage two_function_case(const std::string& method = "HAS") {
+  CaseStorage storage;
+  storage.method_code = method;
+  storage.case_number = 3;
+  storage.basis_count = 2;
+  storage.electron_count = 1;
+  storage.radial_kind = 'E';
+  storage.point_count = 1000;
+  storage.sequence_seed = 1;
+  allocate_case_arrays(storage);
+  storage.function(2).centre = {0.0, 0.0, 1.5};
+  return storage;
+}
+
+struct DriverRun {
+  test_support::RecordingSink console;
+  std::vector<IntegralProgress> checkpoints;
+  IntegralProgress progress;
+
+  void run(CaseStorage& storage, ScriptedIntegrator& integrator) {
+    numeric_integrals_driver(
+        storage, progress, [this](const IntegralProgress& p) { checkpoints.push_back(p); }, console,
+        integrator.integrators());
+  }
+};
+
+std::vector<std::string> blank_lines(int count) { return std::vector<std::string>(static_cast<std::size_t>(count), "  "); }
+
+TEST(NumericDriver, PrintsEveryStageOfATwoFunctionCase) {
+  CaseStorage storage = two_function_case();
+  ScriptedIntegrator integrator;
+  DriverRun run;
+  run.run(storage, integrator);
+
+  std::vector<std::string> expected = {"   ", "        CASO NUMERO  3", "   ", "      ...CALCULANDO",
+                                       "         CONSTANTES DE NORMALIZACION..."};
+  for (const auto& block : {blank_lines(32),
+                            std::vector<std::string>{"   ", "      CASO NUMERO  3", "   ", "    ...CALCULANDO",
+                                                     "       INTEGRALES MONOELECTRONICAS..."},
+                            blank_lines(2)})
+    expected.insert(expected.end(), block.begin(), block.end());
+  const std::vector<std::string> pairs = {
+      "     < 1 | 1 > =  1.00000E+00  ( 0.00000E+00 )",
+      "     < 1 |T| 1 > =  5.00000E-01  ( 1.00000E-02 )",
+      "     < 1 |V| 1 > = -2.00000E+00  ( 2.00000E-02 )",
+      "     < 1 |H| 1 > = -1.50000E+00  ( 3.00000E-02 )",
+      "",
+      " TANTO POR CIENTO DE TRABAJO EFECTUADO: 33.3",
+      "",
+      "     < 2 | 2 > =  1.00000E+00  ( 0.00000E+00 )",
+      "     < 2 |T| 2 > =  5.00000E-01  ( 3.00000E-02 )",
+      "     < 2 |V| 2 > = -1.00000E+00  ( 1.00000E-02 )",
+      "     < 2 |H| 2 > = -5.00000E-01  ( 4.00000E-02 )",
+      "",
+      " TANTO POR CIENTO DE TRABAJO EFECTUADO: 66.7",
+      "",
+      "     < 1 | 2 > =  1.00000E-01  ( 1.00000E-02 )",
+      "     < 1 |T| 2 > =  2.00000E-01  ( 2.00000E-02 )",
+      "     < 1 |V| 2 > = -5.00000E-01  ( 1.00000E-02 )",
+      "     < 1 |H| 2 > = -3.00000E-01  ( 3.00000E-02 )",
+      "",
+      " TANTO POR CIENTO DE TRABAJO EFECTUADO:100.0",
+      "",
+  };
+  expected.insert(expected.end(), pairs.begin(), pairs.end());
+  const std::vector<std::string> closing = blank_lines(30);
+  expected.insert(expected.end(), closing.begin(), closing.end());
+  EXPECT_EQ(run.console.lines, expected);
+
+  ASSERT_EQ(run.checkpoints.size(), 1u);
+  EXPECT_EQ(run.checkpoints[0].integral_stage, 3);
+  EXPECT_EQ(run.progress.integral_stage, 3);
+  EXPECT_DOUBLE_EQ(storage.function(1).normalisation, 0.5);
+  EXPECT_DOUBLE_EQ(storage.function(2).normalisation, 1.0 / 3);
+  EXPECT_DOUBLE_EQ(storage.overlap_matrix(2, 1), 0.1);
+  EXPECT_DOUBLE_EQ(storage.kinetic_matrix(2, 2), 0.5);
+  EXPECT_DOUBLE_EQ(storage.core_hamiltonian(2, 1), -0.3);
+  EXPECT_DOUBLE_EQ(storage.dipole_x_matrix(1, 1), 0.1);
+  EXPECT_DOUBLE_EQ(storage.dipole_x_matrix(2, 1), 0.1);
+
+  // Kinetic estimates 0.01, 0.03 on the diagonal and 0.02 off it; the
+  // overlap statistics hold the off-diagonal element alone.
+  EXPECT_NEAR(storage.kinetic_error_mean, 0.02, 1e-15);
+  EXPECT_NEAR(storage.kinetic_error_max, 0.03, 1e-15);
+  EXPECT_NEAR(storage.overlap_error_mean, 0.01, 1e-15);
+  EXPECT_NEAR(storage.overlap_error_max, 0.01, 1e-15);
+  EXPECT_NEAR(storage.core_error_max, 0.04, 1e-15);
+
+  // Normalisation at the origin, then every integral at the functions' own centres.
+  EXPECT_EQ(integrator.calls[1].centre_i, (CartesianPoint{0, 0, 0}));
+  EXPECT_EQ(integrator.calls.back().centre_i, (CartesianPoint{0, 0, 0}));
+  const Call& moment_z = integrator.calls.back();
+  EXPECT_EQ(moment_z.letter, 'X');
+  EXPECT_EQ(moment_z.exponents, (std::array<int, 3>{0, 0, 1}));
+  EXPECT_EQ(moment_z.j, 2);
+}
+
+TEST(NumericDriver, CountsTheTwoElectronWorkInThePercentages) {
+  CaseStorage storage = two_function_case();
+  storage.electron_count = 2;  // W = 6 + 2.7 * 6 = 22.2
+  ScriptedIntegrator integrator;
+  const NumericBasis basis(storage, {});
+  NumericContext context;
+  NumericIntegration integration{storage, basis, context, integrator.integrators()};
+  storage.function(1).normalisation = storage.function(2).normalisation = 1.0;
+  test_support::RecordingSink console;
+  one_electron_integrals_numeric(integration, console);
+  std::vector<std::string> progress;
+  for (const std::string& line : console.lines)
+    if (line.starts_with(" TANTO")) progress.push_back(line.substr(39));
+  EXPECT_EQ(progress, (std::vector<std::string>{"  9.0", " 18.0", " 27.0"}));
+}
+
+TEST(NumericDriver, ExternalPotentialEntersTheStoredCoreMatrixOnly) {
+  CaseStorage storage = two_function_case();
+  storage.external_potential = {0.5, 0.0, 1e-16};  // 1e-16 is below the threshold
+  ScriptedIntegrator integrator;
+  DriverRun run;
+  run.run(storage, integrator);
+  EXPECT_DOUBLE_EQ(storage.core_hamiltonian(2, 1), -0.3 - 0.5 * 0.1);
+  EXPECT_DOUBLE_EQ(storage.core_hamiltonian(1, 1), -1.5 - 0.5 * 0.1);
+  EXPECT_NE(std::find(run.console.lines.begin(), run.console.lines.end(),
+                      "     < 1 |H| 2 > = -3.00000E-01  ( 3.00000E-02 )"),
+            run.console.lines.end());
+}
+
+TEST(NumericDriver, HammersleyTakesItsErrorFromATenthOfThePointsAndRoundsTheCount) {
+  CaseStorage storage = two_function_case("HAM");
+  storage.point_count = 1005;
+  ScriptedIntegrator integrator;
+  integrator.raw[{'T', 11}] = {2.0, 123.0};  // its own error is not used
+  DriverRun run;
+  run.run(storage, integrator);
+  std::vector<std::int64_t> counts;
+  for (const Call& call : integrator.calls) counts.push_back(call.point_count);
+  ASSERT_GE(counts.size(), 6u);
+  EXPECT_EQ((std::vector<std::int64_t>(counts.begin(), counts.begin() + 6)),
+            (std::vector<std::int64_t>{1005, 1005, 1005, 100, 1000, 100}));
+  EXPECT_EQ(counts.back(), 100);
+  EXPECT_EQ(storage.point_count, 1000);
+  // Both runs of the scripted integrator agree: no error.
+  EXPECT_EQ(storage.kinetic_error_max, 0.0);
+}
+
+TEST(NumericDriver, SetsTheCutoffPolynomialsFromTheWidth) {
+  for (const auto& [kind, expected] : {std::pair{1, std::array<double, 3>{-6, -12, -8}},
+                                       std::pair{2, std::array<double, 3>{-80, -240, -192}}}) {
+    CaseStorage storage = two_function_case();
+    storage.cutoff_kind = kind;
+    storage.function(1).cutoff_width = 0.5;
+    storage.function(1).cutoff_radius = 100.0;
+    storage.function(2).cutoff_radius = 100.0;
+    storage.function(2).cutoff_width = 0.5;
+    ScriptedIntegrator integrator;
+    DriverRun run;
+    run.run(storage, integrator);
+    EXPECT_EQ(storage.function(1).cutoff_coefficients, expected) << "kind " << kind;
+  }
+}
+
+TEST(NumericDriver, SingleIntegralNormalisesItsFunctionsAndMapsTheMomentLetter) {
+  CaseStorage storage = two_function_case();
+  storage.basis_count = 3;
+  allocate_case_arrays(storage);
+  storage.single_integral_flag = 'S';
+  storage.single_integral_letter = 'Y';
+  storage.single_integral_indices = {2, 3, 0, 0};
+  storage.electron_count = 4;  // a single one-electron integral needs no two-electron ones
+  ScriptedIntegrator integrator;
+  DriverRun run;
+  run.run(storage, integrator);
+  std::vector<std::string> expected = {"    ...CALCULANDO", "       CONSTANTES DE NORMALIZACION..."};
+  for (int k = 0; k < 5; ++k) expected.push_back("  ");
+  expected.push_back("CALCULANDO LA INTEGRAL: < 2|Y| 3>");
+  EXPECT_EQ(run.console.lines, expected);
+  ASSERT_EQ(integrator.calls.size(), 3u);
+  EXPECT_EQ(integrator.calls[0].i, 2);
+  EXPECT_EQ(integrator.calls[1].i, 3);
+  EXPECT_EQ(integrator.calls[2].letter, 'X');
+  EXPECT_EQ(integrator.calls[2].exponents, (std::array<int, 3>{0, 1, 0}));
+  EXPECT_DOUBLE_EQ(storage.single_integral_value, 0.3 / 3);
+  EXPECT_DOUBLE_EQ(storage.single_integral_error, 0.01 / 3);
+  EXPECT_TRUE(run.checkpoints.empty());
+  EXPECT_EQ(storage.function(1).normalisation, 0.0);
+}
+
+TEST(NumericDriver, RestoredOneElectronStageIsKept) {
+  CaseStorage storage = two_function_case();
+  storage.function(1).normalisation = 7.0;
+  ScriptedIntegrator integrator;
+  DriverRun run;
+  run.progress.integral_stage = 3;
+  run.run(storage, integrator);
+  EXPECT_TRUE(integrator.calls.empty());
+  EXPECT_TRUE(run.console.lines.empty());
+  EXPECT_TRUE(run.checkpoints.empty());
+  EXPECT_EQ(storage.function(1).normalisation, 7.0);
+}
+
+TEST(NumericDriver, RefusesWhatItCannotCompute) {
+  auto stop_of = [](CaseStorage storage, ScriptedIntegrator integrator) {
+    return test_support::message_of<FatalStop>([&] {
+      DriverRun run;
+      run.run(storage, integrator);
+    });
+  };
+  ScriptedIntegrator vanishing;
+  vanishing.raw[{'S', 22}] = {0.0, 0.0};
+  EXPECT_EQ(stop_of(two_function_case(), vanishing), " CASO 3: LA FUNCION 2 NO SE PUEDE NORMALIZAR, <2|2> = 0.0");
+  vanishing.raw[{'S', 22}] = {-1e-3, 0.0};
+  EXPECT_EQ(stop_of(two_function_case(), vanishing), " CASO 3: LA FUNCION 2 NO SE PUEDE NORMALIZAR, <2|2> = -0.001");
+
+  CaseStorage two_electrons = two_function_case("RND");
+  two_electrons.electron_count = 2;
+  EXPECT_EQ(stop_of(two_electrons, {}), " METODO DE INTEGRACION \"RND\" NO DISPONIBLE EN ESTA VERSION DEL PROGRAMA");
+  CaseStorage two_electron_request = two_function_case("HAL");
+  two_electron_request.single_integral_flag = 's';
+  two_electron_request.single_integral_letter = 'J';
+  two_electron_request.single_integral_indices = {1, 1, 2, 2};
+  EXPECT_EQ(stop_of(two_electron_request, {}), " METODO DE INTEGRACION \"HAL\" NO DISPONIBLE EN ESTA VERSION DEL PROGRAMA");
+
+  CaseStorage bad_formula = two_function_case();
+  bad_formula.radial_kind = 'G';
+  bad_formula.function(1).expression = "R*EXP(-R)";
+  bad_formula.function(2).expression = "R*EXP(-R";
+  EXPECT_EQ(stop_of(bad_formula, {}), "ERROR EN LA FUNCION");
+}
+
+// A plain product quadrature about the origin in place of the sampling
+// integrators: Gauss-Legendre panels in r up to 40, Gauss-Legendre in
+// u = cos theta (exact for these angular parts) and in phi (exact to about
+// 1e-10 for their cos phi and sin phi).
+IntegralEstimate product_quadrature(NumericIntegration& integration, const OneElectronRequest& request) {
+  static const test_support::QuadratureRule radial = test_support::gauss_legendre(16);
+  static const test_support::QuadratureRule angular = test_support::gauss_legendre(8);
+  const NumericBasis& basis = integration.basis;
+  const NumericContext& context = integration.context;
+  constexpr int panels = 40;
+  constexpr double r_max = 40.0;
+  const double pi = 3.141592653589793;
+  double sum = 0.0;
+  for (int panel = 0; panel < panels; ++panel)
+    for (std::size_t a = 0; a < radial.nodes.size(); ++a) {
+      const double r = (panel + 0.5 + 0.5 * radial.nodes[a]) * (r_max / panels);
+      const double w_r = 0.5 * (r_max / panels) * radial.weights[a] * r * r;
+      for (std::size_t b = 0; b < angular.nodes.size(); ++b)
+        for (std::size_t c = 0; c < angular.nodes.size(); ++c) {
+          const SphericalPoint s{r, angular.nodes[b], pi * (1.0 + angular.nodes[c])};
+          const double weight = w_r * angular.weights[b] * pi * angular.weights[c];
+          const CartesianPoint P = spherical_to_cartesian(s);
+          auto about = [&](const CartesianPoint& centre) {
+            return cartesian_to_spherical(P[0] - centre[0], P[1] - centre[1], P[2] - centre[2]);
+          };
+          const SphericalPoint s_i = about(request.centre_i), s_j = about(request.centre_j);
+          double op = 0.0;
+          switch (context.current_operator_letter) {
+            case 'S': op = basis.basis_function_value(request.j, s_j); break;
+            case 'T': op = basis.kinetic_operator_value(request.j, s_j); break;
+            case 'V': op = basis.nuclear_attraction_value(request.j, s_j, request.centre_j); break;
+            case 'X': op = basis.multipole_operator_value(request.j, s_j, P, context.moment); break;
+          }
+          sum += weight * basis.basis_function_value(request.i, s_i) * op;
+        }
+    }
+  return {sum, 0.0};
+}
+
+// The same helium-like basis through the analytic method and through the
+// numerical driver with the quadrature above: two independent routes.
+TEST(NumericDriver, AgreesWithTheAnalyticMethodOnAnAtom) {
+  const std::vector<test_support::AtomFunction> functions = {{0, 1.7, 0}, {1, 0.8, 0}, {1, 1.1, 3}};
+  CaseStorage analytic = test_support::atom_case(2.0, functions, 1);
+  {
+    IntegralProgress progress;
+    test_support::RecordingSink console;
+    atomic_integrals_driver(analytic, progress, [](const IntegralProgress&) {}, console);
+  }
+  CaseStorage numeric = test_support::atom_case(2.0, functions, 1);
+  numeric.method_code = "HAS";
+  IntegralProgress progress;
+  test_support::RecordingSink console;
+  numeric_integrals_driver(numeric, progress, [](const IntegralProgress&) {}, console,
+                           NumericIntegrators{product_quadrature});
+
+  // Closed forms for 1s exp(-1.7 r) about Z = 2: <T> = zeta^2 / 2, <V> = -Z zeta.
+  EXPECT_NEAR(numeric.kinetic_matrix(1, 1), 1.7 * 1.7 / 2, 1e-6);
+  EXPECT_NEAR(numeric.attraction_matrix(1, 1), -2.0 * 1.7, 1e-10);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= i; ++j) {
+      EXPECT_NEAR(numeric.overlap_matrix(i, j), analytic.overlap_matrix(i, j), 1e-9) << i << j;
+      // The kinetic operator differentiates with a step of 1e-5.
+      EXPECT_NEAR(numeric.kinetic_matrix(i, j), analytic.kinetic_matrix(i, j), 1e-6) << i << j;
+      EXPECT_NEAR(numeric.attraction_matrix(i, j), analytic.attraction_matrix(i, j), 1e-9) << i << j;
+      EXPECT_NEAR(numeric.core_hamiltonian(i, j), analytic.core_hamiltonian(i, j), 1e-6) << i << j;
+      EXPECT_NEAR(numeric.dipole_z_matrix(i, j), analytic.dipole_z_matrix(i, j), 1e-9) << i << j;
+      EXPECT_NEAR(numeric.dipole_x_matrix(i, j), analytic.dipole_x_matrix(i, j), 1e-9) << i << j;
+    }
+  EXPECT_GT(std::fabs(numeric.dipole_z_matrix(3, 1)), 0.1);
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_NEAR(std::fabs(numeric.function(i).normalisation), std::fabs(analytic.function(i).normalisation), 1e-9);
+}
+
+}  // namespace
+}  // namespace kalp
