@@ -327,29 +327,39 @@ TEST(NumericDriver, AgreesWithTheAnalyticMethodOnAnAtom) {
     test_support::RecordingSink console;
     atomic_integrals_driver(analytic, progress, [](const IntegralProgress&) {}, console);
   }
-  CaseStorage numeric = test_support::atom_case(2.0, functions, 1);
-  numeric.method_code = "HAS";
-  IntegralProgress progress;
-  test_support::RecordingSink console;
-  numeric_integrals_driver(numeric, progress, [](const IntegralProgress&) {}, console,
-                           NumericIntegrators{product_quadrature});
-
-  // Closed forms for 1s exp(-1.7 r) about Z = 2: <T> = zeta^2 / 2, <V> = -Z zeta.
-  EXPECT_NEAR(numeric.kinetic_matrix(1, 1), 1.7 * 1.7 / 2, 1e-6);
-  EXPECT_NEAR(numeric.attraction_matrix(1, 1), -2.0 * 1.7, 1e-10);
-  for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= i; ++j) {
-      EXPECT_NEAR(numeric.overlap_matrix(i, j), analytic.overlap_matrix(i, j), 1e-9) << i << j;
-      // The kinetic operator differentiates with a step of 1e-5.
-      EXPECT_NEAR(numeric.kinetic_matrix(i, j), analytic.kinetic_matrix(i, j), 1e-6) << i << j;
-      EXPECT_NEAR(numeric.attraction_matrix(i, j), analytic.attraction_matrix(i, j), 1e-9) << i << j;
-      EXPECT_NEAR(numeric.core_hamiltonian(i, j), analytic.core_hamiltonian(i, j), 1e-6) << i << j;
-      EXPECT_NEAR(numeric.dipole_z_matrix(i, j), analytic.dipole_z_matrix(i, j), 1e-9) << i << j;
-      EXPECT_NEAR(numeric.dipole_x_matrix(i, j), analytic.dipole_x_matrix(i, j), 1e-9) << i << j;
+  // The exponential kind, then the same functions typed as formulas.
+  for (const bool typed : {false, true}) {
+    CaseStorage numeric = test_support::atom_case(2.0, functions, 1);
+    numeric.method_code = "HAS";
+    if (typed) {
+      numeric.radial_kind = 'g';
+      numeric.function(1).expression = "exp(-1.7*R)";
+      numeric.function(2).expression = "R*exp(-0,8*R)";
+      numeric.function(3).expression = "R^1*EXP(-1.1*R)";
     }
-  EXPECT_GT(std::fabs(numeric.dipole_z_matrix(3, 1)), 0.1);
-  for (int i = 1; i <= 3; ++i)
-    EXPECT_NEAR(std::fabs(numeric.function(i).normalisation), std::fabs(analytic.function(i).normalisation), 1e-9);
+    IntegralProgress progress;
+    test_support::RecordingSink console;
+    numeric_integrals_driver(numeric, progress, [](const IntegralProgress&) {}, console,
+                             NumericIntegrators{product_quadrature});
+
+    // Closed forms for 1s exp(-1.7 r) about Z = 2: <T> = zeta^2 / 2, <V> = -Z zeta.
+    EXPECT_NEAR(numeric.kinetic_matrix(1, 1), 1.7 * 1.7 / 2, 1e-6);
+    EXPECT_NEAR(numeric.attraction_matrix(1, 1), -2.0 * 1.7, 1e-10);
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= i; ++j) {
+        SCOPED_TRACE(std::to_string(i) + std::to_string(j) + (typed ? " typed" : ""));
+        EXPECT_NEAR(numeric.overlap_matrix(i, j), analytic.overlap_matrix(i, j), 1e-9);
+        // The kinetic operator differentiates with a step of 1e-5.
+        EXPECT_NEAR(numeric.kinetic_matrix(i, j), analytic.kinetic_matrix(i, j), 1e-6);
+        EXPECT_NEAR(numeric.attraction_matrix(i, j), analytic.attraction_matrix(i, j), 1e-9);
+        EXPECT_NEAR(numeric.core_hamiltonian(i, j), analytic.core_hamiltonian(i, j), 1e-6);
+        EXPECT_NEAR(numeric.dipole_z_matrix(i, j), analytic.dipole_z_matrix(i, j), 1e-9);
+        EXPECT_NEAR(numeric.dipole_x_matrix(i, j), analytic.dipole_x_matrix(i, j), 1e-9);
+      }
+    EXPECT_GT(std::fabs(numeric.dipole_z_matrix(3, 1)), 0.1);
+    for (int i = 1; i <= 3; ++i)
+      EXPECT_NEAR(std::fabs(numeric.function(i).normalisation), std::fabs(analytic.function(i).normalisation), 1e-9);
+  }
 }
 
 }  // namespace
