@@ -45,9 +45,9 @@ QIcon icono_barra(const QString& clave) {
   if (encontrado->second.letra.isEmpty()) {  // the power symbol
     pintor.drawArc(QRect(3, 4, 10, 10), 120 * 16, 300 * 16);
     pintor.drawLine(8, 2, 8, 8);
-    return QIcon(imagen);
+  } else {
+    pintor.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, encontrado->second.letra);
   }
-  pintor.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, encontrado->second.letra);
   pintor.end();
   return QIcon(imagen);
 }
