@@ -29,7 +29,12 @@ void CaptionFrame::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionGroupBox option;
   initStyleOption(&option);
-  if (isEnabled()) option.textColor = caption_colour_;
+  // Styles draw the caption in the option's window-text colour; changing it
+  // here, not in the frame's palette, leaves the controls inside alone.
+  if (isEnabled()) {
+    option.textColor = caption_colour_;
+    option.palette.setColor(QPalette::WindowText, caption_colour_);
+  }
   painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 

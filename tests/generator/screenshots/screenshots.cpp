@@ -76,21 +76,25 @@ int saturation(QRgb pixel) {
   return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
 }
 
-// The toolbar's buttons, left to right, as column ranges of their tiles on
-// the row just below the tiles' top edge; separators are too thin to count.
-std::vector<std::pair<int, int>> toolbar_tiles(const QImage& window, int& row) {
-  row = -1;
-  for (int y = 0; y < 90 && row < 0; ++y) {
+// The toolbar's buttons, left to right, as the column ranges of their
+// 16-pixel tiles (top: the first row crossing the coloured tiles); the
+// separators are too thin to count.
+std::vector<std::pair<int, int>> toolbar_tiles(const QImage& window, int& top) {
+  top = -1;
+  for (int y = 0; y < 90 && top < 0; ++y) {
     int coloured = 0;
     for (int x = 0; x < window.width(); ++x) coloured += saturation(window.pixel(x, y)) > 60;
-    if (coloured >= 100) row = y + 1;
+    if (coloured >= 100) top = y;
   }
   std::vector<std::pair<int, int>> tiles;
-  if (row < 0) return tiles;
-  const QRgb background = window.pixel(window.width() - 3, row);
+  if (top < 0) return tiles;
+  const QRgb background = window.pixel(window.width() - 3, top + 8);
   auto differs = [&](int x) {
-    const QRgb pixel = window.pixel(x, row);
-    return std::abs(qGray(pixel) - qGray(background)) > 25 || saturation(pixel) > 40;
+    for (int y = top; y < top + 16; ++y) {
+      const QRgb pixel = window.pixel(x, y);
+      if (std::abs(qGray(pixel) - qGray(background)) > 25 || saturation(pixel) > 40) return true;
+    }
+    return false;
   };
   for (int x = 0; x < window.width();) {
     if (!differs(x)) {
@@ -102,6 +106,14 @@ std::vector<std::pair<int, int>> toolbar_tiles(const QImage& window, int& row) {
     if (x - start >= 10) tiles.emplace_back(start, x);
   }
   return tiles;
+}
+
+// The strongest colour in a tile: near 0 for a greyed button.
+int most_saturated(const QImage& window, std::pair<int, int> tile, int top) {
+  int most = 0;
+  for (int x = tile.first; x < tile.second; ++x)
+    for (int y = top; y < top + 16; ++y) most = std::max(most, saturation(window.pixel(x, y)));
+  return most;
 }
 
 }  // namespace
@@ -139,15 +151,12 @@ class Screenshots : public QObject {
     QVERIFY2(main_window, "no 634 x 453 window titled \"Generador de datos\"");
     QVERIFY(!find_window({492, 283}));
     const QImage picture = screenshot_of(*main_window, "frmportada.png");
-    int row = 0;
-    const auto tiles = toolbar_tiles(picture, row);
+    int top = 0;
+    const auto tiles = toolbar_tiles(picture, top);
     QCOMPARE(int(tiles.size()), 16);
     QStringList grey;
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-      int most = 0;
-      for (int x = tiles[i].first; x < tiles[i].second; ++x) most = std::max(most, saturation(picture.pixel(x, row)));
-      if (most < 40) grey << QString::number(i + 1);
-    }
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+      if (most_saturated(picture, tiles[i], top) < 40) grey << QString::number(i + 1);
     // Buttons 1 to 16 are the toolbar's positions less the separators 5, 10, 13 and 17.
     QCOMPARE(grey, QStringList({"3", "4", "9", "10"}));
     QVERIFY(QDir(folder.path()).exists("datos") && QDir(folder.path()).exists("result"));
