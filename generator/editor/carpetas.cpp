@@ -36,10 +36,21 @@ Carpetas prepara_carpetas(const QString& directorio_actual, const QString& carpe
   return carpetas;
 }
 
-QString busca_en_help(const QString& nombre, const QString& primera_base, const QString& segunda_base) {
-  const std::string relativo = "help/" + nombre.toStdString();
+namespace {
+
+QString primero_que_exista(const std::string& relativo, const QString& primera_base, const QString& segunda_base) {
   const std::filesystem::path primera = platform::resolve_path(ruta(con_barra(primera_base)), relativo);
   std::error_code ignorado;
   if (std::filesystem::exists(primera, ignorado)) return texto(primera);
   return texto(platform::resolve_path(ruta(con_barra(segunda_base)), relativo));
+}
+
+}  // namespace
+
+QString busca_en_help(const QString& nombre, const QString& primera_base, const QString& segunda_base) {
+  return primero_que_exista("help/" + nombre.toStdString(), primera_base, segunda_base);
+}
+
+QString programa_motor(const QString& dir_programa, const QString& carpeta_binario) {
+  return primero_que_exista("kalp", dir_programa, carpeta_binario);
 }

@@ -20,3 +20,7 @@ Carpetas prepara_carpetas(const QString& directorio_actual, const QString& carpe
 // The file of that name in the help folder below the first base, else in the
 // one below the second (that path, whether or not it exists).
 QString busca_en_help(const QString& nombre, const QString& primera_base, const QString& segunda_base);
+
+// The engine: "kalp" in the program folder, else the one beside the
+// generator's binary (that path, whether or not it exists).
+QString programa_motor(const QString& dir_programa, const QString& carpeta_binario);

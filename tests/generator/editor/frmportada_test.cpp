@@ -114,6 +114,12 @@ class Portada : public QObject {
     QCOMPARE(busca_en_help("otro.avi", primera, segunda), segunda + "/help/otro.avi");
   }
 
+  void theEngineOfTheProgramFolderComesFirst() {
+    QCOMPARE(programa_motor(carpeta->path() + "/", "/opt/brelto"), QString("/opt/brelto/kalp"));
+    QFile(carpeta->path() + "/kalp").open(QIODevice::WriteOnly);
+    QCOMPARE(programa_motor(carpeta->path() + "/", "/opt/brelto"), carpeta->path() + "/kalp");
+  }
+
   void loadPutsToolbarMenusAndColoursInTheirStartingState() {
     frmportada portada;
     QCOMPARE(portada.windowTitle(), QString("Generador de datos"));
