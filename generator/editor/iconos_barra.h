@@ -1,0 +1,7 @@
+#pragma once
+// Pictures of the main window's toolbar buttons, drawn here: each one a
+// coloured tile, so that a greyed (disabled) button is plain to see.
+#include <QIcon>
+#include <QString>
+
+QIcon icono_barra(const QString& clave);

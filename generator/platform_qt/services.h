@@ -1,0 +1,28 @@
+#pragma once
+// The platform services every window reaches. The program installs the real
+// ones at start; tests install scripted fakes.
+namespace platform_qt {
+
+class FileChooser;
+class Launcher;
+class MessageBox;
+class Shutdown;
+class Volumes;
+
+struct Services {
+  MessageBox* message_box = nullptr;
+  FileChooser* file_chooser = nullptr;
+  Launcher* launcher = nullptr;
+  Shutdown* shutdown = nullptr;
+  Volumes* volumes = nullptr;
+};
+
+Services& services();
+
+MessageBox& message_box();
+FileChooser& file_chooser();
+Launcher& launcher();
+Shutdown& shutdown();
+Volumes& volumes();
+
+}  // namespace platform_qt

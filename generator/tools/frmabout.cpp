@@ -1,0 +1,3 @@
+#include "generator/tools/frmabout.h"
+
+frmAbout::frmAbout(QWidget* owner) : Form(owner, "Acerca de Brelto", 5160, 3555) {}

@@ -1,0 +1,77 @@
+#include <QLabel>
+#include <QtTest>
+
+#include "generator/platform_qt/colours.h"
+#include "generator/platform_qt/flex_grid.h"
+
+using platform_qt::colour_of;
+
+class Controls : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void coloursAreBlueGreenRedNumbers_data() {
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("&HC00000 highlight") << 12582912.0 << QColor(0, 0, 192);
+    QTest::newRow("black") << 0.0 << QColor(0, 0, 0);
+    QTest::newRow("red") << 255.0 << QColor(255, 0, 0);
+    QTest::newRow("green") << 65280.0 << QColor(0, 255, 0);
+    QTest::newRow("&HC0FFFF light yellow") << 12648447.0 << QColor(255, 255, 192);
+  }
+  void coloursAreBlueGreenRedNumbers() {
+    QFETCH(double, number);
+    QFETCH(QColor, colour);
+    QCOMPARE(colour_of(number), colour);
+  }
+
+  void aFrameCaptionChangesColourAloneInItsPixels() {
+    platform_qt::CaptionFrame frame("Integración PXR-HASELGROVE");
+    auto* inside = new QLabel("Nº de puntos", &frame);
+    inside->move(10, 30);
+    frame.resize(300, 80);
+    frame.set_caption_colour(colour_of(12582912));
+    QCOMPARE(frame.caption_colour(), QColor(0, 0, 192));
+    QCOMPARE(platform_qt::text_colour(*inside), QApplication::palette().color(QPalette::WindowText));
+    const QImage picture = frame.grab().toImage();
+    auto blue_in_rows = [&](int from, int to) {
+      int count = 0;
+      for (int y = from; y < to; ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+          const QColor pixel = picture.pixelColor(x, y);
+          count += pixel.blue() > 120 && pixel.red() < 90 && pixel.green() < 90;
+        }
+      return count;
+    };
+    QVERIFY(blue_in_rows(0, 20) > 20);   // the caption
+    QCOMPARE(blue_in_rows(28, 60), 0);   // the label inside
+  }
+
+  void textColourOfAnOption() {
+    QLabel label("Opción");
+    platform_qt::set_text_colour(label, colour_of(12582912));
+    QCOMPARE(platform_qt::text_colour(label), QColor(0, 0, 192));
+  }
+
+  void flexGridFixesItsFirstRowAndColumn() {
+    platform_qt::FlexGrid grid;
+    grid.set_size(3, 4);
+    grid.set_text(0, 1, "Orbital 1");
+    grid.set_text(2, 3, "0.5");
+    QCOMPARE(grid.text(0, 1), QString("Orbital 1"));
+    QCOMPARE(grid.text(2, 3), QString("0.5"));
+    QCOMPARE(grid.text(1, 1), QString());
+    for (auto [row, column] : {std::pair{0, 0}, {0, 3}, {2, 0}}) {
+      QVERIFY(!(grid.item(row, column)->flags() & Qt::ItemIsSelectable));
+      QVERIFY(!(grid.item(row, column)->flags() & Qt::ItemIsEditable));
+    }
+    QVERIFY(grid.item(1, 1)->flags() & Qt::ItemIsSelectable);
+    QVERIFY(!(grid.item(1, 1)->flags() & Qt::ItemIsEditable));
+    grid.set_size(4, 5);
+    QCOMPARE(grid.text(2, 3), QString("0.5"));
+    QVERIFY(!(grid.item(3, 0)->flags() & Qt::ItemIsSelectable));
+  }
+};
+
+QTEST_MAIN(Controls)
+#include "controls_test.moc"

@@ -1,0 +1,126 @@
+#include "generator/platform_qt/events.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using platform_qt::key_code;
+
+class Events : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void keyCodesAreThoseOfCodePage1252_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << "\b" << 8;
+    QTest::newRow("Return") << int(Qt::Key_Return) << 0 << "\r" << 13;
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << 13;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << "\x1b" << 27;
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01" << 1;
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << "\x1a" << 26;
+    QTest::newRow("digit") << int(Qt::Key_7) << 0 << "7" << 55;
+    QTest::newRow("point") << int(Qt::Key_Period) << 0 << "." << 46;
+    QTest::newRow("space") << int(Qt::Key_Space) << 0 << " " << 32;
+    QTest::newRow("question mark") << int(Qt::Key_Question) << 0 << "?" << 63;
+    QTest::newRow("eñe") << int(Qt::Key_Ntilde) << 0 << "ñ" << 241;
+    QTest::newRow("euro") << int(Qt::Key_unknown) << 0 << "€" << 128;
+    QTest::newRow("omega, not in the code page") << int(Qt::Key_unknown) << 0 << "Ω" << 0;
+    QTest::newRow("Left") << int(Qt::Key_Left) << 0 << "" << 0;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << "\x7f" << 0;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << "\t" << 0;
+    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "" << 0;
+    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << int(Qt::ControlModifier) << "1" << 0;
+  }
+  void keyCodesAreThoseOfCodePage1252() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    QCOMPARE(key_code(event), code);
+  }
+
+  // Digits are dropped, "a" becomes "b", everything else is kept; keys
+  // without a code (the arrows) reach the box untouched.
+  void keyPressHandlersKeepChangeOrDropKeys() {
+    QLineEdit box;
+    QList<int> seen;
+    platform_qt::on_key_press(&box, [&](std::int16_t& tecla) {
+      seen << tecla;
+      if (tecla >= '0' && tecla <= '9') tecla = 0;
+      if (tecla == 'a') tecla = 'b';
+    });
+    QTest::keyClicks(&box, "x1a2");
+    QKeyEvent ene(QEvent::KeyPress, Qt::Key_Ntilde, Qt::NoModifier, "ñ");
+    QApplication::sendEvent(&box, &ene);
+    QCOMPARE(box.text(), QString("xbñ"));
+    QTest::keyClick(&box, Qt::Key_Left);
+    QTest::keyClicks(&box, "y");
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QCOMPARE(box.text(), QString("xb"));
+    QCOMPARE(seen, QList<int>({'x', '1', 'a', '2', 241, 'y', 8, 8}));
+  }
+
+  void aKeyChangedToBackspaceErases() {
+    QLineEdit box("abc");
+    platform_qt::on_key_press(&box, [](std::int16_t& tecla) {
+      if (tecla == 'z') tecla = 8;
+    });
+    QTest::keyClicks(&box, "z");
+    QCOMPARE(box.text(), QString("ab"));
+  }
+
+  void changeIsRaisedOnlyForADifferentText() {
+    QLineEdit box;
+    QSignalSpy changes(&box, &QLineEdit::textChanged);
+    box.setText("1.5");
+    box.setText("1.5");
+    QTest::keyClicks(&box, "0");
+    box.setText("1.50");
+    QCOMPARE(changes.count(), 2);
+  }
+
+  void clickComesWhenAnOptionBecomesChosenOrACheckBoxChanges() {
+    QWidget group;
+    auto* first = new QRadioButton("uno", &group);
+    auto* second = new QRadioButton("dos", &group);
+    auto* check = new QCheckBox("tres", &group);
+    QStringList clicks;
+    platform_qt::on_click(first, [&] { clicks << "uno"; });
+    platform_qt::on_click(second, [&] { clicks << "dos"; });
+    platform_qt::on_click(check, [&] { clicks << "tres"; });
+    first->setChecked(true);
+    first->setChecked(true);
+    second->click();
+    check->setChecked(true);
+    check->click();
+    check->setChecked(false);
+    QCOMPARE(clicks, QStringList({"uno", "dos", "tres", "tres"}));
+  }
+
+  void gotFocusComesWithTheFocus() {
+    QWidget window;
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    int focused = 0;
+    platform_qt::on_got_focus(second, [&] { ++focused; });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    QCOMPARE(focused, 0);
+    second->setFocus();
+    QCOMPARE(focused, 1);
+  }
+};
+
+QTEST_MAIN(Events)
+#include "events_test.moc"

@@ -1,0 +1,107 @@
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "generator/platform_qt/file_lists.h"
+#include "generator/platform_qt/line_canvas.h"
+#include "generator/platform_qt/print_surface.h"
+#include "tests/generator/support/scripted_services.h"
+
+namespace {
+
+void touch(const QString& path) { QFile(path).open(QIODevice::WriteOnly); }
+
+QStringList texts(const QListWidget& list) {
+  QStringList found;
+  for (int row = 0; row < list.count(); ++row) found << list.item(row)->text();
+  return found;
+}
+
+}  // namespace
+
+class Surfaces : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void fileListMatchesPatternsWhateverTheCase_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("*.dat") << "*.dat" << QStringList{"a.dat", "B.DAT", "c.Dat"};
+    QTest::newRow("*.RES") << "*.RES" << QStringList{"x.res"};
+    QTest::newRow("two patterns") << "*.min;*.res" << QStringList{"a.MIN", "x.res"};
+    QTest::newRow("*.* is every name") << "*.*" << QStringList{"a.dat", "a.MIN", "B.DAT", "c.Dat", "sin_punto", "x.res"};
+    QTest::newRow("nothing") << "*.int" << QStringList{};
+  }
+  void fileListMatchesPatternsWhateverTheCase() {
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, files);
+    QTemporaryDir folder;
+    for (const char* name : {"a.dat", "B.DAT", "c.Dat", "x.res", "a.MIN", "sin_punto"}) touch(folder.filePath(name));
+    QDir(folder.path()).mkdir("sub.dat");
+    platform_qt::FileList list;
+    list.set_path(folder.path());
+    list.set_pattern(pattern);
+    QCOMPARE(texts(list), files);
+  }
+
+  void folderListShowsTheFoldersBelowAndEntersOnDoubleClick() {
+    QTemporaryDir folder;
+    for (const char* name : {"b", "A", "c/d"}) QDir(folder.path()).mkpath(name);
+    touch(folder.filePath("file"));
+    platform_qt::FolderList list;
+    list.set_path(folder.path());
+    QCOMPARE(texts(list), QStringList({"A", "b", "c"}));
+    QSignalSpy entered(&list, &platform_qt::FolderList::path_changed);
+    emit list.itemDoubleClicked(list.item(2));
+    QCOMPARE(list.path(), folder.filePath("c"));
+    QCOMPARE(texts(list), QStringList({"d"}));
+    QCOMPARE(entered.count(), 1);
+  }
+
+  void driveListHoldsTheMountedVolumes() {
+    generator_test::FakeVolumes volumes;
+    volumes.listed = {"/", "/media/usb"};
+    platform_qt::DriveList drives;
+    drives.refresh(volumes);
+    drives.setCurrentIndex(1);
+    volumes.listed = {"/", "/home", "/media/usb"};
+    drives.refresh(volumes);
+    QCOMPARE(drives.count(), 3);
+    QCOMPARE(drives.drive(), QString("/media/usb"));
+  }
+
+  void canvasKeepsItsLinesUntilErased() {
+    platform_qt::LineCanvas canvas(1500, 750);  // 100 x 50 pixels
+    QCOMPARE(canvas.image().size(), QSize(100, 50));
+    canvas.draw_line(150, 150, 1350, 150, QColor(224, 224, 224));
+    QCOMPARE(canvas.image().pixelColor(50, 10), QColor(224, 224, 224));
+    QCOMPARE(canvas.image().pixelColor(50, 11), QColor(Qt::white));
+    canvas.erase();
+    QCOMPARE(canvas.image().pixelColor(50, 10), QColor(Qt::white));
+  }
+
+  // The test machine has no printer: the pages go to a PDF in the folder given.
+  void withoutAPrinterThePagesGoToAPdf() {
+    QTemporaryDir folder;
+    platform_qt::PrinterSurface surface(folder.path(), "h2.res");
+    QVERIFY(surface.page_width() > 9000 && surface.page_height() > 13000);  // A4 or letter, in twips
+    QVERIFY(surface.text_width("0123456789") > surface.text_width("01234"));
+    surface.move_to(720, 1440);
+    surface.print("PROGRAMA  *KALP*");
+    QCOMPARE(surface.current_x(), 0);
+    QCOMPARE(surface.current_y(), 1440 + surface.text_height());
+    surface.new_page();
+    QCOMPARE(surface.current_y(), 0);
+    surface.print("segunda página");
+    QCOMPARE(surface.end_document(), folder.filePath("h2.res.pdf"));
+    QFile pdf(folder.filePath("h2.res.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    QCOMPARE(QString::fromLatin1(bytes).count(QRegularExpression("/Type\\s*/Page[^s]")), 2);
+  }
+};
+
+QTEST_MAIN(Surfaces)
+#include "surfaces_test.moc"
