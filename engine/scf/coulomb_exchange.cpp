@@ -32,6 +32,13 @@ const double* row_of(const SquareMatrix& M, int a) {
   return M.values().data() + static_cast<std::size_t>(a - 1) * static_cast<std::size_t>(M.dimension());
 }
 
+// Calls step(0), ..., step(spins - 1) written out, so that the per-spin
+// values of the innermost loop stay in registers.
+template <std::size_t spins, typename Step>
+void for_each_spin(Step step) {
+  [&]<std::size_t... s>(std::index_sequence<s...>) { (step(s), ...); }(std::make_index_sequence<spins>());
+}
+
 template <std::size_t spins>
 CoulombExchange<spins> one_pass(const std::vector<double>& integrals, const SquareMatrix& coulomb_density,
                                 const std::array<const SquareMatrix*, spins>& exchange_density) {
@@ -72,12 +79,12 @@ CoulombExchange<spins> one_pass(const std::vector<double>& integrals, const Squa
         auto scatter = [&](int l, double w) {
           J_ij += P2_k[l - 1] * w;
           J_k[l - 1] += P2_ij * w;
-          for (std::size_t s = 0; s < spins; ++s) {
+          for_each_spin<spins>([&](std::size_t s) {
             K_ik[s] += D_j[s][l - 1] * w;
             K_j[s][l - 1] += D_ik[s] * w;
             K_i[s][l - 1] += D_jk[s] * w;
             K_jk[s] += D_i[s][l - 1] * w;
-          }
+          });
         };
         // Only the last l of the row can repeat an index: l = k, or kl = ij.
         const int last = k == i ? j : k;
