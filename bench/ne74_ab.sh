@@ -34,7 +34,7 @@ run() {
   start=$(date +%s.%N)
   (cd "$2" && "$1" ne74 </dev/null >console.txt)
   end=$(date +%s.%N)
-  echo "$end - $start" | bc
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'
 }
 
 energy() { sed -n 's/.*ENERGIA HARTREE-FOCK = *//p' "$1/console.txt" | head -n 1; }
@@ -45,7 +45,7 @@ ratios=()
 for r in $(seq "$runs"); do
   t_old=$(run "$old_bin" "$work/run-baseline")
   t_new=$(run "$new_bin" "$work/run-new")
-  ratio=$(echo "scale=2; $t_old / $t_new" | bc)
+  ratio=$(awk -v a="$t_old" -v b="$t_new" 'BEGIN { printf "%.2f", a / b }')
   ratios+=("$ratio")
   printf 'run %d: baseline %7.2f s   this tree %6.2f s   ratio %6.2f\n' "$r" "$t_old" "$t_new" "$ratio"
 done
@@ -55,8 +55,8 @@ e_new=$(energy "$work/run-new")
 echo "median ratio baseline / this tree: $median"
 echo "energy baseline  $e_old"
 echo "energy this tree $e_new"
-python3 - "$e_old" "$e_new" "$limit" <<'PY'
-import sys
-old, new, limit = map(float, sys.argv[1:])
-print(f"difference {abs(new - old):.2e}; above the limit by {new - limit:.2e}")
-PY
+awk -v old="$e_old" -v new="$e_new" -v limit="$limit" 'BEGIN {
+  difference = new - old
+  if (difference < 0) difference = -difference
+  printf "difference %.2e; above the limit by %.2e\n", difference, new - limit
+}'
