@@ -1,5 +1,7 @@
 #include "engine/case/case_storage.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <new>
 #include <stdexcept>
@@ -31,12 +33,31 @@ void release_case_arrays(CaseStorage& storage) {
 // bits; no machine holds such a list anyway.
 constexpr int largest_countable_basis = 92680;
 
+// Bytes of every array of a case of n functions and the given nuclei, in
+// floating point: the count itself may exceed 64 bits.
+double case_array_bytes(int n, int nuclei) {
+  const double values = static_cast<double>(two_electron_size(n)) + 7.0 * static_cast<double>(packed_size(n)) +
+                        6.0 * static_cast<double>(n) * static_cast<double>(n) + 2.0 * n;
+  return values * sizeof(double) + 3.0 * n * sizeof(int) + static_cast<double>(n) * sizeof(BasisFunctionRecord) +
+         static_cast<double>(nuclei) * sizeof(NucleusRecord);
+}
+
+double physical_memory_bytes() {
+  const long pages = ::sysconf(_SC_PHYS_PAGES);
+  const long page_size = ::sysconf(_SC_PAGESIZE);
+  return pages > 0 && page_size > 0 ? static_cast<double>(pages) * static_cast<double>(page_size) : 0.0;
+}
+
 }  // namespace
 
 void allocate_case_arrays(CaseStorage& storage) {
   const int n = storage.basis_count < 0 ? 0 : storage.basis_count;
   const int nuclei = storage.nucleus_count < 0 ? 0 : storage.nucleus_count;
   if (n > largest_countable_basis) throw FatalStop("NO HAY MEMORIA SUFICIENTE");
+  // Refused before asking: where the system overcommits, a request beyond
+  // physical memory can be granted and the run killed while it fills it.
+  const double memory = physical_memory_bytes();
+  if (memory > 0.0 && case_array_bytes(n, nuclei) > memory) throw FatalStop("NO HAY MEMORIA SUFICIENTE");
   storage.packed_length = packed_size(n);
   storage.two_electron_length = two_electron_size(n);
   try {

@@ -2,31 +2,9 @@
 
 #include <cstddef>
 
+#include "engine/scf/coulomb_exchange.h"
+
 namespace kalp {
-namespace {
-
-// Calls add(i, j, k, l, (ij|kl), (ik|jl)) for every packed element i <= j
-// and the full square of k, l: both orders of an off-diagonal density
-// element enter, so no term needs a factor for symmetry.
-template <typename AddTerm>
-void for_each_two_electron_term(const CaseStorage& storage, AddTerm add) {
-  const int n = storage.basis_count;
-  for (int i = 1; i <= n; ++i) {
-    for (int j = i; j <= n; ++j) {
-      const PackedIndex ij = tri_index(i, j);
-      for (int k = 1; k <= n; ++k) {
-        const PackedIndex ik = tri_index(i, k);
-        for (int l = 1; l <= n; ++l) {
-          const double coulomb = storage.two_electron(tri_index(ij, tri_index(k, l)));
-          const double exchange = storage.two_electron(tri_index(ik, tri_index(j, l)));
-          add(i, j, k, l, coulomb, exchange);
-        }
-      }
-    }
-  }
-}
-
-}  // namespace
 
 SquareMatrix weighted_density(const SquareMatrix& C, const std::vector<double>& weight) {
   const int n = C.dimension();
@@ -64,28 +42,37 @@ std::vector<double> occupation_weights(const std::vector<int>& occupation) {
   return std::vector<double>(occupation.begin(), occupation.end());
 }
 
+namespace {
+
+// F_s = H + J - K_s, element by element.
+PackedSymmetricMatrix fock_matrix(const PackedSymmetricMatrix& H, const PackedSymmetricMatrix& J,
+                                  const PackedSymmetricMatrix& K) {
+  PackedSymmetricMatrix F = H;
+  for (std::size_t p = 0; p < F.values().size(); ++p) F.values()[p] += J.values()[p] - K.values()[p];
+  return F;
+}
+
+}  // namespace
+
 PackedSymmetricMatrix build_fock_closed_shell(const CaseStorage& storage, const SquareMatrix& coefficients) {
   const SquareMatrix D = weighted_density(coefficients, half_occupation_weights(storage.occupation_total));
-  PackedSymmetricMatrix F = storage.core_hamiltonian;
-  for_each_two_electron_term(storage, [&](int i, int j, int k, int l, double coulomb, double exchange) {
-    F(i, j) += 2.0 * D(k, l) * (coulomb - 0.5 * exchange);
-  });
-  return F;
+  SquareMatrix P(D.dimension());
+  for (std::size_t p = 0; p < P.values().size(); ++p) P.values()[p] = 2.0 * D.values()[p];
+  // J[P] - 1/2 K[P] = J[P] - K[D].
+  const CoulombExchange<1> G = coulomb_exchange(storage.two_electron_integrals, P, D);
+  return fock_matrix(storage.core_hamiltonian, G.coulomb, G.exchange[0]);
 }
 
 SpinFockMatrices build_fock_unrestricted(CaseStorage& storage, const SquareMatrix& coefficients_alpha,
                                          const SquareMatrix& coefficients_beta) {
   storage.density_alpha = weighted_density(coefficients_alpha, spin_occupation_weights(storage.occupation_alpha));
   storage.density_beta = weighted_density(coefficients_beta, spin_occupation_weights(storage.occupation_beta));
-  const SquareMatrix& Da = storage.density_alpha;
-  const SquareMatrix& Db = storage.density_beta;
-  SpinFockMatrices F{storage.core_hamiltonian, storage.core_hamiltonian};
-  for_each_two_electron_term(storage, [&](int i, int j, int k, int l, double coulomb, double exchange) {
-    const double total = Da(k, l) + Db(k, l);
-    F.alpha(i, j) += total * coulomb - Da(k, l) * exchange;
-    F.beta(i, j) += total * coulomb - Db(k, l) * exchange;
-  });
-  return F;
+  SquareMatrix total = storage.density_alpha;
+  for (std::size_t p = 0; p < total.values().size(); ++p) total.values()[p] += storage.density_beta.values()[p];
+  const CoulombExchange<2> G =
+      coulomb_exchange(storage.two_electron_integrals, total, storage.density_alpha, storage.density_beta);
+  return {fock_matrix(storage.core_hamiltonian, G.coulomb, G.exchange[0]),
+          fock_matrix(storage.core_hamiltonian, G.coulomb, G.exchange[1])};
 }
 
 }  // namespace kalp

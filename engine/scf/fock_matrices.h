@@ -3,7 +3,8 @@
 //
 // Coefficient matrices hold one orbital per row: C(m, k) is the coefficient
 // of basis function k in orbital m. Two-electron integrals are those of the
-// case storage, (ij|kl) at two_electron_index(i, j, k, l).
+// case storage, (ij|kl) at two_electron_index(i, j, k, l), each read once
+// per build.
 // Reference: A. Szabo and N. S. Ostlund, Modern Quantum Chemistry (Dover,
 // 1996), Eqns. 3.154 (closed shell) and 3.349-3.350 (unrestricted).
 #include <vector>

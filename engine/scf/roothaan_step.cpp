@@ -1,7 +1,6 @@
 #include "engine/scf/roothaan_step.h"
 
 #include <cmath>
-
 #include <cstddef>
 
 #include "engine/scf/jacobi.h"
@@ -20,11 +19,11 @@ RoothaanSolution roothaan_step(const PackedSymmetricMatrix& F, const SquareMatri
 
   RoothaanSolution solution{std::vector<double>(static_cast<std::size_t>(n)), SquareMatrix(n)};
   for (int a = 1; a <= n; ++a) solution.orbital_energies[static_cast<std::size_t>(a - 1)] = transformed(a, a);
+  // k outside b walks X and C by rows; each C(a, b) still sums in the order of k.
   for (int a = 1; a <= n; ++a)
-    for (int b = 1; b <= n; ++b) {
-      double sum = 0.0;
-      for (int k = 1; k <= n; ++k) sum += V(k, a) * X(k, b);
-      solution.coefficients(a, b) = sum;
+    for (int k = 1; k <= n; ++k) {
+      const double v = V(k, a);
+      for (int b = 1; b <= n; ++b) solution.coefficients(a, b) += v * X(k, b);
     }
   return solution;
 }

@@ -1,6 +1,5 @@
 #include "engine/scf/scf_closed_shell.h"
 
-#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -10,17 +9,9 @@
 #include "engine/scf/orthogonalisation.h"
 #include "engine/scf/roothaan_step.h"
 #include "engine/scf/scf_iteration.h"
-#include "engine/report/scf_properties.h"
-#include "engine/report/scf_report.h"
 
 namespace kalp {
 namespace {
-
-constexpr double assignment_radius = 0.5;  // bohr
-
-const Layout occupied_caption{R"(/,4X,"COEFICIENTES DE LOS ORBITALES OCUPADOS:")"};
-const Layout virtual_caption{R"(/,/,4X,"COEFICIENTES DE LOS ORBITALES VIRTUALES:")"};
-const Layout empty_lines{"/"};
 
 class ClosedShellSteps : public ScfSteps {
  public:
@@ -89,48 +80,14 @@ class ClosedShellSteps : public ScfSteps {
   std::vector<double> previous_orbital_energies_;
 };
 
-// The coefficients of the last two iterations side by side, the orbital
-// energies beside those of the first pass (or of the last console display),
-// and the last two electronic energies.
-void write_final_table(LineSink& case_file, const CaseStorage& storage, const ScfIterationResult& result,
-                       const std::vector<double>& previous_orbital_energies) {
-  const int n = storage.basis_count;
-  write_comparison_header(case_file, result.iteration);
-  write_comparison_underline(case_file);
-  for (int m = 1; m <= n; ++m) {
-    write_orbital_coefficients(case_file, storage, m, storage.previous_coefficients_alpha, storage.coefficients_alpha);
-    case_file.write(empty_lines, {});
-  }
-  for (int m = 1; m <= n; ++m)
-    write_orbital_energy_comparison(case_file, m, previous_orbital_energies[static_cast<std::size_t>(m - 1)],
-                                    storage.orbital_energies_alpha[static_cast<std::size_t>(m - 1)]);
-  write_electronic_energy_comparison(case_file, result.previous_electronic_energy, result.electronic_energy);
-}
-
 }  // namespace
 
-void scf_closed_shell(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {
+ScfResult scf_closed_shell(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {
   const double repulsion = nuclear_repulsion(storage);  // refuses coincident nuclei before any work
   ClosedShellSteps steps(storage, console);
-  const ScfIterationResult result =
+  const ScfIterationResult iteration =
       run_scf_iteration(steps, storage.convergence_control, storage.convergence_level, case_file, summary, console);
-
-  write_rule(case_file);
-  write_final_table(case_file, storage, result, steps.previous_orbital_energies());
-  write_rule(case_file);
-  write_hf_energies(storage, result.electronic_energy, repulsion, case_file, summary);
-  if (asks_mp2(storage))
-    write_mp2_energies(mp2_closed_shell(storage), result.electronic_energy, storage.hf_total_energy, case_file, summary,
-                       console.out);
-
-  case_file.write(occupied_caption, {});
-  write_coefficient_blocks(case_file, storage.coefficients_alpha, storage.orbital_energies_alpha, storage.occupation_total, 0);
-  case_file.write(virtual_caption, {});
-  write_coefficient_blocks(case_file, storage.coefficients_alpha, storage.orbital_energies_alpha, storage.occupation_total, 2);
-
-  const SquareMatrix P = weighted_density(storage.coefficients_alpha, occupation_weights(storage.occupation_total));
-  write_properties(case_file, storage, ReportDensities{P, P}, result.electronic_energy, storage.hf_total_energy,
-                   assignment_radius);
+  return {iteration, repulsion, steps.previous_orbital_energies()};
 }
 
 }  // namespace kalp

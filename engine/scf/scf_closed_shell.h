@@ -1,7 +1,8 @@
 #pragma once
 // Closed-shell (restricted) Hartree-Fock: the Roothaan equations of a case
-// whose alpha and beta occupations are equal, and the final report.
+// whose alpha and beta occupations are equal.
 #include "engine/case/case_storage.h"
+#include "engine/scf/scf_result.h"
 #include "engine/text/console.h"
 #include "engine/text/text_file.h"
 
@@ -9,15 +10,15 @@ namespace kalp {
 
 // Starts from previous_coefficients_alpha (the data file's initial
 // orbitals; all zero gives the core-Hamiltonian guess), iterates under the
-// case's convergence_control and convergence_level, and writes the final
-// report to the case file and the summary. Leaves occupation_total,
-// coefficients_alpha, previous_coefficients_alpha, orbital_energies_alpha,
-// hf_total_energy and, for MP2, mp2_correlation_energy in the storage.
+// case's convergence_control and convergence_level, with the trace in the
+// case file. Leaves occupation_total, coefficients_alpha,
+// previous_coefficients_alpha and orbital_energies_alpha in the storage for
+// the final report.
 //
 // Fock damping F := (1 - w) F + w F_previous with w = damping_factor
 // applies under controls above 0 from iteration damping_start on. Under
 // control 0 the user's OMG mixes the coefficients instead, and is kept in
 // damping_factor with damping_start 0.
-void scf_closed_shell(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console);
+ScfResult scf_closed_shell(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console);
 
 }  // namespace kalp

@@ -1,6 +1,5 @@
 #include "engine/scf/scf_unrestricted.h"
 
-#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -10,19 +9,11 @@
 #include "engine/scf/orthogonalisation.h"
 #include "engine/scf/roothaan_step.h"
 #include "engine/scf/scf_iteration.h"
-#include "engine/report/scf_properties.h"
-#include "engine/report/scf_report.h"
 
 namespace kalp {
 namespace {
 
-// The unrestricted report's own radius, smaller than the closed-shell one.
-constexpr double assignment_radius = 0.2;  // bohr
-
 const Layout alpha_heading{R"(/,"    PARA ESPIN ALFA:")"};
-const Layout beta_heading{R"(/,"    PARA ESPIN BETA:")"};
-const Layout occupied_caption{R"(/,"    COEFICIENTES DE LOS ORBITALES OCUPADOS :")"};
-const Layout virtual_caption{R"(/,"    COEFICIENTES DE LOS ORBITALES VIRTUALES :")"};
 const Layout total_energy_line{R"(/,4X,"ENERGIA TOTAL : ",G14.7,5X,G14.7)"};
 
 class UnrestrictedSteps : public ScfSteps {
@@ -80,6 +71,8 @@ class UnrestrictedSteps : public ScfSteps {
     mix_coefficients(storage_.coefficients_beta, storage_.previous_coefficients_beta, omg);
   }
 
+  const std::vector<double>& previous_orbital_energies() const { return previous_orbital_energies_; }
+
  private:
   // E = 1/2 sum over i, j of (D_a + D_b) H + D_a F_a + D_b F_b, with the
   // densities that built the Fock matrices and the matrices diagonalised.
@@ -100,45 +93,14 @@ class UnrestrictedSteps : public ScfSteps {
   std::vector<double> previous_orbital_energies_;
 };
 
-// The blocks of one section: alpha, then beta with its heading only when
-// there is a second electron (the beta blocks come all the same).
-void write_spin_blocks(LineSink& case_file, const CaseStorage& storage, int left_out) {
-  case_file.write(alpha_heading, {});
-  write_coefficient_blocks(case_file, storage.coefficients_alpha, storage.orbital_energies_alpha, storage.occupation_alpha,
-                           left_out);
-  if (storage.electron_count >= 2) case_file.write(beta_heading, {});
-  write_coefficient_blocks(case_file, storage.coefficients_beta, storage.orbital_energies_beta, storage.occupation_beta,
-                           left_out);
-}
-
 }  // namespace
 
-void scf_unrestricted(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {
+ScfResult scf_unrestricted(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {
   const double repulsion = nuclear_repulsion(storage);  // refuses coincident nuclei before any work
   UnrestrictedSteps steps(storage, console);
-  const ScfIterationResult result =
+  const ScfIterationResult iteration =
       run_scf_iteration(steps, storage.convergence_control, storage.convergence_level, case_file, summary, console);
-
-  write_rule(case_file);
-  write_hf_energies(storage, result.electronic_energy, repulsion, case_file, summary);
-  if (asks_mp2(storage))
-    write_mp2_energies(mp2_spin_orbital(storage), result.electronic_energy, storage.hf_total_energy, case_file, summary,
-                       console.out);
-
-  case_file.write(occupied_caption, {});
-  write_spin_blocks(case_file, storage, 0);
-  case_file.write(virtual_caption, {});
-  write_spin_blocks(case_file, storage, 1);
-
-  // <T> from the orbitals of occupation exactly 1, as the energy; the
-  // dipole and the charges weigh each orbital with its occupation value.
-  const SquareMatrix kinetic_density =
-      two_spin_density(storage.coefficients_alpha, spin_occupation_weights(storage.occupation_alpha), storage.coefficients_beta,
-                       spin_occupation_weights(storage.occupation_beta));
-  const SquareMatrix P = two_spin_density(storage.coefficients_alpha, occupation_weights(storage.occupation_alpha),
-                                          storage.coefficients_beta, occupation_weights(storage.occupation_beta));
-  write_properties(case_file, storage, ReportDensities{kinetic_density, P}, result.electronic_energy, storage.hf_total_energy,
-                   assignment_radius);
+  return {iteration, repulsion, steps.previous_orbital_energies()};
 }
 
 }  // namespace kalp

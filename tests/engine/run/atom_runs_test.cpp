@@ -73,6 +73,25 @@ TEST(AtomRuns, ClementiRoettiHeliumGivesThePublishedEnergy) {
   EXPECT_NE(summary.find("ENERGIA DE CORRELACION (MP2) ="), std::string::npos);
 }
 
+// Neon in 74 Slater functions (14 s, 10 p, 6 d exponents, each set
+// geometric) lies just above the published numerical Hartree-Fock limit of
+// neon, -128.5470981, within the microhartree a basis this size reaches.
+// Its overlap has eigenvalues below 1e-8: with standard input at its end
+// the question takes its safe answer and the run goes on.
+TEST(AtomRuns, NeonIn74FunctionsComesWithinAMicrohartreeOfTheHartreeFockLimit) {
+  ScratchFolder folder;
+  const EngineRun run = run_fixture(folder, examples / "ne74.dat", "ne74");
+  ASSERT_EQ(run.status, 0) << run.console;
+  EXPECT_NE(run.console.find("FIN DE LA ENTRADA: SE CONTINUA EL CALCULO"), std::string::npos) << run.console;
+  const std::string digits = "ENERGIA HARTREE-FOCK =";
+  const std::size_t at = run.console.find(digits);
+  ASSERT_NE(at, std::string::npos) << run.console;
+  const double energy = std::stod(run.console.substr(at + digits.size()));
+  constexpr double limit = -128.5470981;
+  EXPECT_GT(energy, limit);
+  EXPECT_LT(energy - limit, 1e-6);
+}
+
 // The first case computes and checkpoints its integrals; the second reads
 // them back with "LEE" and reaches the same energies.
 TEST(AtomRuns, ReadsBackTheIntegralFileOfAnEarlierCase) {

@@ -1,7 +1,8 @@
 #pragma once
 // Cases for the Hartree-Fock solvers: atoms whose integrals come from the
 // analytic one-centre method, helium with one 1s function written out by
-// hand, and runs of either solver into recording sinks.
+// hand, and runs of either solver with its final report into recording
+// sinks.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/case/case_storage.h"
+#include "engine/report/scf_final_report.h"
 #include "engine/run/engine_main.h"
 #include "engine/scf/scf_closed_shell.h"
 #include "engine/scf/scf_unrestricted.h"
@@ -88,9 +90,11 @@ inline ScfRun run_scf(kalp::CaseStorage& storage, Solver solver, std::vector<std
   PreparedAnswers prepared(std::move(answers));
   kalp::Console console{run.console, [&prepared] { return prepared(); }};
   if (solver == Solver::closed_shell)
-    kalp::scf_closed_shell(storage, run.case_file, run.summary, console);
+    kalp::write_closed_shell_report(storage, kalp::scf_closed_shell(storage, run.case_file, run.summary, console),
+                                    run.case_file, run.summary, console);
   else
-    kalp::scf_unrestricted(storage, run.case_file, run.summary, console);
+    kalp::write_unrestricted_report(storage, kalp::scf_unrestricted(storage, run.case_file, run.summary, console),
+                                    run.case_file, run.summary, console);
   run.reads = prepared.reads();
   return run;
 }

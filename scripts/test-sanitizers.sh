@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the engine and its tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer in a build folder of their own and runs every
+# engine and platform test there. Any finding ends the program it occurs in
+# with exit status 86 (a test that runs the engine sees that status), so it
+# fails the test and this script.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh >/dev/null
+
+build_dir=${SANITIZE_BUILD_DIR:-build-sanitize}
+jobs=${JOBS:-$(nproc)}
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+[ -f "$build_dir/CMakeCache.txt" ] || cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Sanitize \
+  -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g $sanitize" -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$sanitize" >/dev/null
+cmake --build "$build_dir" -j "$jobs" --target kalp engine_tests platform_tests -- --no-print-directory
+
+export ASAN_OPTIONS=detect_leaks=1:exitcode=86:strict_string_checks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=86
+ctest --test-dir "$build_dir" -L '^(engine|platform)$' --output-on-failure -j "$jobs"
