@@ -12,7 +12,6 @@
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/scripted_services.h"
 
-using generator_test::InTemporaryFolder;
 using generator_test::ScriptedServices;
 
 namespace {
@@ -30,8 +29,8 @@ class General : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<InTemporaryFolder> carpeta;
-  std::unique_ptr<ScriptedServices> servicios;
+  generator_test::TestBench banco;
+  ScriptedServices& servicios() { return banco.services(); }
   std::unique_ptr<frmportada> portada;
   PaginaGeneral* pagina = nullptr;
 
@@ -42,8 +41,7 @@ class General : public QObject {
 
  private slots:
   void init() {
-    carpeta = std::make_unique<InTemporaryFolder>();
-    servicios = std::make_unique<ScriptedServices>();
+    banco.start();
     mdkalp.nombre_programa = "Brelto";
     portada = std::make_unique<frmportada>();
     pagina = portada->pagina_general;
@@ -51,9 +49,7 @@ class General : public QObject {
   }
   void cleanup() {
     portada.reset();
-    const QString problemas = servicios->problems();
-    servicios.reset();
-    carpeta.reset();
+    const QString problemas = banco.finish();
     QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
   }
 
@@ -143,7 +139,7 @@ class General : public QObject {
     portada->Textnnucleos->setText(nucleos);
     sin_modificar();
     if (queda == GSS)
-      servicios->message_box.expect(64, "Sólo son válidos los cálculos analíticos para un solo átomo", 1);
+      servicios().message_box.expect(64, "Sólo son válidos los cálculos analíticos para un solo átomo", 1);
     pagina->optint[ANL]->click();
     QVERIFY(pagina->optint[queda]->isChecked());
     QVERIFY(!pagina->optint[queda == GSS ? ANL : GSS]->isChecked());
@@ -182,7 +178,7 @@ class General : public QObject {
     platform_qt::StepArrows* flechas = semilla ? pagina->UpDsemilla : pagina->UpDgss;
     caja->setText(antes);
     sin_modificar();
-    if (!aviso.isEmpty()) servicios->message_box.expect(64, aviso, 1);
+    if (!aviso.isEmpty()) servicios().message_box.expect(64, aviso, 1);
     direccion > 0 ? flechas->step_up() : flechas->step_down();
     QCOMPARE(caja->text(), despues);
     QVERIFY(mdkalp.modificado);
@@ -218,7 +214,7 @@ class General : public QObject {
     QFETCH(QString, aviso);
     pagina->Textnp->setText(antes);
     sin_modificar();
-    if (!aviso.isEmpty()) servicios->message_box.expect(64, aviso, 1);
+    if (!aviso.isEmpty()) servicios().message_box.expect(64, aviso, 1);
     direccion > 0 ? pagina->sbnpunt->step_up() : pagina->sbnpunt->step_down();
     QCOMPARE(pagina->Textnp->text(), despues);
     // Only the change of the text marks the data set modified.
