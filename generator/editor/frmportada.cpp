@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolBar>
-#include <functional>
 
 #include "generator/editor/carpetas.h"
 #include "generator/editor/filtros_teclado.h"
