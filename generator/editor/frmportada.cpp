@@ -12,14 +12,15 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolBar>
-#include <functional>
 
 #include "generator/editor/carpetas.h"
 #include "generator/editor/filtros_teclado.h"
 #include "generator/editor/iconos_barra.h"
 #include "generator/editor/mdkalp.h"
+#include "generator/editor/pagina_general.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"
@@ -155,18 +156,26 @@ void frmportada::create_toolbar() {
 
 void frmportada::create_pages() {
   SSTab1 = new QTabWidget(fondo);
-  pagina_general = new QWidget;
   pagina_nucleos = new QWidget;
+  auto* etiqueta_nucleos = new QLabel("Nº de núcleos:", pagina_nucleos);
+  etiqueta_nucleos->setGeometry(rect_in_twips(120, 150, 1500, 285));
+  Textnnucleos = new QLineEdit("1", pagina_nucleos);
+  Textnnucleos->setAlignment(Qt::AlignRight);
+  Textnnucleos->setGeometry(rect_in_twips(1680, 150, 600, 285));
   pagina_funciones = new QWidget;
+  frmtipofb = new platform_qt::CaptionFrame("Tipo de Funciones de Base", pagina_funciones);
+  frmtipofb->setGeometry(rect_in_twips(120, 120, 9000, 900));
+  opttipofb[0] = new QRadioButton("Funciones exponenciales generalizadas", frmtipofb);
+  opttipofb[0]->setGeometry(rect_in_twips(120, 420, 4200, 285));
+  opttipofb[1] = new QRadioButton("Funciones definidas por el usuario", frmtipofb);
+  opttipofb[1]->setGeometry(rect_in_twips(4560, 420, 4200, 285));
+  opttipofb[1]->setChecked(true);
+  pagina_general = new PaginaGeneral(*this, nullptr);
+  textfichdat = pagina_general->textfichdat;
+  btejecutar = pagina_general->btejecutar;
   SSTab1->addTab(pagina_general, "General");
   SSTab1->addTab(pagina_nucleos, "Núcleos");
   SSTab1->addTab(pagina_funciones, "Funciones de Base");
-  auto* marco_nombre = new platform_qt::CaptionFrame("Nombre del fichero de datos", pagina_general);
-  marco_nombre->setGeometry(rect_in_twips(120, 120, 3000, 600));
-  textfichdat = new QLineEdit(marco_nombre);
-  textfichdat->setGeometry(rect_in_twips(120, 240, 2760, 285));
-  btejecutar = new QPushButton("Ejecutar", pagina_general);
-  btejecutar->setGeometry(rect_in_twips(3240, 255, 1200, 375));
   SSTab1->hide();
 }
 

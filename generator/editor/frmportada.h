@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/form.h"
 #include "generator/tools/convert.h"
 #include "generator/tools/frmabout.h"
@@ -18,6 +19,8 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class PaginaGeneral;
 class QTabWidget;
 class QToolBar;
 
@@ -83,11 +86,16 @@ class frmportada : public QMainWindow {
   QFrame* SSFrame1;
   QLabel* imgfondo;
   QTabWidget* SSTab1;
-  QWidget* pagina_general;
+  PaginaGeneral* pagina_general;
   QWidget* pagina_nucleos;
   QWidget* pagina_funciones;
-  QLineEdit* textfichdat;
+  QLineEdit* textfichdat;  // both on the "General" page
   QPushButton* btejecutar;
+  // Controls of the other pages that the settings' rules read or set; their
+  // own behaviour comes with their pages.
+  QLineEdit* Textnnucleos;
+  platform_qt::CaptionFrame* frmtipofb;
+  std::array<QRadioButton*, 2> opttipofb;
   QCalendarWidget* calendario;
 
   platform_qt::WindowSlot<Convert> ventana_convert;

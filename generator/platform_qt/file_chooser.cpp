@@ -9,7 +9,7 @@ std::optional<QString> QtFileChooser::choose(const QString& folder, const QStrin
   QFileDialog dialog(QApplication::activeWindow(), QString(), folder, filter);
   // Qt's own dialog, whose filter ignores case when CaseSensitive is left out.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDot);
+  dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();

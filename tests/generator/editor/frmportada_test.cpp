@@ -16,7 +16,6 @@
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/scripted_services.h"
 
-using generator_test::InTemporaryFolder;
 using generator_test::ScriptedServices;
 
 namespace {
@@ -31,8 +30,8 @@ class Portada : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<InTemporaryFolder> carpeta;
-  std::unique_ptr<ScriptedServices> servicios;
+  generator_test::TestBench banco;
+  ScriptedServices& servicios() { return banco.services(); }
 
   // What the last command did that can be seen from outside.
   QStringList efectos(frmportada& portada) {
@@ -45,19 +44,16 @@ class Portada : public QObject {
     if (!portada.calendario->isHidden()) vistos << "calendario";
     if (portada.Toolbar->isHidden()) vistos << "sin barra";
     if (!portada.isVisible()) vistos << "cerrada";
-    vistos << servicios->launcher.starts.calls;
+    vistos << servicios().launcher.starts.calls;
     return vistos;
   }
 
  private slots:
   void init() {
-    carpeta = std::make_unique<InTemporaryFolder>();
-    servicios = std::make_unique<ScriptedServices>();
+    banco.start();
   }
   void cleanup() {
-    const QString problemas = servicios->problems();
-    servicios.reset();
-    carpeta.reset();
+    const QString problemas = banco.finish();
     QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
   }
 
@@ -79,10 +75,10 @@ class Portada : public QObject {
     QFETCH(QStringList, despues);
     QFETCH(QString, datos);
     QFETCH(QString, result);
-    for (const QString& nombre : antes) QVERIFY(QDir(carpeta->path()).mkdir(nombre));
+    for (const QString& nombre : antes) QVERIFY(QDir(banco.folder()).mkdir(nombre));
     const QString actual = QDir::currentPath();
     frmportada portada;
-    QCOMPARE(names_in(carpeta->path()), despues);
+    QCOMPARE(names_in(banco.folder()), despues);
     QCOMPARE(QDir::currentPath(), actual);
     QCOMPARE(mdkalp.dir_programa, actual + "/");
     QCOMPARE(mdkalp.dir_datos, actual + "/" + datos + "/");
@@ -91,21 +87,21 @@ class Portada : public QObject {
   }
 
   void helpFolderOfTheProgramFolderComesFirst() {
-    QVERIFY(QDir(carpeta->path()).mkdir("Help"));
+    QVERIFY(QDir(banco.folder()).mkdir("Help"));
     frmportada portada;
     QCOMPARE(mdkalp.dir_help, QDir::currentPath() + "/Help/");
   }
 
   void programFolderGetsOneTrailingSlash() {
-    const Carpetas carpetas = prepara_carpetas(carpeta->path() + "/", "/nowhere");
-    QCOMPARE(carpetas.programa, carpeta->path() + "/");
-    QCOMPARE(carpetas.datos, carpeta->path() + "/datos/");
+    const Carpetas carpetas = prepara_carpetas(banco.folder() + "/", "/nowhere");
+    QCOMPARE(carpetas.programa, banco.folder() + "/");
+    QCOMPARE(carpetas.datos, banco.folder() + "/datos/");
     QCOMPARE(carpetas.help, QString("/nowhere/help/"));
   }
 
   void helpFilesAreLookedForBelowTheFirstBaseThenTheSecond() {
-    const QString primera = carpeta->path() + "/primera";
-    const QString segunda = carpeta->path() + "/segunda";
+    const QString primera = banco.folder() + "/primera";
+    const QString segunda = banco.folder() + "/segunda";
     QVERIFY(QDir().mkpath(primera + "/HELP") && QDir().mkpath(segunda + "/help"));
     QFile(segunda + "/help/logo.bmp").open(QIODevice::WriteOnly);
     QCOMPARE(busca_en_help("logo.bmp", primera, segunda), segunda + "/help/logo.bmp");
@@ -115,9 +111,9 @@ class Portada : public QObject {
   }
 
   void theEngineOfTheProgramFolderComesFirst() {
-    QCOMPARE(programa_motor(carpeta->path() + "/", "/opt/brelto"), QString("/opt/brelto/kalp"));
-    QFile(carpeta->path() + "/kalp").open(QIODevice::WriteOnly);
-    QCOMPARE(programa_motor(carpeta->path() + "/", "/opt/brelto"), carpeta->path() + "/kalp");
+    QCOMPARE(programa_motor(banco.folder() + "/", "/opt/brelto"), QString("/opt/brelto/kalp"));
+    QFile(banco.folder() + "/kalp").open(QIODevice::WriteOnly);
+    QCOMPARE(programa_motor(banco.folder() + "/", "/opt/brelto"), banco.folder() + "/kalp");
   }
 
   void loadPutsToolbarMenusAndColoursInTheirStartingState() {
@@ -238,9 +234,9 @@ class Portada : public QObject {
     QFETCH(QStringList, efectos);
     frmportada portada;
     portada.show();
-    servicios->launcher.installed = {"xcalc"};
+    servicios().launcher.installed = {"xcalc"};
     for (const QString& llamada : efectos)
-      if (llamada.startsWith("start ") || llamada.startsWith("open ")) servicios->launcher.starts.expect(llamada, true);
+      if (llamada.startsWith("start ") || llamada.startsWith("open ")) servicios().launcher.starts.expect(llamada, true);
     portada.Toolbar_ButtonClick(portada.boton(posicion));
     QCOMPARE(this->efectos(portada), efectos);
   }
@@ -248,9 +244,9 @@ class Portada : public QObject {
   void menuEntriesShareHandlersWithTheToolbar() {
     frmportada portada;
     portada.show();
-    servicios->launcher.installed = {"mousepad"};
+    servicios().launcher.installed = {"mousepad"};
     // The menu's "editor" starts the text editor; the toolbar's shows the data file.
-    servicios->launcher.starts.expect("start mousepad", true);
+    servicios().launcher.starts.expect("start mousepad", true);
     portada.editor->trigger();
     portada.unit->trigger();
     portada.acercadebrelto->trigger();
@@ -339,12 +335,12 @@ class Portada : public QObject {
 
   void helpWithoutABrowserSaysWhatToInstall() {
     frmportada portada;
-    servicios->launcher.starts.expect("open " + mdkalp.dir_help + "tiv-pxr.htm", false);
-    servicios->message_box.expect(
+    servicios().launcher.starts.expect("open " + mdkalp.dir_help + "tiv-pxr.htm", false);
+    servicios().message_box.expect(
         64, "Para ver la ayuda del programa debes instalar un buscador como el Explorer o Netscape", 1);
     portada.ayudadebrelto_Click();
     QCOMPARE(mdkalp.respuesta, 1);
-    QCOMPARE(servicios->message_box.titles, QStringList({""}));
+    QCOMPARE(servicios().message_box.titles, QStringList({""}));
   }
 
   void calculatorAndEditorStartTheFirstInstalled_data() {
@@ -371,9 +367,9 @@ class Portada : public QObject {
     QFETCH(QString, llamada);
     QFETCH(QString, aviso);
     frmportada portada;
-    servicios->launcher.installed = instalados;
-    if (!llamada.isEmpty()) servicios->launcher.starts.expect(llamada, arranca);
-    if (!aviso.isEmpty()) servicios->message_box.expect(64, aviso, 1);
+    servicios().launcher.installed = instalados;
+    if (!llamada.isEmpty()) servicios().launcher.starts.expect(llamada, arranca);
+    if (!aviso.isEmpty()) servicios().message_box.expect(64, aviso, 1);
     calculadora ? portada.calculadora_Click() : portada.editor_Click();
   }
 };

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -153,6 +154,29 @@ class InTemporaryFolder {
  private:
   QString previous_;
   QTemporaryDir folder_;
+};
+
+// One test's surroundings, made in QtTest's init() and ended in cleanup():
+// a fresh current folder, the scripted services and a fresh mdkalp.
+class TestBench {
+ public:
+  void start() {
+    folder_ = std::make_unique<InTemporaryFolder>();
+    services_ = std::make_unique<ScriptedServices>();
+  }
+  // What the fakes saw go wrong, "" when nothing did.
+  QString finish() {
+    const QString problems = services_->problems();
+    services_.reset();
+    folder_.reset();
+    return problems;
+  }
+  ScriptedServices& services() { return *services_; }
+  QString folder() const { return folder_->path(); }
+
+ private:
+  std::unique_ptr<InTemporaryFolder> folder_;
+  std::unique_ptr<ScriptedServices> services_;
 };
 
 }  // namespace generator_test
