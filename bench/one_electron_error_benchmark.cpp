@@ -11,7 +11,7 @@
 
 #include "engine/common/wall_clock.h"
 #include "engine/integrals/numeric/numeric_integrals_driver.h"
-#include "engine/integrals/numeric/qmc_one_electron.h"
+#include "engine/integrals/numeric/sampling_integrators.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/integrals/analytic/atomic_integrals.h"
 #include "engine/integrals/method_messages.h"
 #include "engine/integrals/numeric/numeric_integrals_driver.h"
-#include "engine/integrals/numeric/qmc_one_electron.h"
+#include "engine/integrals/numeric/sampling_integrators.h"
 
 namespace kalp {
 namespace {

@@ -17,6 +17,13 @@ struct NumericContext {
   // "X" the moment operator below, "J" 1/r12.
   char current_operator_letter = 'S';
   MomentOperator moment;
+
+  // The moment operator of one Cartesian component about the origin.
+  void use_moment_component(std::size_t component) {
+    current_operator_letter = 'X';
+    moment = {};
+    moment.exponents[component] = 1;
+  }
 };
 
 struct IntegralEstimate {
@@ -38,12 +45,22 @@ struct OneElectronRequest : FunctionPair {
   std::int64_t point_count = 0;
 };
 
+// One raw two-electron integral (ij|kl), electron 1 on the pair (i, j) and
+// electron 2 on (k, l).
+struct TwoElectronRequest {
+  FunctionPair left;
+  FunctionPair right;
+  std::int64_t point_count = 0;
+};
+
 struct NumericIntegration;
 using OneElectronIntegrator = std::function<IntegralEstimate(NumericIntegration&, const OneElectronRequest&)>;
+using TwoElectronIntegrator = std::function<IntegralEstimate(NumericIntegration&, const TwoElectronRequest&)>;
 
 // The integrators of one method.
 struct NumericIntegrators {
   OneElectronIntegrator one_electron;
+  TwoElectronIntegrator two_electron;
 };
 
 struct NumericIntegration {

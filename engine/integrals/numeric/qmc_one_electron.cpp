@@ -62,14 +62,4 @@ bool symmetry_zero_probe(const NumericIntegration& integration, const FunctionPa
   return size > 0.0 && *std::min_element(sums.begin(), sums.end()) <= tiny_value * size;
 }
 
-NumericIntegrators sampling_integrators(std::string_view method_code) {
-  switch (sampling_method(method_code)) {
-    case SamplingMethod::haselgrove: return {qmc_one_electron_haselgrove};
-    case SamplingMethod::halton: return {qmc_one_electron_halton};
-    case SamplingMethod::hammersley: return {qmc_one_electron_hammersley};
-    case SamplingMethod::random: return {qmc_one_electron_random};
-  }
-  return {};
-}
-
 }  // namespace kalp

@@ -4,8 +4,6 @@
 // points drawn about the pair's sampling centre, with an error estimate.
 // The methods share one skeleton and differ in their points
 // (engine/integrals/numeric/sampling_sequence.h).
-#include <string_view>
-
 #include "engine/integrals/numeric/importance_sampling.h"
 #include "engine/integrals/numeric/numeric_context.h"
 
@@ -24,8 +22,5 @@ IntegralEstimate qmc_one_electron_random(NumericIntegration& integration, const 
 // and an integrand that vanishes on every probe point is integrated.
 bool symmetry_zero_probe(const NumericIntegration& integration, const FunctionPair& pair,
                          const PairSampling& sampling);
-
-// The integrators of a numerical method code.
-NumericIntegrators sampling_integrators(std::string_view method_code);
 
 }  // namespace kalp

@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <regex>
-#include <sstream>
 
+#include "tests/engine/run/numeric_case_lines.h"
 #include "tests/support/engine_process.h"
 
 namespace kalp {
@@ -26,68 +26,25 @@ struct SingleIntegralCase {
 
 constexpr double R = 1.4;
 
-// The data-file lines of one case, laid out as the generator writes them:
 // H2+ with 1s functions exp(-r) on both nuclei, or the helium-like atom.
 std::string case_lines(const SingleIntegralCase& c) {
+  test_support::NumericCase data{c.method, c.polygon_count};
   const bool typed = c.polygon_count != '0';
-  const bool he = c.helium_like;
-  std::ostringstream out;
-  auto line = [&out](const std::string& text) { out << text << "\r\n"; };
-  line("  TIPO DE INTEGRACION Y DE SCF:");
-  line("  " + c.method + "  1  HF");
-  line("  CRITERIOS DE CONVERGENCIA:");
-  line("  1E-10  0  0");
-  line("  NOMBRE DEL FICHERO DE INTEGRALES:");
-  line("  num.int");
-  line("  NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:");
-  line(he ? "           1           1 " : "           2           2 ");
-  line("  UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS");
-  line(typed ? "  G" : "  E");
-  if (typed) {
-    line("  FUNCIONES DE BASE:");
-    line(he ? "  EXP(-1.6875*R)" : "  EXP(-R)");
-    if (!he) line("  exp(-1*r)");
+  if (c.helium_like) {
+    data.functions = {{typed ? "EXP(-1.6875*R)" : "0  1.6875  0", "0 0 0"}};
+    data.nuclei = {"0 0 0 2"};
+    data.single_integral = std::string(1, c.letter) + " 1 1";
+    data.occupations_alpha = data.occupations_beta = "1";
+    data.coefficients_alpha = data.coefficients_beta = "1";
   } else {
-    line("  VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))");
-    line(he ? "  0           1.6875        0" : "  0           1             0");
-    if (!he) line("  0           1             0");
+    data.functions = {{typed ? "EXP(-R)" : "0  1  0", "0 0 0"}, {typed ? "exp(-1*r)" : "0  1  0", "0 0 1.4", 2}};
+    data.nuclei = {"0 0 0 1", "0 0 1.4 1"};
+    data.single_integral = std::string(1, c.letter) + " 1 2";
+    data.occupations_alpha = "1 0";
+    data.occupations_beta = "0 0";
+    data.coefficients_alpha = "1 0";
   }
-  line("  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):");
-  line(he ? "     0     " : "     0     0     ");
-  line("  CALCULAR UNA SOLA INTEGRAL:");
-  line("  S");
-  line("  TIPO E INTEGRAL A CALCULAR");
-  line(std::string("  ") + c.letter);
-  line(he ? "   1           1 " : "   1           2 ");
-  if (typed) {
-    line("  NUMERO DE POLIGONALES A UTILIZAR:");
-    line(std::string("  ") + c.polygon_count);
-    line("  INICIO FIN Y NUMERO DE VERTICES DE LA POLIGONAL:");
-    line("  0         10           51 ");
-  }
-  line("  UTILIZAR FUNCIONES RECORTADAS:");
-  line("   0 ");
-  line("  COORDENADAS Y CARGA NUCLEARES:");
-  line(he ? "  0         0         0             2" : "  0         0         0             1");
-  if (!he) line("  0         0         1.4           1");
-  line("  COEFICIENTES DEL POTENCIAL EXTERNO:");
-  line("  0         0         0");
-  line("  ORIGENES DE LAS FUNCIONES DE BASE:");
-  line("  0         0         0          1 ");
-  if (!he) line("  0         0         1.4        2 ");
-  line("  NUMEROS DE OCUPACION ALFA:");
-  line(he ? "     1     " : "     1     0     ");
-  line("  NUMEROS DE OCUPACION BETA:");
-  line(he ? "     1     " : "     0     0     ");
-  line("  COEFICIENTES INICIALES (ALFA):");
-  line(he ? "  1  " : "  1  0  ");
-  if (he) {
-    line("  COEFICIENTES INICIALES (BETA):");
-    line("  1  ");
-  }
-  line("  NUMERO DE PUNTOS DE LA INTEGRACION:");
-  line(c.method == "HAS" || c.method == "RND" ? "        4000       3" : "        4000");
-  return out.str();
+  return test_support::numeric_case_lines(data);
 }
 
 // Every method with every polygon count, each pair with another operator.
@@ -116,7 +73,7 @@ std::string without_timing_lines(const std::string& text) {
 
 TEST(NumericRuns, SingleIntegralsAgreeWithClosedFormsAndRepeatByteForByte) {
   std::string data;
-  for (const SingleIntegralCase& c : cases()) data += "\r\n" + case_lines(c);
+  for (const SingleIntegralCase& c : cases()) data += case_lines(c);
   ScratchFolder first, second;
   write_bytes(first.data("una.dat"), data);
   write_bytes(second.data("una.dat"), data);

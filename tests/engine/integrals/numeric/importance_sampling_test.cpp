@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/integrals/numeric/qmc_one_electron.h"
+#include "engine/integrals/numeric/sampling_integrators.h"
 #include "engine/integrals/numeric/sampling_profiles.h"
 
 namespace kalp {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/integrals/numeric/numeric_integrals_driver.h"
+#include "engine/integrals/numeric/sampling_integrators.h"
 #include "engine/integrals/radial_expression/radial_expression.h"
 #include "tests/support/recording_console.h"
 
