@@ -173,6 +173,10 @@ PairSampling prepare_sampling(const NumericIntegration& integration, const Funct
   return sampling;
 }
 
+PairSampling pair_sampling(const NumericIntegration& integration, const FunctionPair& pair, std::int64_t point_count) {
+  return prepare_sampling(integration, pair, integrand_centroid(integration, pair, point_count));
+}
+
 std::optional<SampledPoint> draw_electron(const PairSampling& sampling, SamplingSequence& sequence,
                                           ElectronDimensions dimensions, bool uniform_directions) {
   SampledPoint point;

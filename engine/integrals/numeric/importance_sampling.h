@@ -42,6 +42,9 @@ struct PairSampling {
 PairSampling prepare_sampling(const NumericIntegration& integration, const FunctionPair& pair,
                               const CartesianPoint& C);
 
+// The set-up about the pair's own centre, integrand_centroid().
+PairSampling pair_sampling(const NumericIntegration& integration, const FunctionPair& pair, std::int64_t point_count);
+
 // The profiles alone, by the context's operator.
 RadialProfile radial_profile(const NumericIntegration& integration, const FunctionPair& pair,
                              const CartesianPoint& C);

@@ -63,11 +63,14 @@ struct NumericIntegrators {
   TwoElectronIntegrator two_electron;
 };
 
+class PairSamplingCache;
+
 struct NumericIntegration {
   CaseStorage& storage;
   const NumericBasis& basis;
   NumericContext& context;
   NumericIntegrators integrators;
+  PairSamplingCache* pair_samplings = nullptr;  // set-ups shared by the integrals of a two-electron stage
 };
 
 }  // namespace kalp

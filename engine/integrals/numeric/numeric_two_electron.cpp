@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/integrals/numeric/integral_by_method.h"
+#include "engine/integrals/numeric/pair_sampling_cache.h"
 
 namespace kalp {
 namespace {
@@ -82,7 +83,7 @@ class Workers {
       threads_.emplace_back([&, first_count, later_count] {
         NumericContext context;
         context.current_operator_letter = 'J';
-        NumericIntegration own{integration.storage, integration.basis, context, integration.integrators};
+        NumericIntegration own{integration.storage, integration.basis, context, integration.integrators, &pair_samplings_};
         for (std::size_t v = next_++; v < visits.size() && !stopped_; v = next_++) {
           const Visit& visit = visits[v];
           try {
@@ -97,6 +98,7 @@ class Workers {
   ~Workers() { stopped_ = true; }  // the threads join after this
 
  private:
+  PairSamplingCache pair_samplings_;
   std::atomic<std::size_t> next_{0};
   std::atomic<bool> stopped_{false};
   std::vector<std::jthread> threads_;

@@ -12,8 +12,7 @@ namespace {
 
 IntegralEstimate qmc_one_electron(SamplingMethod method, NumericIntegration& integration,
                                   const OneElectronRequest& request) {
-  const CartesianPoint C = integrand_centroid(integration, request, request.point_count);
-  const PairSampling sampling = prepare_sampling(integration, request, C);
+  const PairSampling sampling = pair_sampling(integration, request, request.point_count);
   if (symmetry_zero_probe(integration, request, sampling)) return {0.0, 0.0};
   const SlotAverage average = average_over_slots(
       method, integration.storage.sequence_seed, request.point_count,

@@ -5,6 +5,7 @@
 #include "engine/common/constants.h"
 #include "engine/integrals/angular_codes.h"
 #include "engine/integrals/numeric/one_electron_integrand.h"
+#include "engine/integrals/numeric/pair_sampling_cache.h"
 #include "engine/integrals/numeric/slot_average.h"
 
 namespace kalp {
@@ -17,10 +18,13 @@ constexpr ElectronDimensions second_electron{1, 4, 5};
 IntegralEstimate qmc_two_electron(SamplingMethod method, NumericIntegration& integration,
                                   const TwoElectronRequest& request) {
   if (!two_electron_coincident_screen(integration.storage, request)) return {0.0, 0.0};
-  const PairSampling left = prepare_sampling(
-      integration, request.left, integrand_centroid(integration, request.left, request.point_count));
-  const PairSampling right = prepare_sampling(
-      integration, request.right, integrand_centroid(integration, request.right, request.point_count));
+  std::optional<PairSampling> own_left, own_right;
+  auto sampling_of = [&](const FunctionPair& pair, std::optional<PairSampling>& own) -> const PairSampling& {
+    if (integration.pair_samplings) return integration.pair_samplings->get(integration, pair, request.point_count);
+    return own.emplace(pair_sampling(integration, pair, request.point_count));
+  };
+  const PairSampling& left = sampling_of(request.left, own_left);
+  const PairSampling& right = sampling_of(request.right, own_right);
   const SlotAverage average = average_over_slots(
       method, integration.storage.sequence_seed, request.point_count,
       [&](SamplingSequence& sequence) -> std::optional<double> {
