@@ -184,7 +184,7 @@ std::optional<SampledPoint> draw_electron(const PairSampling& sampling, Sampling
     const double x = sequence.number(dimensions.r);
     if (!(x > 0.0)) return std::nullopt;
     point.s.r = -std::log1p(-sampling.truncation * x) / sampling.decay;
-    point.density = std::exp(-sampling.decay * point.s.r);
+    point.density = 1.0 - sampling.truncation * x;  // exp(-a r), without evaluating it
   } else {
     const ProfileDraw r = draw_coordinate_with_tail(sampling.radial, sequence.positive_number(dimensions.r));
     point.s.r = r.x;

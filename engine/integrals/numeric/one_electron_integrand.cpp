@@ -1,10 +1,19 @@
 #include "engine/integrals/numeric/one_electron_integrand.h"
 
+#include "engine/integrals/angular_codes.h"
+
 namespace kalp {
 namespace {
 
-SphericalPoint about(const CartesianPoint& P, const CartesianPoint& centre) {
-  return cartesian_to_spherical(P[0] - centre[0], P[1] - centre[1], P[2] - centre[2]);
+// The point about a function's centre; the azimuth only where something
+// reads it: a function with a phi factor, or an operator that rebuilds the
+// point from it.
+SphericalPoint about(const CartesianPoint& P, const CartesianPoint& centre, bool azimuth) {
+  return cartesian_to_spherical(P[0] - centre[0], P[1] - centre[1], P[2] - centre[2], azimuth);
+}
+
+bool has_azimuth(const NumericIntegration& integration, int i) {
+  return angular_m(integration.storage.function(i).angular_code) != 0;
 }
 
 }  // namespace
@@ -12,10 +21,12 @@ SphericalPoint about(const CartesianPoint& P, const CartesianPoint& centre) {
 double one_electron_integrand(const NumericIntegration& integration, const FunctionPair& pair, const SphericalPoint& s,
                               const CartesianPoint& P, double rho) {
   const NumericBasis& basis = integration.basis;
-  const SphericalPoint s_i = about(P, pair.centre_i);
-  const SphericalPoint s_j = about(P, pair.centre_j);
+  const char letter = integration.context.current_operator_letter;
+  const bool rebuilds_point = letter == 'V' || letter == 'H';
+  const SphericalPoint s_i = about(P, pair.centre_i, has_azimuth(integration, pair.i));
+  const SphericalPoint s_j = about(P, pair.centre_j, rebuilds_point || has_azimuth(integration, pair.j));
   double operated = 0.0;
-  switch (integration.context.current_operator_letter) {
+  switch (letter) {
     case 'T': operated = basis.kinetic_operator_value(pair.j, s_j); break;
     case 'V': operated = basis.nuclear_attraction_value(pair.j, s_j, pair.centre_j); break;
     case 'H':

@@ -11,6 +11,15 @@ namespace {
 
 constexpr std::array<std::int64_t, 6> primes = {2, 3, 5, 7, 11, 13};
 
+const std::array<double, 6>& square_roots_of_primes() {
+  static const std::array<double, 6> roots = [] {
+    std::array<double, 6> r{};
+    for (std::size_t d = 0; d < r.size(); ++d) r[d] = std::sqrt(static_cast<double>(primes[d]));
+    return r;
+  }();
+  return roots;
+}
+
 }  // namespace
 
 SamplingMethod sampling_method(std::string_view method_code) {
@@ -38,7 +47,7 @@ double SamplingSequence::number(int dimension) {
   const auto d = static_cast<std::size_t>(dimension);
   switch (method_) {
     case SamplingMethod::haselgrove:
-      return haselgrove_next(std::sqrt(static_cast<double>(primes[d])), point_index_);
+      return haselgrove_next(square_roots_of_primes()[d], point_index_);
     case SamplingMethod::hammersley:
       // A ratio of integers, not a running sum of 1/N, so that it never
       // drifts to 1; the tiny shift keeps it off 0 like the other methods.
