@@ -55,8 +55,8 @@ double NumericBasis::radial_part(int i, double r) const {
   if (is_generic_kind(storage_.radial_kind))
     return evaluate_radial_expression(r, expressions_[static_cast<std::size_t>(i - 1)]);
   const BasisFunctionRecord& f = record(i);
-  const int whole = static_cast<int>(f.n);
-  const double power = whole == f.n && whole >= 0 ? integer_power(r, whole) : std::pow(r, f.n);
+  const bool whole = f.n >= 0.0 && f.n <= 16.0 && f.n == std::floor(f.n);
+  const double power = whole ? integer_power(r, static_cast<int>(f.n)) : std::pow(r, f.n);
   return power * std::exp(-f.a * r - f.b * r * r);
 }
 
