@@ -24,6 +24,7 @@ double angular_factor(int angular_code, const SphericalPoint& p) {
 
 double angular_theta_part(int angular_code, double u) {
   angular_l(angular_code);  // refuses a code outside the table
+  if (angular_code == 0) return 1.0;
   const double s = std::sqrt(1.0 - u * u);  // sin theta
   switch (angular_code) {
     case 0: return 1.0;

@@ -24,6 +24,9 @@ double one_electron_integrand(const NumericIntegration& integration, const Funct
   const char letter = integration.context.current_operator_letter;
   const bool rebuilds_point = letter == 'V' || letter == 'H';
   const SphericalPoint s_i = about(P, pair.centre_i, has_azimuth(integration, pair.i));
+  const double phi_i = basis.basis_function_value(pair.i, s_i);
+  const bool square = (letter == 'S' || letter == 'J') && pair.i == pair.j && pair.centre_i == pair.centre_j;
+  if (square) return phi_i * (s.r * s.r / rho) * phi_i;  // one evaluation for both factors
   const SphericalPoint s_j = about(P, pair.centre_j, rebuilds_point || has_azimuth(integration, pair.j));
   double operated = 0.0;
   switch (letter) {
@@ -35,7 +38,7 @@ double one_electron_integrand(const NumericIntegration& integration, const Funct
     case 'X': operated = basis.multipole_operator_value(pair.j, s_j, P, integration.context.moment); break;
     default: operated = basis.basis_function_value(pair.j, s_j); break;  // "S", "J"
   }
-  return basis.basis_function_value(pair.i, s_i) * (s.r * s.r / rho) * operated;
+  return phi_i * (s.r * s.r / rho) * operated;
 }
 
 }  // namespace kalp
