@@ -172,11 +172,17 @@ class CaseReader {
   void read_polygonal_records() {
     begin_record("NUMERO DE POLIGONALES A UTILIZAR:");
     s_.polygon_count = file_.read_fixed(one_character_layout).text(0)[0];
+    // One radial profile, then theta and phi: without one nothing sets the sampling up.
+    if (s_.polygon_count < '1' || s_.polygon_count > '3')
+      refuse("NUMERO DE POLIGONALES NO VALIDO", std::string(1, s_.polygon_count));
     begin_record("INICIO FIN Y NUMERO DE VERTICES DE LA POLIGONAL:");
     const std::vector<FreeToken> tokens = file_.read_free(3);
     s_.polygon_start = file_.to_real(tokens[0]);
     s_.polygon_end = file_.to_real(tokens[1]);
-    s_.polygon_segments = checked_int(file_.to_integer(tokens[2]), INT32_MIN + 1, INT32_MAX, "NUMERO DE VERTICES NO VALIDO") - 1;
+    // A profile needs a segment, and its radii must run outwards from the centre.
+    if (!(s_.polygon_start >= 0.0 && s_.polygon_start < s_.polygon_end))
+      refuse("INICIO Y FIN DE LA POLIGONAL NO VALIDOS", tokens[0].text + " " + tokens[1].text);
+    s_.polygon_segments = checked_int(file_.to_integer(tokens[2]), 2, INT32_MAX, "NUMERO DE VERTICES NO VALIDO") - 1;
   }
 
   void read_cutoff_records() {

@@ -7,6 +7,8 @@
 #include "engine/integral_file/integral_file.h"
 #include "engine/integrals/analytic/atomic_integrals.h"
 #include "engine/integrals/method_messages.h"
+#include "engine/integrals/numeric/numeric_integrals_driver.h"
+#include "engine/integrals/numeric/sampling_integrators.h"
 
 namespace kalp {
 namespace {
@@ -43,6 +45,8 @@ void run_integral_phase(CaseStorage& storage, Console& console) {
   const CheckpointWriter checkpoint = std::ref(checkpoints);
   if (storage.method_code == "ANL")
     atomic_integrals_driver(storage, progress, checkpoint, console.out);
+  else if (storage.method_code != "GSS")
+    numeric_integrals_driver(storage, progress, checkpoint, console.out, sampling_integrators(storage.method_code));
   else
     method_not_available(storage.method_code);
   checkpoints.finish();

@@ -24,6 +24,7 @@ double angular_factor(int angular_code, const SphericalPoint& p) {
 
 double angular_theta_part(int angular_code, double u) {
   angular_l(angular_code);  // refuses a code outside the table
+  if (angular_code == 0) return 1.0;
   const double s = std::sqrt(1.0 - u * u);  // sin theta
   switch (angular_code) {
     case 0: return 1.0;
@@ -55,7 +56,9 @@ double NumericBasis::radial_part(int i, double r) const {
   if (is_generic_kind(storage_.radial_kind))
     return evaluate_radial_expression(r, expressions_[static_cast<std::size_t>(i - 1)]);
   const BasisFunctionRecord& f = record(i);
-  return std::pow(r, f.n) * std::exp(-f.a * r - f.b * r * r);
+  const bool whole = f.n >= 0.0 && f.n <= 16.0 && f.n == std::floor(f.n);
+  const double power = whole ? integer_power(r, static_cast<int>(f.n)) : std::pow(r, f.n);
+  return power * std::exp(-f.a * r - f.b * r * r);
 }
 
 double NumericBasis::cutoff_factor(int i, double r) const {
@@ -90,34 +93,45 @@ double NumericBasis::basis_function_value(int i, const SphericalPoint& p) const 
 }
 
 RadialDerivatives NumericBasis::radial_derivatives(int i, const SphericalPoint& p) const {
+  return scaled_radial_derivatives(i, p.r, angular_factor(record(i).angular_code, p));
+}
+
+RadialDerivatives NumericBasis::scaled_radial_derivatives(int i, double r, double angular) const {
   const double h = difference_step;
-  const double angular = angular_factor(record(i).angular_code, p);
-  const double f0 = radial_part(i, p.r) * angular;
+  const double f0 = radial_part(i, r) * angular;
   RadialDerivatives uncut;
-  if (p.r >= h) {
-    const double up = radial_part(i, p.r + h) * angular;
-    const double down = radial_part(i, p.r - h) * angular;
+  if (r >= h) {
+    const double up = radial_part(i, r + h) * angular;
+    const double down = radial_part(i, r - h) * angular;
     uncut = {(up - down) / (2.0 * h), (up + down - 2.0 * f0) / (h * h)};
   } else {
     // Second-order forward differences.
-    const double up = radial_part(i, p.r + h) * angular;
-    const double up2 = radial_part(i, p.r + 2.0 * h) * angular;
-    const double up3 = radial_part(i, p.r + 3.0 * h) * angular;
+    const double up = radial_part(i, r + h) * angular;
+    const double up2 = radial_part(i, r + 2.0 * h) * angular;
+    const double up3 = radial_part(i, r + 3.0 * h) * angular;
     uncut = {(4.0 * up - up2 - 3.0 * f0) / (2.0 * h), (2.0 * f0 - 5.0 * up + 4.0 * up2 - up3) / (h * h)};
   }
   if (!has_box()) return uncut;
   // Product rule with the cut-off factor.
-  const double g = cutoff_factor(i, p.r);
-  const CutoffSlopes slopes = cutoff_slopes(i, p.r);
+  const double g = cutoff_factor(i, r);
+  const CutoffSlopes slopes = cutoff_slopes(i, r);
   return {g * uncut.first + slopes.first * f0,
           g * uncut.second + 2.0 * slopes.first * uncut.first + slopes.second * f0};
 }
 
-double NumericBasis::kinetic_operator_value(int i, const SphericalPoint& p) const {
+double NumericBasis::kinetic_value(int i, double r, double f, double angular) const {
   const int l = angular_l(record(i).angular_code);
-  const RadialDerivatives d = radial_derivatives(i, p);
-  const double f = basis_function_value(i, p);
-  return -0.5 * (d.second + 2.0 * d.first / p.r - l * (l + 1) * f / (p.r * p.r));
+  const RadialDerivatives d = scaled_radial_derivatives(i, r, angular);
+  return -0.5 * (d.second + 2.0 * d.first / r - l * (l + 1) * f / (r * r));
+}
+
+double NumericBasis::kinetic_operator_value(int i, const SphericalPoint& p) const {
+  return kinetic_value(i, p.r, basis_function_value(i, p), angular_factor(record(i).angular_code, p));
+}
+
+double NumericBasis::radial_kinetic_value(int i, double r) const {
+  const double f = has_box() ? radial_part(i, r) * cutoff_factor(i, r) : radial_part(i, r);
+  return kinetic_value(i, r, f, 1.0);
 }
 
 double NumericBasis::nuclear_attraction_value(int i, const SphericalPoint& p, const CartesianPoint& centre) const {

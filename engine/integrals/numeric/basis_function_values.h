@@ -55,6 +55,12 @@ class NumericBasis {
   double multipole_operator_value(int i, const SphericalPoint& p, const CartesianPoint& P,
                                   const MomentOperator& moment) const;
 
+  // The radial factor alone, without the cut-off, and the kinetic operator
+  // on the cut radial factor with the function's l: what a sampling profile
+  // along the radius weighs.
+  double radial_part(int i, double r) const;
+  double radial_kinetic_value(int i, double r) const;
+
  private:
   struct CutoffSlopes {
     double first = 0.0;
@@ -62,7 +68,8 @@ class NumericBasis {
   };
 
   const BasisFunctionRecord& record(int i) const { return storage_.function(i); }
-  double radial_part(int i, double r) const;
+  RadialDerivatives scaled_radial_derivatives(int i, double r, double angular) const;
+  double kinetic_value(int i, double r, double f, double angular) const;
   CutoffSlopes cutoff_slopes(int i, double r) const;
   bool has_box() const;
 

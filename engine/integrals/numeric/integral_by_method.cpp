@@ -7,27 +7,53 @@
 #include "engine/text/layout.h"
 
 namespace kalp {
+namespace {
+
+// run(N) samples with N points; "HAM" adds the run with N div 10.
+template <class Run>
+IntegralEstimate sampled_with_error(const CaseStorage& storage, std::int64_t N, Run run) {
+  IntegralEstimate raw = run(N);
+  if (storage.method_code == "HAM") raw.error = 0.1 * std::fabs(raw.value - run(N / 10).value);
+  return raw;
+}
+
+}  // namespace
+
+std::int64_t rounded_point_count(const CaseStorage& storage) {
+  return storage.method_code == "HAM" ? 10 * (storage.point_count / 10) : storage.point_count;
+}
 
 IntegralEstimate integral_by_method(NumericIntegration& integration, int i, int j) {
   CaseStorage& storage = integration.storage;
-  const std::int64_t N = storage.point_count;
-  OneElectronRequest request{i, j, storage.function(i).centre, storage.function(j).centre, N};
-  IntegralEstimate raw = integration.integrators.one_electron(integration, request);
-  if (storage.method_code == "HAM") {
-    request.point_count = N / 10;
-    const IntegralEstimate coarse = integration.integrators.one_electron(integration, request);
-    raw.error = 0.1 * std::fabs(raw.value - coarse.value);
-    storage.point_count = 10 * (N / 10);
-  }
+  OneElectronRequest request{{i, j, storage.function(i).centre, storage.function(j).centre}, 0};
+  const IntegralEstimate raw = sampled_with_error(storage, storage.point_count, [&](std::int64_t N) {
+    request.point_count = N;
+    return integration.integrators.one_electron(integration, request);
+  });
+  storage.point_count = rounded_point_count(storage);
   const double Ni = storage.function(i).normalisation;
   const double Nj = storage.function(j).normalisation;
   return {Ni * raw.value * Nj, Ni * raw.error * Nj};
 }
 
+IntegralEstimate two_electron_integral_by_method(NumericIntegration& integration, int i, int j, int k, int l,
+                                                 std::int64_t point_count) {
+  const CaseStorage& storage = integration.storage;
+  auto pair = [&storage](int a, int b) { return FunctionPair{a, b, storage.function(a).centre, storage.function(b).centre}; };
+  TwoElectronRequest request{pair(i, j), pair(k, l), 0};
+  const IntegralEstimate raw = sampled_with_error(storage, point_count, [&](std::int64_t N) {
+    request.point_count = N;
+    return integration.integrators.two_electron(integration, request);
+  });
+  const double norms = storage.function(i).normalisation * storage.function(j).normalisation *
+                       storage.function(k).normalisation * storage.function(l).normalisation;
+  return {norms * raw.value, norms * raw.error};
+}
+
 double normalisation_constant_numeric(NumericIntegration& integration, int i) {
   integration.context.current_operator_letter = 'S';
   // At the origin: moving the function leaves the integral of its square.
-  const OneElectronRequest request{i, i, {}, {}, integration.storage.point_count};
+  const OneElectronRequest request{{i, i, {}, {}}, integration.storage.point_count};
   const double overlap = integration.integrators.one_electron(integration, request).value;
   if (!(overlap > 0.0))
     throw FatalStop(" CASO " + std::to_string(integration.storage.case_number) + ": LA FUNCION " +

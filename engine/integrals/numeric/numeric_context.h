@@ -1,14 +1,14 @@
 #pragma once
 // What one numerical integral works with: the case, the values of its
-// functions, and the state the integrators share, held in one object
-// rather than in engine-wide variables, so that two integrals with
-// contexts of their own give the same numbers side by side.
+// functions, and the operator being integrated, held in one object rather
+// than in engine-wide variables, so that two integrals with contexts of
+// their own give the same numbers side by side. Each integral draws from
+// sequences of its own (engine/integrals/numeric/sampling_sequence.h).
 #include <cstdint>
 #include <functional>
 
 #include "engine/case/case_storage.h"
 #include "engine/integrals/numeric/basis_function_values.h"
-#include "engine/integrals/numeric/point_sequences.h"
 
 namespace kalp {
 
@@ -17,7 +17,13 @@ struct NumericContext {
   // "X" the moment operator below, "J" 1/r12.
   char current_operator_letter = 'S';
   MomentOperator moment;
-  SubtractiveGenerator random;  // the one pseudo-random stream of the case
+
+  // The moment operator of one Cartesian component about the origin.
+  void use_moment_component(std::size_t component) {
+    current_operator_letter = 'X';
+    moment = {};
+    moment.exponents[component] = 1;
+  }
 };
 
 struct IntegralEstimate {
@@ -25,29 +31,46 @@ struct IntegralEstimate {
   double error = 0.0;
 };
 
-// One raw one-electron integral <i|op|j> of the unnormalised functions,
-// taken to sit at the given centres, sampled with point_count points.
-struct OneElectronRequest {
+// Two functions, taken to sit at the given centres.
+struct FunctionPair {
   int i = 0;
   int j = 0;
   CartesianPoint centre_i{};
   CartesianPoint centre_j{};
+};
+
+// One raw one-electron integral <i|op|j> of the unnormalised functions,
+// sampled with point_count points.
+struct OneElectronRequest : FunctionPair {
+  std::int64_t point_count = 0;
+};
+
+// One raw two-electron integral (ij|kl), electron 1 on the pair (i, j) and
+// electron 2 on (k, l).
+struct TwoElectronRequest {
+  FunctionPair left;
+  FunctionPair right;
   std::int64_t point_count = 0;
 };
 
 struct NumericIntegration;
 using OneElectronIntegrator = std::function<IntegralEstimate(NumericIntegration&, const OneElectronRequest&)>;
+using TwoElectronIntegrator = std::function<IntegralEstimate(NumericIntegration&, const TwoElectronRequest&)>;
 
 // The integrators of one method.
 struct NumericIntegrators {
   OneElectronIntegrator one_electron;
+  TwoElectronIntegrator two_electron;
 };
+
+class PairSamplingCache;
 
 struct NumericIntegration {
   CaseStorage& storage;
   const NumericBasis& basis;
   NumericContext& context;
   NumericIntegrators integrators;
+  PairSamplingCache* pair_samplings = nullptr;  // set-ups shared by the integrals of a two-electron stage
 };
 
 }  // namespace kalp

@@ -1,11 +1,15 @@
 #include "engine/integrals/numeric/numeric_integrals_driver.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/case/case_kinds.h"
+#include "engine/common/thread_count.h"
 #include "engine/integrals/method_messages.h"
 #include "engine/integrals/numeric/integral_by_method.h"
 #include "engine/integrals/numeric/numeric_one_electron.h"
+#include "engine/integrals/numeric/numeric_single_integral.h"
+#include "engine/integrals/numeric/numeric_two_electron.h"
 #include "engine/integrals/radial_expression/radial_expression.h"
 
 namespace kalp {
@@ -36,22 +40,18 @@ void set_cutoff_coefficients(CaseStorage& storage) {
   }
 }
 
-bool needs_two_electron_integrals(const CaseStorage& storage, const IntegralProgress& progress) {
-  if (asks_single_integral(storage.single_integral_flag))
-    return asks_two_electron_integral(storage.single_integral_letter);
-  const bool all_restored =
-      progress.integral_stage >= 4 && progress.two_electron_counter >= storage.two_electron_length;
-  return storage.electron_count > 1 && !all_restored;
-}
-
 void run_single_integral(NumericIntegration& integration, LineSink& console) {
   CaseStorage& storage = integration.storage;
   console.write_free({"   ...CALCULANDO"});
   console.write_free({"      CONSTANTES DE NORMALIZACION..."});
-  const auto& [i, j, k, l] = storage.single_integral_indices;
-  storage.function(i).normalisation = normalisation_constant_numeric(integration, i);
-  if (j != i) storage.function(j).normalisation = normalisation_constant_numeric(integration, j);
-  single_integral_numeric(integration, storage.single_integral_letter, i, j, console);
+  // The indices the request reads are in the basis; those it does not read are 0.
+  const std::array<int, 4>& indices = storage.single_integral_indices;
+  for (std::size_t a = 0; a < indices.size(); ++a) {
+    const int i = indices[a];
+    if (i != 0 && std::find(indices.begin(), indices.begin() + a, i) == indices.begin() + a)
+      storage.function(i).normalisation = normalisation_constant_numeric(integration, i);
+  }
+  single_integral_numeric(integration, storage.single_integral_letter, indices, console);
 }
 
 void run_one_electron_stage(NumericIntegration& integration, LineSink& console) {
@@ -77,7 +77,6 @@ void numeric_integrals_driver(CaseStorage& storage, IntegralProgress& progress, 
                               LineSink& console, const NumericIntegrators& integrators) {
   const NumericBasis basis(storage, compile_expressions(storage));
   set_cutoff_coefficients(storage);
-  if (needs_two_electron_integrals(storage, progress)) method_not_available(storage.method_code);
   NumericContext context;
   NumericIntegration integration{storage, basis, context, integrators};
   if (asks_single_integral(storage.single_integral_flag)) {
@@ -88,6 +87,12 @@ void numeric_integrals_driver(CaseStorage& storage, IntegralProgress& progress, 
     run_one_electron_stage(integration, console);
     progress.integral_stage = 3;
     checkpoint(progress);
+  }
+  // A phase cut short resumes after its counter.
+  const bool all_stored = progress.integral_stage >= 4 && progress.two_electron_counter >= storage.two_electron_length;
+  if (storage.electron_count > 1 && !all_stored) {
+    announce_integral_phase(storage.case_number, console, "      INTEGRALES BIELECTRONICAS...");
+    two_electron_integrals_numeric(integration, progress, checkpoint, console, engine_thread_count());
   }
 }
 

@@ -14,9 +14,9 @@ namespace kalp {
 // single-integral mode only that integral, the integral file untouched;
 // otherwise, below stage 3, the normalisation constants and the
 // one-electron matrices, then a checkpoint at stage 3 (a case restored at
-// stage 3 or beyond keeps its constants and matrices). Two-electron
-// integrals are not sampled yet: a case that needs them stops with the
-// method's "not available" message.
+// stage 3 or beyond keeps its constants and matrices); then, for more
+// than one electron, the two-electron integrals after the progress counter
+// on the engine's threads (engine/common/thread_count.h).
 void numeric_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
                               LineSink& console, const NumericIntegrators& integrators);
 

@@ -39,14 +39,6 @@ enum PairLabel { overlap_label, kinetic_label, attraction_label, core_label };
 
 void use_operator(NumericContext& context, char letter) { context.current_operator_letter = letter; }
 
-// The moment operator of one Cartesian component about the origin.
-void use_moment_component(NumericContext& context, std::size_t component) {
-  context.current_operator_letter = 'X';
-  context.moment.origin = {0.0, 0.0, 0.0};
-  context.moment.exponents = {0, 0, 0};
-  context.moment.exponents[component] = 1;
-}
-
 struct PairIntegrals {
   IntegralEstimate S, T, V, H;
   double core_with_potential = 0.0;
@@ -69,7 +61,7 @@ PairIntegrals integrate_pair(NumericIntegration& integration, int i, int j) {
   pair.core_with_potential = pair.H.value;
   const std::array<double, 3>& C = integration.storage.external_potential;
   for (std::size_t c = 0; c < 3; ++c) {
-    use_moment_component(integration.context, c);
+    integration.context.use_moment_component(c);
     pair.moments[c] = integral_by_method(integration, i, j).value;
     if (std::fabs(C[c]) > tiny_value) pair.core_with_potential -= C[c] * pair.moments[c];
   }
@@ -125,21 +117,6 @@ void one_electron_integrals_numeric(NumericIntegration& integration, LineSink& c
   kinetic.store(storage.kinetic_error_mean, storage.kinetic_error_max);
   attraction.store(storage.attraction_error_mean, storage.attraction_error_max);
   core.store(storage.core_error_mean, storage.core_error_max);
-}
-
-void single_integral_numeric(NumericIntegration& integration, char letter, int i, int j, LineSink& console) {
-  static const Layout request_line{R"("CALCULANDO LA INTEGRAL: <",I2,"|",A1,"|",I2,">")"};
-  NumericContext& context = integration.context;
-  context.moment = {};
-  use_operator(context, letter);
-  if (letter == 'X') use_moment_component(context, 0);
-  if (letter == 'Y') use_moment_component(context, 1);
-  if (letter == 'Z') use_moment_component(context, 2);
-  console.write_blank_lines(5);
-  console.write(request_line, {i, letter, j});
-  const IntegralEstimate integral = integral_by_method(integration, i, j);
-  integration.storage.single_integral_value = integral.value;
-  integration.storage.single_integral_error = integral.error;
 }
 
 }  // namespace kalp

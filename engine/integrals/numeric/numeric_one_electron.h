@@ -13,9 +13,4 @@ namespace kalp {
 // for more than one electron.
 void one_electron_integrals_numeric(NumericIntegration& integration, LineSink& console);
 
-// One integral by its letter S, T, V, H, X, Y or Z (functions normalised
-// already) into single_integral_value and single_integral_error; "H" is
-// T + V without the external potential.
-void single_integral_numeric(NumericIntegration& integration, char letter, int i, int j, LineSink& console);
-
 }  // namespace kalp

@@ -6,10 +6,11 @@
 
 namespace kalp {
 
-SphericalPoint cartesian_to_spherical(double x, double y, double z) {
+SphericalPoint cartesian_to_spherical(double x, double y, double z, bool with_azimuth) {
   SphericalPoint point;
   point.r = std::sqrt(x * x + y * y + z * z);
   point.u = point.r == 0.0 ? 0.0 : z / point.r;
+  if (!with_azimuth) return point;
   point.phi = x * x > tiny_value ? std::atan2(y, x) : (y >= 0.0 ? pi / 2 : -pi / 2);
   return point;
 }

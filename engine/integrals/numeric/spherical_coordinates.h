@@ -15,8 +15,9 @@ struct SphericalPoint {
 };
 
 // u = 0 at the origin; phi = +-pi/2 (by the sign of y) where x^2 is at most
-// 1e-15, atan2(y, x) elsewhere.
-SphericalPoint cartesian_to_spherical(double x, double y, double z);
+// 1e-15, atan2(y, x) elsewhere. Without with_azimuth phi is left at 0, for
+// callers that do not read it (it is the dearest part).
+SphericalPoint cartesian_to_spherical(double x, double y, double z, bool with_azimuth = true);
 CartesianPoint spherical_to_cartesian(const SphericalPoint& point);
 
 }  // namespace kalp

@@ -206,6 +206,37 @@ TEST_F(ScratchDataFile, RefusesBadKindsIndicesAndLongExpressions) {
   for (const Row& row : rows) expect_fatal_stop(row.lines, row.message);
 }
 
+// A generic-kind case with the given polygonal records.
+std::vector<std::string> polygonal_case(const std::string& count, const std::string& range) {
+  std::vector<std::string> lines = minimal_case("  HAS  1  HF", "  1 1", "  0", "  0", "  1");
+  lines[10] = "  G";
+  lines[12] = "  EXP(-R)";
+  lines.insert(lines.begin() + 17, {"  H", count, "  H", range});
+  lines.insert(lines.end(), {"  H", "  1000 1"});
+  return lines;
+}
+
+TEST_F(ScratchDataFile, RefusesPolygonalsThatSetNoSamplingUp) {
+  const std::string count = " CASO 1, REGISTRO \"NUMERO DE POLIGONALES A UTILIZAR:\": ";
+  const std::string range = " CASO 1, REGISTRO \"INICIO FIN Y NUMERO DE VERTICES DE LA POLIGONAL:\": ";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> rows = {
+      {polygonal_case("  0", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (0)"},
+      {polygonal_case("  4", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (4)"},
+      {polygonal_case("  1", "  0 10 1"), range + "NUMERO DE VERTICES NO VALIDO (1)"},
+      {polygonal_case("  1", "  5 5 100"), range + "INICIO Y FIN DE LA POLIGONAL NO VALIDOS (5 5)"},
+      {polygonal_case("  1", "  10 0 100"), range + "INICIO Y FIN DE LA POLIGONAL NO VALIDOS (10 0)"},
+      {polygonal_case("  1", "  -1 10 100"), range + "INICIO Y FIN DE LA POLIGONAL NO VALIDOS (-1 10)"},
+  };
+  for (const auto& [lines, message] : rows) expect_fatal_stop(lines, message);
+
+  TextFileReader reader(write(polygonal_case("  3", "  0 10 2")));
+  CaseStorage storage;
+  reader.read_line();
+  read_case_data(reader, storage, fixtures);
+  EXPECT_EQ(storage.polygon_count, '3');
+  EXPECT_EQ(storage.polygon_segments, 1);
+}
+
 // A numerical case: the minimal case with the method's points record.
 std::vector<std::string> sampled_case(const std::string& method_line, const std::string& points) {
   std::vector<std::string> lines = minimal_case(method_line, "  1 1", "  0", "  0", "  1");

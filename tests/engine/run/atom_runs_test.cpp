@@ -7,11 +7,14 @@
 #include <regex>
 
 #include "tests/support/engine_process.h"
+#include "tests/support/integral_file_cut.h"
 
 namespace kalp {
 namespace {
 
 using test_support::EngineRun;
+using test_support::crlf_lines;
+using test_support::cut_after_two_electron_integral;
 using test_support::ScratchFolder;
 using test_support::read_bytes;
 using test_support::write_bytes;
@@ -108,13 +111,6 @@ TEST(AtomRuns, ReadsBackTheIntegralFileOfAnEarlierCase) {
   EXPECT_EQ(count_of(summary, "PROCEDIMIENTO:  ANL"), 2u) << "the read-back case shows the method that made the file";
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
-}
-
 // An integral file cut after 37 of its 120 two-electron integrals, as a run
 // stopped in its two-electron phase leaves it: "LEE" resumes the analytic
 // phase after the 37th and reaches the energy of the uninterrupted run.
@@ -123,19 +119,14 @@ TEST(AtomRuns, ResumesAnInterruptedTwoElectronPhase) {
   ASSERT_EQ(run_fixture(folder, examples / "helio_clementi.dat", "cr").status, 0);
   const double uninterrupted = values_after(read_bytes(folder.result("cr.MIN")), "ENERGIA TOTAL (HF) =").at(0);
 
-  std::vector<std::string> lines = lines_of(read_bytes(folder.result("cr.int")));
-  ASSERT_EQ(lines[1], "  4         120  ANL");
-  lines[1] = "  4          37  ANL";
-  const auto first_integral = std::find(lines.begin(), lines.end(), "  INTEGRALES BIELECTRONICAS") + 1;
-  lines.erase(first_integral + 37, first_integral + 120);
-  std::string cut;
-  for (const std::string& line : lines) cut += line + "\r\n";
-  write_bytes(folder.result("cr.int"), cut);
+  const std::string complete = read_bytes(folder.result("cr.int"));
+  ASSERT_EQ(crlf_lines(complete)[1], "  4         120  ANL");
+  write_bytes(folder.result("cr.int"), cut_after_two_electron_integral(complete, 37));
 
   const EngineRun run = run_fixture(folder, fixtures / "helio_clementi_lee.dat", "lee");
   ASSERT_EQ(run.status, 0) << run.console;
   EXPECT_EQ(values_after(read_bytes(folder.result("lee.MIN")), "ENERGIA TOTAL (HF) =").at(0), uninterrupted);
-  EXPECT_EQ(lines_of(read_bytes(folder.result("cr.int")))[1], "  4         120  ANL") << "the file is complete again";
+  EXPECT_EQ(crlf_lines(read_bytes(folder.result("cr.int")))[1], "  4         120  ANL") << "the file is complete again";
 }
 
 TEST(AtomRuns, ReadingAMissingIntegralFileCreatesNothing) {

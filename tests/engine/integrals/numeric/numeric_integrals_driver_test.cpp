@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -38,15 +39,27 @@ class ScriptedIntegrator {
       {{'X', 12}, {0.6, 0.0}},   {{'X', 23}, {0.3, 0.01}},
   };
   std::vector<Call> calls;
+  // Two-electron calls come from the sampling threads.
+  std::mutex two_electron_mutex;
+  std::vector<std::pair<std::array<int, 4>, std::int64_t>> two_electron_calls;
 
   NumericIntegrators integrators() {
     return {[this](NumericIntegration& integration, const OneElectronRequest& request) {
-      const NumericContext& context = integration.context;
-      calls.push_back({context.current_operator_letter, context.moment.exponents, request.i, request.j,
-                       request.point_count, request.centre_i});
-      const auto found = raw.find({context.current_operator_letter, 10 * request.i + request.j});
-      return found == raw.end() ? IntegralEstimate{} : found->second;
-    }};
+              const NumericContext& context = integration.context;
+              calls.push_back({context.current_operator_letter, context.moment.exponents, request.i, request.j,
+                               request.point_count, request.centre_i});
+              const auto found = raw.find({context.current_operator_letter, 10 * request.i + request.j});
+              return found == raw.end() ? IntegralEstimate{} : found->second;
+            },
+            // (ij|kl) = ijkl / 1000 with the error of a tenth of it.
+            [this](NumericIntegration& integration, const TwoElectronRequest& request) {
+              EXPECT_EQ(integration.context.current_operator_letter, 'J');
+              const std::lock_guard lock(two_electron_mutex);
+              two_electron_calls.push_back(
+                  {{request.left.i, request.left.j, request.right.i, request.right.j}, request.point_count});
+              const double v = (1000 * request.left.i + 100 * request.left.j + 10 * request.right.i + request.right.j) / 1000.0;
+              return IntegralEstimate{v, v / 10};
+            }};
   }
 };
 
@@ -163,6 +176,78 @@ TEST(NumericDriver, CountsTheTwoElectronWorkInThePercentages) {
   EXPECT_EQ(progress, (std::vector<std::string>{"  9.0", " 18.0", " 27.0"}));
 }
 
+std::vector<std::string> lines_after(const std::vector<std::string>& lines, const std::string& marker) {
+  const auto at = std::find(lines.begin(), lines.end(), marker);
+  return at == lines.end() ? std::vector<std::string>{} : std::vector<std::string>(at + 1, lines.end());
+}
+
+// Normalisations 1/2 and 1/3: (ij|kl) = N_i N_j N_k N_l ijkl / 1000, the
+// smaller index of each pair first.
+TEST(NumericDriver, TwoElectronStageRunsInCanonicalOrderAndResumesAfterItsCounter) {
+  for (const int threads : {1, 3}) {
+    setenv("KALP_THREADS", std::to_string(threads).c_str(), 1);
+    CaseStorage storage = two_function_case();
+    storage.electron_count = 2;
+    ScriptedIntegrator integrator;
+    DriverRun run;
+    run.run(storage, integrator);
+    const std::vector<std::string> expected = {
+        "  ", "  ", " ( 1 1 | 1 1 ) =  6.94375E-02  ( 6.94375E-03 )", "", " TANTO POR CIENTO DE TRABAJO REALIZADO: 39.2", "",
+        " ( 1 2 | 1 1 ) =  5.04583E-02  ( 5.04583E-03 )", "", " TANTO POR CIENTO DE TRABAJO REALIZADO: 51.4", "",
+        " ( 1 2 | 1 2 ) =  3.36667E-02  ( 3.36667E-03 )", "", " TANTO POR CIENTO DE TRABAJO REALIZADO: 63.5", "",
+        " ( 2 2 | 1 1 ) =  6.14167E-02  ( 6.14167E-03 )", "", " TANTO POR CIENTO DE TRABAJO REALIZADO: 75.7", "",
+        " ( 2 2 | 1 2 ) =  4.09630E-02  ( 4.09630E-03 )", "", " TANTO POR CIENTO DE TRABAJO REALIZADO: 87.8", "",
+        " ( 2 2 | 2 2 ) =  2.74321E-02  ( 2.74321E-03 )", "", " TANTO POR CIENTO DE TRABAJO REALIZADO:100.0", ""};
+    EXPECT_EQ(lines_after(run.console.lines, "       INTEGRALES BIELECTRONICAS..."), expected) << threads << " threads";
+    ASSERT_EQ(storage.two_electron_integrals.size(), 6u);
+    EXPECT_DOUBLE_EQ(storage.two_electron(6), 2.222 / 81);
+    EXPECT_NEAR(storage.two_electron_error_max, 1.111 / 160, 1e-15);
+    // The stage entry, then one checkpoint per stored integral.
+    ASSERT_EQ(run.checkpoints.size(), 8u);
+    EXPECT_EQ(run.checkpoints[1].integral_stage, 4);
+    EXPECT_EQ(run.checkpoints[1].two_electron_counter, 0);
+    EXPECT_EQ(run.checkpoints.back().two_electron_counter, 6);
+  }
+  unsetenv("KALP_THREADS");
+
+  // Resumed after serial 4: the last two only, counted as before.
+  CaseStorage storage = two_function_case();
+  storage.electron_count = 2;
+  storage.function(1).normalisation = 0.5;
+  storage.function(2).normalisation = 1.0 / 3;
+  ScriptedIntegrator integrator;
+  DriverRun run;
+  run.progress = {4, 4};
+  run.run(storage, integrator);
+  EXPECT_TRUE(integrator.calls.empty());
+  ASSERT_EQ(integrator.two_electron_calls.size(), 2u);
+  EXPECT_EQ(integrator.two_electron_calls[0].first, (std::array<int, 4>{2, 2, 1, 2}));
+  std::vector<std::string> progress;
+  for (const std::string& line : run.console.lines)
+    if (line.starts_with(" TANTO")) progress.push_back(line.substr(39));
+  EXPECT_EQ(progress, (std::vector<std::string>{" 39.2", " 51.4"}));
+  EXPECT_EQ(storage.two_electron(4), 0.0);
+  EXPECT_NEAR(storage.two_electron_error_mean, (2.212 / 540 + 2.222 / 810) / 2, 1e-15);
+}
+
+// "HAM": the first integral of a run with the case's count, the others and
+// every error run with the rounded one.
+TEST(NumericDriver, HammersleyTwoElectronCountsFollowTheRounding) {
+  CaseStorage storage = two_function_case("HAM");
+  storage.electron_count = 2;
+  storage.point_count = 1005;
+  storage.function(1).normalisation = storage.function(2).normalisation = 1.0;
+  ScriptedIntegrator integrator;
+  DriverRun run;
+  run.progress = {4, 3};
+  run.run(storage, integrator);
+  std::vector<std::int64_t> counts;
+  for (const auto& call : integrator.two_electron_calls) counts.push_back(call.second);
+  std::sort(counts.begin(), counts.end());
+  EXPECT_EQ(counts, (std::vector<std::int64_t>{100, 100, 100, 1000, 1000, 1005}));
+  EXPECT_EQ(storage.point_count, 1000);
+}
+
 TEST(NumericDriver, ExternalPotentialEntersTheStoredCoreMatrixOnly) {
   CaseStorage storage = two_function_case();
   storage.external_potential = {0.5, 0.0, 1e-16};  // 1e-16 is below the threshold
@@ -250,7 +335,7 @@ TEST(NumericDriver, RestoredOneElectronStageIsKept) {
 }
 
 TEST(NumericDriver, RefusesWhatItCannotCompute) {
-  auto stop_of = [](CaseStorage storage, ScriptedIntegrator integrator) {
+  auto stop_of = [](CaseStorage storage, ScriptedIntegrator& integrator) {
     return test_support::message_of<FatalStop>([&] {
       DriverRun run;
       run.run(storage, integrator);
@@ -262,20 +347,12 @@ TEST(NumericDriver, RefusesWhatItCannotCompute) {
   vanishing.raw[{'S', 22}] = {-1e-3, 0.0};
   EXPECT_EQ(stop_of(two_function_case(), vanishing), " CASO 3: LA FUNCION 2 NO SE PUEDE NORMALIZAR, <2|2> = -0.001");
 
-  CaseStorage two_electrons = two_function_case("RND");
-  two_electrons.electron_count = 2;
-  EXPECT_EQ(stop_of(two_electrons, {}), " METODO DE INTEGRACION \"RND\" NO DISPONIBLE EN ESTA VERSION DEL PROGRAMA");
-  CaseStorage two_electron_request = two_function_case("HAL");
-  two_electron_request.single_integral_flag = 's';
-  two_electron_request.single_integral_letter = 'J';
-  two_electron_request.single_integral_indices = {1, 1, 2, 2};
-  EXPECT_EQ(stop_of(two_electron_request, {}), " METODO DE INTEGRACION \"HAL\" NO DISPONIBLE EN ESTA VERSION DEL PROGRAMA");
-
   CaseStorage bad_formula = two_function_case();
   bad_formula.radial_kind = 'G';
   bad_formula.function(1).expression = "R*EXP(-R)";
   bad_formula.function(2).expression = "R*EXP(-R";
-  EXPECT_EQ(stop_of(bad_formula, {}), "ERROR EN LA FUNCION");
+  ScriptedIntegrator unused;
+  EXPECT_EQ(stop_of(bad_formula, unused), "ERROR EN LA FUNCION");
 }
 
 // A plain product quadrature about the origin in place of the sampling

@@ -1,0 +1,143 @@
+#include "engine/integrals/numeric/numeric_two_electron.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/integrals/numeric/integral_by_method.h"
+#include "engine/integrals/numeric/pair_sampling_cache.h"
+
+namespace kalp {
+namespace {
+
+struct Visit {
+  PackedIndex serial;
+  int i, j, k, l;  // i >= j, k >= l, pair (k, l) not after pair (i, j)
+};
+
+std::vector<Visit> visits_after(int n, PackedIndex counter) {
+  std::vector<Visit> visits;
+  PackedIndex serial = 0;
+  PackedIndex I = 0;
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= i; ++j) {
+      ++I;
+      PackedIndex K = 0;
+      for (int k = 1; k <= n && K < I; ++k)
+        for (int l = 1; l <= k && K < I; ++l) {
+          ++K;
+          if (++serial > counter) visits.push_back({serial, i, j, k, l});
+        }
+    }
+  return visits;
+}
+
+// The results of the visits as the workers finish them, handed to the
+// thread that prints and stores them in order.
+class ResultQueue {
+ public:
+  explicit ResultQueue(std::size_t count) : results_(count), failures_(count) {}
+
+  void put(std::size_t index, IntegralEstimate result) {
+    {
+      const std::lock_guard lock(mutex_);
+      results_[index] = result;
+    }
+    ready_.notify_all();
+  }
+  void fail(std::size_t index, std::exception_ptr failure) {
+    {
+      const std::lock_guard lock(mutex_);
+      failures_[index] = failure;
+    }
+    ready_.notify_all();
+  }
+  // Waits for the visit's result; rethrows what stopped its worker.
+  IntegralEstimate take(std::size_t index) {
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [&] { return results_[index] || failures_[index]; });
+    if (failures_[index]) std::rethrow_exception(failures_[index]);
+    return *results_[index];
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::vector<std::optional<IntegralEstimate>> results_;
+  std::vector<std::exception_ptr> failures_;
+};
+
+// Workers take the visits in order from a shared counter, each with a
+// context of its own; stop() makes them give up the visits not yet begun.
+class Workers {
+ public:
+  Workers(NumericIntegration& integration, const std::vector<Visit>& visits, ResultQueue& results, int count) {
+    const std::int64_t first_count = integration.storage.point_count;  // "HAM" rounds after the first
+    const std::int64_t later_count = rounded_point_count(integration.storage);
+    for (int t = 0; t < count; ++t)
+      threads_.emplace_back([&, first_count, later_count] {
+        NumericContext context;
+        context.current_operator_letter = 'J';
+        NumericIntegration own{integration.storage, integration.basis, context, integration.integrators, &pair_samplings_};
+        for (std::size_t v = next_++; v < visits.size() && !stopped_; v = next_++) {
+          const Visit& visit = visits[v];
+          try {
+            results.put(v, two_electron_integral_by_method(own, visit.j, visit.i, visit.l, visit.k,
+                                                           v == 0 ? first_count : later_count));
+          } catch (...) {
+            results.fail(v, std::current_exception());
+          }
+        }
+      });
+  }
+  ~Workers() { stopped_ = true; }  // the threads join after this
+
+ private:
+  PairSamplingCache pair_samplings_;
+  std::atomic<std::size_t> next_{0};
+  std::atomic<bool> stopped_{false};
+  std::vector<std::jthread> threads_;
+};
+
+}  // namespace
+
+void two_electron_integrals_numeric(NumericIntegration& integration, IntegralProgress& progress,
+                                    const CheckpointWriter& checkpoint, LineSink& console, int thread_count) {
+  static const Layout integral_line{R"~(" (",2I2," |",2I2," ) = ",1P,E12.5,"  (",1P,E12.5," )")~"};
+  static const Layout progress_line{R"(/," TANTO POR CIENTO DE TRABAJO REALIZADO:",F5.1,/)"};
+  CaseStorage& storage = integration.storage;
+  const int n = storage.basis_count;
+  const double work = static_cast<double>(n) * (n + 1) + 2.7 * static_cast<double>(storage.two_electron_length);
+  double done = static_cast<double>(n) * (n + 1);  // the one-electron stage, also after a restart
+  storage.two_electron_error_mean = storage.two_electron_error_max = 0.0;
+  progress.integral_stage = 4;
+  checkpoint(progress);
+
+  const std::vector<Visit> visits = visits_after(n, progress.two_electron_counter);
+  ResultQueue results(visits.size());
+  std::int64_t computed = 0;
+  {
+    Workers workers(integration, visits, results, std::clamp<int>(thread_count, 1, std::max<int>(1, static_cast<int>(visits.size()))));
+    for (std::size_t v = 0; v < visits.size(); ++v) {
+      const Visit& visit = visits[v];
+      const IntegralEstimate integral = results.take(v);
+      storage.two_electron_error_max = std::max(storage.two_electron_error_max, integral.error);
+      ++computed;
+      storage.two_electron_error_mean += (integral.error - storage.two_electron_error_mean) / static_cast<double>(computed);
+      console.write(integral_line, {visit.j, visit.i, visit.l, visit.k, integral.value, integral.error});
+      done += 2.7;
+      console.write(progress_line, {100.0 * done / work});
+      storage.two_electron(visit.serial) = integral.value;
+      progress.two_electron_counter = visit.serial;
+      checkpoint(progress);
+    }
+  }
+  if (!visits.empty()) storage.point_count = rounded_point_count(storage);
+}
+
+}  // namespace kalp

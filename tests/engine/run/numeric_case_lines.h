@@ -1,0 +1,89 @@
+#pragma once
+// Data-file lines of numerical cases, laid out as the generator writes them.
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+struct NumericCaseFunction {
+  std::string radial;      // "n a b" for exponential functions, a formula for typed ones
+  std::string centre;      // "x y z"
+  int nucleus = 1;         // the nucleus it sits on
+};
+
+struct NumericCase {
+  std::string method;                    // "HAS", "HAL", "HAM", "RND", or "LEE" to read num.int back
+  char polygon_count = '0';              // '0': exponential functions; otherwise typed ones
+  std::vector<NumericCaseFunction> functions;
+  std::vector<std::string> nuclei;       // "x y z charge"
+  std::string single_integral;           // "" for a whole case, else the letter and its indices, "J 1 1 2 2"
+  std::string occupations_alpha, occupations_beta, coefficients_alpha, coefficients_beta;
+  long points = 4000;
+};
+
+// The case preceded by its empty separating line.
+inline std::string numeric_case_lines(const NumericCase& c) {
+  const bool typed = c.polygon_count != '0';
+  std::ostringstream out;
+  auto line = [&out](const std::string& text) { out << text << "\r\n"; };
+  line("");
+  line("  TIPO DE INTEGRACION Y DE SCF:");
+  line("  " + c.method + "  1  HF");
+  line("  CRITERIOS DE CONVERGENCIA:");
+  line("  1E-10  0  0");
+  line("  NOMBRE DEL FICHERO DE INTEGRALES:");
+  line("  num.int");
+  line("  NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:");
+  line("  " + std::to_string(c.nuclei.size()) + "  " + std::to_string(c.functions.size()));
+  line("  UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS");
+  line(typed ? "  G" : "  E");
+  line(typed ? "  FUNCIONES DE BASE:" : "  VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))");
+  std::string angular;
+  for (const NumericCaseFunction& f : c.functions) {
+    line("  " + f.radial);
+    angular += "     0";
+  }
+  line("  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):");
+  line(angular);
+  line("  CALCULAR UNA SOLA INTEGRAL:");
+  line(c.single_integral.empty() ? "  N" : "  S");
+  if (!c.single_integral.empty()) {
+    line("  TIPO E INTEGRAL A CALCULAR");
+    line("  " + c.single_integral.substr(0, 1));
+    line("  " + c.single_integral.substr(2));
+  }
+  if (typed) {
+    line("  NUMERO DE POLIGONALES A UTILIZAR:");
+    line(std::string("  ") + c.polygon_count);
+    line("  INICIO FIN Y NUMERO DE VERTICES DE LA POLIGONAL:");
+    line("  0         10           51 ");
+  }
+  line("  UTILIZAR FUNCIONES RECORTADAS:");
+  line("   0 ");
+  line("  COORDENADAS Y CARGA NUCLEARES:");
+  for (const std::string& nucleus : c.nuclei) line("  " + nucleus);
+  line("  COEFICIENTES DEL POTENCIAL EXTERNO:");
+  line("  0         0         0");
+  line("  ORIGENES DE LAS FUNCIONES DE BASE:");
+  for (const NumericCaseFunction& f : c.functions) line("  " + f.centre + "  " + std::to_string(f.nucleus));
+  line("  NUMEROS DE OCUPACION ALFA:");
+  line("  " + c.occupations_alpha);
+  line("  NUMEROS DE OCUPACION BETA:");
+  line("  " + c.occupations_beta);
+  if (!c.coefficients_alpha.empty()) {
+    line("  COEFICIENTES INICIALES (ALFA):");
+    line("  " + c.coefficients_alpha);
+  }
+  if (!c.coefficients_beta.empty()) {
+    line("  COEFICIENTES INICIALES (BETA):");
+    line("  " + c.coefficients_beta);
+  }
+  if (c.method == "LEE") return out.str();  // the integral file holds the points
+  line("  NUMERO DE PUNTOS DE LA INTEGRACION:");
+  const bool seeded = c.method == "HAS" || c.method == "RND";
+  line("  " + std::to_string(c.points) + (seeded ? "  3" : ""));
+  return out.str();
+}
+
+}  // namespace test_support
