@@ -32,30 +32,51 @@ class ScratchFolder {
   // Runs kalp with the arguments, feeding it the given standard input (never
   // a terminal, so no test can wait on an unanswered console).
   EngineRun run(const std::vector<std::string>& arguments, const std::string& input = "") const {
+    return run_with(arguments, input, Output::captured);
+  }
+
+  // The same with standard output and error on a pipe nobody reads: the
+  // console window was closed while the engine ran.
+  EngineRun run_with_closed_console(const std::vector<std::string>& arguments, const std::string& input = "") const {
+    return run_with(arguments, input, Output::closed_pipe);
+  }
+
+ private:
+  enum class Output { captured, closed_pipe };
+
+  EngineRun run_with(const std::vector<std::string>& arguments, const std::string& input, Output output) const {
     const std::filesystem::path input_path = folder_ / ".stdin";
     const std::filesystem::path output_path = folder_ / ".stdout";
     write_bytes(input_path, input);
+    int pipe_ends[2] = {-1, -1};
+    if (output == Output::closed_pipe && ::pipe(pipe_ends) != 0) return EngineRun{};
+    if (output == Output::closed_pipe) ::close(pipe_ends[0]);
     const pid_t child = ::fork();
     if (child == 0) {
       if (::chdir(root().c_str()) != 0) ::_exit(127);
       if (!std::freopen(input_path.c_str(), "rb", stdin)) ::_exit(127);
-      if (!std::freopen(output_path.c_str(), "wb", stdout)) ::_exit(127);
-      ::dup2(::fileno(stdout), 2);
+      if (output == Output::closed_pipe) {
+        ::dup2(pipe_ends[1], 1);
+        ::close(pipe_ends[1]);
+      } else if (!std::freopen(output_path.c_str(), "wb", stdout)) {
+        ::_exit(127);
+      }
+      ::dup2(1, 2);
       std::vector<char*> argv{const_cast<char*>(KALP_BINARY)};
       for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
       argv.push_back(nullptr);
       ::execv(KALP_BINARY, argv.data());
       ::_exit(127);
     }
+    if (output == Output::closed_pipe) ::close(pipe_ends[1]);
     int wait_status = 0;
     ::waitpid(child, &wait_status, 0);
     EngineRun run;
     run.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
-    run.console = read_bytes(output_path);
+    if (output == Output::captured) run.console = read_bytes(output_path);
     return run;
   }
 
- private:
   TemporaryFolder folder_;
 };
 

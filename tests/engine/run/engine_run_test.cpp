@@ -132,6 +132,17 @@ TEST(EngineRun, BadCaseDataStopsWithAClearMessage) {
   }
 }
 
+// The generator's console window may be closed while the engine runs: the
+// engine must finish the case and its files, not die of a broken pipe.
+TEST(EngineRun, ClosedConsoleLosesOnlyTheConsoleLines) {
+  ScratchFolder folder;
+  write_bytes(folder.data("HELIO.DAT"), read_bytes(std::filesystem::path(PROJECT_SOURCE_DIR) / "examples" / "helio.dat"));
+  const EngineRun run = folder.run_with_closed_console({"helio"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(read_bytes(folder.result("helio.MIN")).find("ENERGIA TOTAL"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(folder.result("1.RES")));
+}
+
 // Until every method is built, a case that needs a missing one stops plainly
 // after its case file was opened; no number is made up.
 TEST(EngineRun, MethodNotBuiltYetStopsAfterOpeningTheCaseFile) {
