@@ -18,8 +18,10 @@
 
 #include "generator/editor/carpetas.h"
 #include "generator/editor/filtros_teclado.h"
+#include "generator/editor/frmmolecula.h"
 #include "generator/editor/iconos_barra.h"
 #include "generator/editor/mdkalp.h"
+#include "generator/editor/pagina_nucleos.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"
@@ -161,6 +163,7 @@ void frmportada::create_pages() {
   SSTab1->addTab(pagina_general, "General");
   SSTab1->addTab(pagina_nucleos, "Núcleos");
   SSTab1->addTab(pagina_funciones, "Funciones de Base");
+  nucleos = new PaginaNucleos(*this, *filas_fb, pagina_nucleos);
   auto* marco_nombre = new platform_qt::CaptionFrame("Nombre del fichero de datos", pagina_general);
   marco_nombre->setGeometry(rect_in_twips(120, 120, 3000, 600));
   textfichdat = new QLineEdit(marco_nombre);
@@ -282,8 +285,23 @@ void frmportada::varios_Click() { muestra(ventana_varias); }
 void frmportada::acercadebrelto_Click() { muestra(ventana_about); }
 void frmportada::muestra_scan() { muestra(ventana_scan); }
 
-// The data set's own commands come with their editors.
-void frmportada::nuevoarchivo_Click() {}
+// The editors' shares of a new data set, in the order they are set.
+void frmportada::valores_por_defecto() {
+  nucleos->molecula->reinicia();
+  filas_caso.btcentrafb_abajo = false;
+  nucleos->valores_por_defecto();
+  mdkalp.caso.archivo_actual = "";
+  mdkalp.nombre_programa = "Brelto";
+  mdkalp.modificado = false;
+  cambia_titulo();
+}
+
+void frmportada::nuevoarchivo_Click() {
+  valores_por_defecto();
+  SSTab1->show();
+}
+
+// The data set's other commands come with their editors.
 void frmportada::abrefich_Click() {}
 void frmportada::guardafich_Click() {}
 void frmportada::btejecutar_Click() {}

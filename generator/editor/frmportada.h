@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "generator/editor/filas_en_caso.h"
 #include "generator/platform_qt/form.h"
 #include "generator/tools/convert.h"
 #include "generator/tools/frmabout.h"
@@ -20,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
+class PaginaNucleos;
 
 class frmportada : public QMainWindow {
   Q_OBJECT
@@ -86,9 +88,14 @@ class frmportada : public QMainWindow {
   QWidget* pagina_general;
   QWidget* pagina_nucleos;
   QWidget* pagina_funciones;
+  PaginaNucleos* nucleos;
   QLineEdit* textfichdat;
   QPushButton* btejecutar;
   QCalendarWidget* calendario;
+
+  // The basis-function rows as the nuclei editor reaches them.
+  FilasEnCaso filas_caso;
+  FilasFuncionesBase* filas_fb = &filas_caso;
 
   platform_qt::WindowSlot<Convert> ventana_convert;
   platform_qt::WindowSlot<frmpurgue> ventana_purgue;
@@ -98,6 +105,7 @@ class frmportada : public QMainWindow {
 
  private:
   void Form_Load();
+  void valores_por_defecto();
   void create_menus();
   void create_toolbar();
   void create_pages();

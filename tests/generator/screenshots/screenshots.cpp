@@ -1,11 +1,19 @@
 // Starts the real TIV_PXR on the X display (xvfb-run gives one), finds its
 // windows with xwininfo and checks screenshots of them: sizes, titles and
 // colours. The PNGs stay in the folder given, for a person to look at.
+// Where a check drives the program, xdotool clicks and types as a user
+// would, at the places a hidden copy of the main window in this process
+// shows the same controls (same code, same style and fonts, same display).
 // Usage: generator_screenshots <TIV_PXR> <folder for the PNGs>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
 #include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -13,6 +21,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
+
+#include "generator/editor/frmmolecula.h"
+#include "generator/editor/frmportada.h"
+#include "generator/editor/pagina_nucleos.h"
+#include "generator/platform_qt/line_canvas.h"
+#include "generator/platform_qt/step_arrows.h"
 
 namespace {
 
@@ -62,7 +76,7 @@ std::optional<XWindow> wait_for_window(QSize size, const QString& name, int mill
 
 QImage screenshot_of(const XWindow& window, const QString& file) {
   QTest::qWait(300);  // let the window finish painting
-  const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage screen = QApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
   screen.save(picture_folder + "/" + file);
   return screen.copy(window.geometry);
 }
@@ -116,6 +130,45 @@ int most_saturated(const QImage& window, std::pair<int, int> tile, int top) {
   return most;
 }
 
+bool has_xdotool() { return QProcess::execute("sh", {"-c", "command -v xdotool >/dev/null"}) == 0; }
+
+// Input as a user gives it, at a point of the screen.
+void click_at(QPoint point) {
+  run("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+  QTest::qWait(250);
+}
+
+void replace_text_at(QPoint point, const QString& text) {
+  click_at(point);
+  run("xdotool", {"key", "ctrl+a"});
+  run("xdotool", {"type", "--delay", "40", "--", text});
+  QTest::qWait(150);
+}
+
+// The main window as TIV_PXR lays it out, never shown: where its controls are.
+class LayoutProbe {
+ public:
+  LayoutProbe() {
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder_.path());
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
+    QDir::setCurrent(previous);
+  }
+  // A point inside a control, in the real window's screen coordinates.
+  QPoint on_screen(const QRect& real_window, const QWidget* control, QPoint inside) const {
+    return real_window.topLeft() + control->mapTo(&window, inside);
+  }
+  QPoint centre_on_screen(const QRect& real_window, const QWidget* control) const {
+    return on_screen(real_window, control, control->rect().center());
+  }
+
+  frmportada window;
+
+ private:
+  QTemporaryDir folder_;
+};
+
 }  // namespace
 
 class Screenshots : public QObject {
@@ -123,7 +176,7 @@ class Screenshots : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY2(QGuiApplication::platformName() == "xcb", "run under xvfb-run");
+    QVERIFY2(QApplication::platformName() == "xcb", "run under xvfb-run");
     QVERIFY(folder.isValid());
     tiv_pxr.setWorkingDirectory(folder.path());
     tiv_pxr.start(program, {});
@@ -162,6 +215,75 @@ class Screenshots : public QObject {
     QVERIFY(QDir(folder.path()).exists("datos") && QDir(folder.path()).exists("result"));
   }
 
+  // "nuevo", then three nuclei typed on the "Núcleos" page, the isometric
+  // view and the grid: the drawing shows red, blue and yellow markers and
+  // the grey lines of the boxes, where the hidden copy driven by code has them.
+  void nucleiPageDrawsThreeNucleiIsometricWithGrid() {
+    if (!has_xdotool()) QSKIP("xdotool not found (scripts/setup.sh installs it)");
+    const auto main_window = wait_for_window({634, 453}, {}, 3000);
+    QVERIFY(main_window);
+    const QRect real = main_window->geometry;
+    LayoutProbe probe;
+    frmportada& copy = probe.window;
+    PaginaNucleos& nucleos = *copy.nucleos;
+
+    copy.nuevoarchivo_Click();
+    click_at(probe.centre_on_screen(real, copy.Toolbar->widgetForAction(copy.boton(1))));
+    copy.SSTab1->setCurrentIndex(1);
+    const QTabBar* tabs = copy.SSTab1->findChild<QTabBar*>();
+    click_at(real.topLeft() + tabs->mapTo(&copy, tabs->tabRect(1).center()));
+    const QPoint up_arrow = probe.on_screen(real, nucleos.sbnnuc, {nucleos.sbnnuc->width() / 2, nucleos.sbnnuc->height() / 4});
+    for (int step = 0; step < 2; ++step) {
+      nucleos.sbnnuc->step_up();
+      click_at(up_arrow);
+    }
+    const QTabBar* atom_tabs = nucleos.sstab2->findChild<QTabBar*>();
+    const std::vector<QStringList> positions = {{"1.5", "1", "0.5"}, {"-1", "1", "1.5"}};
+    for (int k = 2; k <= 3; ++k) {
+      nucleos.sstab2->setCurrentIndex(k);
+      click_at(real.topLeft() + atom_tabs->mapTo(&copy, atom_tabs->tabRect(k).center()));
+      for (int axis = 0; axis < 3; ++axis) {
+        QLineEdit* box = nucleos.atomo(k).cartesianas[axis];
+        box->setText(positions[k - 2][axis]);
+        replace_text_at(probe.centre_on_screen(real, box), positions[k - 2][axis]);
+      }
+    }
+    frmmolecula& drawing = *nucleos.molecula;
+    for (QPushButton* button : {drawing.bt3di, drawing.btgrid}) {
+      button->click();
+      click_at(probe.centre_on_screen(real, button));
+    }
+
+    QCOMPARE(run("xwininfo", {"-id", main_window->id}).contains("\"Brelto-(Sin Título)*\""), true);
+    const QImage window = screenshot_of(*main_window, "nucleos.png");
+    const QRect picture(drawing.dib3d->mapTo(&copy, QPoint()), drawing.dib3d->size());
+    QCOMPARE(picture.size(), QSize(187, 187));
+    window.copy(picture).save(picture_folder + "/dib3d.png");
+    QVERIFY(near(window.pixel(picture.topLeft() + QPoint(2, 2)), Qt::white, 0));
+    QVERIFY(near(window.pixel(picture.bottomRight() - QPoint(2, 2)), Qt::white, 0));
+
+    const QColor marker_colours[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 255, 0)};
+    for (int k = 1; k <= 3; ++k) {
+      const QPoint centre = drawing.atom[k - 1]->geometry().center() + picture.topLeft();
+      QVERIFY2(near(window.pixel(centre), marker_colours[k - 1], 30),
+               qPrintable(QString("marker %1 at (%2, %3) is %4").arg(k).arg(centre.x()).arg(centre.y())
+                              .arg(QColor(window.pixel(centre)).name())));
+    }
+    QVERIFY(drawing.atom[3]->isHidden() && drawing.atom[4]->isHidden());
+
+    const QImage expected = drawing.dib3d->grab().toImage();
+    int grey = 0;
+    int matching = 0;
+    for (int y = 0; y < expected.height(); ++y)
+      for (int x = 0; x < expected.width(); ++x)
+        if (expected.pixelColor(x, y) == QColor(224, 224, 224)) {
+          ++grey;
+          matching += near(window.pixel(picture.topLeft() + QPoint(x, y)), QColor(224, 224, 224), 0);
+        }
+    QVERIFY2(grey > 200, qPrintable(QString::number(grey)));
+    QCOMPARE(matching, grey);
+  }
+
   void cleanupTestCase() {
     tiv_pxr.kill();
     tiv_pxr.waitForFinished(3000);
@@ -173,7 +295,7 @@ class Screenshots : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-  QGuiApplication application(argc, argv);
+  QApplication application(argc, argv);
   if (argc < 3) {
     qWarning("usage: generator_screenshots <TIV_PXR> <folder for the PNGs>");
     return 2;
