@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <functional>
 
 #include "generator/editor/carpetas.h"
@@ -21,7 +22,9 @@
 #include "generator/editor/frmmolecula.h"
 #include "generator/editor/iconos_barra.h"
 #include "generator/editor/mdkalp.h"
+#include "generator/editor/pagina_funciones.h"
 #include "generator/editor/pagina_nucleos.h"
+#include "generator/editor/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"
@@ -163,7 +166,8 @@ void frmportada::create_pages() {
   SSTab1->addTab(pagina_general, "General");
   SSTab1->addTab(pagina_nucleos, "Núcleos");
   SSTab1->addTab(pagina_funciones, "Funciones de Base");
-  nucleos = new PaginaNucleos(*this, *filas_fb, pagina_nucleos);
+  funciones = new PaginaFunciones(*this, pagina_funciones);
+  nucleos = new PaginaNucleos(*this, *funciones, pagina_nucleos);
   auto* marco_nombre = new platform_qt::CaptionFrame("Nombre del fichero de datos", pagina_general);
   marco_nombre->setGeometry(rect_in_twips(120, 120, 3000, 600));
   textfichdat = new QLineEdit(marco_nombre);
@@ -288,8 +292,9 @@ void frmportada::muestra_scan() { muestra(ventana_scan); }
 // The editors' shares of a new data set, in the order they are set.
 void frmportada::valores_por_defecto() {
   nucleos->molecula->reinicia();
-  filas_caso.btcentrafb_abajo = false;
+  funciones->filas->btcentrafb->setChecked(false);
   nucleos->valores_por_defecto();
+  funciones->valores_por_defecto();
   mdkalp.caso.archivo_actual = "";
   mdkalp.nombre_programa = "Brelto";
   mdkalp.modificado = false;
@@ -302,6 +307,7 @@ void frmportada::nuevoarchivo_Click() {
 }
 
 // The data set's other commands come with their editors.
+void frmportada::btrada1_Click(std::int16_t) {}
 void frmportada::abrefich_Click() {}
 void frmportada::guardafich_Click() {}
 void frmportada::btejecutar_Click() {}

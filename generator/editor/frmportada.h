@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 
-#include "generator/editor/filas_en_caso.h"
 #include "generator/platform_qt/form.h"
 #include "generator/tools/convert.h"
 #include "generator/tools/frmabout.h"
@@ -21,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
+class PaginaFunciones;
 class PaginaNucleos;
 
 class frmportada : public QMainWindow {
@@ -36,6 +36,8 @@ class frmportada : public QMainWindow {
   void cambia_titulo();
   // The decimal key filter; marks the data set modified unless the box was full.
   void validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena);
+  // "Definir" of basis-function row Index: opens the basis-function editor on it.
+  void btrada1_Click(std::int16_t Index);
 
   // Toolbar button at position 1..20, separators included.
   QAction* boton(int posicion) const { return botones_.at(posicion - 1); }
@@ -89,13 +91,10 @@ class frmportada : public QMainWindow {
   QWidget* pagina_nucleos;
   QWidget* pagina_funciones;
   PaginaNucleos* nucleos;
+  PaginaFunciones* funciones;
   QLineEdit* textfichdat;
   QPushButton* btejecutar;
   QCalendarWidget* calendario;
-
-  // The basis-function rows as the nuclei editor reaches them.
-  FilasEnCaso filas_caso;
-  FilasFuncionesBase* filas_fb = &filas_caso;
 
   platform_qt::WindowSlot<Convert> ventana_convert;
   platform_qt::WindowSlot<frmpurgue> ventana_purgue;

@@ -3,12 +3,15 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
 #include "generator/editor/frmmolecula.h"
 #include "generator/editor/frmportada.h"
 #include "generator/editor/mdkalp.h"
+#include "generator/editor/pagina_funciones.h"
+#include "generator/editor/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/step_arrows.h"
 #include "tests/generator/support/nuevo_caso.h"
@@ -174,7 +177,7 @@ class Nucleos : public QObject {
     QCOMPARE(selectable_tabs(*nucleos->sstab2), QStringList({"General"}));
     QCOMPARE(nucleos->sstab2->currentIndex(), 0);
     for (const MarcadorAtomo* marcador : nucleos->molecula->atom) QVERIFY(marcador->isHidden());
-    QVERIFY(portada->filas_caso.sbfb_habilitado);
+    QVERIFY(portada->funciones->sbfb->isEnabled());
     QCOMPARE(nucleos->molecula->num_atomos, 0);
   }
 
@@ -258,30 +261,34 @@ class Nucleos : public QObject {
   // Rows 1 and 3 sit on nucleus 2, row 2 is free.
   void centredRowsFollowTheirNucleus() {
     cuenta("2");
-    mdkalp.caso.fbase.assign(3, FuncionBase{});
+    PaginaFunciones& funciones = *portada->funciones;
+    for (int fila = 0; fila < 2; ++fila) funciones.sbfb->step_up();
     for (int fila : {0, 2}) mdkalp.caso.fbase[fila].centro = 2;
+    auto origenes = [&funciones] {
+      QStringList vistos;
+      for (int i = 1; i <= 3; ++i) vistos << funciones.filas->fila(i).textxa1->text() + "," + funciones.filas->fila(i).textya1->text();
+      return vistos;
+    };
     nucleos->atomo(2).Textx()->setText("1.5");
-    QCOMPARE(mdkalp.caso.fbase[0].origen.x, QString());
-    portada->filas_caso.btcentrafb_abajo = true;
+    QCOMPARE(origenes(), QStringList({"0,0", "0,0", "0,0"}));
+    funciones.filas->btcentrafb->setChecked(true);
+    QCOMPARE(origenes(), QStringList({"1.5,0", "0,0", "1.5,0"}));
     nucleos->atomo(2).Textx()->setText("2.5");
     nucleos->atomo(1).Texty()->setText("9");
-    QStringList origenes;
-    for (const FuncionBase& funcion : mdkalp.caso.fbase) origenes << funcion.origen.x + "," + funcion.origen.y;
-    QCOMPARE(origenes, QStringList({"2.5,", ",", "2.5,"}));
+    QCOMPARE(origenes(), QStringList({"2.5,0", "0,0", "2.5,0"}));
 
     nucleos->opcoord[1]->setChecked(true);
     nucleos->atomo(2).textfi()->setText("90");
     QCOMPARE(nucleos->atomo(2).Textx()->text(), QString("0."));
-    QCOMPARE(mdkalp.caso.fbase[0].origen.x, QString("0."));
-    QCOMPARE(mdkalp.caso.fbase[2].origen.y, QString("2.5"));
-    QCOMPARE(mdkalp.caso.fbase[1].origen.x, QString());
+    QCOMPARE(origenes(), QStringList({"0.,2.5", "0,0", "0.,2.5"}));
   }
 
-  void aCountStepAsksOnlyForTheCutOffEnabling() {
-    const int antes = portada->filas_caso.refrescos_recorte;
+  void aCountStepLeavesTypedCutOffTextsAlone() {
+    PaginaFunciones& funciones = *portada->funciones;
+    funciones.filas->fila(1).textra1->setText("8");
     nucleos->sbnnuc->step_up();
-    QCOMPARE(portada->filas_caso.refrescos_recorte - antes, 1);
-    QVERIFY(portada->filas_caso.sbfb_habilitado);
+    QCOMPARE(funciones.filas->fila(1).textra1->text(), QString("8"));
+    QVERIFY(funciones.sbfb->isEnabled());
   }
 };
 
