@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "generator/editor/datos_generales_fb.h"
 #include "generator/editor/frmportada.h"
 #include "generator/editor/mdkalp.h"
 #include "generator/editor/numeros_caja.h"
@@ -19,11 +20,11 @@ using platform_qt::rect_in_twips;
 PaginaFunciones::PaginaFunciones(frmportada& portada, QWidget* parent) : QWidget(parent), portada_(portada) {
   SSTab3 = new QTabWidget(this);
   SSTab3->setGeometry(rect_in_twips(60, 60, 9240, 5400));
-  auto* datos_generales = new QWidget;
-  SSTab3->addTab(datos_generales, "Datos Generales");
-  create_count_frame(datos_generales);
   filas = new TablaFilasFb(portada, nullptr);
+  datos = new DatosGeneralesFb(portada, *filas, nullptr);
+  SSTab3->addTab(datos, "Datos Generales");
   SSTab3->addTab(filas, "Definición de las funciones de Base");
+  create_count_frame(datos);
 }
 
 void PaginaFunciones::create_count_frame(QWidget* datos_generales) {
@@ -56,6 +57,8 @@ bool PaginaFunciones::centradas_en_nucleos() const { return filas->btcentrafb->i
 void PaginaFunciones::escribe_origen(int fila, int eje, const QString& texto) {
   filas->fila(fila).origen().at(eje)->setText(texto);
 }
+
+void PaginaFunciones::refresca_habilitado_recorte() { datos->habilita_recorte(); }
 
 void PaginaFunciones::habilita_sbfb(bool habilitado) { sbfb->setEnabled(habilitado); }
 
@@ -121,4 +124,5 @@ void PaginaFunciones::valores_por_defecto() {
   primera.textra1->setText("");
   primera.textda1->setText("");
   mdkalp.fexp[0] = {"0", "1", "0"};
+  datos->valores_por_defecto();
 }

@@ -7,6 +7,7 @@
 #include "generator/editor/filas_funciones_base.h"
 
 class QLineEdit;
+class DatosGeneralesFb;
 class QTabWidget;
 class TablaFilasFb;
 class frmportada;
@@ -33,12 +34,13 @@ class PaginaFunciones : public QWidget, public FilasFuncionesBase {
   bool centradas_en_nucleos() const override;
   void escribe_origen(int fila, int eje, const QString& texto) override;
   void habilita_sbfb(bool habilitado) override;
-  void refresca_habilitado_recorte() override {}
+  void refresca_habilitado_recorte() override;
 
   QTabWidget* SSTab3;
   QLineEdit* textnfb;
   platform_qt::StepArrows* sbfb;
   TablaFilasFb* filas;
+  DatosGeneralesFb* datos;
 
  private:
   void create_count_frame(QWidget* datos_generales);
