@@ -132,6 +132,7 @@ void DatosGeneralesFb::marca_modificado() {
 
 void DatosGeneralesFb::opttipofb_Click(int index) {
   const bool exponencial = index == 0;
+  if (al_cambiar_tipo) al_cambiar_tipo(exponencial);
   for (QWidget* poligonal : std::initializer_list<QWidget*>{Upnpoli, upincrement, Lbnpoli, Lbincrement, lbpoli, lbinifin,
                                                             Textnpoli, textincrement, Textini, Textfin})
     poligonal->setEnabled(!exponencial);

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -40,6 +41,9 @@ class DatosGeneralesFb : public QWidget {
   void upincrement_UpClick();
   void upincrement_DownClick();
   void Textfin_Change();
+
+  // The basis-function editor follows the kind.
+  std::function<void(bool exponencial)> al_cambiar_tipo;
 
   platform_qt::CaptionFrame* frmtipofb;
   platform_qt::CaptionFrame* frmrecort;

@@ -38,6 +38,8 @@ class frmportada : public QMainWindow {
   void validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena);
   // "Definir" of basis-function row Index: opens the basis-function editor on it.
   void btrada1_Click(std::int16_t Index);
+  // Code of the chosen integration method ("" until the settings page has its options).
+  QString metodo_elegido() const { return {}; }
 
   // Toolbar button at position 1..20, separators included.
   QAction* boton(int posicion) const { return botones_.at(posicion - 1); }

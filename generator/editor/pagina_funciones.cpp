@@ -2,11 +2,14 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "generator/editor/datos_generales_fb.h"
 #include "generator/editor/frmportada.h"
+#include "generator/editor/codigo_angular.h"
+#include "generator/editor/pagina_nucleos.h"
 #include "generator/editor/mdkalp.h"
 #include "generator/editor/numeros_caja.h"
 #include "generator/editor/tabla_filas_fb.h"
@@ -25,6 +28,10 @@ PaginaFunciones::PaginaFunciones(frmportada& portada, QWidget* parent) : QWidget
   SSTab3->addTab(datos, "Datos Generales");
   SSTab3->addTab(filas, "Definición de las funciones de Base");
   create_count_frame(datos);
+  ventana_fbase = new frmfbase(*this, &portada);
+  datos->al_cambiar_tipo = [this](bool exponencial) {
+    ventana_fbase->prepara_tipo(exponencial, portada_.metodo_elegido() == "GSS");
+  };
 }
 
 void PaginaFunciones::create_count_frame(QWidget* datos_generales) {
@@ -85,6 +92,8 @@ void PaginaFunciones::sbfb_SpinDown() {
   } else if (const int c = num_filas(); c > 1) {
     textnfb->setText(QString::number(c - 1));
     filas->quita_fila_fb();
+    // The row being edited is gone: its edit goes with it.
+    if (mdkalp.fb_actual > c - 1 && ventana_fbase->cargado()) ventana_fbase->cierra();
     redimensiona_noc();
   } else {
     muestra_mensaje("Nº mínimo de funciones de base = 1", platform_qt::estilo::informacion);
@@ -125,4 +134,63 @@ void PaginaFunciones::valores_por_defecto() {
   primera.textda1->setText("");
   mdkalp.fexp[0] = {"0", "1", "0"};
   datos->valores_por_defecto();
+}
+
+QString PaginaFunciones::texto_nnucleos() const { return portada_.nucleos->Textnnucleos->text(); }
+
+QString PaginaFunciones::titulo_atomo(int k) const { return portada_.nucleos->sstab2->tabText(k); }
+
+std::array<QString, 3> PaginaFunciones::posicion_nucleo(int k) const {
+  const PestanaAtomo& nucleo = portada_.nucleos->atomo(k);
+  return {nucleo.Textx()->text(), nucleo.Texty()->text(), nucleo.Textz()->text()};
+}
+
+bool PaginaFunciones::exponenciales() const { return datos->exponenciales(); }
+
+bool PaginaFunciones::metodo_analitico_o_gss() const {
+  const QString metodo = portada_.metodo_elegido();
+  return metodo == "ANL" || metodo == "GSS";
+}
+
+bool PaginaFunciones::existe_fila(int fila) const { return fila >= 1 && fila <= filas->filas(); }
+
+int PaginaFunciones::num_filas_fb() const { return mdkalp.num_filas_fb; }
+
+void PaginaFunciones::escribe_radial(int fila, const QString& expresion, const QString& angular) {
+  FilaFb& destino = filas->fila(fila);
+  destino.lbradiala1->setText(expresion);
+  destino.lbanga1->setText(angular);
+  const bool larga = expresion.size() >= 22;
+  destino.lbradiala1->setToolTip(larga ? expresion : QString());
+  destino.lbradiala1->setAlignment(larga ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+}
+
+void PaginaFunciones::escribe_origen_fila(int fila, const std::array<QString, 3>& origen) {
+  for (int eje = 0; eje < 3; ++eje) filas->fila(fila).origen()[eje]->setText(origen[eje]);
+}
+
+void PaginaFunciones::validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena) {
+  portada_.validanumfloat(nmax, tecla, cadena);
+}
+
+void PaginaFunciones::btrada1_Click(std::int16_t Index) {
+  frmfbase& ventana = *ventana_fbase;
+  const FilaFb& fila = filas->fila(Index);
+  if (exponenciales()) {
+    datos->opttipofb_Click(0);
+    ventana.textpantalla->clear();
+    for (int i = 0; i < 3; ++i) ventana.txtfbexp[i]->setText(mdkalp.fexp[Index - 1][i]);
+  } else {
+    datos->opttipofb_Click(1);
+    ventana.textpantalla->setText(fila.lbradiala1->text());
+    ventana.textpantalla->setCursorPosition(ventana.textpantalla->text().size());
+  }
+  // Nuclei may have come or gone since the window was last loaded.
+  ventana.refresca_centros();
+  if (const int k = mdkalp.caso.fbase.at(Index - 1).centro; centradas_en_nucleos() && k >= 1 && k <= 5)
+    ventana.optcentro[k]->setChecked(true);
+  ventana.optangular[codigo_angular(fila.lbanga1->text())]->setChecked(true);
+  mdkalp.fb_actual = Index;
+  ventana.show();
+  ventana.raise();
 }

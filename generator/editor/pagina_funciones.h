@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "generator/editor/filas_funciones_base.h"
+#include "generator/editor/frmfbase.h"
 
 class QLineEdit;
 class DatosGeneralesFb;
@@ -16,7 +17,7 @@ namespace platform_qt {
 class StepArrows;
 }
 
-class PaginaFunciones : public QWidget, public FilasFuncionesBase {
+class PaginaFunciones : public QWidget, public FilasFuncionesBase, public DuenoFbase {
   Q_OBJECT
  public:
   PaginaFunciones(frmportada& portada, QWidget* parent);
@@ -36,11 +37,26 @@ class PaginaFunciones : public QWidget, public FilasFuncionesBase {
   void habilita_sbfb(bool habilitado) override;
   void refresca_habilitado_recorte() override;
 
+  // DuenoFbase
+  QString texto_nnucleos() const override;
+  QString titulo_atomo(int k) const override;
+  std::array<QString, 3> posicion_nucleo(int k) const override;
+  bool exponenciales() const override;
+  bool metodo_analitico_o_gss() const override;
+  bool existe_fila(int fila) const override;
+  void escribe_radial(int fila, const QString& expresion, const QString& angular) override;
+  void escribe_origen_fila(int fila, const std::array<QString, 3>& origen) override;
+  int num_filas_fb() const override;
+  // "Definir" of row Index: frmfbase filled from the row and shown.
+  void btrada1_Click(std::int16_t Index) override;
+  void validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena) override;
+
   QTabWidget* SSTab3;
   QLineEdit* textnfb;
   platform_qt::StepArrows* sbfb;
   TablaFilasFb* filas;
   DatosGeneralesFb* datos;
+  frmfbase* ventana_fbase;
 
  private:
   void create_count_frame(QWidget* datos_generales);
