@@ -48,16 +48,17 @@ DatosGeneralesFb::DatosGeneralesFb(frmportada& portada, TablaFilasFb& filas, QWi
 
 void DatosGeneralesFb::create_kind_frame() {
   frmtipofb = new platform_qt::CaptionFrame("Tipo de Funciones de Base", this);
-  frmtipofb->setGeometry(rect_in_twips(120, 1740, 4320, 2520));
-  etiqueta("Podemos elegir entre dos tipos de funciones de base:", frmtipofb, rect_in_twips(120, 300, 4080, 285));
+  frmtipofb->setGeometry(rect_in_twips(120, 2040, 4320, 2880));
+  etiqueta("Podemos elegir entre dos tipos de funciones de base:", frmtipofb, rect_in_twips(120, 270, 4080, 480), true);
   lbfe = etiqueta("Las funciones exponenciales generalizadas son del tipo: R^n*exp(-aR-bR^2)", frmtipofb,
-                  rect_in_twips(120, 700, 2000, 900), true);
+                  rect_in_twips(120, 780, 2000, 1200), true);
   lbfg = etiqueta("Las funciones generales son cualquier función definida por el usuario", frmtipofb,
-                  rect_in_twips(2220, 700, 2000, 900), true);
+                  rect_in_twips(2220, 780, 2000, 1200), true);
   const char* opciones[] = {"Funciones exponenciales generalizadas", "Funciones definidas por el usuario"};
   for (int i = 0; i < 2; ++i) {
     opttipofb[i] = new QRadioButton(opciones[i], frmtipofb);
-    opttipofb[i]->setGeometry(rect_in_twips(120 + 2100 * i, 1700, 2040, 600));
+    // One under the other: the captions are longer than half the frame.
+    opttipofb[i]->setGeometry(rect_in_twips(120, 2040 + 330 * i, 4080, 300));
   }
   opttipofb[1]->setChecked(true);
   for (int i = 0; i < 2; ++i) platform_qt::on_click(opttipofb[i], [this, i] { opttipofb_Click(i); });
@@ -65,25 +66,25 @@ void DatosGeneralesFb::create_kind_frame() {
 
 void DatosGeneralesFb::create_cut_off_frame() {
   frmrecort = new platform_qt::CaptionFrame("Funciones Recortadas", this);
-  frmrecort->setGeometry(rect_in_twips(4560, 120, 4440, 1500));
+  frmrecort->setGeometry(rect_in_twips(4560, 120, 4440, 1800));
   Lbrc = etiqueta("La parte radial de las funciones de base pueden estar definidas de 0 a infinito o de 0 a un valor "
                   "dado Ro.",
                   frmrecort, rect_in_twips(120, 270, 4200, 600), true);
   const char* cajas[] = {"Caja rígida", "Caja blanda"};
   for (int i = 0; i < 2; ++i) {
     chkrc[i] = new QCheckBox(cajas[i], frmrecort);
-    chkrc[i]->setGeometry(rect_in_twips(240, 900 + 270 * i, 2000, 270));
+    chkrc[i]->setGeometry(rect_in_twips(240, 1050 + 300 * i, 2000, 285));
     platform_qt::on_click(chkrc[i], [this, i] { chkrc_Click(i); });
   }
 }
 
 void DatosGeneralesFb::create_polygonal_frame() {
   frmpoli = new platform_qt::CaptionFrame("Densidades Poligonales", this);
-  frmpoli->setGeometry(rect_in_twips(4560, 1740, 4440, 2520));
-  lbpoli = etiqueta("Se utilizan para las funciones de base de tipo genérico:", frmpoli, rect_in_twips(120, 300, 4200, 285));
-  Lbnpoli = etiqueta("Nº de poligonales:", frmpoli, rect_in_twips(120, 780, 2600, 285));
-  Lbincrement = etiqueta("Subdivisión de la poligonal:", frmpoli, rect_in_twips(120, 1260, 2600, 285));
-  lbinifin = etiqueta("Inicio y final de la poligonal:", frmpoli, rect_in_twips(120, 1740, 2600, 285));
+  frmpoli->setGeometry(rect_in_twips(4560, 2040, 4440, 2880));
+  lbpoli = etiqueta("Se utilizan para las funciones de base de tipo genérico:", frmpoli, rect_in_twips(120, 270, 4200, 480), true);
+  Lbnpoli = etiqueta("Nº de poligonales:", frmpoli, rect_in_twips(120, 1020, 2600, 285));
+  Lbincrement = etiqueta("Subdivisión de la poligonal:", frmpoli, rect_in_twips(120, 1500, 2600, 285));
+  lbinifin = etiqueta("Inicio y final de la poligonal:", frmpoli, rect_in_twips(120, 1980, 2600, 285));
   for (QLabel* azul : {lbpoli, Lbnpoli, Lbincrement, lbinifin})
     platform_qt::set_text_colour(*azul, platform_qt::colour_of(0xC00000));
   auto caja = [this](const QString& texto, QRect donde, int largo) {
@@ -93,16 +94,16 @@ void DatosGeneralesFb::create_polygonal_frame() {
     if (largo > 0) hecha->setMaxLength(largo);
     return hecha;
   };
-  Textnpoli = caja("1", rect_in_twips(2760, 750, 600, 315), 1);
-  textincrement = caja("100", rect_in_twips(2760, 1230, 600, 315), 4);
-  Textini = caja("0", rect_in_twips(2760, 1710, 700, 315), 0);
-  Textfin = caja("10", rect_in_twips(3540, 1710, 700, 315), 0);
+  Textnpoli = caja("1", rect_in_twips(2760, 990, 600, 315), 1);
+  textincrement = caja("100", rect_in_twips(2760, 1470, 600, 315), 4);
+  Textini = caja("0", rect_in_twips(2760, 1950, 700, 315), 0);
+  Textfin = caja("10", rect_in_twips(3540, 1950, 700, 315), 0);
   for (QLineEdit* solo_flechas : {Textnpoli, textincrement}) solo_flechas->setReadOnly(true);
   Upnpoli = new platform_qt::StepArrows(frmpoli);
-  Upnpoli->setGeometry(rect_in_twips(3360, 720, 255, 375));
+  Upnpoli->setGeometry(rect_in_twips(3360, 960, 255, 375));
   Upnpoli->set_buddy(Textnpoli, 1, 0, 4);
   upincrement = new platform_qt::StepArrows(frmpoli);
-  upincrement->setGeometry(rect_in_twips(3360, 1200, 255, 375));
+  upincrement->setGeometry(rect_in_twips(3360, 1440, 255, 375));
   upincrement->set_buddy(textincrement, 10, 0, 1001);
   connect(Upnpoli, &platform_qt::StepArrows::up, this, &DatosGeneralesFb::Upnpoli_UpClick);
   connect(Upnpoli, &platform_qt::StepArrows::down, this, &DatosGeneralesFb::Upnpoli_DownClick);

@@ -110,9 +110,9 @@ void frmfbase::create_radial_frame() {
   cmbfbase->setGeometry(rect_in_twips(960, 2730, 2400, 360));
   connect(cmbfbase, &QComboBox::activated, this, &frmfbase::cmbfbase_Click);
   Lbfbexp[0] = new QLabel("Datos de las funciones exponenciales:", framefb);
-  Lbfbexp[0]->setGeometry(rect_in_twips(120, 3180, 3000, 285));
+  Lbfbexp[0]->setGeometry(rect_in_twips(120, 3180, 3360, 285));
   Lbfbexp[1] = new QLabel("R^n exp(- a R - b R^2)", framefb);
-  Lbfbexp[1]->setGeometry(rect_in_twips(3240, 3180, 2700, 285));
+  Lbfbexp[1]->setGeometry(rect_in_twips(3540, 3180, 2460, 285));
   const char* nombres[] = {"n:", "a:", "b:"};
   for (int i = 0; i < 3; ++i) {
     lbn[i] = new QLabel(nombres[i], framefb);
@@ -136,11 +136,14 @@ void frmfbase::create_angular_frame() {
   framepa->setGeometry(rect_in_twips(120, 4020, 6120, 1500));
   // S, Px, Py, Pz / the five D / F 9 to 12 / F 13 to 15
   const int primera_de_linea[] = {0, 4, 9, 13, 16};
-  for (int linea = 0; linea < 4; ++linea)
+  for (int linea = 0; linea < 4; ++linea) {
+    const int en_linea = primera_de_linea[linea + 1] - primera_de_linea[linea];
+    const int ancho = 5880 / std::max(en_linea, 4);
     for (int i = primera_de_linea[linea]; i < primera_de_linea[linea + 1]; ++i) {
       optangular[i] = new QRadioButton(partes_angulares[i], framepa);
-      optangular[i]->setGeometry(rect_in_twips(120 + 1200 * (i - primera_de_linea[linea]), 270 + 285 * linea, 1200, 270));
+      optangular[i]->setGeometry(rect_in_twips(120 + ancho * (i - primera_de_linea[linea]), 270 + 285 * linea, ancho, 270));
     }
+  }
   optangular[0]->setChecked(true);
 }
 

@@ -36,20 +36,20 @@ PaginaFunciones::PaginaFunciones(frmportada& portada, QWidget* parent) : QWidget
 
 void PaginaFunciones::create_count_frame(QWidget* datos_generales) {
   auto* frmfb = new platform_qt::CaptionFrame("Nº de Funciones de Base", datos_generales);
-  frmfb->setGeometry(rect_in_twips(120, 120, 4320, 1500));
-  (new QLabel("Nº de Funciones de Base:", frmfb))->setGeometry(rect_in_twips(120, 330, 2100, 285));
+  frmfb->setGeometry(rect_in_twips(120, 120, 4320, 1800));
+  (new QLabel("Nº de Funciones de Base:", frmfb))->setGeometry(rect_in_twips(120, 330, 2400, 285));
   textnfb = new QLineEdit("1", frmfb);
   textnfb->setAlignment(Qt::AlignRight);
   textnfb->setEnabled(false);
-  textnfb->setGeometry(rect_in_twips(2280, 300, 600, 315));
+  textnfb->setGeometry(rect_in_twips(2580, 300, 600, 315));
   sbfb = new platform_qt::StepArrows(frmfb);
-  sbfb->setGeometry(rect_in_twips(2880, 270, 255, 375));
+  sbfb->setGeometry(rect_in_twips(3180, 270, 255, 375));
   auto* nota = new QLabel(
       "El número máximo de funciones de base que podemos utilizar es de 100. Notar que las funciones de base no "
       "pertenecen a ningún núcleo, y pueden estar centradas en cualquier lugar del espacio.",
       frmfb);
   nota->setWordWrap(true);
-  nota->setGeometry(rect_in_twips(120, 720, 4080, 720));
+  nota->setGeometry(rect_in_twips(120, 690, 4080, 1020));
   connect(sbfb, &platform_qt::StepArrows::up, this, &PaginaFunciones::sbfb_SpinUp);
   connect(sbfb, &platform_qt::StepArrows::down, this, &PaginaFunciones::sbfb_SpinDown);
   connect(textnfb, &QLineEdit::textChanged, this, &PaginaFunciones::textnfb_Change);

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -22,9 +24,13 @@
 #include <QtTest>
 #include <optional>
 
+#include "generator/editor/datos_generales_fb.h"
+#include "generator/editor/frmfbase.h"
 #include "generator/editor/frmmolecula.h"
 #include "generator/editor/frmportada.h"
+#include "generator/editor/pagina_funciones.h"
 #include "generator/editor/pagina_nucleos.h"
+#include "generator/editor/tabla_filas_fb.h"
 #include "generator/platform_qt/line_canvas.h"
 #include "generator/platform_qt/step_arrows.h"
 
@@ -282,6 +288,57 @@ class Screenshots : public QObject {
         }
     QVERIFY2(grey > 200, qPrintable(QString::number(grey)));
     QCOMPARE(matching, grey);
+  }
+
+  // Twelve rows, scrolled to the last, and "Definir" of row 12: the editor
+  // window opens over the table; the chosen kind is in the highlight colour.
+  void basisFunctionWindowOverTwelveScrolledRows() {
+    if (!has_xdotool()) QSKIP("xdotool not found (scripts/setup.sh installs it)");
+    const auto main_window = wait_for_window({634, 453}, {}, 3000);
+    QVERIFY(main_window);
+    const QRect real = main_window->geometry;
+    LayoutProbe probe;
+    frmportada& copy = probe.window;
+    copy.nuevoarchivo_Click();
+    PaginaFunciones& funciones = *copy.funciones;
+
+    click_at(probe.centre_on_screen(real, copy.Toolbar->widgetForAction(copy.boton(1))));
+    copy.SSTab1->setCurrentIndex(2);
+    const QTabBar* tabs = copy.SSTab1->findChild<QTabBar*>();
+    click_at(real.topLeft() + tabs->mapTo(&copy, tabs->tabRect(2).center()));
+    const QPoint up_arrow = probe.on_screen(real, funciones.sbfb, {funciones.sbfb->width() / 2, funciones.sbfb->height() / 4});
+    for (int step = 0; step < 11; ++step) {
+      funciones.sbfb->step_up();
+      click_at(up_arrow);
+    }
+    const QImage general = screenshot_of(*main_window, "datos_generales.png");
+    const QRadioButton* exponentials = funciones.datos->opttipofb[0];
+    int highlighted = 0;
+    for (int y = 0; y < exponentials->height(); ++y)
+      for (int x = 0; x < exponentials->width(); ++x)
+        highlighted += near(general.pixel(exponentials->mapTo(&copy, QPoint(x, y))), QColor(0, 0, 192), 40);
+    QVERIFY2(highlighted > 20, qPrintable(QString::number(highlighted)));
+
+    funciones.SSTab3->setCurrentIndex(1);
+    const QTabBar* inner_tabs = funciones.SSTab3->findChild<QTabBar*>();
+    click_at(real.topLeft() + inner_tabs->mapTo(&copy, inner_tabs->tabRect(1).center()));
+    TablaFilasFb& rows = *funciones.filas;
+    const QPoint scroll_down = probe.on_screen(real, rows.VScroll1, {rows.VScroll1->width() / 2, rows.VScroll1->height() - 6});
+    for (int step = 0; step < 2; ++step) click_at(scroll_down);
+    rows.VScroll1->setValue(2);
+    click_at(probe.centre_on_screen(real, rows.fila(12).btrada1));
+
+    const auto editor = wait_for_window(funciones.ventana_fbase->size(), "Funciones de Base", 3000);
+    QVERIFY2(editor, "no window titled \"Funciones de Base\"");
+    const QImage picture = screenshot_of(*editor, "frmfbase.png");
+    QVERIFY(!picture.isNull());
+    // Row 12's number stands in the last line of the scrolled table.
+    const QImage table = QApplication::primaryScreen()->grabWindow(0).toImage().copy(
+        QRect(real.topLeft() + rows.frmfondo1->mapTo(&copy, QPoint()), rows.frmfondo1->size()));
+    table.save(picture_folder + "/filas.png");
+    QCOMPARE(rows.fila(12).lbnumfb1->mapTo(rows.frmfondo1, QPoint()).y() + rows.fila(12).lbnumfb1->height() <=
+                 rows.frmfondo1->height(),
+             true);
   }
 
   void cleanupTestCase() {
