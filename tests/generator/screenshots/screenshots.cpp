@@ -169,6 +169,25 @@ class LayoutProbe {
     return on_screen(real_window, control, control->rect().center());
   }
 
+  // Each action below is done to the copy by code and to the real window
+  // with the mouse.
+  void new_data_set(const QRect& real_window) {
+    window.nuevoarchivo_Click();
+    click_at(centre_on_screen(real_window, window.Toolbar->widgetForAction(window.boton(1))));
+  }
+  void choose_tab(const QRect& real_window, QTabWidget* tabs, int index) {
+    tabs->setCurrentIndex(index);
+    const QTabBar* bar = tabs->findChild<QTabBar*>();
+    click_at(real_window.topLeft() + bar->mapTo(&window, bar->tabRect(index).center()));
+  }
+  void press_up(const QRect& real_window, platform_qt::StepArrows* arrows, int times) {
+    const QPoint up_arrow = on_screen(real_window, arrows, {arrows->width() / 2, arrows->height() / 4});
+    for (int step = 0; step < times; ++step) {
+      arrows->step_up();
+      click_at(up_arrow);
+    }
+  }
+
   frmportada window;
 
  private:
@@ -233,21 +252,12 @@ class Screenshots : public QObject {
     frmportada& copy = probe.window;
     PaginaNucleos& nucleos = *copy.nucleos;
 
-    copy.nuevoarchivo_Click();
-    click_at(probe.centre_on_screen(real, copy.Toolbar->widgetForAction(copy.boton(1))));
-    copy.SSTab1->setCurrentIndex(1);
-    const QTabBar* tabs = copy.SSTab1->findChild<QTabBar*>();
-    click_at(real.topLeft() + tabs->mapTo(&copy, tabs->tabRect(1).center()));
-    const QPoint up_arrow = probe.on_screen(real, nucleos.sbnnuc, {nucleos.sbnnuc->width() / 2, nucleos.sbnnuc->height() / 4});
-    for (int step = 0; step < 2; ++step) {
-      nucleos.sbnnuc->step_up();
-      click_at(up_arrow);
-    }
-    const QTabBar* atom_tabs = nucleos.sstab2->findChild<QTabBar*>();
+    probe.new_data_set(real);
+    probe.choose_tab(real, copy.SSTab1, 1);
+    probe.press_up(real, nucleos.sbnnuc, 2);
     const std::vector<QStringList> positions = {{"1.5", "1", "0.5"}, {"-1", "1", "1.5"}};
     for (int k = 2; k <= 3; ++k) {
-      nucleos.sstab2->setCurrentIndex(k);
-      click_at(real.topLeft() + atom_tabs->mapTo(&copy, atom_tabs->tabRect(k).center()));
+      probe.choose_tab(real, nucleos.sstab2, k);
       for (int axis = 0; axis < 3; ++axis) {
         QLineEdit* box = nucleos.atomo(k).cartesianas[axis];
         box->setText(positions[k - 2][axis]);
@@ -299,18 +309,10 @@ class Screenshots : public QObject {
     const QRect real = main_window->geometry;
     LayoutProbe probe;
     frmportada& copy = probe.window;
-    copy.nuevoarchivo_Click();
     PaginaFunciones& funciones = *copy.funciones;
-
-    click_at(probe.centre_on_screen(real, copy.Toolbar->widgetForAction(copy.boton(1))));
-    copy.SSTab1->setCurrentIndex(2);
-    const QTabBar* tabs = copy.SSTab1->findChild<QTabBar*>();
-    click_at(real.topLeft() + tabs->mapTo(&copy, tabs->tabRect(2).center()));
-    const QPoint up_arrow = probe.on_screen(real, funciones.sbfb, {funciones.sbfb->width() / 2, funciones.sbfb->height() / 4});
-    for (int step = 0; step < 11; ++step) {
-      funciones.sbfb->step_up();
-      click_at(up_arrow);
-    }
+    probe.new_data_set(real);
+    probe.choose_tab(real, copy.SSTab1, 2);
+    probe.press_up(real, funciones.sbfb, 11);
     const QImage general = screenshot_of(*main_window, "datos_generales.png");
     const QRadioButton* exponentials = funciones.datos->opttipofb[0];
     int highlighted = 0;
@@ -319,9 +321,7 @@ class Screenshots : public QObject {
         highlighted += near(general.pixel(exponentials->mapTo(&copy, QPoint(x, y))), QColor(0, 0, 192), 40);
     QVERIFY2(highlighted > 20, qPrintable(QString::number(highlighted)));
 
-    funciones.SSTab3->setCurrentIndex(1);
-    const QTabBar* inner_tabs = funciones.SSTab3->findChild<QTabBar*>();
-    click_at(real.topLeft() + inner_tabs->mapTo(&copy, inner_tabs->tabRect(1).center()));
+    probe.choose_tab(real, funciones.SSTab3, 1);
     TablaFilasFb& rows = *funciones.filas;
     const QPoint scroll_down = probe.on_screen(real, rows.VScroll1, {rows.VScroll1->width() / 2, rows.VScroll1->height() - 6});
     for (int step = 0; step < 2; ++step) click_at(scroll_down);
