@@ -15,12 +15,18 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
+#include <functional>
 
 #include "generator/editor/carpetas.h"
 #include "generator/editor/filtros_teclado.h"
+#include "generator/editor/frmmolecula.h"
 #include "generator/editor/iconos_barra.h"
 #include "generator/editor/mdkalp.h"
 #include "generator/editor/pagina_general.h"
+#include "generator/editor/pagina_funciones.h"
+#include "generator/editor/pagina_nucleos.h"
+#include "generator/editor/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"
@@ -154,22 +160,21 @@ void frmportada::create_toolbar() {
   Toolbar->setGeometry(0, 0, to_pixels(ancho_twips), Toolbar->sizeHint().height());
 }
 
+QString frmportada::metodo_elegido() const {
+  static const std::array<const char*, 7> codigos{"LEE", "HAS", "HAL", "HAM", "RND", "ANL", "GSS"};
+  if (pagina_general == nullptr) return {};
+  for (std::size_t k = 0; k < codigos.size(); ++k)
+    if (pagina_general->optint[k]->isChecked()) return codigos[k];
+  return {};
+}
+
 void frmportada::create_pages() {
   SSTab1 = new QTabWidget(fondo);
   pagina_nucleos = new QWidget;
-  auto* etiqueta_nucleos = new QLabel("Nº de núcleos:", pagina_nucleos);
-  etiqueta_nucleos->setGeometry(rect_in_twips(120, 150, 1500, 285));
-  Textnnucleos = new QLineEdit("1", pagina_nucleos);
-  Textnnucleos->setAlignment(Qt::AlignRight);
-  Textnnucleos->setGeometry(rect_in_twips(1680, 150, 600, 285));
   pagina_funciones = new QWidget;
-  frmtipofb = new platform_qt::CaptionFrame("Tipo de Funciones de Base", pagina_funciones);
-  frmtipofb->setGeometry(rect_in_twips(120, 120, 9000, 900));
-  opttipofb[0] = new QRadioButton("Funciones exponenciales generalizadas", frmtipofb);
-  opttipofb[0]->setGeometry(rect_in_twips(120, 420, 4200, 285));
-  opttipofb[1] = new QRadioButton("Funciones definidas por el usuario", frmtipofb);
-  opttipofb[1]->setGeometry(rect_in_twips(4560, 420, 4200, 285));
-  opttipofb[1]->setChecked(true);
+  // The settings' rules read the other pages, so those exist first.
+  funciones = new PaginaFunciones(*this, pagina_funciones);
+  nucleos = new PaginaNucleos(*this, *funciones, pagina_nucleos);
   pagina_general = new PaginaGeneral(*this, nullptr);
   textfichdat = pagina_general->textfichdat;
   btejecutar = pagina_general->btejecutar;
@@ -291,8 +296,25 @@ void frmportada::varios_Click() { muestra(ventana_varias); }
 void frmportada::acercadebrelto_Click() { muestra(ventana_about); }
 void frmportada::muestra_scan() { muestra(ventana_scan); }
 
-// The data set's own commands come with their editors.
-void frmportada::nuevoarchivo_Click() {}
+// The editors' shares of a new data set, in the order they are set.
+void frmportada::valores_por_defecto() {
+  nucleos->molecula->reinicia();
+  funciones->filas->btcentrafb->setChecked(false);
+  nucleos->valores_por_defecto();
+  funciones->valores_por_defecto();
+  mdkalp.caso.archivo_actual = "";
+  mdkalp.nombre_programa = "Brelto";
+  mdkalp.modificado = false;
+  cambia_titulo();
+}
+
+void frmportada::nuevoarchivo_Click() {
+  valores_por_defecto();
+  SSTab1->show();
+}
+
+// The data set's other commands come with their editors.
+void frmportada::btrada1_Click(std::int16_t Index) { funciones->btrada1_Click(Index); }
 void frmportada::abrefich_Click() {}
 void frmportada::guardafich_Click() {}
 void frmportada::btejecutar_Click() {}

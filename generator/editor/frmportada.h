@@ -23,6 +23,8 @@ class QRadioButton;
 class PaginaGeneral;
 class QTabWidget;
 class QToolBar;
+class PaginaFunciones;
+class PaginaNucleos;
 
 class frmportada : public QMainWindow {
   Q_OBJECT
@@ -37,6 +39,10 @@ class frmportada : public QMainWindow {
   void cambia_titulo();
   // The decimal key filter; marks the data set modified unless the box was full.
   void validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena);
+  // "Definir" of basis-function row Index: opens the basis-function editor on it.
+  void btrada1_Click(std::int16_t Index);
+  // Code of the chosen integration method, "" while none is chosen.
+  QString metodo_elegido() const;
 
   // Toolbar button at position 1..20, separators included.
   QAction* boton(int posicion) const { return botones_.at(posicion - 1); }
@@ -86,16 +92,13 @@ class frmportada : public QMainWindow {
   QFrame* SSFrame1;
   QLabel* imgfondo;
   QTabWidget* SSTab1;
-  PaginaGeneral* pagina_general;
+  PaginaGeneral* pagina_general = nullptr;
   QWidget* pagina_nucleos;
   QWidget* pagina_funciones;
+  PaginaNucleos* nucleos;
+  PaginaFunciones* funciones;
   QLineEdit* textfichdat;  // both on the "General" page
   QPushButton* btejecutar;
-  // Controls of the other pages that the settings' rules read or set; their
-  // own behaviour comes with their pages.
-  QLineEdit* Textnnucleos;
-  platform_qt::CaptionFrame* frmtipofb;
-  std::array<QRadioButton*, 2> opttipofb;
   QCalendarWidget* calendario;
 
   platform_qt::WindowSlot<Convert> ventana_convert;
@@ -106,6 +109,7 @@ class frmportada : public QMainWindow {
 
  private:
   void Form_Load();
+  void valores_por_defecto();
   void create_menus();
   void create_toolbar();
   void create_pages();

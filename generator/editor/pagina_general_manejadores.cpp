@@ -15,7 +15,10 @@
 #include "generator/editor/filtros_teclado.h"
 #include "generator/editor/frmportada.h"
 #include "generator/editor/mdkalp.h"
+#include "generator/editor/datos_generales_fb.h"
+#include "generator/editor/pagina_funciones.h"
 #include "generator/editor/pagina_general.h"
+#include "generator/editor/pagina_nucleos.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/twips.h"
@@ -114,7 +117,7 @@ void PaginaGeneral::connect_boxes() {
 }
 
 void PaginaGeneral::optint_Click(int Index) {
-  if (Index == ANL && portada_.Textnnucleos->text() != "1") {
+  if (Index == ANL && portada_.nucleos->numero_de_nucleos() != 1) {
     muestra_mensaje("Sólo son válidos los cálculos analíticos para un solo átomo", platform_qt::estilo::informacion);
     optint[GSS]->setChecked(true);
     return;
@@ -122,8 +125,8 @@ void PaginaGeneral::optint_Click(int Index) {
   const bool puntos = Index == HAS || Index == HAL || Index == HAM || Index == RND;
   const bool semilla = Index == HAS || Index == RND;
   Textint->setEnabled(Index == LEE);
-  portada_.opttipofb[1]->setEnabled(Index != ANL && Index != GSS);
-  if (Index == ANL || Index == GSS) portada_.opttipofb[0]->setChecked(true);
+  portada_.funciones->datos->opttipofb[1]->setEnabled(Index != ANL && Index != GSS);
+  if (Index == ANL || Index == GSS) portada_.funciones->datos->opttipofb[0]->setChecked(true);
   Textnp->setEnabled(puntos);
   sbnpunt->setEnabled(puntos);
   txtsemilla->setEnabled(semilla);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <string>
 
@@ -72,6 +73,30 @@ class FocusFilter : public QObject {
   std::function<void()> handler_;
 };
 
+// Pressed and released with the left button, the pointer still over it.
+class MouseClickFilter : public QObject {
+ public:
+  MouseClickFilter(QWidget* control, std::function<void()> handler) : QObject(control), handler_(std::move(handler)) {
+    control->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress)
+      pressed_ = static_cast<const QMouseEvent&>(*event).button() == Qt::LeftButton;
+    if (event->type() == QEvent::MouseButtonRelease && pressed_) {
+      pressed_ = false;
+      const auto& release = static_cast<const QMouseEvent&>(*event);
+      if (release.button() == Qt::LeftButton &&
+          static_cast<QWidget*>(watched)->rect().contains(release.position().toPoint()))
+        handler_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> handler_;
+  bool pressed_ = false;
+};
+
 }  // namespace
 
 std::int16_t key_code(const QKeyEvent& event) {
@@ -96,6 +121,10 @@ std::int16_t key_code(const QKeyEvent& event) {
 void on_key_press(QWidget* control, KeyPressHandler handler) { new KeyPressFilter(control, std::move(handler)); }
 
 void on_got_focus(QWidget* control, std::function<void()> handler) { new FocusFilter(control, std::move(handler)); }
+
+void on_mouse_click(QWidget* control, std::function<void()> handler) {
+  new MouseClickFilter(control, std::move(handler));
+}
 
 void on_click(QAbstractButton* option_or_check_box, std::function<void()> handler) {
   const bool is_option = qobject_cast<QRadioButton*>(option_or_check_box) != nullptr;

@@ -6,6 +6,7 @@
 // - KeyPress: before a key reaches a box, the handler sees its code page 1252
 //   code and may keep it, change it or drop it (0).
 // - GotFocus: the control receives the focus.
+// - Click on a box or picture: a left button pressed and released over it.
 #include <QAbstractButton>
 #include <QWidget>
 #include <cstdint>
@@ -26,5 +27,6 @@ using KeyPressHandler = std::function<void(std::int16_t& tecla)>;
 void on_key_press(QWidget* control, KeyPressHandler handler);
 void on_got_focus(QWidget* control, std::function<void()> handler);
 void on_click(QAbstractButton* option_or_check_box, std::function<void()> handler);
+void on_mouse_click(QWidget* control, std::function<void()> handler);
 
 }  // namespace platform_qt

@@ -13,6 +13,7 @@ class LineCanvas : public QWidget {
   LineCanvas(int width_twips, int height_twips, QWidget* parent = nullptr);
 
   void set_background(const QColor& colour);
+  const QColor& background() const { return background_; }
   void erase();
   void draw_line(int x1, int y1, int x2, int y2, const QColor& colour, int width_pixels = 1);
   const QImage& image() const { return image_; }

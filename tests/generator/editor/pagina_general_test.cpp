@@ -8,7 +8,10 @@
 #include <QtTest>
 #include <memory>
 
+#include "generator/editor/datos_generales_fb.h"
 #include "generator/editor/frmportada.h"
+#include "generator/editor/pagina_funciones.h"
+#include "generator/editor/pagina_nucleos.h"
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/scripted_services.h"
 
@@ -45,7 +48,7 @@ class General : public QObject {
     mdkalp.nombre_programa = "Brelto";
     portada = std::make_unique<frmportada>();
     pagina = portada->pagina_general;
-    portada->opttipofb[1]->setChecked(true);
+    portada->funciones->datos->opttipofb[1]->setChecked(true);
   }
   void cleanup() {
     portada.reset();
@@ -100,9 +103,9 @@ class General : public QObject {
     QFETCH(bool, exponenciales);
     QFETCH(bool, semilla_resaltada);
     QFETCH(bool, puntos_resaltados);
-    portada->Textnnucleos->setText("1");
+    portada->nucleos->Textnnucleos->setText("1");
     pagina->optint[metodo == GSS ? HAM : GSS]->setChecked(true);
-    portada->opttipofb[1]->setChecked(true);
+    portada->funciones->datos->opttipofb[1]->setChecked(true);
     sin_modificar();
     por_codigo ? pagina->optint[metodo]->setChecked(true) : pagina->optint[metodo]->click();
     // A box and its arrows go together: "?" when they part.
@@ -113,12 +116,12 @@ class General : public QObject {
     };
     QString vistos;
     vistos += activo(pagina->Textint, pagina->Textint);
-    vistos += activo(portada->opttipofb[1], portada->opttipofb[1]);
+    vistos += activo(portada->funciones->datos->opttipofb[1], portada->funciones->datos->opttipofb[1]);
     vistos += activo(pagina->Textnp, pagina->sbnpunt);
     vistos += activo(pagina->txtsemilla, pagina->UpDsemilla);
     vistos += activo(pagina->txtgss, pagina->UpDgss);
     QCOMPARE(vistos, activos);
-    QCOMPARE(portada->opttipofb[0]->isChecked(), exponenciales);
+    QCOMPARE(portada->funciones->datos->opttipofb[0]->isChecked(), exponenciales);
     for (int i = 0; i < 7; ++i) QCOMPARE(colour(*pagina->optint[i]), i == metodo ? resalte : normal);
     QCOMPARE(pagina->frmsemilla->caption_colour(), semilla_resaltada ? resalte : normal);
     QCOMPARE(pagina->frmnpuntos->caption_colour(), puntos_resaltados ? resalte : normal);
@@ -136,7 +139,7 @@ class General : public QObject {
   void analyticNeedsExactlyOneNucleus() {
     QFETCH(QString, nucleos);
     QFETCH(int, queda);
-    portada->Textnnucleos->setText(nucleos);
+    portada->nucleos->Textnnucleos->setText(nucleos);
     sin_modificar();
     if (queda == GSS)
       servicios().message_box.expect(64, "Sólo son válidos los cálculos analíticos para un solo átomo", 1);
@@ -145,8 +148,8 @@ class General : public QObject {
     QVERIFY(!pagina->optint[queda == GSS ? ANL : GSS]->isChecked());
     QCOMPARE(pagina->txtgss->isEnabledTo(pagina), queda == GSS);
     QCOMPARE(pagina->UpDgss->isEnabledTo(pagina), queda == GSS);
-    QVERIFY(!portada->opttipofb[1]->isEnabledTo(portada->frmtipofb));
-    QVERIFY(portada->opttipofb[0]->isChecked());
+    QVERIFY(!portada->funciones->datos->opttipofb[1]->isEnabledTo(portada->funciones->datos->frmtipofb));
+    QVERIFY(portada->funciones->datos->opttipofb[0]->isChecked());
     QCOMPARE(colour(*pagina->optint[queda]), resalte);
     QCOMPARE(colour(*pagina->optint[ANL == queda ? GSS : ANL]), normal);
     QVERIFY(mdkalp.modificado);

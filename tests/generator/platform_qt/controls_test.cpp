@@ -3,6 +3,8 @@
 
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/flex_grid.h"
+#include "generator/platform_qt/line_canvas.h"
+#include "generator/platform_qt/line_control.h"
 
 using platform_qt::colour_of;
 
@@ -70,6 +72,22 @@ class Controls : public QObject {
     grid.set_size(4, 5);
     QCOMPARE(grid.text(2, 3), QString("0.5"));
     QVERIFY(!(grid.item(3, 0)->flags() & Qt::ItemIsSelectable));
+  }
+
+  // A line control lies above what the picture holds and covers only its
+  // own pixels: 15 twips to the pixel.
+  void lineControlDrawsAboveThePicture() {
+    platform_qt::LineCanvas picture(1500, 1500);
+    picture.draw_line(0, 750, 1500, 750, Qt::red);
+    platform_qt::LineControl line(&picture);
+    line.set_points(750, 150, 750, 1350);
+    QCOMPARE(line.geometry(), QRect(50, 10, 1, 81));
+    QCOMPARE(line.start_twips(), QPoint(750, 150));
+    const QImage shown = picture.grab().toImage();
+    QCOMPARE(shown.pixelColor(50, 50), QColor(Qt::black));
+    QCOMPARE(shown.pixelColor(20, 50), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(50, 5), QColor(Qt::white));
+    QCOMPARE(picture.image().pixelColor(50, 50), QColor(Qt::red));
   }
 };
 

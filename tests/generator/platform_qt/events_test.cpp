@@ -120,6 +120,20 @@ class Events : public QObject {
     second->setFocus();
     QCOMPARE(focused, 1);
   }
+
+  void mouseClickNeedsTheLeftButtonReleasedOverTheControl() {
+    QLineEdit box;
+    box.resize(100, 20);
+    int clicks = 0;
+    platform_qt::on_mouse_click(&box, [&clicks] { ++clicks; });
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(clicks, 1);
+    QTest::mouseClick(&box, Qt::RightButton, {}, QPoint(10, 10));
+    QCOMPARE(clicks, 1);
+    QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(150, 10));  // dragged off it
+    QCOMPARE(clicks, 1);
+  }
 };
 
 QTEST_MAIN(Events)

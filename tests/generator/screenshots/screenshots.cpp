@@ -1,11 +1,21 @@
 // Starts the real TIV_PXR on the X display (xvfb-run gives one), finds its
 // windows with xwininfo and checks screenshots of them: sizes, titles and
 // colours. The PNGs stay in the folder given, for a person to look at.
+// Where a check drives the program, xdotool clicks and types as a user
+// would, at the places a hidden copy of the main window in this process
+// shows the same controls (same code, same style and fonts, same display).
 // Usage: generator_screenshots <TIV_PXR> <folder for the PNGs>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
 #include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -13,6 +23,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
+
+#include "generator/editor/datos_generales_fb.h"
+#include "generator/editor/frmfbase.h"
+#include "generator/editor/frmmolecula.h"
+#include "generator/editor/frmportada.h"
+#include "generator/editor/pagina_funciones.h"
+#include "generator/editor/pagina_nucleos.h"
+#include "generator/editor/tabla_filas_fb.h"
+#include "generator/platform_qt/line_canvas.h"
+#include "generator/platform_qt/step_arrows.h"
 
 namespace {
 
@@ -62,7 +82,7 @@ std::optional<XWindow> wait_for_window(QSize size, const QString& name, int mill
 
 QImage screenshot_of(const XWindow& window, const QString& file) {
   QTest::qWait(300);  // let the window finish painting
-  const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage screen = QApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
   screen.save(picture_folder + "/" + file);
   return screen.copy(window.geometry);
 }
@@ -116,6 +136,64 @@ int most_saturated(const QImage& window, std::pair<int, int> tile, int top) {
   return most;
 }
 
+bool has_xdotool() { return QProcess::execute("sh", {"-c", "command -v xdotool >/dev/null"}) == 0; }
+
+// Input as a user gives it, at a point of the screen.
+void click_at(QPoint point) {
+  run("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+  QTest::qWait(250);
+}
+
+void replace_text_at(QPoint point, const QString& text) {
+  click_at(point);
+  run("xdotool", {"key", "ctrl+a"});
+  run("xdotool", {"type", "--delay", "40", "--", text});
+  QTest::qWait(150);
+}
+
+// The main window as TIV_PXR lays it out, never shown: where its controls are.
+class LayoutProbe {
+ public:
+  LayoutProbe() {
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder_.path());
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
+    QDir::setCurrent(previous);
+  }
+  // A point inside a control, in the real window's screen coordinates.
+  QPoint on_screen(const QRect& real_window, const QWidget* control, QPoint inside) const {
+    return real_window.topLeft() + control->mapTo(&window, inside);
+  }
+  QPoint centre_on_screen(const QRect& real_window, const QWidget* control) const {
+    return on_screen(real_window, control, control->rect().center());
+  }
+
+  // Each action below is done to the copy by code and to the real window
+  // with the mouse.
+  void new_data_set(const QRect& real_window) {
+    window.nuevoarchivo_Click();
+    click_at(centre_on_screen(real_window, window.Toolbar->widgetForAction(window.boton(1))));
+  }
+  void choose_tab(const QRect& real_window, QTabWidget* tabs, int index) {
+    tabs->setCurrentIndex(index);
+    const QTabBar* bar = tabs->findChild<QTabBar*>();
+    click_at(real_window.topLeft() + bar->mapTo(&window, bar->tabRect(index).center()));
+  }
+  void press_up(const QRect& real_window, platform_qt::StepArrows* arrows, int times) {
+    const QPoint up_arrow = on_screen(real_window, arrows, {arrows->width() / 2, arrows->height() / 4});
+    for (int step = 0; step < times; ++step) {
+      arrows->step_up();
+      click_at(up_arrow);
+    }
+  }
+
+  frmportada window;
+
+ private:
+  QTemporaryDir folder_;
+};
+
 }  // namespace
 
 class Screenshots : public QObject {
@@ -123,7 +201,7 @@ class Screenshots : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY2(QGuiApplication::platformName() == "xcb", "run under xvfb-run");
+    QVERIFY2(QApplication::platformName() == "xcb", "run under xvfb-run");
     QVERIFY(folder.isValid());
     tiv_pxr.setWorkingDirectory(folder.path());
     tiv_pxr.start(program, {});
@@ -162,6 +240,107 @@ class Screenshots : public QObject {
     QVERIFY(QDir(folder.path()).exists("datos") && QDir(folder.path()).exists("result"));
   }
 
+  // "nuevo", then three nuclei typed on the "Núcleos" page, the isometric
+  // view and the grid: the drawing shows red, blue and yellow markers and
+  // the grey lines of the boxes, where the hidden copy driven by code has them.
+  void nucleiPageDrawsThreeNucleiIsometricWithGrid() {
+    if (!has_xdotool()) QSKIP("xdotool not found (scripts/setup.sh installs it)");
+    const auto main_window = wait_for_window({634, 453}, {}, 3000);
+    QVERIFY(main_window);
+    const QRect real = main_window->geometry;
+    LayoutProbe probe;
+    frmportada& copy = probe.window;
+    PaginaNucleos& nucleos = *copy.nucleos;
+
+    probe.new_data_set(real);
+    probe.choose_tab(real, copy.SSTab1, 1);
+    probe.press_up(real, nucleos.sbnnuc, 2);
+    const std::vector<QStringList> positions = {{"1.5", "1", "0.5"}, {"-1", "1", "1.5"}};
+    for (int k = 2; k <= 3; ++k) {
+      probe.choose_tab(real, nucleos.sstab2, k);
+      for (int axis = 0; axis < 3; ++axis) {
+        QLineEdit* box = nucleos.atomo(k).cartesianas[axis];
+        box->setText(positions[k - 2][axis]);
+        replace_text_at(probe.centre_on_screen(real, box), positions[k - 2][axis]);
+      }
+    }
+    frmmolecula& drawing = *nucleos.molecula;
+    for (QPushButton* button : {drawing.bt3di, drawing.btgrid}) {
+      button->click();
+      click_at(probe.centre_on_screen(real, button));
+    }
+
+    QCOMPARE(run("xwininfo", {"-id", main_window->id}).contains("\"Brelto-(Sin Título)*\""), true);
+    const QImage window = screenshot_of(*main_window, "nucleos.png");
+    const QRect picture(drawing.dib3d->mapTo(&copy, QPoint()), drawing.dib3d->size());
+    QCOMPARE(picture.size(), QSize(187, 187));
+    window.copy(picture).save(picture_folder + "/dib3d.png");
+    QVERIFY(near(window.pixel(picture.topLeft() + QPoint(2, 2)), Qt::white, 0));
+    QVERIFY(near(window.pixel(picture.bottomRight() - QPoint(2, 2)), Qt::white, 0));
+
+    const QColor marker_colours[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 255, 0)};
+    for (int k = 1; k <= 3; ++k) {
+      const QPoint centre = drawing.atom[k - 1]->geometry().center() + picture.topLeft();
+      QVERIFY2(near(window.pixel(centre), marker_colours[k - 1], 30),
+               qPrintable(QString("marker %1 at (%2, %3) is %4").arg(k).arg(centre.x()).arg(centre.y())
+                              .arg(QColor(window.pixel(centre)).name())));
+    }
+    QVERIFY(drawing.atom[3]->isHidden() && drawing.atom[4]->isHidden());
+
+    const QImage expected = drawing.dib3d->grab().toImage();
+    int grey = 0;
+    int matching = 0;
+    for (int y = 0; y < expected.height(); ++y)
+      for (int x = 0; x < expected.width(); ++x)
+        if (expected.pixelColor(x, y) == QColor(224, 224, 224)) {
+          ++grey;
+          matching += near(window.pixel(picture.topLeft() + QPoint(x, y)), QColor(224, 224, 224), 0);
+        }
+    QVERIFY2(grey > 200, qPrintable(QString::number(grey)));
+    QCOMPARE(matching, grey);
+  }
+
+  // Twelve rows, scrolled to the last, and "Definir" of row 12: the editor
+  // window opens over the table; the chosen kind is in the highlight colour.
+  void basisFunctionWindowOverTwelveScrolledRows() {
+    if (!has_xdotool()) QSKIP("xdotool not found (scripts/setup.sh installs it)");
+    const auto main_window = wait_for_window({634, 453}, {}, 3000);
+    QVERIFY(main_window);
+    const QRect real = main_window->geometry;
+    LayoutProbe probe;
+    frmportada& copy = probe.window;
+    PaginaFunciones& funciones = *copy.funciones;
+    probe.new_data_set(real);
+    probe.choose_tab(real, copy.SSTab1, 2);
+    probe.press_up(real, funciones.sbfb, 11);
+    const QImage general = screenshot_of(*main_window, "datos_generales.png");
+    const QRadioButton* exponentials = funciones.datos->opttipofb[0];
+    int highlighted = 0;
+    for (int y = 0; y < exponentials->height(); ++y)
+      for (int x = 0; x < exponentials->width(); ++x)
+        highlighted += near(general.pixel(exponentials->mapTo(&copy, QPoint(x, y))), QColor(0, 0, 192), 40);
+    QVERIFY2(highlighted > 20, qPrintable(QString::number(highlighted)));
+
+    probe.choose_tab(real, funciones.SSTab3, 1);
+    TablaFilasFb& rows = *funciones.filas;
+    const QPoint scroll_down = probe.on_screen(real, rows.VScroll1, {rows.VScroll1->width() / 2, rows.VScroll1->height() - 6});
+    for (int step = 0; step < 2; ++step) click_at(scroll_down);
+    rows.VScroll1->setValue(2);
+    click_at(probe.centre_on_screen(real, rows.fila(12).btrada1));
+
+    const auto editor = wait_for_window(funciones.ventana_fbase->size(), "Funciones de Base", 3000);
+    QVERIFY2(editor, "no window titled \"Funciones de Base\"");
+    const QImage picture = screenshot_of(*editor, "frmfbase.png");
+    QVERIFY(!picture.isNull());
+    // Row 12's number stands in the last line of the scrolled table.
+    const QImage table = QApplication::primaryScreen()->grabWindow(0).toImage().copy(
+        QRect(real.topLeft() + rows.frmfondo1->mapTo(&copy, QPoint()), rows.frmfondo1->size()));
+    table.save(picture_folder + "/filas.png");
+    QCOMPARE(rows.fila(12).lbnumfb1->mapTo(rows.frmfondo1, QPoint()).y() + rows.fila(12).lbnumfb1->height() <=
+                 rows.frmfondo1->height(),
+             true);
+  }
+
   void cleanupTestCase() {
     tiv_pxr.kill();
     tiv_pxr.waitForFinished(3000);
@@ -173,7 +352,7 @@ class Screenshots : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-  QGuiApplication application(argc, argv);
+  QApplication application(argc, argv);
   if (argc < 3) {
     qWarning("usage: generator_screenshots <TIV_PXR> <folder for the PNGs>");
     return 2;

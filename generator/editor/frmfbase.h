@@ -1,0 +1,99 @@
+#pragma once
+// "Funciones de Base": edits one basis-function row, its radial part (n, a,
+// b of R^n exp(-aR-bR^2), or an expression built on the keypad), its angular
+// part and its centre. One window for the program's life: closing it hides
+// it and puts it back to its design state, and the next use loads it again.
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QAction;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+// The display for n, a and b: the fields that are neither "0" nor empty.
+QString expresion_exponencial(const QString& n, const QString& a, const QString& b);
+
+// What a "Definir" and a commit need of the main window.
+class DuenoFbase {
+ public:
+  virtual ~DuenoFbase() = default;
+  virtual QString texto_nnucleos() const = 0;
+  virtual QString titulo_atomo(int k) const = 0;
+  virtual std::array<QString, 3> posicion_nucleo(int k) const = 0;
+  virtual bool exponenciales() const = 0;
+  virtual bool metodo_analitico_o_gss() const = 0;
+  // Row fb_actual gets the radial label (and whether it is long), the angular
+  // caption, or the origin texts.
+  virtual bool existe_fila(int fila) const = 0;
+  virtual void escribe_radial(int fila, const QString& expresion, const QString& angular) = 0;
+  virtual void escribe_origen_fila(int fila, const std::array<QString, 3>& origen) = 0;
+  virtual int num_filas_fb() const = 0;
+  virtual void btrada1_Click(std::int16_t fila) = 0;
+  virtual void validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena) = 0;
+};
+
+class frmfbase : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int largo_pantalla = 100;
+
+  explicit frmfbase(DuenoFbase& dueno, QWidget* owner = nullptr);
+
+  // Runs the loading steps when the window was closed since its last use.
+  void asegura_cargado();
+  // The controls of the kind: n, a, b or the keypad.
+  void prepara_tipo(bool exponencial, bool gss);
+  // Centre options 1..N from the nuclei as they are now.
+  void refresca_centros();
+  // Hides without writing, back to the design state.
+  void cierra();
+  bool cargado() const { return cargado_; }
+
+  void bt_Click(int index);
+  void cmbfbase_Click();
+  void txtfbexp_Change(int index);
+  void edicion_Click();
+  void ediccopiar_Click();
+  void edicpegar_Click();
+  void btaceptar_Click();
+  void btproxima_Click();
+  void btCancel_Click();
+
+  QLineEdit* textpantalla;
+  QToolButton* btchain;
+  std::array<QPushButton*, 34> bt{};
+  QComboBox* cmbfbase;
+  std::array<QLabel*, 2> Lbfbexp{};
+  std::array<QLabel*, 3> lbn{};
+  std::array<QLineEdit*, 3> txtfbexp{};
+  std::array<QRadioButton*, 16> optangular{};
+  std::array<QRadioButton*, 6> optcentro{};  // 1..5; 0 unused
+  QPushButton* btproxima;
+  QPushButton* btCancel;
+  QPushButton* btaceptar;
+  QMenu* edicion;
+  QAction* ediccopiar;
+  QAction* edicpegar;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void create_radial_frame();
+  void create_angular_frame();
+  void create_centre_frame();
+  void txtfbexp_KeyPress(int index, std::int16_t& tecla);
+  void a_la_pantalla();
+  // Whether typing texto at field i's selection would keep every character.
+  bool se_puede_teclear(int index, const QString& texto) const;
+
+  DuenoFbase& dueno_;
+  bool cargado_ = false;
+};

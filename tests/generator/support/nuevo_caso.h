@@ -1,0 +1,37 @@
+#pragma once
+// A main window with a new data set, in a fresh current directory with the
+// scripted services; problems() closes the window and tells what the fakes
+// saw that the test did not announce.
+#include <memory>
+
+#include "generator/editor/frmportada.h"
+#include "generator/editor/pagina_nucleos.h"
+#include "generator/platform_qt/step_arrows.h"
+#include "tests/generator/support/scripted_services.h"
+
+namespace generator_test {
+
+struct NuevoCaso {
+  NuevoCaso() : portada(std::make_unique<frmportada>()) { portada->nuevoarchivo_Click(); }
+
+  QString problems() {
+    portada.reset();
+    return servicios.problems();
+  }
+
+  // Nuclei 1..n at these positions, typed before the count climbs to n, as
+  // the data-file reader does.
+  void nucleos_en(const std::vector<QStringList>& posiciones) {
+    PaginaNucleos& nucleos = *portada->nucleos;
+    for (std::size_t i = 0; i < posiciones.size(); ++i)
+      for (int eje = 0; eje < 3; ++eje)
+        nucleos.atomo(static_cast<int>(i) + 1).cartesianas[eje]->setText(posiciones[i][eje]);
+    while (nucleos.numero_de_nucleos() < static_cast<int>(posiciones.size())) nucleos.sbnnuc->step_up();
+  }
+
+  InTemporaryFolder carpeta;
+  ScriptedServices servicios;
+  std::unique_ptr<frmportada> portada;
+};
+
+}  // namespace generator_test
