@@ -21,6 +21,8 @@
 #include "generator/editor/iconos_barra.h"
 #include "generator/editor/mdkalp.h"
 #include "generator/editor/pagina_general.h"
+#include "generator/editor/tabla_periodica.h"
+#include "generator/editor/vecinos_provisionales.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"
@@ -173,6 +175,8 @@ void frmportada::create_pages() {
   pagina_general = new PaginaGeneral(*this, nullptr);
   textfichdat = pagina_general->textfichdat;
   btejecutar = pagina_general->btejecutar;
+  crea_vecinos_provisionales(*this);
+  frmtp = new TablaPeriodica(*this, pagina_nucleos, {4590, 2460});
   SSTab1->addTab(pagina_general, "General");
   SSTab1->addTab(pagina_nucleos, "Núcleos");
   SSTab1->addTab(pagina_funciones, "Funciones de Base");

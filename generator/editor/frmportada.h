@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "generator/editor/cajas_atomo.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/form.h"
 #include "generator/tools/convert.h"
@@ -21,6 +22,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class PaginaGeneral;
+class TablaPeriodica;
+namespace platform_qt {
+class StepArrows;
+}
 class QTabWidget;
 class QToolBar;
 
@@ -94,6 +99,11 @@ class frmportada : public QMainWindow {
   // Controls of the other pages that the settings' rules read or set; their
   // own behaviour comes with their pages.
   QLineEdit* Textnnucleos;
+  QTabWidget* sstab2;                 // tab 0 "General", tab k atom k
+  std::array<CajasAtomo, 6> atomos{};  // index k = atom tab k; 0 unused
+  QLineEdit* textnfb;                 // count of basis functions
+  platform_qt::StepArrows* sbfb;
+  TablaPeriodica* frmtp;
   platform_qt::CaptionFrame* frmtipofb;
   std::array<QRadioButton*, 2> opttipofb;
   QCalendarWidget* calendario;
