@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "generator/editor/frmportada.h"
+#include "generator/editor/marco_ocupaciones.h"
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/scripted_services.h"
 
