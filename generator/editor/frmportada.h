@@ -93,17 +93,19 @@ class frmportada : public QMainWindow {
   QTabWidget* SSTab1;
   PaginaGeneral* pagina_general;
   QWidget* pagina_nucleos;
+  TablaPeriodica* frmtp;  // on the "Núcleos" page
   QWidget* pagina_funciones;
   QLineEdit* textfichdat;  // both on the "General" page
   QPushButton* btejecutar;
   // Controls of the other pages that the settings' rules read or set; their
   // own behaviour comes with their pages.
   QLineEdit* Textnnucleos;
+  // What the periodic table and the occupations reach on the nuclei and
+  // basis-function pages (stand-ins made by crea_vecinos_provisionales).
   QTabWidget* sstab2;                 // tab 0 "General", tab k atom k
   std::array<CajasAtomo, 6> atomos{};  // index k = atom tab k; 0 unused
   QLineEdit* textnfb;                 // count of basis functions
   platform_qt::StepArrows* sbfb;
-  TablaPeriodica* frmtp;
   platform_qt::CaptionFrame* frmtipofb;
   std::array<QRadioButton*, 2> opttipofb;
   QCalendarWidget* calendario;
