@@ -119,6 +119,8 @@ void TablaPeriodica::create_others() {
   cmbotros->setFont(letra_pequena(cmbotros->font()));
   cmbotros->addItems({"Ficticio", "Carga"});
   cmbotros->setPlaceholderText("Otros tipos");
+  // Narrow margins, so that the placeholder fits the four columns left free.
+  cmbotros->setStyleSheet("QComboBox { padding-left: 2px; }");
   cmbotros->setCurrentIndex(-1);
   const int izquierda = pixeles_de_columna(15) + 2;
   cmbotros->setGeometry(izquierda, pixeles_de_fila(8) - 2, width() - izquierda - 3, lado + 4);
