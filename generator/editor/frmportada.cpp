@@ -27,6 +27,7 @@
 #include "generator/editor/pagina_funciones.h"
 #include "generator/editor/pagina_nucleos.h"
 #include "generator/editor/tabla_filas_fb.h"
+#include "generator/editor/tabla_periodica.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"
@@ -178,6 +179,7 @@ void frmportada::create_pages() {
   pagina_general = new PaginaGeneral(*this, nullptr);
   textfichdat = pagina_general->textfichdat;
   btejecutar = pagina_general->btejecutar;
+  frmtp = new TablaPeriodica(*this, pagina_nucleos, {4590, 2460});
   SSTab1->addTab(pagina_general, "General");
   SSTab1->addTab(pagina_nucleos, "Núcleos");
   SSTab1->addTab(pagina_funciones, "Funciones de Base");

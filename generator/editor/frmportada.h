@@ -21,6 +21,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class PaginaGeneral;
+class TablaPeriodica;
+namespace platform_qt {
+class StepArrows;
+}
 class QTabWidget;
 class QToolBar;
 class PaginaFunciones;
@@ -94,6 +98,7 @@ class frmportada : public QMainWindow {
   QTabWidget* SSTab1;
   PaginaGeneral* pagina_general = nullptr;
   QWidget* pagina_nucleos;
+  TablaPeriodica* frmtp;  // on the "Núcleos" page
   QWidget* pagina_funciones;
   PaginaNucleos* nucleos;
   PaginaFunciones* funciones;

@@ -10,7 +10,9 @@
 #include "generator/editor/frmportada.h"
 #include "generator/editor/codigo_angular.h"
 #include "generator/editor/pagina_nucleos.h"
+#include "generator/editor/marco_ocupaciones.h"
 #include "generator/editor/mdkalp.h"
+#include "generator/editor/pagina_general.h"
 #include "generator/editor/numeros_caja.h"
 #include "generator/editor/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
@@ -69,7 +71,7 @@ void PaginaFunciones::refresca_habilitado_recorte() { datos->habilita_recorte();
 
 void PaginaFunciones::habilita_sbfb(bool habilitado) { sbfb->setEnabled(habilitado); }
 
-void PaginaFunciones::redimensiona_noc() { mdkalp.caso.num_fb = static_cast<std::int16_t>(num_filas()); }
+void PaginaFunciones::redimensiona_noc() { portada_.pagina_general->frmnoc->redimensiona_noc(); }
 
 void PaginaFunciones::sbfb_SpinUp() {
   bool anadida = false;
@@ -106,6 +108,8 @@ void PaginaFunciones::tras_flecha(bool anadida) {
   fbase.resize(static_cast<std::size_t>(std::max(num_filas(), 1)));
   // The new function is the one before it, whole.
   if (anadida) fbase.back() = fbase[fbase.size() - 2];
+  // The occupations follow every press: "Auto" again, the cell editor hidden.
+  portada_.pagina_general->frmnoc->cuenta_fb_pulsada(false);
   mdkalp.modificado = true;
   portada_.cambia_titulo();
 }

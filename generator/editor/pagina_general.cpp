@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "generator/editor/marco_ocupaciones.h"
 #include "generator/platform_qt/twips.h"
 
 using platform_qt::CaptionFrame;
@@ -67,7 +68,7 @@ PaginaGeneral::PaginaGeneral(frmportada& portada, QWidget* parent) : QWidget(par
   create_scf_and_iteration();
   create_potential();
   create_single_integral();
-  frmnoc = marco(this, "Números de ocupación y coeficientes iniciales", {4740, 2310, 4560, 2670});
+  frmnoc = new MarcoOcupaciones(portada_, this, {4740, 2310, 4560, 2670});
   connect_handlers();
   connect_boxes();
 }

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class MarcoOcupaciones;
 class frmportada;
 
 class PaginaGeneral : public QWidget {
@@ -68,7 +69,7 @@ class PaginaGeneral : public QWidget {
   std::array<QLabel*, 3> Lb1;     // "(", ")", "|"
   std::array<QLineEdit*, 5> txtint{};  // indices 1..4; 0 unused
 
-  platform_qt::CaptionFrame* frmnoc;
+  MarcoOcupaciones* frmnoc;
 
   // Handlers.
   void optint_Click(int Index);

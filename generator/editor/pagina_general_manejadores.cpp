@@ -14,6 +14,7 @@
 
 #include "generator/editor/filtros_teclado.h"
 #include "generator/editor/frmportada.h"
+#include "generator/editor/marco_ocupaciones.h"
 #include "generator/editor/mdkalp.h"
 #include "generator/editor/datos_generales_fb.h"
 #include "generator/editor/pagina_funciones.h"

@@ -3,10 +3,14 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/codepage.h"
 
@@ -59,17 +63,23 @@ class KeyPressFilter : public QObject {
   bool forwarding_ = false;
 };
 
-class FocusFilter : public QObject {
+// Runs a handler when the control receives an event of one type that the
+// test accepts.
+class EventFilter : public QObject {
  public:
-  FocusFilter(QWidget* control, std::function<void()> handler) : QObject(control), handler_(std::move(handler)) {
+  using Test = bool (*)(const QEvent&);
+  EventFilter(QWidget* control, QEvent::Type type, Test test, std::function<void()> handler)
+      : QObject(control), type_(type), test_(test), handler_(std::move(handler)) {
     control->installEventFilter(this);
   }
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) handler_();
+    if (event->type() == type_ && test_(*event)) handler_();
     return false;
   }
 
  private:
+  QEvent::Type type_;
+  Test test_;
   std::function<void()> handler_;
 };
 
@@ -96,6 +106,12 @@ class MouseClickFilter : public QObject {
   std::function<void()> handler_;
   bool pressed_ = false;
 };
+bool always(const QEvent&) { return true; }
+
+bool to_another_control(const QEvent& event) {
+  const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
 
 }  // namespace
 
@@ -120,7 +136,32 @@ std::int16_t key_code(const QKeyEvent& event) {
 
 void on_key_press(QWidget* control, KeyPressHandler handler) { new KeyPressFilter(control, std::move(handler)); }
 
-void on_got_focus(QWidget* control, std::function<void()> handler) { new FocusFilter(control, std::move(handler)); }
+void on_got_focus(QWidget* control, std::function<void()> handler) {
+  new EventFilter(control, QEvent::FocusIn, always, std::move(handler));
+}
+
+void on_lost_focus(QWidget* control, std::function<void()> handler) {
+  new EventFilter(control, QEvent::FocusOut, to_another_control, std::move(handler));
+}
+
+void on_pointer_enter(QWidget* control, std::function<void()> handler) {
+  new EventFilter(control, QEvent::Enter, always, std::move(handler));
+}
+
+void on_pointer_move(QWidget* control, std::function<void()> handler) {
+  control->setMouseTracking(true);
+  new EventFilter(control, QEvent::MouseMove, always, std::move(handler));
+}
+
+void on_change(QLineEdit* box, std::function<void(bool typed)> handler) {
+  // A user's edit announces itself (textEdited) just before the change.
+  auto typed = std::make_shared<bool>(false);
+  QObject::connect(box, &QLineEdit::textEdited, box, [typed] { *typed = true; });
+  QObject::connect(box, &QLineEdit::textChanged, box, [typed, handler = std::move(handler)] {
+    const bool by_user = std::exchange(*typed, false);
+    handler(by_user);
+  });
+}
 
 void on_mouse_click(QWidget* control, std::function<void()> handler) {
   new MouseClickFilter(control, std::move(handler));

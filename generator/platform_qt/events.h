@@ -7,12 +7,17 @@
 //   code and may keep it, change it or drop it (0).
 // - GotFocus: the control receives the focus.
 // - Click on a box or picture: a left button pressed and released over it.
+// - LostFocus: the focus moves to another control of the program; a window
+//   losing the activation or a popup opening is no loss.
+// - MouseMove: the pointer enters a control (on_pointer_enter) or moves
+//   over a control's own background, outside its children (on_pointer_move).
 #include <QAbstractButton>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 
 class QKeyEvent;
+class QLineEdit;
 
 namespace platform_qt {
 
@@ -26,6 +31,12 @@ using KeyPressHandler = std::function<void(std::int16_t& tecla)>;
 
 void on_key_press(QWidget* control, KeyPressHandler handler);
 void on_got_focus(QWidget* control, std::function<void()> handler);
+void on_lost_focus(QWidget* control, std::function<void()> handler);
+void on_pointer_enter(QWidget* control, std::function<void()> handler);
+void on_pointer_move(QWidget* control, std::function<void()> handler);
+// Change of a line edit, telling whether the user's typing (or cutting,
+// pasting, undoing) made it rather than code setting the text.
+void on_change(QLineEdit* box, std::function<void(bool typed)> handler);
 void on_click(QAbstractButton* option_or_check_box, std::function<void()> handler);
 void on_mouse_click(QWidget* control, std::function<void()> handler);
 

@@ -1,6 +1,9 @@
 #include "generator/platform_qt/flex_grid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+
+#include "generator/platform_qt/twips.h"
 
 namespace platform_qt {
 
@@ -10,6 +13,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   set_size(2, 2);
+  connect(this, &QTableWidget::currentCellChanged, this, &FlexGrid::keep_current_off_headings);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::scrolled);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::scrolled);
 }
 
 void FlexGrid::set_size(int rows, int columns) {
@@ -26,6 +32,22 @@ QString FlexGrid::text(int row, int column) const {
 
 void FlexGrid::set_text(int row, int column, const QString& text) { cell(row, column).setText(text); }
 
+void FlexGrid::set_alignment(int row, int column, Qt::Alignment alignment) {
+  cell(row, column).setTextAlignment(alignment);
+}
+
+Qt::Alignment FlexGrid::alignment(int row, int column) const {
+  const QTableWidgetItem* found = item(row, column);
+  return found ? Qt::Alignment(found->textAlignment()) : Qt::Alignment();
+}
+
+void FlexGrid::set_column_width_twips(int column, int twips) { setColumnWidth(column, to_pixels(twips)); }
+
+QRect FlexGrid::cell_rect_in(const QWidget& ancestor, int row, int column) const {
+  const QRect in_viewport = visualRect(model()->index(row, column));
+  return {viewport()->mapTo(&ancestor, in_viewport.topLeft()), in_viewport.size()};
+}
+
 QTableWidgetItem& FlexGrid::cell(int row, int column) {
   if (QTableWidgetItem* found = item(row, column)) return *found;
   auto* made = new QTableWidgetItem;
@@ -37,6 +59,15 @@ QTableWidgetItem& FlexGrid::cell(int row, int column) {
   }
   setItem(row, column, made);
   return *made;
+}
+
+void FlexGrid::keep_current_off_headings(int row, int column, int previous_row, int previous_column) {
+  if (row != 0 && column != 0) return;
+  const bool previous_usable = previous_row > 0 && previous_column > 0 && previous_row < rowCount() &&
+                               previous_column < columnCount();
+  if (previous_usable) return setCurrentCell(previous_row, previous_column);
+  if (rowCount() > 1 && columnCount() > 1) return setCurrentCell(1, 1);
+  setCurrentCell(-1, -1);
 }
 
 }  // namespace platform_qt

@@ -1,7 +1,8 @@
 #pragma once
 // A grid of texts whose row 0 and column 0 are fixed headings: grey, not
-// selectable, not editable. Cells are addressed (row, column) from 0, the
-// headings included; the grid itself never edits a cell.
+// selectable, not editable, never the current cell (a click on a heading
+// leaves the current cell where it was). Cells are addressed (row, column)
+// from 0, the headings included; the grid itself never edits a cell.
 #include <QTableWidget>
 
 namespace platform_qt {
@@ -14,9 +15,19 @@ class FlexGrid : public QTableWidget {
   void set_size(int rows, int columns);
   QString text(int row, int column) const;
   void set_text(int row, int column, const QString& text);
+  void set_alignment(int row, int column, Qt::Alignment alignment);
+  Qt::Alignment alignment(int row, int column) const;
+  void set_column_width_twips(int column, int twips);
+  // Where a cell lies in an ancestor's coordinates, as the grid shows it now.
+  QRect cell_rect_in(const QWidget& ancestor, int row, int column) const;
+
+ signals:
+  // The contents moved under either scroll bar.
+  void scrolled();
 
  private:
   QTableWidgetItem& cell(int row, int column);
+  void keep_current_off_headings(int row, int column, int previous_row, int previous_column);
 };
 
 }  // namespace platform_qt

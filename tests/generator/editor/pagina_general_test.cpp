@@ -12,6 +12,7 @@
 #include "generator/editor/frmportada.h"
 #include "generator/editor/pagina_funciones.h"
 #include "generator/editor/pagina_nucleos.h"
+#include "generator/editor/marco_ocupaciones.h"
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/scripted_services.h"
 

@@ -1,4 +1,6 @@
 #include <QLabel>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "generator/platform_qt/colours.h"
@@ -88,6 +90,39 @@ class Controls : public QObject {
     QCOMPARE(shown.pixelColor(20, 50), QColor(Qt::red));
     QCOMPARE(shown.pixelColor(50, 5), QColor(Qt::white));
     QCOMPARE(picture.image().pixelColor(50, 50), QColor(Qt::red));
+  }
+
+  // A heading never becomes the current cell: a click on one leaves the
+  // current cell where it was, or on the first cell when there was none.
+  void flexGridKeepsTheCurrentCellOffTheHeadings() {
+    platform_qt::FlexGrid grid;
+    grid.set_size(3, 4);
+    grid.setCurrentCell(0, 2);
+    QCOMPARE(grid.currentRow(), 1);
+    QCOMPARE(grid.currentColumn(), 1);
+    grid.setCurrentCell(2, 3);
+    grid.setCurrentCell(1, 0);
+    QCOMPARE(grid.currentRow(), 2);
+    QCOMPARE(grid.currentColumn(), 3);
+    grid.set_column_width_twips(2, 550);
+    QCOMPARE(grid.columnWidth(2), 37);
+    grid.set_alignment(2, 3, Qt::AlignLeft | Qt::AlignTop);
+    QCOMPARE(grid.alignment(2, 3), Qt::AlignLeft | Qt::AlignTop);
+  }
+
+  void flexGridReportsScrollingAndWhereACellLies() {
+    QWidget window;
+    auto* grid = new platform_qt::FlexGrid(&window);
+    grid->setGeometry(10, 20, 120, 60);
+    grid->set_size(2, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect in_viewport = grid->visualRect(grid->model()->index(1, 2));
+    QCOMPARE(grid->cell_rect_in(window, 1, 2),
+             QRect(grid->viewport()->mapTo(&window, in_viewport.topLeft()), in_viewport.size()));
+    QSignalSpy scrolled(grid, &platform_qt::FlexGrid::scrolled);
+    grid->horizontalScrollBar()->setValue(3);
+    QCOMPARE(scrolled.count(), 1);
   }
 };
 

@@ -1,6 +1,9 @@
 #include "generator/platform_qt/events.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -133,6 +136,58 @@ class Events : public QObject {
     QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(150, 10));  // dragged off it
     QCOMPARE(clicks, 1);
+  }
+
+  // Typing tells itself apart from code, also inside a handler that writes
+  // the box again.
+  void changeTellsTypingFromCode() {
+    QLineEdit box;
+    QStringList seen;
+    platform_qt::on_change(&box, [&](bool typed) {
+      seen << box.text() + (typed ? " typed" : " code");
+      if (box.text() == "07") box.setText("7");
+    });
+    box.setText("1");
+    box.clear();
+    QTest::keyClicks(&box, "07");
+    QApplication::clipboard()->setText("x");
+    box.paste();
+    QCOMPARE(seen, QStringList({"1 code", " code", "0 typed", "07 typed", "7 code", "7x typed"}));
+  }
+
+  // Moving to another control loses the focus; a popup or another window
+  // taking the activation does not.
+  void lostFocusOnlyToAnotherControl() {
+    QWidget window;
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    int lost = 0;
+    platform_qt::on_lost_focus(first, [&] { ++lost; });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(first, &popup);
+    QFocusEvent elsewhere(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(first, &elsewhere);
+    QCOMPARE(lost, 0);
+    second->setFocus();
+    QCOMPARE(lost, 1);
+  }
+
+  void pointerEntersAControlOrMovesOverItsBackground() {
+    QWidget frame;
+    auto* button = new QWidget(&frame);
+    QStringList seen;
+    platform_qt::on_pointer_enter(button, [&] { seen << "enter"; });
+    platform_qt::on_pointer_move(&frame, [&] { seen << "move"; });
+    QVERIFY(frame.hasMouseTracking());
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(button, &enter);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &move);
+    QCOMPARE(seen, QStringList({"enter", "move"}));
   }
 };
 

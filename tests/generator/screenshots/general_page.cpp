@@ -1,16 +1,24 @@
-// The "General" page on the X display, after choosing
-// "Integración PXR-HASELGROVE": the chosen option and the captions of the
-// seed and points frames in the highlight colour, the other methods black.
+// The editing pages on the X display: the "General" page after choosing
+// "Integración PXR-HASELGROVE" (the chosen option and the captions of the
+// seed and points frames in the highlight colour, the other methods black),
+// and the "Núcleos" page with the periodic table's information window.
 // Usage: generator_general_page <folder for the PNGs>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 #include "generator/editor/frmportada.h"
+#include "generator/editor/pagina_funciones.h"
+#include "generator/editor/pagina_nucleos.h"
+#include "generator/editor/marco_ocupaciones.h"
 #include "generator/editor/mdkalp.h"
 #include "generator/editor/pagina_general.h"
+#include "generator/editor/tabla_periodica.h"
 #include "tests/generator/support/scripted_services.h"
 
 namespace {
@@ -37,36 +45,81 @@ class CaptionStrip : public QWidget {
   }
 };
 
+QImage picture_of(QWidget& window, const QString& file) {
+  QTest::qWait(300);
+  const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  picture.save(picture_folder + "/" + file);
+  return picture;
+}
+
 }  // namespace
 
 class GeneralPage : public QObject {
   Q_OBJECT
 
+ private:
+  std::unique_ptr<QTemporaryDir> folder;
+  std::unique_ptr<generator_test::ScriptedServices> services;
+  std::unique_ptr<frmportada> shown;
+
  private slots:
-  void haselgroveShowsItsColours() {
+  // Each check on a fresh main window, its editing tabs shown.
+  void init() {
     QVERIFY2(QGuiApplication::platformName() == "xcb", "run under xvfb-run");
-    QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
-    generator_test::ScriptedServices services;
+    folder = std::make_unique<QTemporaryDir>();
+    QDir::setCurrent(folder->path());
+    services = std::make_unique<generator_test::ScriptedServices>();
     mdkalp.nombre_programa = "Brelto";
-    frmportada portada;
-    portada.SSTab1->show();
-    portada.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&portada));
+    shown = std::make_unique<frmportada>();
+    shown->SSTab1->show();
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+  }
+  void cleanup() {
+    shown.reset();
+    const QString problems = services->problems();
+    services.reset();
+    folder.reset();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+  }
+
+  void haselgroveShowsItsColours() {
+    frmportada& portada = *shown;
     PaginaGeneral& pagina = *portada.pagina_general;
     pagina.optint[1]->click();
     CaptionStrip semilla(*pagina.frmsemilla), puntos(*pagina.frmnpuntos), metodo(*pagina.frmscf);
-    QTest::qWait(300);
-    const QImage window = portada.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    window.save(picture_folder + "/general_haselgrove.png");
+    const QImage window = picture_of(portada, "general_haselgrove.png");
     QVERIFY(highlighted_in(window, *pagina.optint[1], portada) > 20);
     QVERIFY(highlighted_in(window, semilla, portada) > 20);
     QVERIFY(highlighted_in(window, puntos, portada) > 20);
     for (int other : {0, 2, 3, 4, 5, 6}) QCOMPARE(highlighted_in(window, *pagina.optint[other], portada), 0);
     QCOMPARE(highlighted_in(window, metodo, portada), 0);
     QCOMPARE(portada.windowTitle(), QString("Brelto-(Sin Título)*"));
-    QVERIFY2(services.problems().isEmpty(), qPrintable(services.problems()));
   }
+
+  // The "Núcleos" page with the information window of "H" in its light
+  // yellow, and the occupation frame after "Auto" for a person to look at.
+  void nucleiPageShowsTheInformationWindow() {
+    frmportada& portada = *shown;
+
+    portada.funciones->textnfb->setText("3");
+    portada.pagina_general->frmnoc->redimensiona_noc();
+    portada.nucleos->atomo(1).Textcnuclear->setText("3");
+    portada.pagina_general->frmnoc->btautonoc_Click();
+    picture_of(portada, "general_occupations.png");
+
+    portada.SSTab1->setCurrentWidget(portada.pagina_nucleos);
+    portada.nucleos->sstab2->setCurrentIndex(1);
+    portada.frmtp->lbatomos_MouseMove(1);
+    const QImage window = picture_of(portada, "nuclei_hydrogen.png");
+    QCOMPARE(window.size(), QSize(634, 453));
+    QCOMPARE(portada.windowTitle(), QString("Brelto-(Sin Título)*"));
+    const QWidget& ventana = *portada.frmtp->lbventana;
+    const QPoint inside = ventana.mapTo(&portada, QPoint(ventana.width() - 4, ventana.height() / 2));
+    QCOMPARE(QColor(window.pixel(inside)), QColor(255, 255, 192));
+    QCOMPARE(portada.frmtp->lbventnombre->text(), QString("Hidrógeno"));
+  }
+
 };
 
 int main(int argc, char* argv[]) {

@@ -1,0 +1,75 @@
+#pragma once
+// The periodic table of the "Núcleos" page: one button per element 1..103 in
+// the long table with the f-block below it, an information window that a
+// pointer over a button fills and shows for five seconds, and a combo of the
+// two kinds that are no element ("Ficticio", "Carga"). Clicking an element
+// gives it to the nucleus of the selected atom tab; typing a charge in an
+// atom tab looks its element up. The kind of a nucleus lives in its name
+// box: "Carga" marks a point charge, whose charge is any decimal number.
+#include <QFrame>
+#include <array>
+#include <cstdint>
+
+class QComboBox;
+class QLabel;
+class QTimer;
+class QToolButton;
+class frmportada;
+struct Elemento;
+
+class TablaPeriodica : public QFrame {
+  Q_OBJECT
+ public:
+  // Placed with its top left corner at top_left_twips inside parent; the
+  // atom tabs. boxes of portada
+  // must exist, as their handlers are connected here.
+  TablaPeriodica(frmportada& portada, QWidget* parent, QPoint top_left_twips);
+
+  static constexpr int lado_boton = 255;  // twips
+
+  std::array<QToolButton*, 104> lbatomos{};  // 1..103
+  QFrame* lbventana;
+  QLabel* lbventnombre;
+  QLabel* lbventsimb;
+  QLabel* lbventcn;
+  QLabel* lbventmatom;
+  QComboBox* cmbotros;
+  QTimer* Timer;
+
+  // Row 1..7 of the long table, 8 and 9 the f-rows; column 1..18.
+  struct Lugar {
+    int fila;
+    int columna;
+  };
+  static Lugar lugar(int atomico);
+
+  void lbatomos_MouseMove(int Index);
+  void frmtp_MouseMove();
+  void Timer_Timer();
+  void lbatomos_Click(int Index);
+  void cmbotros_Click(int elegido);
+  void cmbotros_LostFocus();
+  // tecleado: the user's typing made the change, not code.
+  void Textcnuclear_Change(int k, bool tecleado);
+  void Textcnuclear_KeyPress(int k, std::int16_t& tecla);
+  void Textmatomica_Change(int k);
+  void Textmatomica_KeyPress(int k, std::int16_t& tecla);
+
+ private:
+  void create_buttons();
+  void create_window();
+  void create_others();
+  void connect_atom_boxes();
+
+  void muestra_ventana(const Elemento& e);
+  void limpia_ventana();
+  int pestana_elegida() const;
+  void titulo_pestana(int k, const QString& titulo);
+  void da_elemento(int k, std::int16_t atomico, bool reescribe_carga);
+  void sin_carga(int k);
+  void carga_puntual(int k);
+  void fuera_de_tabla(int k);
+  void marca_modificado();
+
+  frmportada& portada_;
+};
