@@ -11,6 +11,7 @@
 #include "engine/integrals/analytic/atomic_one_electron.h"
 #include "engine/integrals/analytic/atomic_radial.h"
 #include "engine/integrals/analytic/atomic_two_electron.h"
+#include "engine/integrals/one_electron_values.h"
 
 namespace kalp {
 namespace {
@@ -18,16 +19,6 @@ namespace {
 void apply_radial_normalisation(CaseStorage& storage) {
   for (BasisFunctionRecord& function : storage.basis_functions)
     function.normalisation = radial_normalisation(static_cast<int>(std::lround(function.n)), function.a);
-}
-
-void announce_phase(const CaseStorage& storage, LineSink& console, const char* phase) {
-  static const Layout case_line{R"(6X,"CASO NUMERO",I3)"};
-  console.write_free({"  "});
-  console.write(case_line, {storage.case_number});
-  console.write_free({"  "});
-  console.write_free({"   ...CALCULANDO"});
-  console.write_free({phase});
-  console.write_blank_lines(2);
 }
 
 // Only a restored stage 4 carries two-electron integrals: serials beyond the
@@ -59,7 +50,7 @@ void atomic_integrals_driver(CaseStorage& storage, IntegralProgress& progress, c
 
   const AngularCouplingTable couplings(console);
   console.write_blank_lines(30);
-  announce_phase(storage, console, "      INTEGRALES MONOELECTRONICAS...");
+  announce_integral_phase(storage, console, "      INTEGRALES MONOELECTRONICAS...");
   atomic_one_electron_all(storage, couplings);
   // A resumed two-electron phase checkpoints as stage 4 with its restored
   // integrals, so that the file never loses them.
@@ -68,7 +59,7 @@ void atomic_integrals_driver(CaseStorage& storage, IntegralProgress& progress, c
   checkpoint(progress);
 
   if (two_electron_phase) {
-    announce_phase(storage, console, "      INTEGRALES BIELECTRONICAS...");
+    announce_integral_phase(storage, console, "      INTEGRALES BIELECTRONICAS...");
     atomic_two_electron_all(storage, couplings, progress, checkpoint);
   }
   apply_angular_normalisation(storage);

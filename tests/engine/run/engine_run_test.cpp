@@ -136,13 +136,13 @@ TEST(EngineRun, BadCaseDataStopsWithAClearMessage) {
 // after its case file was opened; no number is made up.
 TEST(EngineRun, MethodNotBuiltYetStopsAfterOpeningTheCaseFile) {
   const std::string cases = read_bytes(fixtures / "varios.dat");
-  const std::size_t second = cases.find("\r\n\r\n") + 2;
-  const std::string gaussian_case = cases.substr(second, cases.find("\r\n\r\n", second) + 2 - second);
+  const std::size_t third = cases.find("\r\n\r\n", cases.find("\r\n\r\n") + 2) + 2;
+  const std::string numeric_case = cases.substr(third, cases.find("\r\n\r\n", third) + 2 - third);
   ScratchFolder folder;
-  write_bytes(folder.data("h2.dat"), gaussian_case);
+  write_bytes(folder.data("h2.dat"), numeric_case);
   const EngineRun run = folder.run({"h2"});
   EXPECT_EQ(run.status, 2) << run.console;
-  EXPECT_NE(run.console.find("METODO DE INTEGRACION \"GSS\" NO DISPONIBLE"), std::string::npos) << run.console;
+  EXPECT_NE(run.console.find("METODO DE INTEGRACION \"HAM\" NO DISPONIBLE"), std::string::npos) << run.console;
   EXPECT_TRUE(std::filesystem::exists(folder.result("1.RES")));
   EXPECT_EQ(read_bytes(folder.result("h2.RES")), "");
 }
