@@ -34,6 +34,7 @@ struct DataCase {
 
 inline std::string data_case_text(const DataCase& c) {
   std::ostringstream out;
+  out.precision(17);
   const auto row = [&](const std::vector<int>& values) {
     out << " ";
     for (const int v : values) out << "  " << v;

@@ -2,6 +2,11 @@
 // the summary file.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <regex>
+
 
 #include "tests/engine/integrals/gaussian/gaussian_case_file.h"
 #include "tests/support/engine_process.h"
@@ -87,6 +92,110 @@ TEST(GaussianRuns, HydrogenMoleculeGivesTheStandardStoThreeGEnergies) {
   const std::vector<double> correlation = values_after(summary, "ENERGIA DE CORRELACION (MP2) =");
   ASSERT_EQ(correlation.size(), 1u) << summary;
   EXPECT_NEAR(correlation[0], -0.0131579, 0.6e-7);
+}
+
+DataCase water() {
+  DataCase w;
+  w.treatment = "MP2";
+  w.nuclei = {{{0, 0, 0}, 8.0}, {{1.43, 1.11, 0}, 1.0}, {{-1.43, 1.11, 0}, 1.0}};
+  w.functions = {{0, 7.66, 0, 0, {0, 0, 0}, 1}, {1, 2.25, 0, 0, {0, 0, 0}, 1}, {1, 2.27, 0, 1, {0, 0, 0}, 1},
+                 {1, 2.27, 0, 2, {0, 0, 0}, 1}, {1, 2.27, 0, 3, {0, 0, 0}, 1}, {0, 1.24, 0, 0, {1.43, 1.11, 0}, 2},
+                 {0, 1.24, 0, 0, {-1.43, 1.11, 0}, 3}};
+  w.alpha = {1, 1, 1, 1, 1, 0, 0};
+  w.beta = w.alpha;
+  return w;
+}
+
+// Water with separate s and p functions, three Gaussians each, against
+// psi4 1.3.2 on the same contracted basis (tools/reference/
+// gaussian_psi4_water.py): SCF -74.94932158466067, MP2 correlation
+// -0.03654712386646963.
+TEST(GaussianRuns, WaterAgreesWithPsi4OnTheSameContractedBasis) {
+  ScratchFolder folder;
+  const EngineRun run = run_cases(folder, {water()});
+  ASSERT_EQ(run.status, 0) << run.console;
+  const std::string summary = read_bytes(folder.result("gss.MIN"));
+  const std::vector<double> total = values_after(summary, "ENERGIA TOTAL (HF) =");
+  const std::vector<double> correlation = values_after(summary, "ENERGIA DE CORRELACION (MP2) =");
+  ASSERT_EQ(total.size(), 1u) << summary;
+  ASSERT_EQ(correlation.size(), 1u) << summary;
+  EXPECT_NEAR(total[0], -74.94932158466067, 0.6e-7);  // printed with 7 decimals
+  EXPECT_NEAR(correlation[0], -0.03654712386646963, 0.6e-7);
+}
+
+// The same water turned about an oblique axis and moved: a full p shell
+// turns with it, so the energies stay.
+TEST(GaussianRuns, WaterEnergiesDoNotDependOnWhereItStands) {
+  DataCase moved = water();
+  const double c = std::cos(0.7), s = std::sin(0.7);
+  const auto place = [&](std::array<double, 3> r) {  // about the axis (1, 1, 1) / sqrt(3), then shifted
+    const double k = 1.0 / std::sqrt(3.0);
+    const std::array<double, 3> u{k, k, k};
+    const double dot = u[0] * r[0] + u[1] * r[1] + u[2] * r[2];
+    const std::array<double, 3> cross{u[1] * r[2] - u[2] * r[1], u[2] * r[0] - u[0] * r[2], u[0] * r[1] - u[1] * r[0]};
+    std::array<double, 3> turned;
+    for (std::size_t x = 0; x < 3; ++x) turned[x] = r[x] * c + cross[x] * s + u[x] * dot * (1 - c) + 0.8 - 0.5 * x;
+    return turned;
+  };
+  for (auto& nucleus : moved.nuclei) nucleus.position = place(nucleus.position);
+  for (auto& function : moved.functions) function.centre = place(function.centre);
+  ScratchFolder folder;
+  const EngineRun run = run_cases(folder, {water(), moved});
+  ASSERT_EQ(run.status, 0) << run.console;
+  const std::string summary = read_bytes(folder.result("gss.MIN"));
+  const std::vector<double> total = values_after(summary, "ENERGIA TOTAL (HF) =");
+  const std::vector<double> correlation = values_after(summary, "ENERGIA DE CORRELACION (MP2) =");
+  ASSERT_EQ(total.size(), 2u) << summary;
+  ASSERT_EQ(correlation.size(), 2u) << summary;
+  EXPECT_NEAR(total[1], total[0], 1.1e-7);
+  EXPECT_NEAR(correlation[1], correlation[0], 1.1e-7);
+}
+
+// The quartets are computed on several threads; what is stored, printed
+// and written is the same as on one.
+TEST(GaussianRuns, FilesDoNotDependOnTheThreadCount) {
+  const auto run_with = [](const char* threads, ScratchFolder& folder) {
+    ::setenv("KALP_THREADS", threads, 1);
+    const EngineRun run = run_cases(folder, {water()});
+    ::unsetenv("KALP_THREADS");
+    return run;
+  };
+  ScratchFolder one, four;
+  ASSERT_EQ(run_with("1", one).status, 0);
+  ASSERT_EQ(run_with("4", four).status, 0);
+  EXPECT_EQ(read_bytes(one.result("caso.int")), read_bytes(four.result("caso.int")));
+  // Reports without their timing lines.
+  const auto without_times = [](std::string text) {
+    return std::regex_replace(text, std::regex("TIEMPO EMPLEADO[^\r\n]*"), "");
+  };
+  EXPECT_EQ(without_times(read_bytes(one.result("gss.RES"))), without_times(read_bytes(four.result("gss.RES"))));
+  EXPECT_EQ(without_times(read_bytes(one.result("gss.MIN"))), without_times(read_bytes(four.result("gss.MIN"))));
+}
+
+// A file left in the middle of the two-electron phase (stage 4, counter
+// short of the list) is read with "LEE" and its phase computed again.
+TEST(GaussianRuns, AnInterruptedTwoElectronPhaseIsComputedAgain) {
+  ScratchFolder folder;
+  ASSERT_EQ(run_cases(folder, {hydrogen_molecule()}).status, 0);
+  std::string file = read_bytes(folder.result("caso.int"));
+  const std::size_t status = file.find("\r\n") + 2;
+  ASSERT_EQ(file.substr(status, 22), "  4           6  GSS  ") << file;
+  file.replace(status, 22, "  4           2  GSS  ");
+  const std::size_t list = file.find(" INTEGRALES BIELECTRONICAS\r\n") + 28;
+  std::size_t third_line = list;
+  for (int k = 0; k < 2; ++k) third_line = file.find("\r\n", third_line) + 2;
+  const std::size_t errors = file.find(" ERROR MEDIO:", third_line);
+  file.erase(third_line, errors - third_line);
+  write_bytes(folder.result("caso.int"), file);
+
+  DataCase resumed = hydrogen_molecule();
+  resumed.method = "LEE";
+  const EngineRun run = run_cases(folder, {resumed});
+  ASSERT_EQ(run.status, 0) << run.console;
+  EXPECT_NE(run.console.find("INTEGRALES BIELECTRONICAS"), std::string::npos);
+  const std::vector<double> total = values_after(read_bytes(folder.result("gss.MIN")), "ENERGIA TOTAL (HF) =");
+  ASSERT_EQ(total.size(), 1u);
+  EXPECT_NEAR(total[0], -1.1167143, 0.6e-7);
 }
 
 }  // namespace
