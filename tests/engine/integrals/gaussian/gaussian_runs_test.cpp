@@ -106,19 +106,24 @@ DataCase water() {
   return w;
 }
 
+// The HF totals and MP2 correlations of the cases' summaries, or none
+// when the run failed.
+std::pair<std::vector<double>, std::vector<double>> mp2_energies(const std::vector<DataCase>& cases) {
+  ScratchFolder folder;
+  const EngineRun run = run_cases(folder, cases);
+  EXPECT_EQ(run.status, 0) << run.console;
+  const std::string summary = read_bytes(folder.result("gss.MIN"));
+  return {values_after(summary, "ENERGIA TOTAL (HF) ="), values_after(summary, "ENERGIA DE CORRELACION (MP2) =")};
+}
+
 // Water with separate s and p functions, three Gaussians each, against
 // psi4 1.3.2 on the same contracted basis (tools/reference/
 // gaussian_psi4_water.py): SCF -74.94932158466067, MP2 correlation
 // -0.03654712386646963.
 TEST(GaussianRuns, WaterAgreesWithPsi4OnTheSameContractedBasis) {
-  ScratchFolder folder;
-  const EngineRun run = run_cases(folder, {water()});
-  ASSERT_EQ(run.status, 0) << run.console;
-  const std::string summary = read_bytes(folder.result("gss.MIN"));
-  const std::vector<double> total = values_after(summary, "ENERGIA TOTAL (HF) =");
-  const std::vector<double> correlation = values_after(summary, "ENERGIA DE CORRELACION (MP2) =");
-  ASSERT_EQ(total.size(), 1u) << summary;
-  ASSERT_EQ(correlation.size(), 1u) << summary;
+  const auto [total, correlation] = mp2_energies({water()});
+  ASSERT_EQ(total.size(), 1u);
+  ASSERT_EQ(correlation.size(), 1u);
   EXPECT_NEAR(total[0], -74.94932158466067, 0.6e-7);  // printed with 7 decimals
   EXPECT_NEAR(correlation[0], -0.03654712386646963, 0.6e-7);
 }
@@ -139,14 +144,9 @@ TEST(GaussianRuns, WaterEnergiesDoNotDependOnWhereItStands) {
   };
   for (auto& nucleus : moved.nuclei) nucleus.position = place(nucleus.position);
   for (auto& function : moved.functions) function.centre = place(function.centre);
-  ScratchFolder folder;
-  const EngineRun run = run_cases(folder, {water(), moved});
-  ASSERT_EQ(run.status, 0) << run.console;
-  const std::string summary = read_bytes(folder.result("gss.MIN"));
-  const std::vector<double> total = values_after(summary, "ENERGIA TOTAL (HF) =");
-  const std::vector<double> correlation = values_after(summary, "ENERGIA DE CORRELACION (MP2) =");
-  ASSERT_EQ(total.size(), 2u) << summary;
-  ASSERT_EQ(correlation.size(), 2u) << summary;
+  const auto [total, correlation] = mp2_energies({water(), moved});
+  ASSERT_EQ(total.size(), 2u);
+  ASSERT_EQ(correlation.size(), 2u);
   EXPECT_NEAR(total[1], total[0], 1.1e-7);
   EXPECT_NEAR(correlation[1], correlation[0], 1.1e-7);
 }
