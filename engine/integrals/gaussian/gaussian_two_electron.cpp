@@ -1,5 +1,6 @@
 #include "engine/integrals/gaussian/gaussian_two_electron.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -14,7 +15,7 @@ namespace kalp {
 namespace {
 
 constexpr double screening_threshold = 1e-15;  // on the normalised integrals
-constexpr std::size_t quartets_per_thread_and_batch = 32;
+constexpr std::size_t quartets_per_thread_and_batch = 128;
 
 bool same_shell(const BasisFunctionRecord& f, const BasisFunctionRecord& g) {
   return angular_l(f.angular_code) == angular_l(g.angular_code) && f.n == g.n && f.a == g.a && f.b == g.b &&
@@ -99,11 +100,29 @@ struct QuartetJob {
   std::vector<double> values;
 };
 
+// Rough cost of a quartet: primitive quartets times Cartesian components.
+double quartet_cost(const BasisShells& shells, const QuartetJob& job) {
+  double cost = 1.0;
+  for (const std::size_t s : job.shells) {
+    const GaussianShell& shell = shells.shells[s].shell;
+    cost *= static_cast<double>(shell.primitives.size()) * (shell.l + 1) * (shell.l + 2) / 2;
+  }
+  return cost;
+}
+
 void compute_in_parallel(const BasisShells& shells, std::vector<QuartetJob>& jobs, int threads) {
+  // The costliest first, so that no thread is left with a long one at the end.
+  std::vector<std::size_t> order(jobs.size());
+  std::vector<double> cost(jobs.size());
+  for (std::size_t k = 0; k < jobs.size(); ++k) {
+    order[k] = k;
+    cost[k] = quartet_cost(shells, jobs[k]);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return cost[x] > cost[y]; });
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
     for (std::size_t k; (k = next++) < jobs.size();) {
-      QuartetJob& job = jobs[k];
+      QuartetJob& job = jobs[order[k]];
       const ShellQuartetBlock block = quartet_block(shells, job.shells);
       job.values.clear();
       for (const QuartetJob::Entry& e : job.entries) job.values.push_back(e.factor * block(e.m[0], e.m[1], e.m[2], e.m[3]));

@@ -1,5 +1,6 @@
 #include "engine/integrals/gaussian/shell_quartet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/integrals/gaussian/boys.h"
@@ -69,6 +70,11 @@ struct ShellPair {
   std::vector<Monomial> hermite;
   std::size_t components;
   std::vector<PrimitivePair> primitives;
+  // For each component pair, the Hermite indices whose coefficient is not 0
+  // in some primitive pair: on one centre about half of them along each
+  // axis vanish for every primitive.
+  std::vector<std::vector<std::size_t>> nonzero;
+  std::vector<std::size_t> used;  // the union of those lists, ascending
 };
 
 ShellPair shell_pair(const GaussianShell& a, const GaussianShell& b, bool ket) {
@@ -101,6 +107,20 @@ ShellPair shell_pair(const GaussianShell& a, const GaussianShell& b, bool ket) {
       pair.primitives.push_back(std::move(primitive));
     }
   }
+  pair.nonzero.resize(pair.components);
+  for (std::size_t component = 0; component < pair.components; ++component)
+    for (std::size_t h = 0; h < pair.hermite.size(); ++h)
+      for (const PrimitivePair& primitive : pair.primitives)
+        if (primitive.hermite[component * pair.hermite.size() + h] != 0.0) {
+          pair.nonzero[component].push_back(h);
+          break;
+        }
+  for (std::size_t h = 0; h < pair.hermite.size(); ++h)
+    for (const std::vector<std::size_t>& list : pair.nonzero)
+      if (std::find(list.begin(), list.end(), h) != list.end()) {
+        pair.used.push_back(h);
+        break;
+      }
   return pair;
 }
 
@@ -198,9 +218,9 @@ ShellQuartetBlock shell_quartet_integrals(const GaussianShell& a, const Gaussian
       if (std::fabs(W) < screening_threshold) continue;
       any = true;
       R.compute(P.p * Q.p / (P.p + Q.p), {P.P[0] - Q.P[0], P.P[1] - Q.P[1], P.P[2] - Q.P[2]});
-      for (std::size_t h = 0; h < bra_hermite; ++h) {
+      for (const std::size_t h : bra.used) {
         const Monomial& tuv = bra.hermite[h];
-        for (std::size_t k = 0; k < ket_hermite; ++k) {
+        for (const std::size_t k : ket.used) {
           const Monomial& kh = ket.hermite[k];
           coulomb[h * ket_hermite + k] = W * R(tuv[0] + kh[0], tuv[1] + kh[1], tuv[2] + kh[2]);
         }
@@ -208,10 +228,11 @@ ShellQuartetBlock shell_quartet_integrals(const GaussianShell& a, const Gaussian
       // Ket components summed over their Hermite Gaussians, per bra Hermite Gaussian.
       for (std::size_t kc = 0; kc < ket.components; ++kc) {
         const double* E = &Q.hermite[kc * ket_hermite];
-        for (std::size_t h = 0; h < bra_hermite; ++h) {
+        const std::vector<std::size_t>& used = ket.nonzero[kc];
+        for (const std::size_t h : bra.used) {
           const double* G = &coulomb[h * ket_hermite];
           double s = 0.0;
-          for (std::size_t k = 0; k < ket_hermite; ++k) s += G[k] * E[k];
+          for (const std::size_t k : used) s += G[k] * E[k];
           bra_sum[h * ket.components + kc] += s;
         }
       }
@@ -221,7 +242,7 @@ ShellQuartetBlock shell_quartet_integrals(const GaussianShell& a, const Gaussian
       const double* E = &P.hermite[bc * bra_hermite];
       for (std::size_t kc = 0; kc < ket.components; ++kc) {
         double s = 0.0;
-        for (std::size_t h = 0; h < bra_hermite; ++h) s += E[h] * bra_sum[h * ket.components + kc];
+        for (const std::size_t h : bra.nonzero[bc]) s += E[h] * bra_sum[h * ket.components + kc];
         cartesian[bc * ket.components + kc] += s;
       }
     }
