@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "engine/integral_file/checkpoint_writer.h"
 #include "engine/common/errors.h"
+#include "engine/integral_file/checkpoint_writer.h"
 #include "engine/integral_file/integral_file.h"
 #include "engine/integrals/analytic/atomic_integrals.h"
-#include "engine/integrals/method_messages.h"
+#include "engine/integrals/gaussian/gaussian_integrals.h"
 #include "engine/integrals/numeric/numeric_integrals_driver.h"
 #include "engine/integrals/numeric/sampling_integrators.h"
 
@@ -35,20 +35,26 @@ void clear_error_estimates(CaseStorage& storage) {
 
 void run_integral_phase(CaseStorage& storage, Console& console) {
   IntegralProgress progress;
+  // Only a "GSS" case gives its own Gaussian count.
+  const GaussianCountRule count_rule =
+      storage.method_code == "GSS" ? GaussianCountRule::as_given : GaussianCountRule::lowered_to_each_orbital;
   if (storage.method_code == "LEE") {
     read_integral_file(storage, progress);  // also gives the method that made the file
   } else {
     clear_error_estimates(storage);
-    if (storage.method_code == "ANL" && !is_single_atom(storage)) storage.method_code = "GSS";
+    if (storage.method_code == "ANL" && !is_single_atom(storage)) {
+      storage.method_code = "GSS";
+      storage.gaussians_per_function = default_gaussian_count;
+    }
   }
   IntegralCheckpoints checkpoints(storage);
   const CheckpointWriter checkpoint = std::ref(checkpoints);
   if (storage.method_code == "ANL")
     atomic_integrals_driver(storage, progress, checkpoint, console.out);
-  else if (storage.method_code != "GSS")
-    numeric_integrals_driver(storage, progress, checkpoint, console.out, sampling_integrators(storage.method_code));
+  else if (storage.method_code == "GSS")
+    gaussian_integrals_driver(storage, progress, checkpoint, console.out, count_rule);
   else
-    method_not_available(storage.method_code);
+    numeric_integrals_driver(storage, progress, checkpoint, console.out, sampling_integrators(storage.method_code));
   checkpoints.finish();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/integrals/analytic/atomic_one_electron.h"
 #include "engine/integrals/analytic/atomic_radial.h"
 #include "engine/integrals/analytic/atomic_two_electron.h"
+#include "engine/integrals/one_electron_values.h"
 
 namespace kalp {
 namespace {

@@ -6,21 +6,13 @@
 #include "engine/common/constants.h"
 #include "engine/integrals/angular_codes.h"
 #include "engine/integrals/analytic/atomic_radial.h"
+#include "engine/integrals/one_electron_values.h"
 
 namespace kalp {
 namespace {
 
-struct AtomicOneElectronValues {
-  double S = 0.0;  // overlap
-  double T = 0.0;  // kinetic energy, -1/2 Laplacian acting on phi_j
-  double V = 0.0;  // attraction to the nucleus of charge Z
-  double H = 0.0;  // T + V, without the external potential
-  double X = 0.0;  // moments x, y, z about the origin
-  double Y = 0.0;
-  double Z = 0.0;
-};
-
-AtomicOneElectronValues atomic_one_electron_values(const CaseStorage& storage, const AngularCouplingTable& couplings,
+// T is -1/2 Laplacian acting on phi_j; V the attraction to the one nucleus.
+OneElectronValues atomic_one_electron_values(const CaseStorage& storage, const AngularCouplingTable& couplings,
                                                   int i, int j) {
   const BasisFunctionRecord& fi = storage.function(i);
   const BasisFunctionRecord& fj = storage.function(j);
@@ -29,7 +21,7 @@ AtomicOneElectronValues atomic_one_electron_values(const CaseStorage& storage, c
   const double A = fi.a + fj.a;
   const double NN = fi.normalisation * fj.normalisation;
 
-  AtomicOneElectronValues values;
+  OneElectronValues values;
   const int l = angular_l(fj.angular_code);
   if (fi.angular_code == fj.angular_code) {
     // Same real harmonic: the angular integral is 1 and the Laplacian of
@@ -62,38 +54,15 @@ AtomicOneElectronValues atomic_one_electron_values(const CaseStorage& storage, c
 }  // namespace
 
 void atomic_one_electron_all(CaseStorage& storage, const AngularCouplingTable& couplings) {
-  const auto& [Cx, Cy, Cz] = storage.external_potential;
-  for (int i = 1; i <= storage.basis_count; ++i) {
-    for (int j = i; j <= storage.basis_count; ++j) {
-      const AtomicOneElectronValues values = atomic_one_electron_values(storage, couplings, i, j);
-      double H = values.H;
-      if (std::fabs(Cx) > tiny_value) H -= Cx * values.X;
-      if (std::fabs(Cy) > tiny_value) H -= Cy * values.Y;
-      if (std::fabs(Cz) > tiny_value) H -= Cz * values.Z;
-      storage.overlap_matrix(i, j) = values.S;
-      storage.kinetic_matrix(i, j) = values.T;
-      storage.attraction_matrix(i, j) = values.V;
-      storage.core_hamiltonian(i, j) = H;
-      storage.dipole_x_matrix(i, j) = values.X;
-      storage.dipole_y_matrix(i, j) = values.Y;
-      storage.dipole_z_matrix(i, j) = values.Z;
-    }
-  }
+  for (int i = 1; i <= storage.basis_count; ++i)
+    for (int j = i; j <= storage.basis_count; ++j)
+      store_one_electron_values(storage, i, j, atomic_one_electron_values(storage, couplings, i, j));
 }
 
 double atomic_one_electron_integral(const CaseStorage& storage, const AngularCouplingTable& couplings, int i, int j,
                                     char letter) {
-  const AtomicOneElectronValues values = atomic_one_electron_values(storage, couplings, i, j);
-  switch (std::toupper(static_cast<unsigned char>(letter))) {
-    case 'S': return i == j ? 1.0 : values.S;
-    case 'T': return values.T;
-    case 'V': return values.V;
-    case 'H': return values.H;
-    case 'X': return values.X;
-    case 'Y': return values.Y;
-    case 'Z': return values.Z;
-    default: return 0.0;
-  }
+  if (i == j && std::toupper(static_cast<unsigned char>(letter)) == 'S') return 1.0;
+  return one_electron_value(atomic_one_electron_values(storage, couplings, i, j), letter);
 }
 
 }  // namespace kalp

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 
 #include "tests/support/engine_process.h"
 #include "tests/support/integral_file_cut.h"
+#include "tests/support/report_values.h"
 
 namespace kalp {
 namespace {
@@ -17,19 +17,12 @@ using test_support::crlf_lines;
 using test_support::cut_after_two_electron_integral;
 using test_support::ScratchFolder;
 using test_support::read_bytes;
+using test_support::values_after;
 using test_support::write_bytes;
 
 const std::filesystem::path fixtures = std::filesystem::path(PROJECT_SOURCE_DIR) / "tests" / "fixtures";
 const std::filesystem::path examples = std::filesystem::path(PROJECT_SOURCE_DIR) / "examples";
 
-// The numbers that follow a caption in a report, in order of appearance.
-std::vector<double> values_after(const std::string& report, const std::string& caption) {
-  std::vector<double> values;
-  const std::regex pattern(std::regex_replace(caption, std::regex(R"([()*+?.\\])"), R"(\$&)") + R"(\s*(-?[0-9.]+))");
-  for (auto match = std::sregex_iterator(report.begin(), report.end(), pattern); match != std::sregex_iterator(); ++match)
-    values.push_back(std::stod((*match)[1].str()));
-  return values;
-}
 
 std::size_t count_of(const std::string& text, const std::string& what) {
   std::size_t count = 0;
@@ -188,7 +181,10 @@ TEST(AtomRuns, SingleIntegralGoesToTheSummaryOnly) {
 TEST(AtomRuns, EarlierCasesStayWhenALaterCaseFails) {
   const std::string cases = read_bytes(fixtures / "varios.dat");
   const std::size_t second = cases.find("\r\n\r\n") + 2;
-  const std::string gaussian_case = cases.substr(second, cases.find("\r\n\r\n", second) + 2 - second);
+  std::string gaussian_case = cases.substr(second, cases.find("\r\n\r\n", second) + 2 - second);
+  // A function without its Slater exponent: stopped once the case file is open.
+  const std::size_t first_function = gaussian_case.find("0           1.24          0");
+  gaussian_case.replace(first_function, 26, "0           0             1");
   ScratchFolder folder;
   write_bytes(folder.data("dos.dat"), read_bytes(examples / "helio.dat") + gaussian_case);
   const EngineRun run = folder.run({"dos"});

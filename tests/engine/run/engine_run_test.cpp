@@ -143,19 +143,19 @@ TEST(EngineRun, ClosedConsoleLosesOnlyTheConsoleLines) {
   EXPECT_TRUE(std::filesystem::exists(folder.result("1.RES")));
 }
 
-// Until every method is built, a case that needs a missing one stops plainly
-// after its case file was opened; no number is made up.
-TEST(EngineRun, MethodNotBuiltYetStopsAfterOpeningTheCaseFile) {
-  const std::string cases = read_bytes(fixtures / "varios.dat");
-  const std::size_t second = cases.find("\r\n\r\n") + 2;
-  const std::string gaussian_case = cases.substr(second, cases.find("\r\n\r\n", second) + 2 - second);
+// The mixed fixture holds an analytic atom, a Gaussian single integral, a
+// sampled case and an unrestricted one: every method runs to its end.
+TEST(EngineRun, EveryCaseOfTheMixedFileRunsToItsEnd) {
   ScratchFolder folder;
-  write_bytes(folder.data("h2.dat"), gaussian_case);
-  const EngineRun run = folder.run({"h2"});
-  EXPECT_EQ(run.status, 2) << run.console;
-  EXPECT_NE(run.console.find("METODO DE INTEGRACION \"GSS\" NO DISPONIBLE"), std::string::npos) << run.console;
-  EXPECT_TRUE(std::filesystem::exists(folder.result("1.RES")));
-  EXPECT_EQ(read_bytes(folder.result("h2.RES")), "");
+  write_bytes(folder.data("varios.dat"), read_bytes(fixtures / "varios.dat"));
+  const EngineRun run = folder.run({"varios"});
+  EXPECT_EQ(run.status, 0) << run.console;
+  const std::string summary = read_bytes(folder.result("varios.MIN"));
+  for (const char* heading : {"CASO:  1", "CASO:  2", "CASO:  3", "CASO:  4"})
+    EXPECT_NE(summary.find(heading), std::string::npos) << heading;
+  // H2 in STO-3G at 1.4 bohr: <1|T|2> = 0.2365 (Szabo and Ostlund).
+  EXPECT_NE(summary.find("< 1| 2>    VALOR=  0.23645"), std::string::npos) << summary;
+  EXPECT_TRUE(std::filesystem::exists(folder.result("4.RES")));
 }
 
 }  // namespace

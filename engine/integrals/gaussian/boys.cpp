@@ -1,0 +1,67 @@
+#include "engine/integrals/gaussian/boys.h"
+
+#include <cmath>
+#include <span>
+
+#include "engine/integrals/gaussian/boys_coefficients.h"
+
+namespace kalp {
+namespace {
+
+constexpr double half_sqrt_pi = 0.8862269254527579;
+constexpr double f16_asymptotic_constant = 2594999226520.0625;  // 31!! sqrt(pi) / 2^17
+
+double horner(std::span<const double> coefficients, double x) {
+  double value = 0.0;
+  for (auto c = coefficients.rbegin(); c != coefficients.rend(); ++c) value = value * x + *c;
+  return value;
+}
+
+std::size_t f0_interval(double t) {
+  if (t < 0.5) return 0;
+  if (t < 1.0) return 1;
+  if (t < 10.0) return 2 + static_cast<std::size_t>(t) - 1;  // [1, 2) .. [9, 10)
+  if (t < 12.0) return 11;
+  if (t < 30.0) return 12 + static_cast<std::size_t>((t - 12.0) / 2.0);
+  return t < 33.0 ? 21 : 22;
+}
+
+double f16(double t, double E) {
+  const BoysF16Fits& fits = boys_f16_fits;
+  if (t < 1.0) return horner(fits.small, t);
+  if (t < 3.0) return horner(fits.near, t);
+  if (t < 9.0) return E * horner(fits.scaled_low, t);
+  if (t < 14.0) return E * horner(fits.scaled_high, t);
+  const double A = f16_asymptotic_constant * std::pow(1.0 / std::sqrt(t), 33);
+  if (t < 25.0) return A - 0.5 * E * horner(fits.tail_near, 1.0 / t);
+  if (t < 45.0) return A - 0.5 * E * horner(fits.tail_mid, 1.0 / t);
+  return A - 0.5 * E * horner(fits.tail_far, 1.0 / t);
+}
+
+}  // namespace
+
+double boys_f0(double t) {
+  if (t >= 36.0) return half_sqrt_pi / std::sqrt(t);
+  return horner(boys_f0_fits[f0_interval(t)], t);
+}
+
+BoysValues boys_f0_to_f16(double t) {
+  static constexpr auto reciprocal_odd = [] {
+    std::array<double, 17> factors{};
+    for (int m = 0; m <= 16; ++m) factors[static_cast<std::size_t>(m)] = 1.0 / (2 * m + 1);
+    return factors;
+  }();
+  BoysValues F;
+  if (t >= 70.0) {  // every order by its asymptotic form (2m-1)!!/2^(m+1) sqrt(pi/t^(2m+1))
+    F[0] = half_sqrt_pi / std::sqrt(t);
+    for (std::size_t m = 0; m < 16; ++m) F[m + 1] = F[m] * static_cast<double>(2 * m + 1) / (2.0 * t);
+    return F;
+  }
+  const double E = std::exp(-t);
+  F[16] = f16(t, E);
+  for (int m = 15; m >= 0; --m)
+    F[static_cast<std::size_t>(m)] = (2.0 * t * F[static_cast<std::size_t>(m) + 1] + E) * reciprocal_odd[static_cast<std::size_t>(m)];
+  return F;
+}
+
+}  // namespace kalp

@@ -1,0 +1,26 @@
+#pragma once
+// The method "GSS": every basis function expanded in Gaussians
+// (gaussian_basis.h) and every integral computed over those Gaussians.
+//
+// Each function's `normalisation` is 1 / sqrt(S_ii) of its own expansion,
+// recomputed on every call (a restored file's constants are replaced by the
+// same values), so that every integral, one- or two-electron, describes
+// the same normalised function.
+#include "engine/case/case_storage.h"
+#include "engine/integral_file/checkpoint.h"
+#include "engine/integrals/gaussian/gaussian_basis.h"
+#include "engine/text/text_file.h"
+
+namespace kalp {
+
+// The whole method for the current case. In single-integral mode only that
+// integral, into single_integral_value: no checkpoint, the progress left as
+// it came. Otherwise the one-electron matrices unless a restored progress
+// holds them (stage 3 or more), checkpointed with stage 3; then, for more
+// than one electron, the two-electron phase unless a restored stage 4 holds
+// all of it (a shorter counter runs the whole phase again), checkpointed at
+// every stored integral and at its end.
+void gaussian_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
+                               LineSink& console, GaussianCountRule count_rule);
+
+}  // namespace kalp

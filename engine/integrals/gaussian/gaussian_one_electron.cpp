@@ -1,0 +1,61 @@
+#include "engine/integrals/gaussian/gaussian_one_electron.h"
+
+#include "engine/integrals/gaussian/cartesian_harmonics.h"
+#include "engine/integrals/gaussian/nuclear_attraction.h"
+#include "engine/integrals/gaussian/primitive_one_electron.h"
+
+namespace kalp {
+
+OneElectronValues contracted_one_electron(const ContractedGaussian& f1, const ContractedGaussian& f2,
+                                          std::span<const NucleusRecord> nuclei) {
+  OneElectronValues sum;
+  for (const CartesianTerm& term1 : harmonic_to_cartesian(f1.angular_code)) {
+    for (const CartesianTerm& term2 : harmonic_to_cartesian(f2.angular_code)) {
+      OneElectronValues terms;
+      for (const GaussianPrimitive& p1 : f1.primitives) {
+        const CartesianPrimitive g1{p1.exponent, f1.centre, term1.powers};
+        for (const GaussianPrimitive& p2 : f2.primitives) {
+          const CartesianPrimitive g2{p2.exponent, f2.centre, term2.powers};
+          const double d = p1.coefficient * p2.coefficient;
+          terms.S += d * primitive_overlap(g1, g2);
+          terms.T += d * primitive_kinetic(g1, g2);
+          terms.V -= d * primitive_nuclear_attraction(g1, g2, nuclei);
+          terms.X += d * primitive_moment(g1, g2, 0);
+          terms.Y += d * primitive_moment(g1, g2, 1);
+          terms.Z += d * primitive_moment(g1, g2, 2);
+        }
+      }
+      const double h = term1.coefficient * term2.coefficient;
+      sum.S += h * terms.S;
+      sum.T += h * terms.T;
+      sum.V += h * terms.V;
+      sum.X += h * terms.X;
+      sum.Y += h * terms.Y;
+      sum.Z += h * terms.Z;
+    }
+  }
+  sum.H = sum.T + sum.V;
+  return sum;
+}
+
+void announce_one_electron_integral(LineSink& console, int i, char letter, int j) {
+  static const Layout progress_line{R"("CALCULANDO LA INTEGRAL: <",I2,"|",A1,"|",I2,">")"};
+  console.write_blank_lines(5);
+  console.write(progress_line, {i, std::string(1, letter), j});
+}
+
+void gaussian_one_electron_all(CaseStorage& storage, const std::vector<ContractedGaussian>& basis, LineSink& console) {
+  for (int i = 1; i <= storage.basis_count; ++i) {
+    for (int j = i; j <= storage.basis_count; ++j) {
+      for (const char letter : {'S', 'T', 'V', 'X', 'Y', 'Z'}) announce_one_electron_integral(console, i, letter, j);
+      OneElectronValues values = contracted_one_electron(basis[static_cast<std::size_t>(i - 1)],
+                                                         basis[static_cast<std::size_t>(j - 1)], storage.nuclei);
+      const double NN = storage.function(i).normalisation * storage.function(j).normalisation;
+      for (double* value : {&values.S, &values.T, &values.V, &values.H, &values.X, &values.Y, &values.Z}) *value *= NN;
+      values.H = values.T + values.V;
+      store_one_electron_values(storage, i, j, values);
+    }
+  }
+}
+
+}  // namespace kalp

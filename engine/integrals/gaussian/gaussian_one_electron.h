@@ -1,0 +1,26 @@
+#pragma once
+// One-electron integrals between two expanded functions (gaussian_basis.h):
+// every pair of Cartesian terms of the two harmonics and every pair of
+// primitives, without the normalisation constants.
+#include <span>
+#include <vector>
+
+#include "engine/case/case_storage.h"
+#include "engine/integrals/gaussian/gaussian_basis.h"
+#include "engine/integrals/one_electron_values.h"
+#include "engine/text/text_file.h"
+
+namespace kalp {
+
+OneElectronValues contracted_one_electron(const ContractedGaussian& f1, const ContractedGaussian& f2,
+                                          std::span<const NucleusRecord> nuclei);
+
+// The progress line of one integral: five blank lines, then
+// "CALCULANDO LA INTEGRAL: < 1|S| 2>".
+void announce_one_electron_integral(LineSink& console, int i, char letter, int j);
+
+// The seven matrices of the case, each element times N_i N_j; every pair
+// announces its six integrals S, T, V, X, Y, Z.
+void gaussian_one_electron_all(CaseStorage& storage, const std::vector<ContractedGaussian>& basis, LineSink& console);
+
+}  // namespace kalp

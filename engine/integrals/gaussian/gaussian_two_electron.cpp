@@ -1,0 +1,200 @@
+#include "engine/integrals/gaussian/gaussian_two_electron.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+#include "engine/common/thread_count.h"
+#include "engine/integrals/angular_codes.h"
+#include "engine/integrals/gaussian/cartesian_harmonics.h"
+#include "engine/integrals/gaussian/shell_quartet.h"
+#include "engine/integrals/gaussian/solid_harmonics.h"
+
+namespace kalp {
+namespace {
+
+constexpr double screening_threshold = 1e-15;  // on the normalised integrals
+constexpr std::size_t quartets_per_thread_and_batch = 128;
+
+bool same_shell(const BasisFunctionRecord& f, const BasisFunctionRecord& g) {
+  return angular_l(f.angular_code) == angular_l(g.angular_code) && f.n == g.n && f.a == g.a && f.b == g.b &&
+         f.centre == g.centre && f.gaussian_count == g.gaussian_count;
+}
+
+// A function as a component of its shell: the shell's harmonic m and the
+// factor from the shell's unnormalised component to the normalised
+// function, N_i times the ratio of its Cartesian harmonic to the solid one.
+struct ShellMember {
+  int function;
+  int m;
+  double factor;
+};
+
+struct BasisShell {
+  GaussianShell shell;
+  std::vector<ShellMember> members;
+  double largest_factor = 0.0;
+};
+
+struct BasisShells {
+  std::vector<BasisShell> shells;
+  std::vector<std::size_t> shell_of;  // by function - 1
+  std::vector<ShellMember> member_of;  // by function - 1
+};
+
+double harmonic_ratio(int angular_code) {
+  const CartesianTerm& term = harmonic_to_cartesian(angular_code).front();
+  const int m = angular_m(angular_code);
+  const ComplexPolynomial solid = solid_harmonic_polynomial(angular_l(angular_code), m);
+  return term.coefficient / coefficient(m < 0 ? solid.im : solid.re, term.powers[0], term.powers[1]);
+}
+
+BasisShells basis_shells(const CaseStorage& storage, const std::vector<ContractedGaussian>& basis) {
+  BasisShells result;
+  result.shell_of.assign(basis.size(), 0);
+  result.member_of.resize(basis.size());
+  for (int i = 1; i <= storage.basis_count; ++i) {
+    const BasisFunctionRecord& function = storage.function(i);
+    std::size_t s = 0;
+    while (s < result.shells.size() && !same_shell(storage.function(result.shells[s].members.front().function), function)) ++s;
+    if (s == result.shells.size()) {
+      const ContractedGaussian& contracted = basis[static_cast<std::size_t>(i - 1)];
+      result.shells.push_back({{angular_l(function.angular_code), contracted.centre, contracted.primitives}, {}});
+    }
+    const ShellMember member{i, angular_m(function.angular_code),
+                             function.normalisation * harmonic_ratio(function.angular_code)};
+    BasisShell& shell = result.shells[s];
+    shell.members.push_back(member);
+    shell.largest_factor = std::max(shell.largest_factor, std::fabs(member.factor));
+    result.shell_of[static_cast<std::size_t>(i - 1)] = s;
+    result.member_of[static_cast<std::size_t>(i - 1)] = member;
+  }
+  return result;
+}
+
+ShellQuartetBlock quartet_block(const BasisShells& shells, const std::array<std::size_t, 4>& quartet) {
+  const BasisShell& a = shells.shells[quartet[0]];
+  const BasisShell& b = shells.shells[quartet[1]];
+  const BasisShell& c = shells.shells[quartet[2]];
+  const BasisShell& d = shells.shells[quartet[3]];
+  const double scale = a.largest_factor * b.largest_factor * c.largest_factor * d.largest_factor;
+  return shell_quartet_integrals(a.shell, b.shell, c.shell, d.shell, screening_threshold / scale);
+}
+
+void announce_quartet(LineSink& console, int i, int j, int k, int l) {
+  static const Layout progress_line{R"("CALCULANDO LA INTEGRAL: <",2I2,"| J |",2I2,">")"};
+  console.write(progress_line, {i, j, k, l});
+}
+
+// One computed shell quartet and the integrals it stores.
+struct QuartetJob {
+  std::array<std::size_t, 4> shells;
+  std::array<int, 4> first;  // the integral that asked for it, as announced
+  struct Entry {
+    PackedIndex serial;
+    std::array<int, 4> m;
+    double factor;
+  };
+  std::vector<Entry> entries;
+  std::vector<double> values;
+};
+
+// Rough cost of a quartet: primitive quartets times Cartesian components.
+double quartet_cost(const BasisShells& shells, const QuartetJob& job) {
+  double cost = 1.0;
+  for (const std::size_t s : job.shells) {
+    const GaussianShell& shell = shells.shells[s].shell;
+    cost *= static_cast<double>(shell.primitives.size()) * (shell.l + 1) * (shell.l + 2) / 2;
+  }
+  return cost;
+}
+
+void compute_in_parallel(const BasisShells& shells, std::vector<QuartetJob>& jobs, int threads) {
+  // The costliest first, so that no thread is left with a long one at the end.
+  std::vector<std::size_t> order(jobs.size());
+  std::vector<double> cost(jobs.size());
+  for (std::size_t k = 0; k < jobs.size(); ++k) {
+    order[k] = k;
+    cost[k] = quartet_cost(shells, jobs[k]);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return cost[x] > cost[y]; });
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t k; (k = next++) < jobs.size();) {
+      QuartetJob& job = jobs[order[k]];
+      const ShellQuartetBlock block = quartet_block(shells, job.shells);
+      job.values.clear();
+      for (const QuartetJob::Entry& e : job.entries) job.values.push_back(e.factor * block(e.m[0], e.m[1], e.m[2], e.m[3]));
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int t = 1; t < std::min<int>(threads, static_cast<int>(jobs.size())); ++t) workers.emplace_back(work);
+  work();
+  for (std::thread& worker : workers) worker.join();
+}
+
+}  // namespace
+
+double gaussian_two_electron_integral(const CaseStorage& storage, const std::vector<ContractedGaussian>& basis, int i,
+                                      int j, int k, int l, LineSink& console) {
+  announce_quartet(console, i, j, k, l);
+  const BasisShells shells = basis_shells(storage, basis);
+  const auto shell = [&](int f) { return shells.shell_of[static_cast<std::size_t>(f - 1)]; };
+  const auto member = [&](int f) { return shells.member_of[static_cast<std::size_t>(f - 1)]; };
+  const ShellQuartetBlock block = quartet_block(shells, {shell(i), shell(j), shell(k), shell(l)});
+  return member(i).factor * member(j).factor * member(k).factor * member(l).factor *
+         block(member(i).m, member(j).m, member(k).m, member(l).m);
+}
+
+void gaussian_two_electron_all(CaseStorage& storage, const std::vector<ContractedGaussian>& basis,
+                               IntegralProgress& progress, const CheckpointWriter& checkpoint, LineSink& console) {
+  const BasisShells shells = basis_shells(storage, basis);
+  const int threads = engine_thread_count();
+  std::vector<char> stored(static_cast<std::size_t>(storage.two_electron_length), 0);
+  progress.integral_stage = 4;
+  progress.two_electron_counter = 0;
+
+  std::vector<QuartetJob> batch;
+  const auto commit = [&] {
+    compute_in_parallel(shells, batch, threads);
+    for (const QuartetJob& job : batch) {
+      announce_quartet(console, job.first[0], job.first[1], job.first[2], job.first[3]);
+      for (std::size_t e = 0; e < job.entries.size(); ++e) {
+        storage.two_electron(job.entries[e].serial) = job.values[e];
+        ++progress.two_electron_counter;
+        checkpoint(progress);
+      }
+    }
+    batch.clear();
+  };
+
+  const int n = storage.basis_count;
+  const auto shell = [&](int f) { return shells.shell_of[static_cast<std::size_t>(f - 1)]; };
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= i; ++j) {
+      for (int k = 1; k <= i; ++k) {
+        for (int l = 1; l <= (k == i ? j : k); ++l) {
+          if (stored[static_cast<std::size_t>(two_electron_index(i, j, k, l) - 1)]) continue;
+          // Each pair with its smaller index first.
+          QuartetJob job{{shell(j), shell(i), shell(l), shell(k)}, {j, i, l, k}, {}, {}};
+          for (const ShellMember& a : shells.shells[job.shells[0]].members)
+            for (const ShellMember& b : shells.shells[job.shells[1]].members)
+              for (const ShellMember& c : shells.shells[job.shells[2]].members)
+                for (const ShellMember& d : shells.shells[job.shells[3]].members) {
+                  const PackedIndex serial = two_electron_index(a.function, b.function, c.function, d.function);
+                  char& flag = stored[static_cast<std::size_t>(serial - 1)];
+                  if (flag) continue;
+                  flag = 1;
+                  job.entries.push_back({serial, {a.m, b.m, c.m, d.m}, a.factor * b.factor * c.factor * d.factor});
+                }
+          batch.push_back(std::move(job));
+          if (batch.size() >= quartets_per_thread_and_batch * static_cast<std::size_t>(threads)) commit();
+        }
+      }
+    }
+  }
+  commit();
+}
+
+}  // namespace kalp

@@ -1,0 +1,29 @@
+#pragma once
+// What the integral methods share around their one-electron integrals: the
+// seven values of one pair of functions and their storage into the case's
+// packed matrices.
+#include "engine/case/case_storage.h"
+#include "engine/text/text_file.h"
+
+namespace kalp {
+
+struct OneElectronValues {
+  double S = 0.0;  // overlap
+  double T = 0.0;  // kinetic energy
+  double V = 0.0;  // attraction to the nuclei
+  double H = 0.0;  // T + V, without the external potential
+  double X = 0.0;  // moments x, y, z about the origin
+  double Y = 0.0;
+  double Z = 0.0;
+};
+
+// The value of one letter (either case): S, T, V, H, X, Y, Z; any other
+// letter gives 0.
+double one_electron_value(const OneElectronValues& values, char letter);
+
+// Element (i, j) of the seven matrices; the core Hamiltonian also holds the
+// external potential -(Cx x + Cy y + Cz z) for every component with
+// |C| > tiny_value.
+void store_one_electron_values(CaseStorage& storage, int i, int j, const OneElectronValues& values);
+
+}  // namespace kalp

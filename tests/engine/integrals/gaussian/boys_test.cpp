@@ -1,0 +1,79 @@
+// The fitted Boys functions against their power series summed in long
+// double: F_m(t) = e^-t sum_i (2t)^i / ((2m+1)(2m+3)...(2m+2i+1)), a sum of
+// positive terms, so its relative error stays near the 1e-19 of the type.
+#include "engine/integrals/gaussian/boys.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace kalp {
+namespace {
+
+long double series(int m, long double t) {
+  long double term = 1.0L / (2 * m + 1), sum = term;
+  for (int i = 1; i < 5000 && term > sum * 1e-21L; ++i) {
+    term *= 2 * t / (2 * m + 2 * i + 1);
+    sum += term;
+  }
+  return std::exp(-t) * sum;
+}
+
+// 10^4 arguments on [0, 100]: an even spread, and every interval boundary of
+// both fits with its neighbours on either side.
+std::vector<double> arguments() {
+  std::vector<double> t;
+  for (int k = 0; k < 9900; ++k) t.push_back(100.0 * k / 9900.0);
+  for (const double edge : {0.5, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0, 12.0, 14.0, 16.0, 18.0, 20.0, 22.0,
+                            24.0, 25.0, 26.0, 28.0, 30.0, 33.0, 36.0, 45.0, 70.0}) {
+    t.push_back(std::nextafter(edge, 0.0));
+    t.push_back(edge);
+    t.push_back(std::nextafter(edge, 100.0));
+  }
+  return t;
+}
+
+TEST(BoysFunctions, ExactAtZero) {
+  EXPECT_EQ(boys_f0(0.0), 1.0);
+  const BoysValues F = boys_f0_to_f16(0.0);
+  for (int m = 0; m <= 16; ++m) EXPECT_DOUBLE_EQ(F[static_cast<std::size_t>(m)], 1.0 / (2 * m + 1)) << "m = " << m;
+}
+
+TEST(BoysFunctions, F0WithinOneHundredthOfAPicoAgainstTheSeries) {
+  double worst = 0.0, worst_t = 0.0;
+  for (const double t : arguments()) {
+    const double error = std::fabs(boys_f0(t) - static_cast<double>(series(0, t)));
+    if (error > worst) worst = error, worst_t = t;
+  }
+  EXPECT_LT(worst, 1.5e-14) << "at t = " << worst_t;  // the fits' 1e-14 and the rounding of Horner's rule
+  EXPECT_EQ(boys_f0(36.0), 0.8862269254527579 / 6.0);
+  EXPECT_NEAR(boys_f0(35.999), 0.8862269254527579 / std::sqrt(35.999), 1e-14);
+}
+
+TEST(BoysFunctions, EveryOrderWithinItsRelativeToleranceAgainstTheSeries) {
+  std::vector<double> worst(17, 0.0), worst_t(17, 0.0);
+  for (const double t : arguments()) {
+    const BoysValues F = boys_f0_to_f16(t);
+    for (int m = 0; m <= 16; ++m) {
+      const long double exact = series(m, t);
+      const double error = static_cast<double>(std::fabs((F[static_cast<std::size_t>(m)] - exact) / exact));
+      if (error > worst[static_cast<std::size_t>(m)]) worst[static_cast<std::size_t>(m)] = error, worst_t[static_cast<std::size_t>(m)] = t;
+    }
+  }
+  // F_16 to 4e-14 from its fits; the downward recursion does not amplify it.
+  for (int m = 0; m <= 16; ++m)
+    EXPECT_LT(worst[static_cast<std::size_t>(m)], 5e-14) << "F_" << m << " at t = " << worst_t[static_cast<std::size_t>(m)];
+}
+
+TEST(BoysFunctions, HugeArgumentsTakeTheAsymptoticFormOfEveryOrder) {
+  for (const double t : {1e3, 1e12, 1e40}) {
+    const BoysValues F = boys_f0_to_f16(t);
+    EXPECT_DOUBLE_EQ(F[0], 0.8862269254527579 / std::sqrt(t));
+    EXPECT_DOUBLE_EQ(F[1], F[0] / (2.0 * t));
+    EXPECT_EQ(boys_f0(t), 0.8862269254527579 / std::sqrt(t));
+  }
+}
+
+}  // namespace
+}  // namespace kalp

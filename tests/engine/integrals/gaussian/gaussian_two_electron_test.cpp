@@ -1,0 +1,177 @@
+#include "engine/integrals/gaussian/gaussian_two_electron.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/integrals/analytic/atomic_integrals.h"
+#include "engine/integrals/gaussian/gaussian_integrals.h"
+#include "tests/engine/integrals/gaussian/molecule_case.h"
+#include "tests/support/recording_console.h"
+
+namespace kalp {
+namespace {
+
+using test_support::molecule_case;
+using test_support::MoleculeFunction;
+
+struct PhaseRun {
+  CaseStorage storage;
+  std::vector<IntegralProgress> checkpoints;
+  std::vector<std::vector<double>> stored_at_checkpoint;
+  test_support::RecordingSink console;
+
+  explicit PhaseRun(CaseStorage s) : storage(std::move(s)) {}
+  void run(IntegralProgress progress = {}) {
+    gaussian_integrals_driver(
+        storage, progress,
+        [this](const IntegralProgress& p) {
+          checkpoints.push_back(p);
+          stored_at_checkpoint.push_back(storage.two_electron_integrals);
+        },
+        console, GaussianCountRule::as_given);
+  }
+  std::vector<std::string> quartet_lines() const {
+    std::vector<std::string> lines;
+    for (const std::string& line : console.lines)
+      if (line.find("| J |") != std::string::npos) lines.push_back(line);
+    return lines;
+  }
+  double single(int i, int j, int k, int l) {
+    test_support::RecordingSink quiet;
+    std::vector<ContractedGaussian> basis = expand_basis(storage, GaussianCountRule::as_given, quiet);
+    return gaussian_two_electron_integral(storage, basis, i, j, k, l, quiet);
+  }
+};
+
+const std::array<double, 3> A{0.0, 0.0, 0.0}, B{0.3, -1.2, 0.9}, C{-1.1, 0.4, -0.5};
+
+// s, p, d and f functions on three centres.
+CaseStorage mixed_molecule() {
+  return molecule_case({{1, 0, 0, 0, 6.0}, {2, B[0], B[1], B[2], 1.0}, {3, C[0], C[1], C[2], 2.0}},
+                       {{0, 1.4, 0, 0, A}, {1, 1.1, 0, 3, A}, {2, 1.3, 0.1, 7, B}, {3, 0.9, 0, 10, C}, {1, 1.2, 0, 1, C},
+                        {3, 1.0, 0, 13, A}},
+                       3, 2);
+}
+
+TEST(GaussianTwoElectron, IntegralsHaveTheEightFoldSymmetry) {
+  PhaseRun run(mixed_molecule());
+  run.run();
+  int checked = 0;
+  for (const auto& [i, j, k, l] : std::vector<std::array<int, 4>>{{1, 2, 3, 4}, {6, 2, 5, 3}, {4, 4, 6, 2}, {3, 5, 6, 1}}) {
+    const double value = run.single(i, j, k, l);
+    for (const auto& [a, b, c, d] : std::vector<std::array<int, 4>>{
+             {i, j, k, l}, {j, i, k, l}, {i, j, l, k}, {j, i, l, k}, {k, l, i, j}, {l, k, i, j}, {k, l, j, i}, {l, k, j, i}}) {
+      EXPECT_NEAR(run.single(a, b, c, d), value, 1e-13 * std::max(1.0, std::fabs(value))) << a << b << c << d;
+      EXPECT_NEAR(run.storage.two_electron(two_electron_index(a, b, c, d)), value, 1e-13) << a << b << c << d;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 32);
+}
+
+// One-centre integrals at each orbital's largest count against the exact
+// analytic ones, which give a positive m the sine: Gaussian code 1 (x) is
+// analytic code 2, and so on. Signs of the harmonics may differ, so the
+// magnitudes are compared, to what the fits allow.
+TEST(GaussianTwoElectron, OneCentreIntegralsAgreeWithTheAnalyticMethod) {
+  struct Function {
+    double n, a;
+    int gaussian_code, analytic_code, count;
+  };
+  const std::vector<Function> functions{{0, 1.5, 0, 0, 30}, {1, 0.9, 0, 0, 27}, {1, 1.1, 1, 2, 23},
+                                        {1, 1.1, 3, 3, 23}, {2, 1.3, 5, 4, 19}, {2, 1.3, 8, 8, 19}};
+  std::vector<MoleculeFunction> gaussian_functions;
+  for (const Function& f : functions) gaussian_functions.push_back({f.n, f.a, 0, f.gaussian_code, A});
+  CaseStorage gaussian = molecule_case({{1, 0, 0, 0, 4.0}}, gaussian_functions, 18, 2);
+  CaseStorage analytic = gaussian;
+  analytic.method_code = "ANL";
+  for (std::size_t k = 0; k < functions.size(); ++k) analytic.basis_functions[k].angular_code = functions[k].analytic_code;
+  test_support::RecordingSink quiet;
+  IntegralProgress progress;
+  atomic_integrals_driver(analytic, progress, [](const IntegralProgress&) {}, quiet);
+  std::vector<ContractedGaussian> basis;
+  for (std::size_t k = 0; k < functions.size(); ++k) {
+    CaseStorage one = molecule_case({{1, 0, 0, 0, 4.0}}, {gaussian_functions[k]}, functions[k].count);
+    PhaseRun single(one);
+    single.run();  // normalised with its own largest count
+    gaussian.basis_functions[k].normalisation = single.storage.function(1).normalisation;
+    gaussian.basis_functions[k].gaussian_count = functions[k].count;
+    basis.push_back(expand_basis(one, GaussianCountRule::as_given, quiet).front());
+  }
+  // Integrals of every kind of coupling; each one costs the product of its
+  // four counts in primitive quartets, so no (dd|dd).
+  for (const auto& [i, j, k, l] : std::vector<std::array<int, 4>>{
+           {1, 1, 1, 1}, {1, 2, 1, 2}, {2, 2, 1, 1}, {3, 3, 1, 2}, {3, 1, 3, 1}, {3, 4, 3, 4}, {5, 3, 5, 3}, {6, 6, 1, 1},
+           {6, 1, 6, 1}, {6, 4, 4, 1}, {5, 5, 2, 2}}) {
+    const double exact = analytic.two_electron(two_electron_index(i, j, k, l));
+    const double value = gaussian_two_electron_integral(gaussian, basis, i, j, k, l, quiet);
+    EXPECT_NEAR(std::fabs(value), std::fabs(exact), 2e-7) << "(" << i << j << "|" << k << l << ")";
+    EXPECT_GT(std::fabs(exact), 1e-3) << "(" << i << j << "|" << k << l << ")";
+  }
+}
+
+TEST(GaussianTwoElectron, OneFunctionIsOneQuartet) {
+  PhaseRun run(molecule_case({{1, 0, 0, 0, 2.0}}, {{0, 1.7, 0, 0, A}}, 3, 2));
+  run.run();
+  EXPECT_EQ(run.quartet_lines(), std::vector<std::string>{"CALCULANDO LA INTEGRAL: < 1 1| J | 1 1>"});
+  EXPECT_EQ(run.checkpoints.back().integral_stage, 4);
+  EXPECT_EQ(run.checkpoints.back().two_electron_counter, 1);
+}
+
+// px on A, two s functions elsewhere, py on A: the first quartet stores
+// every integral over the p shell at once, far ahead in the list; the walk
+// computes the others by quartets of their own, each pair's smaller index
+// first on its line.
+TEST(GaussianTwoElectron, AShellQuartetStoresAllItsIntegralsAtOnce) {
+  PhaseRun run(molecule_case({{1, 0, 0, 0, 2.0}, {2, B[0], B[1], B[2], 1.0}},
+                             {{1, 1.2, 0, 1, A}, {0, 1.0, 0, 0, B}, {0, 0.8, 0, 0, B}, {1, 1.2, 0, 2, A}}, 3, 2));
+  run.run();
+  const std::vector<std::string> lines = run.quartet_lines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "CALCULANDO LA INTEGRAL: < 1 1| J | 1 1>");
+  EXPECT_EQ(lines[1], "CALCULANDO LA INTEGRAL: < 1 2| J | 1 1>");
+  // (11|11), (41|11), (41|41), (44|11), (44|41), (44|44) come first.
+  const std::set<PackedIndex> p_shell{two_electron_index(1, 1, 1, 1), two_electron_index(4, 1, 1, 1),
+                                      two_electron_index(4, 1, 4, 1), two_electron_index(4, 4, 1, 1),
+                                      two_electron_index(4, 4, 4, 1), two_electron_index(4, 4, 4, 4)};
+  for (std::size_t c = 0; c < p_shell.size(); ++c) {
+    EXPECT_EQ(run.checkpoints[c + 1].two_electron_counter, static_cast<PackedIndex>(c + 1));
+  }
+  // (41|11) and (44|41) are odd in y: 0. Nothing else is stored yet.
+  const std::vector<double>& after_first = run.stored_at_checkpoint[p_shell.size()];
+  for (PackedIndex p = 1; p <= run.storage.two_electron_length; ++p) {
+    const bool nonzero = p_shell.count(p) != 0 && p != two_electron_index(4, 1, 1, 1) && p != two_electron_index(4, 4, 4, 1);
+    EXPECT_EQ(after_first[static_cast<std::size_t>(p - 1)] != 0.0, nonzero) << p;
+  }
+  EXPECT_EQ(run.checkpoints.back().two_electron_counter, run.storage.two_electron_length);
+  for (PackedIndex p = 1; p <= run.storage.two_electron_length; ++p) {
+    const IndexQuartet q = split_two_electron_index(p);
+    EXPECT_NEAR(run.storage.two_electron(p),
+                run.single(static_cast<int>(q.a), static_cast<int>(q.b), static_cast<int>(q.c), static_cast<int>(q.d)), 1e-15);
+  }
+}
+
+TEST(GaussianTwoElectron, AnUnfinishedPhaseIsComputedAgainAndAFinishedOneKept) {
+  PhaseRun run(mixed_molecule());
+  run.run();
+  const std::vector<double> complete = run.storage.two_electron_integrals;
+  std::fill(run.storage.two_electron_integrals.begin() + 5, run.storage.two_electron_integrals.end(), 0.0);
+  run.console.lines.clear();
+  run.run({4, run.storage.two_electron_length - 1});
+  EXPECT_EQ(run.storage.two_electron_integrals, complete);
+  EXPECT_FALSE(run.quartet_lines().empty());
+
+  run.console.lines.clear();
+  run.storage.two_electron(3) = -777.0;
+  run.run({4, run.storage.two_electron_length});
+  EXPECT_EQ(run.storage.two_electron(3), -777.0);
+  EXPECT_TRUE(run.quartet_lines().empty());
+}
+
+}  // namespace
+}  // namespace kalp
