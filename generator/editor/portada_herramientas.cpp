@@ -1,0 +1,42 @@
+#include "generator/editor/portada_herramientas.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+
+#include "generator/editor/carpetas.h"
+#include "generator/editor/frmportada.h"
+#include "generator/editor/mdkalp.h"
+#include "generator/platform_qt/launcher.h"
+#include "generator/platform_qt/services.h"
+#include "generator/platform_qt/shutdown.h"
+
+namespace {
+
+// A start that failed reads as the start error plus &H80040000, "file not found" being 53.
+constexpr int inicio_fallido = -2147221504 + 53;
+
+const QString sin_editor = "el editor no puede todavía leer ni guardar archivos de datos";
+
+}  // namespace
+
+int PortadaHerramientas::shell_y_espera(const QString& nombre) {
+  const platform_qt::WaitOutcome fin = platform_qt::launcher().start_and_wait(
+      programa_motor(mdkalp.dir_programa, QCoreApplication::applicationDirPath()), {nombre}, mdkalp.dir_programa, 1);
+  return fin.started ? fin.status : inicio_fallido;
+}
+
+void PortadaHerramientas::apagar() { platform_qt::shutdown().power_off(); }
+
+void PortadaHerramientas::retira_ver_datos() { portada_.boton(11)->setEnabled(false); }
+
+// The viewer, the data-file reader and writer and the result read-back come
+// with their editors.
+void PortadaHerramientas::escribir_archivo_pantalla(const QString&) {}
+QString PortadaHerramientas::lee_archivo(const QString&) { return sin_editor; }
+std::vector<Coordenadas> PortadaHerramientas::posiciones() const { return {}; }
+QStringList PortadaHerramientas::nombres_nucleos() const { return {}; }
+void PortadaHerramientas::pon_posicion(int, const Coordenadas&) {}
+void PortadaHerramientas::pon_nombre_archivo(const QString& nombre) { portada_.textfichdat->setText(nombre); }
+QString PortadaHerramientas::leeres(const QString&) { return sin_editor; }
+QString PortadaHerramientas::valida_y_guarda(const QString&) { return sin_editor; }
