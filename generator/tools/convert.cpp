@@ -14,6 +14,7 @@
 #include "generator/editor/mdkalp.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/twips.h"
+#include "generator/tools/letra_pequena.h"
 #include "generator/tools/valor_texto.h"
 
 using platform_qt::rect_in_twips;
@@ -175,7 +176,8 @@ void Convert::crea_pagina_conversion(QWidget& pagina) {
   lbcoment = new QLabel(&pagina);
   lbcoment->setWordWrap(true);
   lbcoment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lbcoment->setGeometry(rect_in_twips(120, 1260, 7740, 1300));
+  lbcoment->setGeometry(rect_in_twips(120, 1140, 7740, 1500));
+  usa_letra_pequena(*lbcoment);
 }
 
 void Convert::Form_Load() {

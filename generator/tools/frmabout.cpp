@@ -13,6 +13,7 @@
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/services.h"
 #include "generator/platform_qt/twips.h"
+#include "generator/tools/letra_pequena.h"
 #include "generator/tools/titulo_aplicacion.h"
 
 using platform_qt::rect_in_twips;
@@ -37,16 +38,17 @@ const QString frmAbout::direccion_web = "https://brelto.example.org/";
 frmAbout::frmAbout(QWidget* owner)
     : Form(owner, QString("Acerca de ") + titulo_aplicacion, 5160, 3555,
            Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  usa_letra_pequena(*this);
   Animation1 = new platform_qt::Animation(this);
   Animation1->setGeometry(rect_in_twips(240, 240, 855, 855));
   lblTitle = etiqueta(this, "", rect_in_twips(1290, 180, 3600, 480), Qt::AlignHCenter);
   QFont grande("Rockwell Extra Bold", 18);
   grande.setBold(true);
   lblTitle->setFont(grande);
-  lblVersion = etiqueta(this, "Versión: 1.0 para Windows 98 (Marzo 2000)", rect_in_twips(1290, 690, 3600, 285),
+  lblVersion = etiqueta(this, "Versión: 1.0 para Windows 98 (Marzo 2000)", rect_in_twips(1200, 690, 3840, 285),
                         Qt::AlignHCenter);
   lblDescription = etiqueta(this, "Generador de datos para el programa de cálculos atómicos y molecualres KALP",
-                            rect_in_twips(1290, 990, 3600, 480), Qt::AlignHCenter);
+                            rect_in_twips(1200, 990, 3840, 510), Qt::AlignHCenter);
   // An etched line: white over grey, one pixel apart.
   const QColor colores[2] = {Qt::white, QColor(0x80, 0x80, 0x80)};
   for (int i = 0; i < 2; ++i) {

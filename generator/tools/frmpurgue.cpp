@@ -17,6 +17,7 @@
 #include "generator/platform_qt/twips.h"
 #include "generator/platform_qt/volumes.h"
 #include "generator/tools/busqueda_archivos.h"
+#include "generator/tools/letra_pequena.h"
 #include "generator/tools/titulo_aplicacion.h"
 
 using platform_qt::rect_in_twips;
@@ -50,28 +51,29 @@ Control* coloca(Control* control, int izquierda, int arriba, int ancho, int alto
 }  // namespace
 
 frmpurgue::frmpurgue(QWidget* owner) : Form(owner, "Purgue", 6840, 4965) {
-  lbarchivos = coloca(new QLabel("Archivos para eliminar:", this), 120, 60, 2600, 255);
-  txtarchivos = coloca(new QLineEdit(this), 120, 315, 2600, 315);
+  usa_letra_pequena(*this);
+  lbarchivos = coloca(new QLabel("Archivos para eliminar:", this), 120, 60, 2160, 255);
+  txtarchivos = coloca(new QLineEdit(this), 120, 315, 2160, 315);
   connect(txtarchivos, &QLineEdit::textChanged, this, &frmpurgue::txtarchivos_Change);
-  lbdirectorios = coloca(new QLabel("Directorios:", this), 2880, 60, 2400, 255);
-  txtunidir = coloca(new QLineEdit(this), 2880, 315, 2400, 315);
+  lbdirectorios = coloca(new QLabel("Directorios:", this), 2400, 60, 2040, 255);
+  txtunidir = coloca(new QLineEdit(this), 2400, 315, 2040, 315);
   txtunidir->setReadOnly(true);
-  lstarchivos = coloca(new platform_qt::FileList(this), 120, 690, 2600, 1500);
+  lstarchivos = coloca(new platform_qt::FileList(this), 120, 690, 2160, 1500);
   lstarchivos->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  lstdirectorio = coloca(new platform_qt::FolderList(this), 2880, 690, 2400, 1500);
+  lstdirectorio = coloca(new platform_qt::FolderList(this), 2400, 690, 2040, 1500);
   connect(lstdirectorio, &platform_qt::FolderList::path_changed, this, &frmpurgue::lstdirectorio_Change);
-  framopciones = coloca(new QGroupBox("Opciones", this), 5400, 60, 1320, 1700);
-  Option1 = coloca(new QRadioButton("Todo el disco", framopciones), 90, 300, 1200, 400);
-  Option2 = coloca(new QRadioButton("Directorio y siguientes", framopciones), 90, 750, 1200, 400);
-  Option3 = coloca(new QRadioButton("Sólo directorio actual", framopciones), 90, 1200, 1200, 400);
-  Picture1 = coloca(new QLabel(this), 5820, 1850, 480, 480);
+  framopciones = coloca(new QGroupBox("Opciones", this), 4560, 60, 2160, 1500);
+  Option1 = coloca(new QRadioButton("Todo el disco", framopciones), 90, 300, 2000, 330);
+  Option2 = coloca(new QRadioButton("Directorio y siguientes", framopciones), 90, 690, 2000, 330);
+  Option3 = coloca(new QRadioButton("Sólo directorio actual", framopciones), 90, 1080, 2000, 330);
+  Picture1 = coloca(new QLabel(this), 5400, 1680, 480, 480);
   Picture1->setPixmap(style()->standardIcon(QStyle::SP_TrashIcon).pixmap(32, 32));
-  lbcombo = coloca(new QLabel("Eliminar los archivos del tipo:", this), 120, 2250, 2600, 255);
-  cmbarchivos = coloca(new QComboBox(this), 120, 2505, 2600, 315);
+  lbcombo = coloca(new QLabel("Eliminar los archivos del tipo:", this), 120, 2250, 2160, 255);
+  cmbarchivos = coloca(new QComboBox(this), 120, 2505, 2160, 315);
   cmbarchivos->addItems(patrones);
   connect(cmbarchivos, &QComboBox::activated, this, &frmpurgue::cmbarchivos_Click);
-  lbunidades = coloca(new QLabel("Unidades:", this), 2880, 2250, 2400, 255);
-  cmbunidad = coloca(new platform_qt::DriveList(this), 2880, 2505, 2400, 315);
+  lbunidades = coloca(new QLabel("Unidades:", this), 2400, 2250, 2040, 255);
+  cmbunidad = coloca(new platform_qt::DriveList(this), 2400, 2505, 2040, 315);
   connect(cmbunidad, &QComboBox::activated, this, &frmpurgue::cmbunidad_Change);
   lstencuentrarchivo = coloca(new QListWidget(this), 120, 2940, 5160, 1500);
   lstencuentrarchivo->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -72,15 +72,15 @@ frmscan::frmscan(QWidget* owner, Portada& portada, EditorScan& editor)
   File2->setGeometry(rect_in_twips(3120, 390, 2700, 1740));
   for (platform_qt::FileList* lista : {File1, File2}) lista->set_pattern("*.dat");
   lbscasos = new QLabel("Nº de casos:", this);
-  lbscasos->setGeometry(rect_in_twips(120, 2310, 1140, 285));
+  lbscasos->setGeometry(rect_in_twips(120, 2220, 1140, 285));
   txtscasos = new QLineEdit(this);
-  txtscasos->setGeometry(rect_in_twips(1320, 2280, 780, 315));
+  txtscasos->setGeometry(rect_in_twips(1320, 2190, 780, 315));
   txtscasos->setAlignment(Qt::AlignRight);
   txtscasos->setMaxLength(4);
   platform_qt::on_key_press(txtscasos, [](std::int16_t& tecla) { validanumint(tecla); });
   platform_qt::on_got_focus(txtscasos, [this] { txtscasos->selectAll(); });
   chkmd = new QCheckBox("Utilizar la matriz densidad del cálculo anterior", this);
-  chkmd->setGeometry(rect_in_twips(2400, 2250, 3420, 375));
+  chkmd->setGeometry(rect_in_twips(120, 2520, 5700, 285));
   chkmd->setChecked(true);
   pgbscan = new QProgressBar(this);
   pgbscan->setGeometry(rect_in_twips(120, 2880, 3180, 285));
