@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <functional>
 #include <map>
 
 #include "generator/tools/editor_scan.h"
@@ -51,6 +52,10 @@ class FakeEditorScan final : public EditorScan {
     if (auto failure = failures.find(QFileInfo(archivo).fileName()); failure != failures.end()) return failure->second;
     QFile file(archivo);
     if (!file.open(QIODevice::WriteOnly)) return "no se puede escribir " + archivo;
+    if (saved_form) {
+      file.write(saved_form(*this));
+      return {};
+    }
     for (std::size_t i = 0; i < nuclei.size(); ++i)
       file.write(QString("%1 %2 %3 %4\n").arg(names[i], nuclei[i].x, nuclei[i].y, nuclei[i].z).toUtf8());
     file.write(("coeficientes " + coefficients + "\n").toUtf8());
@@ -64,6 +69,8 @@ class FakeEditorScan final : public EditorScan {
   QStringList calls;
   QStringList written;
   std::map<QString, QString> failures;  // data-file name -> cause
+  // What a save writes instead of the form above (an engine data file).
+  std::function<QByteArray(const FakeEditorScan&)> saved_form;
 };
 
 }  // namespace generator_test
