@@ -1,7 +1,6 @@
 #include "generator/tools/frmscan.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -61,7 +60,7 @@ void exige(const QString& causa) {
 }  // namespace
 
 frmscan::frmscan(QWidget* owner, Portada& portada, EditorScan& editor)
-    : Form(owner, "Scan", 5940, 3975), portada_(portada), editor_(editor) {
+    : FormEjecucion(owner, "Scan", 5940, 3975), portada_(portada), editor_(editor) {
   Label1 = new QLabel("Archivos de datos iniciales:", this);
   Label1->setGeometry(rect_in_twips(120, 120, 2700, 255));
   File1 = new platform_qt::FileList(this);
@@ -95,6 +94,7 @@ frmscan::frmscan(QWidget* owner, Portada& portada, EditorScan& editor)
   btCancel = new QPushButton("Cancelar", this);
   btCancel->setGeometry(rect_in_twips(4680, 2880, 1140, 375));
   connect(btCancel, &QPushButton::clicked, this, &frmscan::btCancel_Click);
+  boton_cancelar_ = btCancel;
   Form_Load();
 }
 
@@ -105,20 +105,9 @@ void frmscan::Form_Load() {
 
 void frmscan::btCancel_Click() { close(); }
 
-void frmscan::closeEvent(QCloseEvent* event) {
-  if (ejecutando_) {
-    cancelado_ = true;
-    btCancel->setEnabled(false);
-    event->ignore();
-    return;
-  }
-  Form::closeEvent(event);
-}
-
 void frmscan::permite_eleccion(bool permitida) {
   for (QWidget* control : std::initializer_list<QWidget*>{File1, File2, txtscasos, chkmd, OKButton})
     control->setEnabled(permitida);
-  btCancel->setEnabled(true);
 }
 
 QString frmscan::comprueba_eleccion() const {
@@ -139,7 +128,7 @@ std::vector<frmscan::Posicion> frmscan::lee_posiciones(const QString& archivo) {
 }
 
 void frmscan::OKButton_Click() {
-  if (ejecutando_) return;
+  if (ejecutando()) return;
   if (const QString aviso = comprueba_eleccion(); !aviso.isEmpty()) {
     muestra_mensaje(aviso, platform_qt::estilo::informacion);
     return;
@@ -148,8 +137,7 @@ void frmscan::OKButton_Click() {
   const QString inicial = elegido(*File1);
   const QString final_ = elegido(*File2);
   const int pasos = txtscasos->text().toInt();
-  ejecutando_ = true;
-  cancelado_ = false;
+  empieza_ejecucion();
   permite_eleccion(false);
   bool terminado = false;
   try {
@@ -157,7 +145,7 @@ void frmscan::OKButton_Click() {
     if (inicio.empty()) throw ParadaScan("El archivo inicial no tiene núcleos");
     const std::vector<Posicion> fin = lee_posiciones(final_);
     if (fin.size() != inicio.size()) {
-      ejecutando_ = false;
+      termina_ejecucion();
       permite_eleccion(true);
       muestra_mensaje("El archivo inicial y el final no tienen el mismo número de núcleos",
                       platform_qt::estilo::informacion);
@@ -165,13 +153,14 @@ void frmscan::OKButton_Click() {
     }
     terminado = recorre_pasos(inicial.chopped(4), pasos, inicio, fin);
   } catch (const ParadaScan& parada) {
-    ejecutando_ = false;
+    termina_ejecucion();
     permite_eleccion(true);
     lbactual->setText("");
     muestra_mensaje(parada.causa(), platform_qt::estilo::informacion);
+    if (cancelado()) close();
     return;
   }
-  ejecutando_ = false;
+  termina_ejecucion();
   mdkalp.modificado = false;
   lbactual->setText("");
   close();
@@ -203,7 +192,7 @@ bool frmscan::recorre_pasos(const QString& inicial, int pasos, const std::vector
     pgbscan->setValue(k + 1);
     if (!resumen) resumen.emplace(busca_archivo(mdkalp.dir_result, inicial + ".min"), editor_.nombres_nucleos());
     resumen->anade_caso(k, diametro(editor_.posiciones()), energia);
-    if (cancelado_) return false;
+    if (cancelado()) return false;
   }
   resumen->termina(inicial);
   return true;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "generator/platform_qt/file_lists.h"
-#include "generator/platform_qt/form.h"
+#include "generator/tools/form_ejecucion.h"
 
 class EditorScan;
 class Portada;
@@ -17,7 +17,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
-class frmscan : public platform_qt::Form {
+class frmscan : public FormEjecucion {
   Q_OBJECT
  public:
   frmscan(QWidget* owner, Portada& portada, EditorScan& editor);
@@ -37,10 +37,6 @@ class frmscan : public platform_qt::Form {
   QPushButton* OKButton;
   QPushButton* btCancel;
 
- protected:
-  // Closing during a scan stops it after the run in progress.
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   using Posicion = std::array<float, 3>;
 
@@ -58,6 +54,4 @@ class frmscan : public platform_qt::Form {
 
   Portada& portada_;
   EditorScan& editor_;
-  bool ejecutando_ = false;
-  bool cancelado_ = false;
 };

@@ -1,6 +1,5 @@
 #include "generator/tools/frmvarias.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -15,7 +14,7 @@
 using platform_qt::rect_in_twips;
 
 frmvarias::frmvarias(QWidget* owner, Portada& portada)
-    : Form(owner, "Selección de múltiples ficheros de datos", 5940, 3975), portada_(portada) {
+    : FormEjecucion(owner, "Selección de múltiples ficheros de datos", 5940, 3975), portada_(portada) {
   Label1 = new QLabel("Archivos de datos:", this);
   Label1->setGeometry(rect_in_twips(120, 120, 2400, 255));
   File1 = new platform_qt::FileList(this);
@@ -45,6 +44,7 @@ frmvarias::frmvarias(QWidget* owner, Portada& portada)
   btCancel = new QPushButton("Cancelar", this);
   btCancel->setGeometry(rect_in_twips(4680, 2880, 1140, 375));
   connect(btCancel, &QPushButton::clicked, this, &frmvarias::btCancel_Click);
+  boton_cancelar_ = btCancel;
   Form_Load();
 }
 
@@ -66,33 +66,22 @@ void frmvarias::btdel_Click() {
 
 void frmvarias::btCancel_Click() { close(); }
 
-void frmvarias::closeEvent(QCloseEvent* event) {
-  if (ejecutando_) {
-    cancelado_ = true;
-    btCancel->setEnabled(false);
-    event->ignore();
-    return;
-  }
-  Form::closeEvent(event);
-}
-
 void frmvarias::permite_edicion(bool permitida) {
   for (QWidget* control : std::initializer_list<QWidget*>{File1, List1, btadd, btdel, OKButton})
     control->setEnabled(permitida);
 }
 
 void frmvarias::OKButton_Click() {
-  if (List1->count() == 0 || ejecutando_) return;
+  if (List1->count() == 0 || ejecutando()) return;
   portada_.retira_ver_datos();
   const int casos = List1->count();
   pgbvarias->setMaximum(casos);
   pgbvarias->setValue(pgbvarias->minimum());
-  ejecutando_ = true;
-  cancelado_ = false;
+  empieza_ejecucion();
   permite_edicion(false);
   QStringList fallidos;
   int hechos = 0;
-  for (; hechos < casos && !cancelado_; ++hechos) {
+  for (; hechos < casos && !cancelado(); ++hechos) {
     const QString nombre = List1->item(hechos)->text().chopped(4);
     lbactual->setText("Ejecutando... " + nombre);
     const int codigo = portada_.shell_y_espera(nombre);
@@ -100,7 +89,7 @@ void frmvarias::OKButton_Click() {
     if (codigo != 0) fallidos << nombre + " (código " + QString::number(codigo) + ")";
     pgbvarias->setValue(hechos + 1);
   }
-  ejecutando_ = false;
+  termina_ejecucion();
   lbactual->setText("");
   if (!fallidos.isEmpty())
     muestra_mensaje("No se han ejecutado correctamente:\n" + fallidos.join('\n'), platform_qt::estilo::informacion);

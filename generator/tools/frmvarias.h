@@ -1,7 +1,7 @@
 #pragma once
 // Runs several data files of the data folder one after another.
 #include "generator/platform_qt/file_lists.h"
-#include "generator/platform_qt/form.h"
+#include "generator/tools/form_ejecucion.h"
 
 class Portada;
 class QLabel;
@@ -9,7 +9,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 
-class frmvarias : public platform_qt::Form {
+class frmvarias : public FormEjecucion {
   Q_OBJECT
  public:
   frmvarias(QWidget* owner, Portada& portada);
@@ -30,15 +30,9 @@ class frmvarias : public platform_qt::Form {
   QProgressBar* pgbvarias;
   QLabel* lbactual;
 
- protected:
-  // Closing during a batch stops it after the run in progress.
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   void Form_Load();
   void permite_edicion(bool permitida);
 
   Portada& portada_;
-  bool ejecutando_ = false;
-  bool cancelado_ = false;
 };

@@ -13,7 +13,10 @@
 #include <QtTest>
 
 #include "generator/tools/busqueda_archivos.h"
+#include "tests/generator/support/list_texts.h"
 #include "tests/generator/support/scripted_services.h"
+
+using generator_test::entries;
 
 namespace {
 
@@ -21,12 +24,6 @@ void make_file(const QString& path) {
   QDir().mkpath(QFileInfo(path).path());
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
-}
-
-QStringList entries(const QListWidget& list) {
-  QStringList texts;
-  for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
-  return texts;
 }
 
 }  // namespace

@@ -9,22 +9,19 @@
 #include <QtTest>
 
 #include "generator/editor/mdkalp.h"
+#include "tests/generator/support/list_texts.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/tools/fake_portada.h"
 
 using generator_test::FakePortada;
+
+using generator_test::entries;
 
 namespace {
 
 void select_files(frmvarias& window, const QStringList& names) {
   window.File1->clearSelection();
   for (const QString& name : names) window.File1->findItems(name, Qt::MatchExactly).front()->setSelected(true);
-}
-
-QStringList entries(const QListWidget& list) {
-  QStringList texts;
-  for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
-  return texts;
 }
 
 }  // namespace
