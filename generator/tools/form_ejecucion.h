@@ -2,7 +2,9 @@
 // A tool window that runs the engine from one of its handlers. Closing it
 // during the runs only asks them to stop: the run in progress ends, the
 // handler winds up, and then the window closes.
+#include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include "generator/platform_qt/form.h"
@@ -13,6 +15,17 @@ class FormEjecucion : public platform_qt::Form {
   using Form::Form;
 
  protected:
+  // The bottom row both windows share: the progress with the status label
+  // under it on the left, "Ejecutar" and "Cancelar" on the right; closing
+  // is what "Cancelar" does.
+  struct Pie {
+    QProgressBar* progreso;
+    QLabel* actual;
+    QPushButton* ejecutar;
+    QPushButton* cancelar;
+  };
+  Pie crea_pie();
+
   void empieza_ejecucion();
   void termina_ejecucion() { ejecutando_ = false; }
   bool ejecutando() const { return ejecutando_; }

@@ -81,20 +81,13 @@ frmscan::frmscan(QWidget* owner, Portada& portada, EditorScan& editor)
   chkmd = new QCheckBox("Utilizar la matriz densidad del cálculo anterior", this);
   chkmd->setGeometry(rect_in_twips(120, 2520, 5700, 285));
   chkmd->setChecked(true);
-  pgbscan = new QProgressBar(this);
-  pgbscan->setGeometry(rect_in_twips(120, 2880, 3180, 285));
-  pgbscan->setRange(0, 100);
-  pgbscan->setValue(0);
-  pgbscan->setTextVisible(false);
-  lbactual = new QLabel(this);
-  lbactual->setGeometry(rect_in_twips(120, 3180, 3180, 255));
-  OKButton = new QPushButton("Ejecutar", this);
-  OKButton->setGeometry(rect_in_twips(3420, 2880, 1140, 375));
+  const Pie pie = crea_pie();
+  pgbscan = pie.progreso;
+  lbactual = pie.actual;
+  OKButton = pie.ejecutar;
   connect(OKButton, &QPushButton::clicked, this, &frmscan::OKButton_Click);
-  btCancel = new QPushButton("Cancelar", this);
-  btCancel->setGeometry(rect_in_twips(4680, 2880, 1140, 375));
+  btCancel = pie.cancelar;
   connect(btCancel, &QPushButton::clicked, this, &frmscan::btCancel_Click);
-  boton_cancelar_ = btCancel;
   Form_Load();
 }
 

@@ -31,20 +31,13 @@ frmvarias::frmvarias(QWidget* owner, Portada& portada)
   btdel = new QPushButton(style()->standardIcon(QStyle::SP_ArrowLeft), "Quitar", this);
   btdel->setGeometry(rect_in_twips(2640, 1560, 660, 555));
   connect(btdel, &QPushButton::clicked, this, &frmvarias::btdel_Click);
-  pgbvarias = new QProgressBar(this);
-  pgbvarias->setGeometry(rect_in_twips(120, 2820, 3180, 285));
-  pgbvarias->setRange(0, 100);
-  pgbvarias->setValue(0);
-  pgbvarias->setTextVisible(false);
-  lbactual = new QLabel(this);
-  lbactual->setGeometry(rect_in_twips(120, 3180, 3180, 255));
-  OKButton = new QPushButton("Ejecutar", this);
-  OKButton->setGeometry(rect_in_twips(3420, 2880, 1140, 375));
+  const Pie pie = crea_pie();
+  pgbvarias = pie.progreso;
+  lbactual = pie.actual;
+  OKButton = pie.ejecutar;
   connect(OKButton, &QPushButton::clicked, this, &frmvarias::OKButton_Click);
-  btCancel = new QPushButton("Cancelar", this);
-  btCancel->setGeometry(rect_in_twips(4680, 2880, 1140, 375));
+  btCancel = pie.cancelar;
   connect(btCancel, &QPushButton::clicked, this, &frmvarias::btCancel_Click);
-  boton_cancelar_ = btCancel;
   Form_Load();
 }
 
