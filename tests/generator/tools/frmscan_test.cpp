@@ -196,6 +196,13 @@ class Scan : public QObject {
     window->File1->refresh();
     window->File2->refresh();
     choose("dos.dat", "dos_fin.dat", "2");
+    // The names are taken at the start: another highlight meanwhile changes nothing.
+    const auto engine = portada.during_run;
+    portada.during_run = [&](const QString& name) {
+      engine(name);
+      window->File1->clearSelection();
+      window->File1->findItems("he.dat", Qt::MatchExactly).front()->setSelected(true);
+    };
     window->OKButton->click();
     QCOMPARE(editor.written, QStringList({"1: 0. 0. 0.", "2: 0. 5. -1.25", "1: 0.7 0. 0.", "2: 0. 5. -1.25",
                                           "1: 1.4 0. 0.", "2: 0. 5. -1.25"}));
