@@ -28,6 +28,7 @@
 #include "generator/editor/pagina_nucleos.h"
 #include "generator/editor/tabla_filas_fb.h"
 #include "generator/editor/tabla_periodica.h"
+#include "generator/editor/portada_herramientas.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"
@@ -88,7 +89,8 @@ QPixmap dibujo_de_fondo() {
 frmportada::frmportada(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      fondo(new QWidget(this)) {
+      fondo(new QWidget(this)),
+      herramientas_(std::make_unique<PortadaHerramientas>(*this)) {
   setWindowTitle("Generador de datos");
   setCentralWidget(fondo);
   create_menus();
@@ -105,6 +107,8 @@ frmportada::frmportada(QWidget* parent)
   platform_qt::centre_on_screen(*this);
   Form_Load();
 }
+
+frmportada::~frmportada() = default;
 
 void frmportada::create_menus() {
   auto entrada = [this](QMenu* menu, const char* titulo, void (frmportada::*accion)()) {
@@ -284,9 +288,9 @@ void frmportada::ayudadebrelto_Click() {
                     platform_qt::estilo::informacion);
 }
 
-template <class Window>
-void frmportada::muestra(platform_qt::WindowSlot<Window>& ventana) {
-  Window& mostrada = ventana.get(this);
+template <class Window, class... Arguments>
+void frmportada::muestra(platform_qt::WindowSlot<Window>& ventana, Arguments&... arguments) {
+  Window& mostrada = ventana.get(this, arguments...);
   mostrada.show();
   mostrada.raise();
   mostrada.activateWindow();
@@ -294,9 +298,9 @@ void frmportada::muestra(platform_qt::WindowSlot<Window>& ventana) {
 
 void frmportada::unit_Click() { muestra(ventana_convert); }
 void frmportada::purgue_Click() { muestra(ventana_purgue); }
-void frmportada::varios_Click() { muestra(ventana_varias); }
+void frmportada::varios_Click() { muestra(ventana_varias, *herramientas_); }
 void frmportada::acercadebrelto_Click() { muestra(ventana_about); }
-void frmportada::muestra_scan() { muestra(ventana_scan); }
+void frmportada::muestra_scan() { muestra(ventana_scan, *herramientas_, *herramientas_); }
 
 // The editors' shares of a new data set, in the order they are set.
 void frmportada::valores_por_defecto() {

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/form.h"
@@ -25,6 +26,7 @@ class TablaPeriodica;
 namespace platform_qt {
 class StepArrows;
 }
+class PortadaHerramientas;
 class QTabWidget;
 class QToolBar;
 class PaginaFunciones;
@@ -35,6 +37,7 @@ class frmportada : public QMainWindow {
  public:
   // Loads the window: folders, toolbar, colours (Form_Load).
   explicit frmportada(QWidget* parent = nullptr);
+  ~frmportada() override;
 
   static constexpr int ancho_twips = 9510;
   static constexpr int alto_twips = 6795;
@@ -121,8 +124,11 @@ class frmportada : public QMainWindow {
   void create_calendar();
   int alto_barra_twips() const;
   void inicia_programa(const QStringList& candidatos, const QString& aviso);
-  template <class Window>
-  void muestra(platform_qt::WindowSlot<Window>& ventana);
+  template <class Window, class... Arguments>
+  void muestra(platform_qt::WindowSlot<Window>& ventana, Arguments&... arguments);
+
+  // What the batch and scan windows use of this window.
+  std::unique_ptr<PortadaHerramientas> herramientas_;
 
   std::array<QAction*, 20> botones_{};
   int alto_actual_twips_ = alto_twips;

@@ -18,6 +18,16 @@ QStringList entries(const QString& folder, const QStringList& patterns, QDir::Fi
 
 }  // namespace
 
+QStringList subfolders(const QString& folder) { return entries(folder, {}, QDir::Dirs); }
+
+QStringList matching_files(const QString& folder, const QString& pattern) {
+  QStringList patterns = pattern.split(';', Qt::SkipEmptyParts);
+  // "*.*" is every name on Windows, also one without a point.
+  for (QString& each : patterns)
+    if (each.trimmed() == "*.*") each = "*";
+  return entries(folder, patterns, QDir::Files);
+}
+
 DriveList::DriveList(QWidget* parent) : QComboBox(parent) {}
 
 void DriveList::refresh(Volumes& volumes) {
@@ -37,7 +47,7 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
 void FolderList::set_path(const QString& folder) {
   path_ = QDir::cleanPath(folder);
   clear();
-  addItems(entries(path_, {}, QDir::Dirs));
+  addItems(subfolders(path_));
 }
 
 FileList::FileList(QWidget* parent) : QListWidget(parent) {}
@@ -54,11 +64,7 @@ void FileList::set_pattern(const QString& pattern) {
 
 void FileList::refresh() {
   clear();
-  QStringList patterns = pattern_.split(';', Qt::SkipEmptyParts);
-  // "*.*" is every name on Windows, also one without a point.
-  for (QString& each : patterns)
-    if (each.trimmed() == "*.*") each = "*";
-  addItems(entries(path_, patterns, QDir::Files));
+  addItems(matching_files(path_, pattern_));
 }
 
 QString FileList::file_name() const { return currentItem() ? currentItem()->text() : QString(); }

@@ -10,6 +10,14 @@ namespace platform_qt {
 
 class Volumes;
 
+// The folders directly below a folder, in name order whatever their case;
+// symbolic links are left out.
+QStringList subfolders(const QString& folder);
+// The regular files of a folder whose names match the pattern ("*.dat",
+// several joined by ";"), matched as Windows does: whatever the case, and
+// "*.*" is every name. Symbolic links are left out.
+QStringList matching_files(const QString& folder, const QString& pattern);
+
 class DriveList : public QComboBox {
   Q_OBJECT
  public:
@@ -18,7 +26,7 @@ class DriveList : public QComboBox {
   QString drive() const { return currentText(); }
 };
 
-// The folders directly below a folder, in name order whatever their case.
+// The subfolders of a folder.
 class FolderList : public QListWidget {
   Q_OBJECT
  public:
@@ -34,8 +42,7 @@ class FolderList : public QListWidget {
   QString path_;
 };
 
-// The regular files of a folder that match the pattern ("*.dat", several
-// joined by ";"), matched as Windows does, whatever the case.
+// The matching files of a folder.
 class FileList : public QListWidget {
   Q_OBJECT
  public:

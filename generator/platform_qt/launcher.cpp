@@ -20,6 +20,8 @@ bool QtLauncher::start(const QString& program, const QStringList& arguments) {
 
 bool QtLauncher::open(const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); }
 
+bool QtLauncher::open_address(const QString& address) { return QDesktopServices::openUrl(QUrl(address)); }
+
 WaitOutcome QtLauncher::start_and_wait(const QString& program, const QStringList& arguments, const QString& folder,
                                        int /*style*/) {
   QProcess process;

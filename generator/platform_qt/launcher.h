@@ -22,6 +22,8 @@ class Launcher {
   virtual bool start(const QString& program, const QStringList& arguments) = 0;
   // Hands a file to the desktop's program for it; false when none took it.
   virtual bool open(const QString& file) = 0;
+  // Opens a web address in the desktop's browser; false when none took it.
+  virtual bool open_address(const QString& address) = 0;
   // Starts a program in a folder and waits for its end while the windows
   // keep processing events. The style is the window style 0..6 of the
   // program's console.
@@ -34,6 +36,7 @@ class QtLauncher final : public Launcher {
   QString find_program(const QStringList& candidates) override;
   bool start(const QString& program, const QStringList& arguments) override;
   bool open(const QString& file) override;
+  bool open_address(const QString& address) override;
   WaitOutcome start_and_wait(const QString& program, const QStringList& arguments, const QString& folder,
                              int style) override;
 };

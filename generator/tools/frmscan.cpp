@@ -1,3 +1,217 @@
 #include "generator/tools/frmscan.h"
 
-frmscan::frmscan(QWidget* owner) : Form(owner, "Scan", 5940, 3975) {}
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "generator/editor/filtros_teclado.h"
+#include "generator/editor/mdkalp.h"
+#include "generator/platform_qt/events.h"
+#include "generator/platform_qt/message_box.h"
+#include "generator/platform_qt/twips.h"
+#include "generator/tools/editor_scan.h"
+#include "generator/tools/portada.h"
+#include "generator/tools/resumen_scan.h"
+#include "generator/tools/valor_texto.h"
+
+using platform_qt::rect_in_twips;
+
+namespace {
+
+QString elegido(const platform_qt::FileList& lista) {
+  const QList<QListWidgetItem*> elegidos = lista.selectedItems();
+  return elegidos.isEmpty() ? QString() : elegidos.front()->text();
+}
+
+// "0.####": at most four decimals, no trailing zeros, the point kept.
+QString formato_coordenada(float valor) {
+  char texto[48];
+  std::snprintf(texto, sizeof texto, "%.4f", static_cast<double>(valor));
+  QString resultado = QString::fromLatin1(texto);
+  while (resultado.endsWith('0')) resultado.chop(1);
+  if (resultado == "-0.") resultado = "0.";
+  cambiapuntocoma(-1, resultado);
+  return resultado;
+}
+
+// The largest distance between two nuclei, from the texts of their boxes.
+float diametro(const std::vector<Coordenadas>& nucleos) {
+  double mayor = 0;
+  for (std::size_t j = 0; j < nucleos.size(); ++j)
+    for (std::size_t m = j + 1; m < nucleos.size(); ++m) {
+      const double dx = valor_texto(nucleos[j].x) - valor_texto(nucleos[m].x);
+      const double dy = valor_texto(nucleos[j].y) - valor_texto(nucleos[m].y);
+      const double dz = valor_texto(nucleos[j].z) - valor_texto(nucleos[m].z);
+      mayor = std::max(mayor, std::sqrt(dx * dx + dy * dy + dz * dz));
+    }
+  return static_cast<float>(mayor);
+}
+
+void exige(const QString& causa) {
+  if (!causa.isEmpty()) throw ParadaScan(causa);
+}
+
+}  // namespace
+
+frmscan::frmscan(QWidget* owner, Portada& portada, EditorScan& editor)
+    : FormEjecucion(owner, "Scan", 5940, 3975), portada_(portada), editor_(editor) {
+  Label1 = new QLabel("Archivos de datos iniciales:", this);
+  Label1->setGeometry(rect_in_twips(120, 120, 2700, 255));
+  File1 = new platform_qt::FileList(this);
+  File1->setGeometry(rect_in_twips(120, 390, 2700, 1740));
+  Label2 = new QLabel("Archivo de datos finales:", this);
+  Label2->setGeometry(rect_in_twips(3120, 120, 2700, 255));
+  File2 = new platform_qt::FileList(this);
+  File2->setGeometry(rect_in_twips(3120, 390, 2700, 1740));
+  for (platform_qt::FileList* lista : {File1, File2}) lista->set_pattern("*.dat");
+  lbscasos = new QLabel("Nº de casos:", this);
+  lbscasos->setGeometry(rect_in_twips(120, 2220, 1140, 285));
+  txtscasos = new QLineEdit(this);
+  txtscasos->setGeometry(rect_in_twips(1320, 2190, 780, 315));
+  txtscasos->setAlignment(Qt::AlignRight);
+  txtscasos->setMaxLength(4);
+  platform_qt::on_key_press(txtscasos, [](std::int16_t& tecla) { validanumint(tecla); });
+  platform_qt::on_got_focus(txtscasos, [this] { txtscasos->selectAll(); });
+  chkmd = new QCheckBox("Utilizar la matriz densidad del cálculo anterior", this);
+  chkmd->setGeometry(rect_in_twips(120, 2520, 5700, 285));
+  chkmd->setChecked(true);
+  const Pie pie = crea_pie();
+  pgbscan = pie.progreso;
+  lbactual = pie.actual;
+  OKButton = pie.ejecutar;
+  connect(OKButton, &QPushButton::clicked, this, &frmscan::OKButton_Click);
+  btCancel = pie.cancelar;
+  connect(btCancel, &QPushButton::clicked, this, &frmscan::btCancel_Click);
+  Form_Load();
+}
+
+void frmscan::Form_Load() {
+  File1->set_path(mdkalp.dir_datos);
+  File2->set_path(mdkalp.dir_datos);
+}
+
+void frmscan::btCancel_Click() { close(); }
+
+void frmscan::permite_eleccion(bool permitida) {
+  for (QWidget* control : std::initializer_list<QWidget*>{File1, File2, txtscasos, chkmd, OKButton})
+    control->setEnabled(permitida);
+}
+
+QString frmscan::comprueba_eleccion() const {
+  if (elegido(*File1).isEmpty()) return "Elige un fichero de datos iniciales";
+  if (elegido(*File2).isEmpty()) return "Elige un fichero de datos finales";
+  if (elegido(*File1) == elegido(*File2)) return "El archivo inicial y final es el mismo";
+  if (txtscasos->text().toInt() == 0) return "Introduce el número de casos que deseas hacer";
+  return {};
+}
+
+std::vector<frmscan::Posicion> frmscan::lee_posiciones(const QString& archivo) {
+  exige(editor_.lee_archivo(mdkalp.dir_datos + archivo));
+  std::vector<Posicion> posiciones;
+  for (const Coordenadas& nucleo : editor_.posiciones())
+    posiciones.push_back({static_cast<float>(valor_texto(nucleo.x)), static_cast<float>(valor_texto(nucleo.y)),
+                          static_cast<float>(valor_texto(nucleo.z))});
+  return posiciones;
+}
+
+void frmscan::OKButton_Click() {
+  if (ejecutando()) return;
+  if (const QString aviso = comprueba_eleccion(); !aviso.isEmpty()) {
+    muestra_mensaje(aviso, platform_qt::estilo::informacion);
+    return;
+  }
+  // The names are taken once: the lists stay live while the engine runs.
+  const QString inicial = elegido(*File1);
+  const QString final_ = elegido(*File2);
+  const int pasos = txtscasos->text().toInt();
+  empieza_ejecucion();
+  permite_eleccion(false);
+  bool terminado = false;
+  try {
+    const std::vector<Posicion> inicio = lee_posiciones(inicial);
+    if (inicio.empty()) throw ParadaScan("El archivo inicial no tiene núcleos");
+    const std::vector<Posicion> fin = lee_posiciones(final_);
+    if (fin.size() != inicio.size()) {
+      termina_ejecucion();
+      permite_eleccion(true);
+      muestra_mensaje("El archivo inicial y el final no tienen el mismo número de núcleos",
+                      platform_qt::estilo::informacion);
+      return;
+    }
+    terminado = recorre_pasos(inicial.chopped(4), pasos, inicio, fin);
+  } catch (const ParadaScan& parada) {
+    termina_ejecucion();
+    permite_eleccion(true);
+    lbactual->setText("");
+    muestra_mensaje(parada.causa(), platform_qt::estilo::informacion);
+    if (cancelado()) close();
+    return;
+  }
+  termina_ejecucion();
+  mdkalp.modificado = false;
+  lbactual->setText("");
+  close();
+  if (!terminado) return;
+  if (mdkalp.apagar_al_terminar) portada_.apagar();
+  portada_.escribir_archivo_pantalla(busca_archivo(mdkalp.dir_result, inicial.chopped(4) + ".min"));
+}
+
+bool frmscan::recorre_pasos(const QString& inicial, int pasos, const std::vector<Posicion>& inicio,
+                            const std::vector<Posicion>& fin) {
+  // Each nucleus moves by paso along its unit direccion at every step; one
+  // that does not move keeps its all-zero direction.
+  std::vector<Posicion> paso(inicio.size()), direccion(inicio.size());
+  for (std::size_t i = 0; i < inicio.size(); ++i) {
+    Posicion d;
+    for (int c = 0; c < 3; ++c) d[c] = fin[i][c] - inicio[i][c];
+    const auto longitud = static_cast<float>(std::sqrt(double(d[0]) * d[0] + double(d[1]) * d[1] + double(d[2]) * d[2]));
+    for (int c = 0; c < 3; ++c) {
+      paso[i][c] = longitud / static_cast<float>(pasos);
+      direccion[i][c] = longitud != 0 ? d[c] / longitud : d[c];
+    }
+  }
+  portada_.retira_ver_datos();
+  pgbscan->setValue(pgbscan->minimum());
+  pgbscan->setMaximum(pasos + 1);
+  std::optional<ResumenScan> resumen;
+  for (int k = 0; k <= pasos; ++k) {
+    const QString energia = ejecuta_paso(inicial, k, inicio, paso, direccion);
+    pgbscan->setValue(k + 1);
+    if (!resumen) resumen.emplace(busca_archivo(mdkalp.dir_result, inicial + ".min"), editor_.nombres_nucleos());
+    resumen->anade_caso(k, diametro(editor_.posiciones()), energia);
+    if (cancelado()) return false;
+  }
+  resumen->termina(inicial);
+  return true;
+}
+
+QString frmscan::ejecuta_paso(const QString& inicial, int k, const std::vector<Posicion>& inicio,
+                              const std::vector<Posicion>& paso, const std::vector<Posicion>& direccion) {
+  const QString caso = inicial + "_" + QString::number(k);
+  try {
+    for (std::size_t g = 0; g < inicio.size(); ++g) {
+      std::array<QString, 3> textos;
+      for (int c = 0; c < 3; ++c)
+        textos[c] = formato_coordenada(static_cast<float>(k) * paso[g][c] * direccion[g][c] + inicio[g][c]);
+      editor_.pon_posicion(static_cast<int>(g) + 1, {textos[0], textos[1], textos[2]});
+    }
+    editor_.pon_nombre_archivo(caso);
+    if (chkmd->isChecked() && k > 0)
+      exige(editor_.leeres(busca_archivo(mdkalp.dir_result, inicial + "_" + QString::number(k - 1) + ".res")));
+    exige(editor_.valida_y_guarda(mdkalp.dir_datos + caso + ".dat"));
+    lbactual->setText("Ejecutando... " + caso);
+    const int codigo = portada_.shell_y_espera(caso);
+    mdkalp.codigo_salida = codigo;
+    if (codigo < 0) throw ParadaScan("no se ha podido iniciar el programa (código " + QString::number(codigo) + ")");
+    if (codigo != 0) throw ParadaScan("el programa ha terminado con el código " + QString::number(codigo));
+    return lee_energia_min(caso);
+  } catch (const ParadaScan& parada) {
+    throw ParadaScan("El scan se ha detenido en el caso " + caso + ": " + parada.causa());
+  }
+}

@@ -1,3 +1,92 @@
 #include "generator/tools/frmvarias.h"
 
-frmvarias::frmvarias(QWidget* owner) : Form(owner, "Selección de múltiples ficheros de datos", 5940, 3975) {}
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+
+#include "generator/editor/mdkalp.h"
+#include "generator/platform_qt/message_box.h"
+#include "generator/platform_qt/twips.h"
+#include "generator/tools/portada.h"
+
+using platform_qt::rect_in_twips;
+
+frmvarias::frmvarias(QWidget* owner, Portada& portada)
+    : FormEjecucion(owner, "Selección de múltiples ficheros de datos", 5940, 3975), portada_(portada) {
+  Label1 = new QLabel("Archivos de datos:", this);
+  Label1->setGeometry(rect_in_twips(120, 120, 2400, 255));
+  File1 = new platform_qt::FileList(this);
+  File1->setGeometry(rect_in_twips(120, 390, 2400, 2220));
+  File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  File1->set_pattern("*.dat");
+  Label2 = new QLabel("Archivos para ejecutar:", this);
+  Label2->setGeometry(rect_in_twips(3420, 120, 2400, 255));
+  List1 = new QListWidget(this);
+  List1->setGeometry(rect_in_twips(3420, 390, 2400, 2220));
+  btadd = new QPushButton(style()->standardIcon(QStyle::SP_ArrowRight), "Añadir", this);
+  btadd->setGeometry(rect_in_twips(2640, 840, 660, 555));
+  connect(btadd, &QPushButton::clicked, this, &frmvarias::btadd_Click);
+  btdel = new QPushButton(style()->standardIcon(QStyle::SP_ArrowLeft), "Quitar", this);
+  btdel->setGeometry(rect_in_twips(2640, 1560, 660, 555));
+  connect(btdel, &QPushButton::clicked, this, &frmvarias::btdel_Click);
+  const Pie pie = crea_pie();
+  pgbvarias = pie.progreso;
+  lbactual = pie.actual;
+  OKButton = pie.ejecutar;
+  connect(OKButton, &QPushButton::clicked, this, &frmvarias::OKButton_Click);
+  btCancel = pie.cancelar;
+  connect(btCancel, &QPushButton::clicked, this, &frmvarias::btCancel_Click);
+  Form_Load();
+}
+
+void frmvarias::Form_Load() { File1->set_path(mdkalp.dir_datos); }
+
+void frmvarias::btadd_Click() {
+  for (int i = 0; i < File1->count(); ++i)
+    if (File1->item(i)->isSelected()) List1->addItem(File1->item(i)->text());
+}
+
+// The last highlighted entry goes, else the first; an empty list stays so.
+void frmvarias::btdel_Click() {
+  if (List1->count() == 0) return;
+  int quitada = 0;
+  for (int i = 0; i < List1->count(); ++i)
+    if (List1->item(i)->isSelected()) quitada = i;
+  delete List1->takeItem(quitada);
+}
+
+void frmvarias::btCancel_Click() { close(); }
+
+void frmvarias::permite_edicion(bool permitida) {
+  for (QWidget* control : std::initializer_list<QWidget*>{File1, List1, btadd, btdel, OKButton})
+    control->setEnabled(permitida);
+}
+
+void frmvarias::OKButton_Click() {
+  if (List1->count() == 0 || ejecutando()) return;
+  portada_.retira_ver_datos();
+  const int casos = List1->count();
+  pgbvarias->setMaximum(casos);
+  pgbvarias->setValue(pgbvarias->minimum());
+  empieza_ejecucion();
+  permite_edicion(false);
+  QStringList fallidos;
+  int hechos = 0;
+  for (; hechos < casos && !cancelado(); ++hechos) {
+    const QString nombre = List1->item(hechos)->text().chopped(4);
+    lbactual->setText("Ejecutando... " + nombre);
+    const int codigo = portada_.shell_y_espera(nombre);
+    mdkalp.codigo_salida = codigo;
+    if (codigo != 0) fallidos << nombre + " (código " + QString::number(codigo) + ")";
+    pgbvarias->setValue(hechos + 1);
+  }
+  termina_ejecucion();
+  lbactual->setText("");
+  if (!fallidos.isEmpty())
+    muestra_mensaje("No se han ejecutado correctamente:\n" + fallidos.join('\n'), platform_qt::estilo::informacion);
+  const bool todos_bien = hechos == casos && fallidos.isEmpty();
+  close();
+  if (todos_bien && mdkalp.apagar_al_terminar) portada_.apagar();
+}

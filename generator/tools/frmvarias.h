@@ -1,9 +1,38 @@
 #pragma once
-// Runs several data files one after another.
-#include "generator/platform_qt/form.h"
+// Runs several data files of the data folder one after another.
+#include "generator/platform_qt/file_lists.h"
+#include "generator/tools/form_ejecucion.h"
 
-class frmvarias : public platform_qt::Form {
+class Portada;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+class frmvarias : public FormEjecucion {
   Q_OBJECT
  public:
-  explicit frmvarias(QWidget* owner);
+  frmvarias(QWidget* owner, Portada& portada);
+
+  void btadd_Click();
+  void btdel_Click();
+  void btCancel_Click();
+  void OKButton_Click();
+
+  QLabel* Label1;
+  platform_qt::FileList* File1;
+  QLabel* Label2;
+  QListWidget* List1;
+  QPushButton* btadd;
+  QPushButton* btdel;
+  QPushButton* OKButton;
+  QPushButton* btCancel;
+  QProgressBar* pgbvarias;
+  QLabel* lbactual;
+
+ private:
+  void Form_Load();
+  void permite_edicion(bool permitida);
+
+  Portada& portada_;
 };

@@ -81,7 +81,7 @@ class ScriptedFileChooser final : public platform_qt::FileChooser {
   Script<QString> script{"file chooser", {}};
 };
 
-// Calls read "start <program> <arguments...>", "open <file>" or
+// Calls read "start <program> <arguments...>", "open <file>", "open address <address>" or
 // "wait <folder> <style> <program> <arguments...>". find_program answers
 // from the programs the test declares installed.
 class ScriptedLauncher final : public platform_qt::Launcher {
@@ -95,6 +95,7 @@ class ScriptedLauncher final : public platform_qt::Launcher {
     return starts.take(QStringList({"start", program}).join(' ') + (arguments.isEmpty() ? "" : " " + arguments.join(' ')));
   }
   bool open(const QString& file) override { return starts.take("open " + file); }
+  bool open_address(const QString& address) override { return starts.take("open address " + address); }
   platform_qt::WaitOutcome start_and_wait(const QString& program, const QStringList& arguments, const QString& folder,
                                           int style) override {
     return waits.take(QStringList({"wait", folder, QString::number(style), program}).join(' ') +

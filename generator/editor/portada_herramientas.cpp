@@ -1,0 +1,63 @@
+#include "generator/editor/portada_herramientas.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "generator/editor/carpetas.h"
+#include "generator/editor/frmportada.h"
+#include "generator/editor/mdkalp.h"
+#include "generator/editor/pagina_nucleos.h"
+#include "generator/platform_qt/launcher.h"
+#include "generator/platform_qt/services.h"
+#include "generator/platform_qt/shutdown.h"
+
+namespace {
+
+// A start that failed reads as the start error plus &H80040000, "file not found" being 53.
+constexpr int inicio_fallido = -2147221504 + 53;
+
+const QString sin_editor = "el editor no puede todavía leer ni guardar archivos de datos";
+
+}  // namespace
+
+int PortadaHerramientas::shell_y_espera(const QString& nombre) {
+  const platform_qt::WaitOutcome fin = platform_qt::launcher().start_and_wait(
+      programa_motor(mdkalp.dir_programa, QCoreApplication::applicationDirPath()), {nombre}, mdkalp.dir_programa, 1);
+  return fin.started ? fin.status : inicio_fallido;
+}
+
+void PortadaHerramientas::apagar() { platform_qt::shutdown().power_off(); }
+
+void PortadaHerramientas::retira_ver_datos() { portada_.boton(11)->setEnabled(false); }
+
+std::vector<Coordenadas> PortadaHerramientas::posiciones() const {
+  std::vector<Coordenadas> todas;
+  for (int k = 1; k <= portada_.nucleos->numero_de_nucleos(); ++k) {
+    const PestanaAtomo& nucleo = portada_.nucleos->atomo(k);
+    todas.push_back({nucleo.Textx()->text(), nucleo.Texty()->text(), nucleo.Textz()->text()});
+  }
+  return todas;
+}
+
+QStringList PortadaHerramientas::nombres_nucleos() const {
+  QStringList nombres;
+  for (int k = 1; k <= portada_.nucleos->numero_de_nucleos(); ++k) nombres << portada_.nucleos->sstab2->tabText(k);
+  return nombres;
+}
+
+void PortadaHerramientas::pon_posicion(int nucleo, const Coordenadas& posicion) {
+  const PestanaAtomo& pestana = portada_.nucleos->atomo(nucleo);
+  pestana.Textx()->setText(posicion.x);
+  pestana.Texty()->setText(posicion.y);
+  pestana.Textz()->setText(posicion.z);
+}
+
+// The viewer, the data-file reader and writer and the result read-back come
+// with their editors.
+void PortadaHerramientas::escribir_archivo_pantalla(const QString&) {}
+QString PortadaHerramientas::lee_archivo(const QString&) { return sin_editor; }
+void PortadaHerramientas::pon_nombre_archivo(const QString& nombre) { portada_.textfichdat->setText(nombre); }
+QString PortadaHerramientas::leeres(const QString&) { return sin_editor; }
+QString PortadaHerramientas::valida_y_guarda(const QString&) { return sin_editor; }

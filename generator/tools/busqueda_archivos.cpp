@@ -1,0 +1,54 @@
+#include "generator/tools/busqueda_archivos.h"
+
+#include <QDir>
+#include <filesystem>
+#include <sys/stat.h>
+#include <system_error>
+
+#include "generator/platform_qt/file_lists.h"
+
+std::optional<std::uint64_t> BusquedaArchivos::sistema_en_disco(const QString& carpeta) {
+  struct stat datos {};
+  if (::lstat(QFile::encodeName(carpeta).constData(), &datos) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(datos.st_dev);
+}
+
+BusquedaArchivos::BusquedaArchivos(QString patron, std::function<bool()> seguir, SistemaArchivos sistema)
+    : patron_(std::move(patron)), seguir_(std::move(seguir)), sistema_(std::move(sistema)) {}
+
+bool BusquedaArchivos::recorre(const QString& inicio, QStringList& encontrados) {
+  lleno_ = false;
+  sistema_inicio_ = sistema_(inicio);
+  if (!sistema_inicio_) return true;
+  return recorre_carpeta(inicio, encontrados);
+}
+
+bool BusquedaArchivos::recorre_carpeta(const QString& carpeta, QStringList& encontrados) {
+  if (!seguir_()) return false;
+  const QDir dir(carpeta);
+  const QStringList subcarpetas = platform_qt::subfolders(carpeta);
+  for (auto nombre = subcarpetas.crbegin(); nombre != subcarpetas.crend(); ++nombre) {
+    const QString debajo = dir.filePath(*nombre);
+    if (sistema_(debajo) != sistema_inicio_) continue;
+    if (!recorre_carpeta(debajo, encontrados)) return false;
+  }
+  for (const QString& nombre : platform_qt::matching_files(carpeta, patron_)) {
+    if (encontrados.size() >= maximo_encontrados) {
+      lleno_ = true;
+      return false;
+    }
+    encontrados << dir.filePath(nombre);
+  }
+  return true;
+}
+
+int elimina_archivos_listados(const QStringList& rutas) {
+  int quedan = 0;
+  for (const QString& ruta : rutas) {
+    const std::filesystem::path archivo(QFile::encodeName(ruta).toStdString());
+    std::error_code error;
+    const bool regular = std::filesystem::symlink_status(archivo, error).type() == std::filesystem::file_type::regular;
+    if (!regular || !std::filesystem::remove(archivo, error)) ++quedan;
+  }
+  return quedan;
+}

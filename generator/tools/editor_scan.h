@@ -1,0 +1,31 @@
+#pragma once
+// What the geometry scan needs of the data-set editor. The scan loads both
+// end files into the editor, moves the nuclei there and saves each step
+// through it, as the user would; the editor's own change handling runs (the
+// integral-file name follows the data-file name). A failure comes back as
+// its cause, "" meaning success.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "generator/editor/datos_caso.h"
+
+class EditorScan {
+ public:
+  virtual ~EditorScan() = default;
+  // Opens the first case of a data file in the editor.
+  virtual QString lee_archivo(const QString& archivo) = 0;
+  // The editor's nuclei: their positions as the boxes show them.
+  virtual std::vector<Coordenadas> posiciones() const = 0;
+  // The captions of the nuclei's tabs.
+  virtual QStringList nombres_nucleos() const = 0;
+  // Writes the position boxes of nucleus 1..n.
+  virtual void pon_posicion(int nucleo, const Coordenadas& posicion) = 0;
+  // Writes the data-file name box.
+  virtual void pon_nombre_archivo(const QString& nombre) = 0;
+  // Takes the occupation numbers and coefficients of a result file.
+  virtual QString leeres(const QString& archivo) = 0;
+  // Validates the editor into the data set (a failed check shows its own
+  // box) and writes it as that data file, replacing one of the same name.
+  virtual QString valida_y_guarda(const QString& archivo) = 0;
+};

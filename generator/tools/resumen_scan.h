@@ -1,0 +1,40 @@
+#pragma once
+// The scan's table of steps, diameters and energies, and the reader of each
+// step's energy from the engine's summary file.
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+// Why a scan stopped, as its box says it.
+class ParadaScan : public std::runtime_error {
+ public:
+  explicit ParadaScan(const QString& causa) : std::runtime_error(causa.toStdString()), causa_(causa) {}
+  const QString& causa() const { return causa_; }
+
+ private:
+  QString causa_;
+};
+
+// The file of that name in the folder, found whatever the case of its name.
+QString busca_archivo(const QString& carpeta, const QString& nombre);
+
+// The Hartree-Fock total energy of a case as the engine printed it in
+// dir_result + caso + ".min": the third word after the summary's first
+// "TOTAL". Throws ParadaScan when the file cannot be read or holds none.
+QString lee_energia_min(const QString& caso);
+
+// The scan_summary_file, rewritten whole after each step so that a stopped
+// scan leaves the lines of the steps done.
+class ResumenScan {
+ public:
+  ResumenScan(QString ruta, const QStringList& nombres_nucleos);
+  void anade_caso(int k, float diametro, const QString& energia);
+  void termina(const QString& nombre_inicial);
+  const QString& ruta() const { return ruta_; }
+
+ private:
+  void escribe() const;
+
+  QString ruta_;
+  QStringList lineas_;
+};

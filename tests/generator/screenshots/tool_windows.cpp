@@ -1,0 +1,121 @@
+// The tool windows on the X display: each window's size and title as the X
+// server reports them, and the atomic-units note in its blue.
+// Usage: generator_tool_windows <folder for the PNGs>
+#include <QApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "generator/editor/mdkalp.h"
+#include "generator/tools/convert.h"
+#include "generator/tools/frmabout.h"
+#include "generator/tools/frmpurgue.h"
+#include "generator/tools/frmscan.h"
+#include "generator/tools/frmvarias.h"
+#include "tests/generator/support/scripted_services.h"
+#include "tests/generator/tools/fake_editor_scan.h"
+#include "tests/generator/tools/fake_portada.h"
+
+namespace {
+
+QString picture_folder;
+
+struct XGeometry {
+  QString name;
+  QSize size;
+};
+
+XGeometry x_geometry(const QWidget& window) {
+  QProcess xwininfo;
+  xwininfo.start("xwininfo", {"-id", QString::number(window.winId())});
+  xwininfo.waitForFinished(5000);
+  const QString text = QString::fromUtf8(xwininfo.readAllStandardOutput());
+  const auto name = QRegularExpression("xwininfo: Window id: \\S+ \"([^\"]*)\"").match(text);
+  const auto width = QRegularExpression("Width: (\\d+)").match(text);
+  const auto height = QRegularExpression("Height: (\\d+)").match(text);
+  return {name.captured(1), QSize(width.captured(1).toInt(), height.captured(1).toInt())};
+}
+
+}  // namespace
+
+class ToolWindows : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir folder;
+  std::unique_ptr<generator_test::ScriptedServices> services;
+  generator_test::FakePortada portada;
+  generator_test::FakeEditorScan editor;
+
+  void check(QWidget& window, QSize size, const QString& title, const QString& picture) {
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(200);
+    const XGeometry seen = x_geometry(window);
+    QCOMPARE(seen.size, size);
+    QCOMPARE(seen.name, title);
+    window.grab().save(picture_folder + "/" + picture);
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY2(QGuiApplication::platformName() == "xcb", "run under xvfb-run");
+    QVERIFY(folder.isValid());
+    QDir::setCurrent(folder.path());
+    services = std::make_unique<generator_test::ScriptedServices>();
+    mdkalp.dir_datos = folder.path() + "/";
+    mdkalp.dir_help = QString(HELP_DIR) + "/";
+    mdkalp.color_resalte = 12582912;
+  }
+  void cleanupTestCase() { services.reset(); }
+
+  void batch() {
+    frmvarias window(nullptr, portada);
+    check(window, {396, 265}, "Selección de múltiples ficheros de datos", "frmvarias.png");
+  }
+  void scan() {
+    frmscan window(nullptr, portada, editor);
+    check(window, {396, 265}, "Scan", "frmscan.png");
+  }
+  void purge() {
+    frmpurgue window(nullptr);
+    check(window, {456, 331}, "Purgue", "frmpurgue.png");
+  }
+  void about() {
+    frmAbout window(nullptr);
+    check(window, {344, 237}, "Acerca de Brelto", "frmabout.png");
+  }
+  void units() {
+    Convert window(nullptr);
+    check(window, {543, 213}, "Unidades", "convert.png");
+    window.st->setCurrentIndex(0);
+    QTest::qWait(200);
+    const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    picture.save(picture_folder + "/convert_unidades_atomicas.png");
+    const QRect note(window.lbua->mapTo(&window, QPoint(0, 0)), window.lbua->size());
+    int blue = 0;
+    for (int y = note.top(); y <= note.bottom(); ++y)
+      for (int x = note.left(); x <= note.right(); ++x) {
+        const QRgb pixel = picture.pixel(x, y);
+        blue += qBlue(pixel) > 150 && qRed(pixel) < 60 && qGreen(pixel) < 60;
+      }
+    QVERIFY2(blue > 50, qPrintable(QString("%1 blue pixels in lbua").arg(blue)));
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  if (argc < 2) {
+    qWarning("usage: generator_tool_windows <folder for the PNGs>");
+    return 2;
+  }
+  picture_folder = QString::fromLocal8Bit(argv[1]);
+  ToolWindows checks;
+  const char* test_arguments[] = {argv[0]};
+  return QTest::qExec(&checks, 1, const_cast<char**>(test_arguments));
+}
+
+#include "tool_windows.moc"

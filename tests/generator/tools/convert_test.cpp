@@ -1,0 +1,155 @@
+#include "generator/tools/convert.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "generator/editor/mdkalp.h"
+#include "generator/platform_qt/colours.h"
+#include "tests/generator/support/scripted_services.h"
+
+class Unidades : public QObject {
+  Q_OBJECT
+
+  generator_test::TestBench bench;
+  std::unique_ptr<Convert> window;
+
+  void choose(int list, int unit) {
+    window->cmb[list]->setCurrentIndex(unit);
+    emit window->cmb[list]->activated(unit);
+  }
+  void type(int box, const QString& text) {
+    window->txtunit[box]->setFocus();
+    QTest::keyClicks(window->txtunit[box], text);
+  }
+
+ private slots:
+  void init() {
+    bench.start();
+    mdkalp.color_resalte = 12582912;
+    window = std::make_unique<Convert>(nullptr);
+    window->show();
+  }
+  void cleanup() {
+    window.reset();
+    const QString problems = bench.finish();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+  }
+
+  void opensOnTheConverterWithEnergyHartreeAndCalPerMol() {
+    QCOMPARE(window->windowTitle(), QString("Unidades"));
+    QCOMPARE(window->st->tabText(window->st->currentIndex()), QString("Cambio de Unidades"));
+    QVERIFY(window->optunit[0]->isChecked());
+    QCOMPARE(window->cmb[0]->currentText(), QString("Hartree (u.a.)"));
+    QCOMPARE(window->cmb[1]->currentText(), QString("cal/mol"));
+    QCOMPARE(window->cmb[0]->itemText(4), QString("K"));
+    QCOMPARE(window->btigual->text(), QString("»"));
+    QCOMPARE(platform_qt::text_colour(*window->optunit[0]), QColor(0, 0, 192));
+    QCOMPARE(platform_qt::text_colour(*window->optunit[1]), QColor(0, 0, 0));
+  }
+
+  void conversions_data() {
+    QTest::addColumn<int>("magnitud");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("hartree to cal/mol") << 0 << 0 << 1 << 0 << "1" << "627510";
+    QTest::newRow("cal/mol back to hartree") << 0 << 0 << 1 << 1 << "627510" << "1";
+    QTest::newRow("cal/mol to cm-1") << 0 << 1 << 3 << 0 << "1" << "0.349755";
+    QTest::newRow("J/mol to Hz") << 0 << 5 << 6 << 0 << "1" << "2506070000";
+    QTest::newRow("cm-1 to eV") << 0 << 2 << 3 << 1 << "8065.54" << "1";
+    QTest::newRow("hartree to Hz") << 0 << 0 << 6 << 0 << "1" << "6.57968E+15";
+    QTest::newRow("eV to kelvin") << 0 << 2 << 4 << 0 << "2" << "23209";
+    QTest::newRow("bohr to metre") << 1 << 0 << 2 << 0 << "1" << "5.29177249E-11";
+    QTest::newRow("angstrom to metre") << 1 << 1 << 2 << 0 << "1" << "1E-10";
+    // Reading stops at the "E": one metre.
+    QTest::newRow("metre to bohr") << 1 << 0 << 2 << 1 << "1E-10" << "18897259885.7892";
+    QTest::newRow("same unit reformats") << 0 << 2 << 2 << 0 << "1.50" << "1.5";
+    QTest::newRow("empty is 0") << 0 << 0 << 1 << 0 << "" << "0";
+    QTest::newRow("a lone minus is 0") << 0 << 0 << 1 << 0 << "-" << "0";
+    QTest::newRow("negative") << 1 << 1 << 0 << 0 << "-1" << "-1.88972598857892";
+  }
+  void conversions() {
+    QFETCH(int, magnitud);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QFETCH(int, source);
+    QFETCH(QString, value);
+    QFETCH(QString, result);
+    window->optunit[magnitud]->setChecked(true);
+    choose(0, left);
+    choose(1, right);
+    window->txtunit[source]->setText(value);
+    mdkalp.sentido_conversion = static_cast<std::int16_t>(source);
+    window->btigual->click();
+    QCOMPARE(window->txtunit[1 - source]->text(), result);
+  }
+
+  void enterConvertsInTheDirectionSetBeforeTheKey() {
+    type(0, "1");
+    QTest::keyClick(window->txtunit[0], Qt::Key_Return);
+    QCOMPARE(window->txtunit[1]->text(), QString("627510"));
+    // A unit chosen on the right makes the right box the target; Enter in
+    // the right box then converts left to right, and only then turns round.
+    choose(1, 2);
+    QCOMPARE(window->btigual->text(), QString("»"));
+    QTest::keyClick(window->txtunit[1], Qt::Key_Return);
+    QCOMPARE(window->txtunit[1]->text(), QString("27.2114"));
+    QCOMPARE(window->btigual->text(), QString("«"));
+    choose(0, 0);
+    QCOMPARE(window->btigual->text(), QString("«"));
+    QCOMPARE(mdkalp.sentido_conversion, std::int16_t(1));
+  }
+
+  void keyFilter() {
+    type(0, "1,5.7a-");
+    QCOMPARE(window->txtunit[0]->text(), QString("1.57-"));
+    window->txtunit[0]->setText(QString(25, '1'));
+    window->txtunit[0]->end(false);
+    QTest::keyClick(window->txtunit[0], Qt::Key_1);
+    QCOMPARE(window->txtunit[0]->text().size(), 25);
+    QTest::keyClick(window->txtunit[0], Qt::Key_Backspace);
+    QCOMPARE(window->txtunit[0]->text().size(), 24);
+  }
+
+  void switchingMagnitudeKeepsTextsAndResetsUnits() {
+    window->txtunit[0]->setText("3");
+    window->txtunit[1]->setText("4");
+    choose(0, 2);
+    window->optunit[1]->setChecked(true);
+    QCOMPARE(window->cmb[0]->count(), 3);
+    QCOMPARE(window->cmb[0]->currentText(), QString("Bohr (u.a.)"));
+    QCOMPARE(window->cmb[1]->currentText(), QString("Ångstrom"));
+    QCOMPARE(window->btigual->text(), QString("»"));
+    QCOMPARE(window->txtunit[0]->text(), QString("3"));
+    QCOMPARE(window->txtunit[1]->text(), QString("4"));
+    QVERIFY(window->lbcoment->text().contains("Bohr y el Ångstrom"));
+    QCOMPARE(platform_qt::text_colour(*window->optunit[1]), QColor(0, 0, 192));
+    window->optunit[0]->setChecked(true);
+    QCOMPARE(window->cmb[1]->count(), 7);
+  }
+
+  // The tables as shown, with the texts that were plainly wrong corrected.
+  void tables() {
+    QCOMPARE(window->grid->rowCount(), 13);
+    QCOMPARE(window->grid->columnCount(), 4);
+    QCOMPARE(window->grid->text(10, 3), QString("5.142250 E+11 V·m-1"));
+    QCOMPARE(window->grid->text(11, 0), QString("Momento Dipolar (QL)"));
+    QCOMPARE(window->grid->text(11, 3), QString("8.47842 E-30 C·m"));
+    QCOMPARE(window->grid->text(3, 2), QString("Tiempo del e- en la 1ª órbita de Bohr"));
+    QCOMPARE(window->grid1->rowCount(), 17);
+    QCOMPARE(window->grid1->text(16, 2), QString("8.314 J·K-1·mol-1"));
+    QCOMPARE(window->grid1->text(13, 3), QString("0.5"));
+    QCOMPARE(window->grid->item(0, 1)->textAlignment(), int(Qt::AlignCenter));
+    QCOMPARE(platform_qt::text_colour(*window->lbua), QColor(0, 0, 192));
+  }
+};
+
+QTEST_MAIN(Unidades)
+#include "convert_test.moc"

@@ -1,0 +1,33 @@
+#pragma once
+// A recording main window for the batch and scan windows: each engine run
+// is answered from a script of statuses, and can do something while it
+// "runs" (write the engine's files, click a button) through a hook.
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+#include "generator/tools/portada.h"
+
+namespace generator_test {
+
+class FakePortada final : public Portada {
+ public:
+  int shell_y_espera(const QString& nombre) override {
+    calls << "run " + nombre;
+    if (during_run) during_run(nombre);
+    if (statuses.empty()) return 0;
+    const int status = statuses.front();
+    statuses.pop_front();
+    return status;
+  }
+  void apagar() override { calls << "apagar"; }
+  void retira_ver_datos() override { calls << "retira ver datos"; }
+  void escribir_archivo_pantalla(const QString& archivo) override { calls << "muestra " + archivo; }
+
+  QStringList calls;
+  std::deque<int> statuses;
+  std::function<void(const QString&)> during_run;
+};
+
+}  // namespace generator_test

@@ -1,0 +1,86 @@
+#include "generator/tools/frmabout.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "generator/editor/mdkalp.h"
+#include "tests/generator/support/scripted_services.h"
+
+class AcercaDe : public QObject {
+  Q_OBJECT
+
+  generator_test::TestBench bench;
+  QPointer<frmAbout> window;
+
+ private slots:
+  void init() {
+    bench.start();
+    mdkalp.dir_help = QString(HELP_DIR) + "/";
+    window = new frmAbout(nullptr);
+    window->show();
+  }
+  void cleanup() {
+    delete window;
+    const QString problems = bench.finish();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+  }
+
+  void showsTitleVersionAndTheLogoClip() {
+    QCOMPARE(window->windowTitle(), QString("Acerca de Brelto"));
+    QCOMPARE(window->lblTitle->text(), QString("Brelto"));
+    QCOMPARE(window->lblVersion->text(), QString("Versión: 1.0 para Windows 98 (Marzo 2000)"));
+    QCOMPARE(window->lblDisclaimer->text(), QString("Realizado por:"));
+    QVERIFY(window->Animation1->frame_count() > 0);
+    QVERIFY(window->Animation1->is_playing());
+  }
+
+  void withoutTheClipTheAnimationStaysBlank() {
+    mdkalp.dir_help = bench.folder() + "/";
+    frmAbout blank(nullptr);
+    QCOMPARE(blank.Animation1->frame_count(), 0);
+  }
+
+  void enterAndEscapeClose_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+  }
+  void enterAndEscapeClose() {
+    QFETCH(int, key);
+    window->cmdSysInfo->setFocus();
+    QTest::keyClick(window->cmdSysInfo, Qt::Key(key));
+    QVERIFY(window.isNull() || !window->isVisible());
+  }
+
+  void systemInformationStartsTheFirstToolInstalled() {
+    bench.services().launcher.installed = {"kinfocenter", "hardinfo"};
+    bench.services().launcher.starts.expect("start hardinfo", true);
+    window->cmdSysInfo->click();
+  }
+
+  void withoutAToolTheBoxSaysSo_data() {
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("none installed") << QStringList{} << false;
+    QTest::newRow("start fails") << QStringList{"hardinfo"} << true;
+  }
+  void withoutAToolTheBoxSaysSo() {
+    QFETCH(QStringList, installed);
+    QFETCH(bool, starts);
+    bench.services().launcher.installed = installed;
+    if (starts) bench.services().launcher.starts.expect("start hardinfo", false);
+    bench.services().message_box.expect(0, "Esta información no está disponible en este momento", 1);
+    window->cmdSysInfo->click();
+    QCOMPARE(bench.services().message_box.titles, QStringList({"Brelto"}));
+  }
+
+  void theLinkOpensTheAddress() {
+    bench.services().launcher.starts.expect("open address " + frmAbout::direccion_web, true);
+    QTest::mouseClick(window->Label4, Qt::LeftButton);
+    QCOMPARE(window->Label4->text(), frmAbout::direccion_web);
+  }
+};
+
+QTEST_MAIN(AcercaDe)
+#include "frmabout_test.moc"

@@ -1,0 +1,125 @@
+// The scan with the real engine: the main window's run of kalp, and a data
+// file written from the positions the scan put into the editor.
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "generator/editor/frmportada.h"
+#include "generator/editor/mdkalp.h"
+#include "generator/editor/portada_herramientas.h"
+#include "generator/tools/frmscan.h"
+#include "generator/tools/resumen_scan.h"
+#include "tests/generator/support/scripted_services.h"
+#include "tests/generator/tools/fake_editor_scan.h"
+
+using generator_test::FakeEditorScan;
+
+namespace {
+
+QByteArray read(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString column(const QString& text, int width) { return text.leftJustified(width, ' '); }
+
+// Helium with one 1s function exp(-1.6875 R) centred on the nucleus, by the
+// analytic method, at the nucleus position the scan wrote.
+QByteArray helium_data_file(const FakeEditorScan& editor) {
+  const Coordenadas& p = editor.nuclei.at(0);
+  const QString position = "  " + column(p.x, 10) + column(p.y, 10) + column(p.z, 10);
+  const QStringList lines = {"",
+                             "  TIPO DE INTEGRACION Y DE SCF:",
+                             "  ANL  1  HF",
+                             "  CRITERIOS DE CONVERGENCIA:",
+                             "  0.0000001  0  0",
+                             "  NOMBRE DEL FICHERO DE INTEGRALES:",
+                             "  he.int",
+                             "  NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:",
+                             "           1           1 ",
+                             "  UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS",
+                             "  E",
+                             "  VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))",
+                             "  0           1.6875        0",
+                             "  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):",
+                             "     0     ",
+                             "  CALCULAR UNA SOLA INTEGRAL:",
+                             "  N",
+                             "  UTILIZAR FUNCIONES RECORTADAS:",
+                             "   0 ",
+                             "  COORDENADAS Y CARGA NUCLEARES:",
+                             position + "    2",
+                             "  COEFICIENTES DEL POTENCIAL EXTERNO:",
+                             "  0         0         0",
+                             "  ORIGENES DE LAS FUNCIONES DE BASE:",
+                             position + " 1 ",
+                             "  NUMEROS DE OCUPACION ALFA:",
+                             "     1     ",
+                             "  NUMEROS DE OCUPACION BETA:",
+                             "     1     ",
+                             "  COEFICIENTES INICIALES (ALFA):",
+                             "  1  ",
+                             "  COEFICIENTES INICIALES (BETA):",
+                             "  1  "};
+  return (lines.join("\r\n") + "\r\n").toLatin1();
+}
+
+}  // namespace
+
+class ScanEngine : public QObject {
+  Q_OBJECT
+
+  generator_test::TestBench bench;
+  platform_qt::QtLauncher launcher;
+
+ private slots:
+  void init() {
+    bench.start();
+    platform_qt::services().launcher = &launcher;
+  }
+  void cleanup() {
+    const QString problems = bench.finish();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+  }
+
+  // Helium moved along x with its function: every step ends with status 0
+  // and the same energy, the analytic -Z'^2 = -2.84765625 hartree for
+  // Z' = 27/16 (the textbook screened-helium result), and one nucleus has
+  // no diameter.
+  void heliumMovedAlongXKeepsItsEnergy() {
+    frmportada portada;
+    PortadaHerramientas herramientas(portada);
+    FakeEditorScan editor;
+    editor.saved_form = helium_data_file;
+    for (const auto& [name, x] : {std::pair{"he.dat", "0"}, std::pair{"he_fin.dat", "1.5"}}) {
+      QFile file(mdkalp.dir_datos + name);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QString("Helio %1 0 0\ncoeficientes\n").arg(x).toUtf8());
+    }
+    frmscan window(nullptr, herramientas, editor);
+    window.File1->findItems("he.dat", Qt::MatchExactly).front()->setSelected(true);
+    window.File2->findItems("he_fin.dat", Qt::MatchExactly).front()->setSelected(true);
+    window.txtscasos->setText("3");
+    window.OKButton->click();
+    QCOMPARE(mdkalp.codigo_salida, 0.0);
+    const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + "he.min")).split("\r\n");
+    QCOMPARE(table.size(), 14);
+    for (int k = 0; k <= 3; ++k) {
+      const QString name = "he_" + QString::number(k);
+      QVERIFY2(read(mdkalp.dir_datos + name + ".dat").contains(QString("  %1").arg(0.5 * k).toLatin1()),
+               qPrintable(name));
+      const QString line = table[6 + k];
+      QCOMPARE(line.left(23), QString("     %1           0.0000").arg(k));
+      const QString energy = line.mid(31);
+      QCOMPARE(energy, lee_energia_min(name));
+      QVERIFY2(std::abs(energy.toDouble() + 2.84765625) < 1e-6, qPrintable(energy));
+      QCOMPARE(energy, table[6].mid(31));
+    }
+    QVERIFY(!portada.boton(11)->isEnabled());
+  }
+};
+
+QTEST_MAIN(ScanEngine)
+#include "frmscan_engine_test.moc"

@@ -1,0 +1,148 @@
+#include "generator/tools/frmvarias.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include "generator/editor/mdkalp.h"
+#include "tests/generator/support/list_texts.h"
+#include "tests/generator/support/scripted_services.h"
+#include "tests/generator/tools/fake_portada.h"
+
+using generator_test::FakePortada;
+
+using generator_test::entries;
+
+namespace {
+
+void select_files(frmvarias& window, const QStringList& names) {
+  window.File1->clearSelection();
+  for (const QString& name : names) window.File1->findItems(name, Qt::MatchExactly).front()->setSelected(true);
+}
+
+}  // namespace
+
+class Varias : public QObject {
+  Q_OBJECT
+
+  generator_test::TestBench bench;
+  FakePortada portada;
+  QPointer<frmvarias> window;
+
+  void add(const QStringList& names) {
+    select_files(*window, names);
+    window->btadd->click();
+  }
+
+ private slots:
+  void init() {
+    bench.start();
+    QDir(bench.folder()).mkdir("datos");
+    mdkalp.dir_programa = bench.folder() + "/";
+    mdkalp.dir_datos = bench.folder() + "/datos/";
+    for (const char* name : {"a.dat", "b.dat", "h2o.dat", "notas.txt"}) {
+      QFile file(mdkalp.dir_datos + name);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    portada = FakePortada{};
+    window = new frmvarias(nullptr, portada);
+  }
+  void cleanup() {
+    delete window;
+    const QString problems = bench.finish();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+  }
+
+  void listsTheDataFilesAndAddsHighlightedOnesInOrder() {
+    QCOMPARE(window->windowTitle(), QString("Selección de múltiples ficheros de datos"));
+    QCOMPARE(entries(*window->File1), QStringList({"a.dat", "b.dat", "h2o.dat"}));
+    window->btadd->click();
+    QCOMPARE(window->List1->count(), 0);
+    add({"h2o.dat", "a.dat"});
+    add({"a.dat"});
+    QCOMPARE(entries(*window->List1), QStringList({"a.dat", "h2o.dat", "a.dat"}));
+  }
+
+  void removeTakesTheLastHighlightedElseTheFirst_data() {
+    QTest::addColumn<QList<int>>("highlighted");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("none") << QList<int>{} << QStringList({"b.dat", "h2o.dat"});
+    QTest::newRow("one") << QList<int>{1} << QStringList({"a.dat", "h2o.dat"});
+    QTest::newRow("two") << QList<int>{0, 2} << QStringList({"a.dat", "b.dat"});
+  }
+  void removeTakesTheLastHighlightedElseTheFirst() {
+    QFETCH(QList<int>, highlighted);
+    QFETCH(QStringList, left);
+    add({"a.dat", "b.dat", "h2o.dat"});
+    window->List1->setSelectionMode(QAbstractItemView::MultiSelection);
+    window->List1->clearSelection();
+    for (int index : highlighted) window->List1->item(index)->setSelected(true);
+    window->btdel->click();
+    QCOMPARE(entries(*window->List1), left);
+  }
+
+  void removeOnAnEmptyListDoesNothing() {
+    window->btdel->click();
+    QCOMPARE(window->List1->count(), 0);
+  }
+
+  void emptyListRunsNothingAndStaysOpen() {
+    window->show();
+    window->OKButton->click();
+    QVERIFY(portada.calls.isEmpty());
+    QVERIFY(window->isVisible());
+  }
+
+  // Three entries, one of them twice: each run by its bare name, in order,
+  // with the progress and the label following; all 0, so the armed
+  // shutdown comes after the window has closed.
+  void runsEachEntryInOrderThenShutsDown() {
+    add({"a.dat", "h2o.dat"});
+    add({"a.dat"});
+    mdkalp.apagar_al_terminar = true;
+    QStringList seen;
+    portada.statuses = {0, 0, 0};
+    portada.during_run = [&](const QString&) {
+      seen << window->lbactual->text() + " " + QString::number(window->pgbvarias->value()) + "/" +
+                  QString::number(window->pgbvarias->maximum()) + (window->OKButton->isEnabled() ? " on" : " off");
+    };
+    window->show();
+    window->OKButton->click();
+    QCOMPARE(portada.calls, QStringList({"retira ver datos", "run a", "run h2o", "run a", "apagar"}));
+    QCOMPARE(seen, QStringList({"Ejecutando... a 0/3 off", "Ejecutando... h2o 1/3 off", "Ejecutando... a 2/3 off"}));
+    QVERIFY(window.isNull() || !window->isVisible());
+  }
+
+  // A failure does not stop the batch; one box names each failed run at the
+  // end, and there is no shutdown.
+  void failuresAreNamedAtTheEndAndStopTheShutdown() {
+    add({"a.dat", "b.dat", "h2o.dat"});
+    mdkalp.apagar_al_terminar = true;
+    portada.statuses = {2, 0, -2147221451};
+    bench.services().message_box.expect(
+        64, "No se han ejecutado correctamente:\na (código 2)\nh2o (código -2147221451)", 1);
+    window->OKButton->click();
+    QCOMPARE(portada.calls, QStringList({"retira ver datos", "run a", "run b", "run h2o"}));
+    QCOMPARE(mdkalp.codigo_salida, -2147221451.0);
+  }
+
+  // Closing during run 2 lets it end, starts no third run and then closes.
+  void cancelDuringARunStopsAfterIt() {
+    add({"a.dat", "b.dat", "h2o.dat"});
+    mdkalp.apagar_al_terminar = true;
+    window->show();
+    portada.during_run = [&](const QString& name) {
+      if (name == "b") window->btCancel->click();
+    };
+    window->OKButton->click();
+    QCOMPARE(portada.calls, QStringList({"retira ver datos", "run a", "run b"}));
+    QVERIFY(window.isNull() || !window->isVisible());
+  }
+};
+
+QTEST_MAIN(Varias)
+#include "frmvarias_test.moc"
