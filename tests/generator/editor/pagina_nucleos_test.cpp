@@ -11,6 +11,7 @@
 #include "generator/editor/frmportada.h"
 #include "generator/editor/mdkalp.h"
 #include "generator/editor/pagina_funciones.h"
+#include "generator/editor/portada_herramientas.h"
 #include "generator/editor/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/step_arrows.h"
@@ -289,6 +290,22 @@ class Nucleos : public QObject {
     nucleos->sbnnuc->step_up();
     QCOMPARE(funciones.filas->fila(1).textra1->text(), QString("8"));
     QVERIFY(funciones.sbfb->isEnabled());
+  }
+
+  // The geometry scan reads and writes the nuclei through the main window.
+  void scanReadsAndMovesTheNucleiBoxes() {
+    PortadaHerramientas herramientas(*portada);
+    cuenta("2");
+    escribe(1, {"0", "0", "0"});
+    escribe(2, {"1.4", "0", "0"});
+    const std::vector<Coordenadas> antes = herramientas.posiciones();
+    QCOMPARE(antes.size(), std::size_t(2));
+    QCOMPARE(antes[1].x, QString("1.4"));
+    QCOMPARE(herramientas.nombres_nucleos(), QStringList({"Átomo 1", "Átomo 2"}));
+    herramientas.pon_posicion(2, {"0", "0", "-2"});
+    QCOMPARE(textos(nucleos->atomo(2).cartesianas), QStringList({"0", "0", "-2"}));
+    QCOMPARE(nucleos->atomo(2).textr()->text(), QString("2."));
+    QCOMPARE(textos(nucleos->atomo(1).cartesianas), QStringList({"0", "0", "0"}));
   }
 };
 
