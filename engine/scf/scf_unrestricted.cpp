@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/scf/fock_matrices.h"
-#include "engine/scf/nuclear_repulsion.h"
 #include "engine/scf/orbital_comparison.h"
 #include "engine/scf/orthogonalisation.h"
 #include "engine/scf/roothaan_step.h"
 #include "engine/scf/scf_iteration.h"
+#include "engine/scf/solve_scf.h"
 
 namespace kalp {
 namespace {
@@ -96,11 +96,7 @@ class UnrestrictedSteps : public ScfSteps {
 }  // namespace
 
 ScfResult scf_unrestricted(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {
-  const double repulsion = nuclear_repulsion(storage);  // refuses coincident nuclei before any work
-  UnrestrictedSteps steps(storage, console);
-  const ScfIterationResult iteration =
-      run_scf_iteration(steps, storage.convergence_control, storage.convergence_level, case_file, summary, console);
-  return {iteration, repulsion, steps.previous_orbital_energies()};
+  return solve_scf<UnrestrictedSteps>(storage, case_file, summary, console);
 }
 
 }  // namespace kalp

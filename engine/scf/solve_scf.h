@@ -1,0 +1,23 @@
+#pragma once
+// The road both Hartree-Fock solvers share, whatever their steps.
+#include "engine/case/case_storage.h"
+#include "engine/scf/nuclear_repulsion.h"
+#include "engine/scf/scf_iteration.h"
+#include "engine/scf/scf_result.h"
+#include "engine/text/console.h"
+#include "engine/text/text_file.h"
+
+namespace kalp {
+
+// Coincident nuclei are refused before any work; then the steps, made from
+// the storage and the console, iterate under the case's control and level.
+template <class Steps>
+ScfResult solve_scf(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {
+  const double repulsion = nuclear_repulsion(storage);
+  Steps steps(storage, console);
+  const ScfIterationResult iteration =
+      run_scf_iteration(steps, storage.convergence_control, storage.convergence_level, case_file, summary, console);
+  return {iteration, repulsion, steps.previous_orbital_energies()};
+}
+
+}  // namespace kalp
