@@ -117,5 +117,39 @@ INSTANTIATE_TEST_SUITE_P(Methods, Restart,
                                            RestartCase{"sampled", helium("HAS", 5, 100000)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A disk that fills while the finished two-electron phase is written: the
+// run stops with status 1 naming the file, the file on disk is the last
+// whole checkpoint, and "LEE" resumes from it to the uninterrupted energies.
+TEST(FullDisk, KeepsThePreviousCheckpointWholeAndResumableWhenAWriteFails) {
+  const NumericCase computed = helium("ANL", 14, 0);
+  ScratchFolder uninterrupted;
+  write_bytes(uninterrupted.data("num.dat"), test_support::numeric_case_lines(computed));
+  ASSERT_EQ(uninterrupted.run({"num"}).status, 0);
+  const auto complete_size = std::filesystem::file_size(uninterrupted.result("num.int"));
+  const long length = status_of(uninterrupted.result("num.int")).second;
+  for (const char* report : {"num.RES", "num.MIN", "1.RES"})
+    ASSERT_LT(std::filesystem::file_size(uninterrupted.result(report)), complete_size / 2) << report;
+
+  ScratchFolder full;
+  write_bytes(full.data("num.dat"), test_support::numeric_case_lines(computed));
+  const EngineRun run = full.run_with_file_size_limit({"num"}, complete_size - 1000);
+  EXPECT_EQ(run.status, 1) << run.console;
+  EXPECT_NE(run.console.find("ERROR DE ESCRITURA EN EL FICHERO \"RESULT/num.int\": File too large"), std::string::npos)
+      << run.console;
+  const std::pair<int, long> kept = status_of(full.result("num.int"));
+  EXPECT_EQ(kept.first, 4);
+  EXPECT_LT(kept.second, length);
+  EXPECT_EQ(test_support::names_in(full.root() / "RESULT").count("num.int"), 1u);
+  for (const std::string& name : test_support::names_in(full.root() / "RESULT"))
+    EXPECT_FALSE(name.ends_with(".tmp")) << name << " left behind";
+
+  NumericCase resumed = computed;
+  resumed.method = "LEE";
+  write_bytes(full.data("num.dat"), test_support::numeric_case_lines(resumed));
+  const EngineRun resumption = full.run({"num"});
+  ASSERT_EQ(resumption.status, 0) << resumption.console;
+  EXPECT_EQ(without_timings(read_bytes(full.result("num.MIN"))), without_timings(read_bytes(uninterrupted.result("num.MIN"))));
+}
+
 }  // namespace
 }  // namespace kalp
