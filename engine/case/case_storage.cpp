@@ -44,7 +44,7 @@ double case_array_bytes(int n, int nuclei) {
 
 double physical_memory_bytes() {
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-  return 8.0 * 1024 * 1024;  // fuzzed sizes stay cheap
+  return 1024.0 * 1024;  // fuzzed sizes stay cheap
 #else
   const long pages = ::sysconf(_SC_PHYS_PAGES);
   const long page_size = ::sysconf(_SC_PAGESIZE);
