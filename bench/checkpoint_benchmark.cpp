@@ -1,12 +1,15 @@
 // The integral file's checkpoints during a two-electron phase of 100
 // functions (12,753,775 integrals, a 384 MB file): the cost of one whole
-// write and read, what a call costs when it does not write, and the share
-// of the phase spent checkpointing, with a checkpoint offered after every
-// integral and once more at the end, as the analytic and Gaussian methods
-// do, and the end of the phase written once when the method has returned. Measured phases give each integral a busy loop of a stated duration
-// (about 230 ns is what the analytic method takes per integral here);
-// longer phases are scheduled by the same writer on a simulated clock, each
-// write costing what the whole writes measured here cost.
+// write (to the system's cache, as interim checkpoints go, and flushed to
+// the disk, as the end of a phase goes) and read, what a call costs when it
+// does not write, and the share of the phase spent checkpointing, with a
+// checkpoint offered after every integral and once more at the end, as the
+// analytic and Gaussian methods do, and the end of the phase written once
+// when the method has returned. Measured phases give each integral a busy
+// loop of a stated duration (about 230 ns is what the analytic method takes
+// per integral here); longer phases are scheduled by the same writer on a
+// simulated clock, each write costing what the whole writes measured here
+// cost.
 #include <unistd.h>
 
 #include <chrono>
@@ -82,25 +85,37 @@ class BusyWork {
 };
 
 // Seconds a write takes: what the file holds besides the two-electron
-// lines, and each line's share of a whole write.
+// lines, each line's share of a whole write, and what a flush to the disk
+// adds to a whole write (the end of a phase pays it; interim writes do not).
 struct WriteCost {
   double fixed;
   double per_line;
+  double flush;
 };
 
+double time_write(const CaseStorage& storage, const IntegralProgress& progress, platform::Durability durability) {
+  const auto start = std::chrono::steady_clock::now();
+  kalp::write_integral_file(storage, progress, durability);
+  return seconds_since(start);
+}
+
 WriteCost time_whole_file(const CaseStorage& storage) {
+  using platform::Durability;
   const IntegralProgress complete{4, storage.two_electron_length};
-  double whole = 0.0;
-  std::printf("whole write:");
   constexpr int repeats = 3;
-  for (int k = 0; k < repeats; ++k) {
-    const auto start = std::chrono::steady_clock::now();
-    kalp::write_integral_file(storage, complete);
-    const double seconds = seconds_since(start);
-    whole += seconds / repeats;
-    std::printf(" %.3f s", seconds);
+  double whole[2] = {0.0, 0.0};
+  for (const Durability durability : {Durability::cached, Durability::on_disk}) {
+    const bool on_disk = durability == Durability::on_disk;
+    std::printf("whole write %s:", on_disk ? "flushed to the disk" : "to the system's cache");
+    for (int k = 0; k < repeats; ++k) {
+      const double seconds = time_write(storage, complete, durability);
+      whole[on_disk] += seconds / repeats;
+      std::printf(" %.3f s", seconds);
+    }
+    std::printf("\n");
   }
-  std::printf(" (%.0f MB)\n", static_cast<double>(std::filesystem::file_size(storage.integral_file_path)) / 1e6);
+  std::printf("  (%.0f MB; the flush adds %.3f s)\n",
+              static_cast<double>(std::filesystem::file_size(storage.integral_file_path)) / 1e6, whole[1] - whole[0]);
   CaseStorage restored;
   restored.basis_count = basis_count;
   restored.nucleus_count = 1;
@@ -108,19 +123,17 @@ WriteCost time_whole_file(const CaseStorage& storage) {
   restored.integral_file_path = storage.integral_file_path;
   kalp::allocate_case_arrays(restored);
   IntegralProgress progress;
-  auto start = std::chrono::steady_clock::now();
+  const auto start = std::chrono::steady_clock::now();
   kalp::read_integral_file(restored, progress);
   std::printf("whole read: %.3f s\n", seconds_since(start));
-  start = std::chrono::steady_clock::now();
-  kalp::write_integral_file(storage, {3, 0});
-  const double replacing_whole = seconds_since(start);
-  start = std::chrono::steady_clock::now();
-  kalp::write_integral_file(storage, {3, 0});
-  const double fixed = seconds_since(start);
-  std::printf("write without two-electron lines: %.3f s, replacing a whole file %.3f s\n", fixed, replacing_whole);
+  const double replacing_whole = time_write(storage, {3, 0}, Durability::cached);
+  const double fixed = time_write(storage, {3, 0}, Durability::cached);
+  const double fixed_on_disk = time_write(storage, {3, 0}, Durability::on_disk);
+  std::printf("write without two-electron lines: %.3f s (flushed to the disk %.3f s), replacing a whole file %.3f s\n",
+              fixed, fixed_on_disk, replacing_whole);
   // A write also pays for the release of the file it replaces, which is
   // about as long as the new one during a phase: the lines carry that too.
-  return {fixed, (whole - fixed) / static_cast<double>(storage.two_electron_length)};
+  return {fixed, (whole[0] - fixed) / static_cast<double>(storage.two_electron_length), whole[1] - whole[0]};
 }
 
 // Calls that never fall due: the minimum interval is out of reach.
@@ -202,8 +215,9 @@ void simulate_phase(const CaseStorage& storage, const WriteCost& cost, double ph
   const double step = phase_seconds / static_cast<double>(length);
   double now = 0.0;
   kalp::IntegralCheckpoints checkpoints(
-      [&](const IntegralProgress& progress) {
+      [&](const IntegralProgress& progress, platform::Durability durability) {
         now += cost.fixed + cost.per_line * static_cast<double>(progress.two_electron_counter);
+        if (durability == platform::Durability::on_disk) now += cost.flush;
       },
       length, 4 * 7 * basis_count * basis_count, [&now] { return now; });
   const PhaseFigures figures = run_phase(checkpoints, length, [&] { now += step; }, [&now] { return now; });

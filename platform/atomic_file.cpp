@@ -1,5 +1,6 @@
 #include "platform/atomic_file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -34,6 +35,17 @@ bool is_read_only(const std::filesystem::path& target) {
          (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
 }
 
+// The folder's entries reach the disk, the rename among them. A file system
+// that cannot flush a folder says EINVAL; it keeps its entries its own way.
+int flush_folder(const std::filesystem::path& target) {
+  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return errno;
+  const int error = ::fsync(descriptor) == 0 || errno == EINVAL ? 0 : errno;
+  ::close(descriptor);
+  return error;
+}
+
 }  // namespace
 
 AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {
@@ -51,9 +63,10 @@ void AtomicFile::write(std::string_view bytes) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) fail(errno);
 }
 
-void AtomicFile::commit() {
+void AtomicFile::commit(Durability durability) {
   if (!file_) fail(EBADF);
-  const bool flushed = std::fflush(file_) == 0;
+  bool flushed = std::fflush(file_) == 0;
+  if (flushed && durability == Durability::on_disk) flushed = ::fsync(::fileno(file_)) == 0;
   const int flush_error = errno;
   std::FILE* file = std::exchange(file_, nullptr);
   const bool closed = std::fclose(file) == 0;
@@ -63,6 +76,10 @@ void AtomicFile::commit() {
   std::filesystem::rename(temporary_, target_, error);
   if (error) fail(error.value());
   committed_ = true;
+  if (durability == Durability::on_disk) {
+    if (const int folder_error = flush_folder(target_))
+      throw std::system_error(folder_error, std::generic_category(), target_.string());
+  }
 }
 
 void AtomicFile::fail(int error) {

@@ -8,6 +8,13 @@
 
 namespace platform {
 
+// How far commit() takes the new content before the rename publishes it.
+enum class Durability {
+  cached,   // the system's cache: survives a crash of the program, not a power cut
+  on_disk,  // the file flushed to the disk, and after the rename its folder, so
+            // that a power cut too leaves the old file or the new one
+};
+
 // A streamed replacement of one file. Destruction without commit() removes
 // the temporary and leaves the target untouched. Every failure throws
 // std::system_error whose message names the target; a target without write
@@ -21,7 +28,7 @@ class AtomicFile {
 
   void write(std::string_view bytes);
   // Flushes, closes and renames the temporary over the target.
-  void commit();
+  void commit(Durability durability = Durability::on_disk);
 
   const std::filesystem::path& target() const { return target_; }
   const std::filesystem::path& temporary() const { return temporary_; }

@@ -43,9 +43,13 @@ double case_array_bytes(int n, int nuclei) {
 }
 
 double physical_memory_bytes() {
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  return 1024.0 * 1024;  // fuzzed sizes stay cheap
+#else
   const long pages = ::sysconf(_SC_PHYS_PAGES);
   const long page_size = ::sysconf(_SC_PAGESIZE);
   return pages > 0 && page_size > 0 ? static_cast<double>(pages) * static_cast<double>(page_size) : 0.0;
+#endif
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ PackedIndex fixed_size_of(const CaseStorage& storage) {
 }  // namespace
 
 IntegralCheckpoints::IntegralCheckpoints(const CaseStorage& storage, CheckpointSpacing spacing)
-    : IntegralCheckpoints([&storage](const IntegralProgress& progress) { write_integral_file(storage, progress); },
+    : IntegralCheckpoints([&storage](const IntegralProgress& progress,
+                                     platform::Durability durability) { write_integral_file(storage, progress, durability); },
                           storage.two_electron_length, fixed_size_of(storage), wall_clock_seconds, spacing) {}
 
 IntegralCheckpoints::IntegralCheckpoints(FileWrite write, PackedIndex phase_length, PackedIndex fixed_size,
@@ -61,7 +62,8 @@ void IntegralCheckpoints::finish() {
 }
 
 void IntegralCheckpoints::write(const IntegralProgress& progress, double start) {
-  write_(progress);
+  const bool interim = progress.integral_stage == 4 && progress.two_electron_counter < phase_length_;
+  write_(progress, interim ? platform::Durability::cached : platform::Durability::on_disk);
   const double end = read_clock();
   write_duration_ = end - start;
   write_end_ = end;

@@ -13,6 +13,11 @@
 // the file's counter always describes what the file holds, since each write
 // is a whole file of the progress it was called with.
 //
+// The writes that close a phase (every one outside stage 4, and the end of
+// the two-electron phase) reach the disk before they replace the file; the
+// interim ones stop at the system's cache, which a crash of the program
+// survives, and a power cut costs only the progress since the last phase.
+//
 // Calls in between cost a counter check; the clock is read about every
 // clock_interval seconds, the stride in calls following the observed rate.
 #include <cstdint>
@@ -20,6 +25,7 @@
 #include <optional>
 
 #include "engine/case/case_storage.h"
+#include "platform/atomic_file.h"
 
 namespace kalp {
 
@@ -40,7 +46,7 @@ struct CheckpointStatistics {
 class IntegralCheckpoints {
  public:
   using Clock = std::function<double()>;  // seconds; only differences count
-  using FileWrite = std::function<void(const IntegralProgress&)>;
+  using FileWrite = std::function<void(const IntegralProgress&, platform::Durability)>;
 
   // Rewrites the case's integral file (write_integral_file) on the steady
   // clock. One per case, made once its arrays are sized; the storage must

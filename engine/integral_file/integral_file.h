@@ -12,14 +12,17 @@
 // integral_file_format.h). A point count, seed, counter or Gaussian count
 // too long for its field widens its line instead of becoming asterisks.
 #include "engine/case/case_storage.h"
+#include "platform/atomic_file.h"
 
 namespace kalp {
 
 // Replaces the file whole (a temporary file renamed over it), so a crash
-// leaves either the previous checkpoint or this one. Writes the first
+// leaves either the previous checkpoint or this one; Durability::on_disk
+// makes that hold through a power cut too. Writes the first
 // progress.two_electron_counter integrals when the stage is 4. FatalStop when
 // the case names no integral file; FileError when it cannot be written.
-void write_integral_file(const CaseStorage& storage, const IntegralProgress& progress);
+void write_integral_file(const CaseStorage& storage, const IntegralProgress& progress,
+                         platform::Durability durability = platform::Durability::on_disk);
 
 // Restores the storage from the file for a "LEE" case whose data have been
 // read and whose arrays are sized: method code, Gaussian count, points and

@@ -149,11 +149,12 @@ class IntegralFileWriter {
 
 }  // namespace
 
-void write_integral_file(const CaseStorage& storage, const IntegralProgress& progress) {
+void write_integral_file(const CaseStorage& storage, const IntegralProgress& progress,
+                         platform::Durability durability) {
   require_file_name(storage);
   TextFileWriter file(storage.integral_file_path, TextFileWriter::Replace::atomically);
   IntegralFileWriter(storage, progress, file).write();
-  file.close();
+  file.close(durability);
 }
 
 }  // namespace kalp

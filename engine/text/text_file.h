@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/text/layout.h"
+#include "platform/atomic_file.h"
 
 namespace kalp {
 
@@ -41,6 +42,8 @@ class LineSink {
 // With Replace::atomically the lines go to a temporary file in the same
 // folder, and close() renames it over the old file, so a crash never leaves a
 // half-written file; destruction without close() discards the temporary.
+// close() flushes a replacement to the disk before the rename unless told
+// that the file is an interim one (platform::Durability::cached).
 // Lines are buffered; flush() passes them on to the system.
 class TextFileWriter : public LineSink {
  public:
@@ -52,7 +55,7 @@ class TextFileWriter : public LineSink {
 
   void write_line(std::string_view line) override;
   void flush();
-  void close();
+  void close(platform::Durability durability = platform::Durability::on_disk);
   const std::filesystem::path& path() const;
 
  private:

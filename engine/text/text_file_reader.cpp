@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/text/file_errors.h"
@@ -37,7 +38,8 @@ constexpr std::string_view a_line = "UNA LINEA";
 struct TextFileReader::State {
   std::filesystem::path path;
   std::FILE* file = nullptr;
-  std::vector<char> chunk = std::vector<char>(chunk_size);
+  // Left unfilled: a small file would pay for clearing all of it.
+  std::unique_ptr<char[]> chunk = std::make_unique_for_overwrite<char[]>(chunk_size);
   std::size_t position = 0;  // next unread byte of the chunk
   std::size_t end = 0;       // bytes in the chunk
   bool end_of_file = false;
@@ -55,7 +57,7 @@ struct TextFileReader::State {
   bool bytes_left() {
     if (position < end) return true;
     if (end_of_file) return false;
-    end = std::fread(chunk.data(), 1, chunk.size(), file);
+    end = std::fread(chunk.get(), 1, chunk_size, file);
     position = 0;
     if (end == 0) {
       if (std::ferror(file)) fail(line_number + 1, last_system_error().message());
@@ -68,11 +70,11 @@ struct TextFileReader::State {
     into.clear();
     if (!bytes_left()) return false;
     do {
-      const char* start = chunk.data() + position;
+      const char* start = chunk.get() + position;
       const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end - position));
       if (newline) {
         into.append(start, newline);
-        position = static_cast<std::size_t>(newline - chunk.data()) + 1;
+        position = static_cast<std::size_t>(newline - chunk.get()) + 1;
         break;
       }
       into.append(start, end - position);
@@ -161,8 +163,7 @@ bool TextFileReader::has_data_left() const { return state_->bytes_left(); }
 
 bool TextFileReader::only_blank_lines_left() const {
   State& s = *state_;
-  if (!std::all_of(s.chunk.begin() + static_cast<std::ptrdiff_t>(s.position),
-                   s.chunk.begin() + static_cast<std::ptrdiff_t>(s.end), is_blank_or_line_end))
+  if (!std::all_of(s.chunk.get() + s.position, s.chunk.get() + s.end, is_blank_or_line_end))
     return false;
   return s.end_of_file || s.rest_of_file_is_blank();
 }

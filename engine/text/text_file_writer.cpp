@@ -79,13 +79,13 @@ void TextFileWriter::flush() {
   if (state_->file && std::fflush(state_->file) != 0) throw write_error(state_->path, last_system_error());
 }
 
-void TextFileWriter::close() {
+void TextFileWriter::close(platform::Durability durability) {
   if (state_->closed) return;
   state_->closed = true;
   state_->pass_on();
   if (state_->replacement) {
     try {
-      state_->replacement->commit();
+      state_->replacement->commit(durability);
     } catch (const std::system_error& error) {
       throw write_error(state_->path, error.code());
     }

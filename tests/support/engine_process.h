@@ -1,10 +1,13 @@
 #pragma once
 // Runs the real kalp binary in a scratch folder, with an argument vector and
 // a given standard input, and collects what it left behind.
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,24 +35,31 @@ class ScratchFolder {
   // Runs kalp with the arguments, feeding it the given standard input (never
   // a terminal, so no test can wait on an unanswered console).
   EngineRun run(const std::vector<std::string>& arguments, const std::string& input = "") const {
-    return run_with(arguments, input, Output::captured);
+    return wait_for(start(arguments, input));
   }
 
   // The same with standard output and error on a pipe nobody reads: the
   // console window was closed while the engine ran.
   EngineRun run_with_closed_console(const std::vector<std::string>& arguments, const std::string& input = "") const {
-    return run_with(arguments, input, Output::closed_pipe);
+    return wait_for(start(arguments, input, Output::closed_pipe), Output::closed_pipe);
   }
 
- private:
+  // The same on a disk that takes files of at most `bytes` bytes: a write
+  // beyond fails with EFBIG (SIGXFSZ ignored), as on a full disk.
+  EngineRun run_with_file_size_limit(const std::vector<std::string>& arguments, rlim_t bytes) const {
+    return wait_for(start(arguments, "", Output::captured, bytes));
+  }
+
   enum class Output { captured, closed_pipe };
 
-  EngineRun run_with(const std::vector<std::string>& arguments, const std::string& input, Output output) const {
+  // Starts kalp and returns at once; wait_for() collects it.
+  pid_t start(const std::vector<std::string>& arguments, const std::string& input = "",
+              Output output = Output::captured, std::optional<rlim_t> file_size_limit = std::nullopt) const {
     const std::filesystem::path input_path = folder_ / ".stdin";
     const std::filesystem::path output_path = folder_ / ".stdout";
     write_bytes(input_path, input);
     int pipe_ends[2] = {-1, -1};
-    if (output == Output::closed_pipe && ::pipe(pipe_ends) != 0) return EngineRun{};
+    if (output == Output::closed_pipe && ::pipe(pipe_ends) != 0) return -1;
     if (output == Output::closed_pipe) ::close(pipe_ends[0]);
     const pid_t child = ::fork();
     if (child == 0) {
@@ -62,6 +72,11 @@ class ScratchFolder {
         ::_exit(127);
       }
       ::dup2(1, 2);
+      if (file_size_limit) {
+        const rlimit limit{*file_size_limit, *file_size_limit};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+        std::signal(SIGXFSZ, SIG_IGN);  // stays ignored across exec
+      }
       std::vector<char*> argv{const_cast<char*>(KALP_BINARY)};
       for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
       argv.push_back(nullptr);
@@ -69,13 +84,20 @@ class ScratchFolder {
       ::_exit(127);
     }
     if (output == Output::closed_pipe) ::close(pipe_ends[1]);
+    return child;
+  }
+
+  // Status -1 for a program ended by a signal.
+  EngineRun wait_for(pid_t child, Output output = Output::captured) const {
     int wait_status = 0;
     ::waitpid(child, &wait_status, 0);
     EngineRun run;
     run.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
-    if (output == Output::captured) run.console = read_bytes(output_path);
+    if (output == Output::captured) run.console = read_bytes(folder_ / ".stdout");
     return run;
   }
+
+ private:
 
   TemporaryFolder folder_;
 };

@@ -19,11 +19,13 @@ struct FakePhase {
   std::int64_t clock_reads = 0;
   std::vector<PackedIndex> written;  // counters of the stage-4 writes
   std::vector<double> write_starts;
+  std::vector<platform::Durability> durability;
   double seconds_writing = 0.0;
 
   IntegralCheckpoints checkpoints(PackedIndex length, PackedIndex fixed_size, std::function<double(PackedIndex)> cost) {
     return IntegralCheckpoints(
-        [this, cost](const IntegralProgress& progress) {
+        [this, cost](const IntegralProgress& progress, platform::Durability how) {
+          durability.push_back(how);
           if (progress.integral_stage == 4) written.push_back(progress.two_electron_counter);
           write_starts.push_back(now);
           seconds_writing += cost(progress.two_electron_counter);
@@ -93,30 +95,35 @@ TEST(CheckpointSpacing, KeepsTheWritesWithinAFewPerCentOfThePhase) {
 TEST(CheckpointSpacing, WritesAtEveryStageChangeAndOnceAtTheEndWhateverTheClock) {
   FakePhase phase;  // the clock stands still: no spaced write is ever due
   IntegralCheckpoints checkpoints = phase.checkpoints(50, 0, [](PackedIndex) { return 0.0; });
+  using platform::Durability;
+  constexpr bool skipped = false;
   const struct {
     IntegralProgress progress;
     bool written;
+    Durability durability;  // of the write, when written
   } calls[] = {
-      {{4, 37}, true},   // the first call: a resumed two-electron phase
-      {{4, 38}, false},
-      {{3, 0}, true},    // outside the two-electron phase every call writes
-      {{3, 0}, true},
-      {{4, 1}, true},    // the phase entered
-      {{4, 2}, false},
-      {{4, 50}, false},  // its end waits for finish()
-      {{4, 50}, false},  // and so does the method's closing checkpoint
+      {{4, 37}, true, Durability::cached},  // the first call: a resumed two-electron phase
+      {{4, 38}, skipped, {}},
+      {{3, 0}, true, Durability::on_disk},  // outside the two-electron phase every call writes, to the disk
+      {{3, 0}, true, Durability::on_disk},
+      {{4, 1}, true, Durability::cached},   // the phase entered
+      {{4, 2}, skipped, {}},
+      {{4, 50}, skipped, {}},  // its end waits for finish()
+      {{4, 50}, skipped, {}},  // and so does the method's closing checkpoint
   };
   std::int64_t writes = 0;
   for (const auto& call : calls) {
     checkpoints(call.progress);
     EXPECT_EQ(checkpoints.statistics().writes - writes, call.written ? 1 : 0)
         << call.progress.integral_stage << " " << call.progress.two_electron_counter;
+    if (call.written) EXPECT_EQ(phase.durability.back(), call.durability) << call.progress.two_electron_counter;
     writes = checkpoints.statistics().writes;
   }
   EXPECT_EQ(checkpoints.statistics().calls, 8);
   checkpoints.finish();
   checkpoints.finish();
   EXPECT_EQ(checkpoints.statistics().writes - writes, 1) << "the end of the phase is written once";
+  EXPECT_EQ(phase.durability.back(), Durability::on_disk) << "the finished phase reaches the disk";
 }
 
 // Calls a microsecond apart: the clock is read about once a millisecond,

@@ -13,7 +13,7 @@ struct NumericCaseFunction {
 };
 
 struct NumericCase {
-  std::string method;                    // "HAS", "HAL", "HAM", "RND", or "LEE" to read num.int back
+  std::string method;                    // "HAS", "HAL", "HAM", "RND", "ANL", or "LEE" to read num.int back
   char polygon_count = '0';              // '0': exponential functions; otherwise typed ones
   std::vector<NumericCaseFunction> functions;
   std::vector<std::string> nuclei;       // "x y z charge"
@@ -79,7 +79,7 @@ inline std::string numeric_case_lines(const NumericCase& c) {
     line("  COEFICIENTES INICIALES (BETA):");
     line("  " + c.coefficients_beta);
   }
-  if (c.method == "LEE") return out.str();  // the integral file holds the points
+  if (c.method == "LEE" || c.method == "ANL") return out.str();  // the integral file holds the points; ANL takes none
   line("  NUMERO DE PUNTOS DE LA INTEGRACION:");
   const bool seeded = c.method == "HAS" || c.method == "RND";
   line("  " + std::to_string(c.points) + (seeded ? "  3" : ""));

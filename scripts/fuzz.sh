@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the engine readers' libFuzzer targets with clang, AddressSanitizer
+# and UndefinedBehaviorSanitizer in a build folder of their own, and runs
+# each for FUZZ_SECONDS (default 25) from its seeds and what earlier runs
+# there found. The data-file reader starts from the data files of
+# tests/fixtures and examples; the others from fuzz/corpus/<target>. A crash, hang, leak or sanitizer report
+# fails the script; the input that shows it is kept in <build>/artifacts/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh >/dev/null
+
+build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
+seconds=${FUZZ_SECONDS:-25}
+jobs=${JOBS:-$(nproc)}
+[ -f "$build_dir/CMakeCache.txt" ] || cmake -S . -B "$build_dir" -DKALP_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_FLAGS_FUZZ="-O1 -g" >/dev/null
+cmake --build "$build_dir" -j "$jobs" --target fuzz_targets -- --no-print-directory
+
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+mkdir -p "$build_dir/artifacts"
+declare -A seeds=([case_reader]="tests/fixtures examples" [integral_file]=fuzz/corpus/integral_file
+  [radial_expression]=fuzz/corpus/radial_expression)
+for target in case_reader integral_file radial_expression; do
+  corpus="$build_dir/corpus/$target"
+  mkdir -p "$corpus"
+  echo "fuzzing $target for $seconds s"
+  "$build_dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+    -print_final_stats=1 -artifact_prefix="$build_dir/artifacts/$target-" "$corpus" ${seeds[$target]} \
+    2>"$build_dir/$target.log" || { tail -n 60 "$build_dir/$target.log"; exit 1; }
+  grep -E "stat::(number_of_executed_units|average_exec_per_sec|new_units_added)" "$build_dir/$target.log"
+done
