@@ -13,7 +13,9 @@
 #include <memory>
 
 #include "generator/editor/datos_generales_fb.h"
+#include "generator/editor/frmportada.h"
 #include "generator/editor/mdkalp.h"
+#include "generator/editor/pagina_general.h"
 #include "generator/editor/pagina_funciones.h"
 #include "generator/editor/tabla_filas_fb.h"
 #include "tests/generator/support/nuevo_caso.h"
@@ -285,6 +287,16 @@ class Fbase : public QObject {
     QVERIFY(!ventana->ediccopiar->isEnabled());
     ventana->edicpegar_Click();
     QCOMPARE(ventana->txtfbexp[0]->text(), queda);
+  }
+
+  // "GSS" expands n and a only: the editor offers no b under it.
+  void gaussianMethodLeavesNoBToType() {
+    caso->portada->pagina_general->optint[6]->click();
+    funciones->btrada1_Click(1);
+    QVERIFY(!ventana->txtfbexp[2]->isEnabledTo(ventana));
+    caso->portada->pagina_general->optint[3]->click();
+    funciones->btrada1_Click(1);
+    QVERIFY(ventana->txtfbexp[2]->isEnabledTo(ventana));
   }
 };
 
