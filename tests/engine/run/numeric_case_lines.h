@@ -13,13 +13,14 @@ struct NumericCaseFunction {
 };
 
 struct NumericCase {
-  std::string method;                    // "HAS", "HAL", "HAM", "RND", "ANL", or "LEE" to read num.int back
+  std::string method;                    // "HAS", "HAL", "HAM", "RND", "ANL", "GSS", or "LEE" to read num.int back
   char polygon_count = '0';              // '0': exponential functions; otherwise typed ones
   std::vector<NumericCaseFunction> functions;
   std::vector<std::string> nuclei;       // "x y z charge"
   std::string single_integral;           // "" for a whole case, else the letter and its indices, "J 1 1 2 2"
   std::string occupations_alpha, occupations_beta, coefficients_alpha, coefficients_beta;
   long points = 4000;
+  int gaussians = 6;                     // written for "GSS" only, as the generator does
 };
 
 // The case preceded by its empty separating line.
@@ -46,6 +47,10 @@ inline std::string numeric_case_lines(const NumericCase& c) {
   }
   line("  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):");
   line(angular);
+  if (c.method == "GSS") {
+    line("  N\xBA DE GAUSSIANAS PARA EL DESARROLLO:");
+    line("  " + std::to_string(c.gaussians));
+  }
   line("  CALCULAR UNA SOLA INTEGRAL:");
   line(c.single_integral.empty() ? "  N" : "  S");
   if (!c.single_integral.empty()) {
@@ -79,7 +84,8 @@ inline std::string numeric_case_lines(const NumericCase& c) {
     line("  COEFICIENTES INICIALES (BETA):");
     line("  " + c.coefficients_beta);
   }
-  if (c.method == "LEE" || c.method == "ANL") return out.str();  // the integral file holds the points; ANL takes none
+  // The integral file holds the points; ANL and GSS take none.
+  if (c.method == "LEE" || c.method == "ANL" || c.method == "GSS") return out.str();
   line("  NUMERO DE PUNTOS DE LA INTEGRACION:");
   const bool seeded = c.method == "HAS" || c.method == "RND";
   line("  " + std::to_string(c.points) + (seeded ? "  3" : ""));

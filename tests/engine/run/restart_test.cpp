@@ -114,6 +114,7 @@ TEST_P(Restart, ResumesAKilledRunToTheEnergiesOfAnUninterruptedOne) {
 
 INSTANTIATE_TEST_SUITE_P(Methods, Restart,
                          ::testing::Values(RestartCase{"analytic", helium("ANL", 30, 0)},
+                                           RestartCase{"gaussian", helium("GSS", 34, 0)},
                                            RestartCase{"sampled", helium("HAS", 5, 100000)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
