@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Builds the engine readers' libFuzzer targets with clang, AddressSanitizer
 # and UndefinedBehaviorSanitizer in a build folder of their own, and runs
-# each for FUZZ_SECONDS (default 25) from its seeds and what earlier runs
-# there found. The data-file reader starts from the data files of
-# tests/fixtures and examples; the others from fuzz/corpus/<target>. A crash, hang, leak or sanitizer report
+# each for FUZZ_SECONDS (default 20) from its seeds and what earlier runs
+# there found. The engine's and the generator's data-file readers start from
+# the data files of tests/fixtures and examples, the result read-back from the
+# engine results of tests/fixtures/resultados; the others from
+# fuzz/corpus/<target>. A crash, hang, leak or sanitizer report
 # fails the script; the input that shows it is kept in <build>/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh >/dev/null
 
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
-seconds=${FUZZ_SECONDS:-25}
+seconds=${FUZZ_SECONDS:-20}
 jobs=${JOBS:-$(nproc)}
 [ -f "$build_dir/CMakeCache.txt" ] || cmake -S . -B "$build_dir" -DKALP_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_FLAGS_FUZZ="-O1 -g" >/dev/null
@@ -20,8 +22,9 @@ export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$build_dir/artifacts"
 declare -A seeds=([case_reader]="tests/fixtures examples" [integral_file]=fuzz/corpus/integral_file
-  [radial_expression]=fuzz/corpus/radial_expression)
-for target in case_reader integral_file radial_expression; do
+  [radial_expression]=fuzz/corpus/radial_expression [generator_data_file]="tests/fixtures examples"
+  [result_readback]=tests/fixtures/resultados)
+for target in case_reader integral_file radial_expression generator_data_file result_readback; do
   corpus="$build_dir/corpus/$target"
   mkdir -p "$corpus"
   echo "fuzzing $target for $seconds s"

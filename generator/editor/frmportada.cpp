@@ -321,7 +321,6 @@ void frmportada::nuevoarchivo_Click() {
 
 // The data set's other commands come with their editors.
 void frmportada::btrada1_Click(std::int16_t Index) { funciones->btrada1_Click(Index); }
-void frmportada::abrefich_Click() {}
 void frmportada::guardafich_Click() {}
 void frmportada::btejecutar_Click() {}
 void frmportada::ver_archivo(int) {}

@@ -48,6 +48,12 @@ class frmportada : public QMainWindow {
   void validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena);
   // "Definir" of basis-function row Index: opens the basis-function editor on it.
   void btrada1_Click(std::int16_t Index);
+  // The first case of a data file into the editor, as a new data set; on
+  // failure nothing changes. "" or the message that tells why.
+  QString lee_archivo(const QString& archivo);
+  // Occupations and initial coefficients of a result file into the data set
+  // and the grids; on failure nothing changes. "" or the message.
+  QString leeres(const QString& archivo);
   // Code of the chosen integration method, "" while none is chosen.
   QString metodo_elegido() const;
 
@@ -70,6 +76,7 @@ class frmportada : public QMainWindow {
   // Actions that belong to the data set's own editors.
   void nuevoarchivo_Click();
   void abrefich_Click();
+  void btleeres_Click();
   void guardafich_Click();
   void btejecutar_Click();
   void ver_archivo(int cual);

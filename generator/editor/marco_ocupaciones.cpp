@@ -114,6 +114,8 @@ void MarcoOcupaciones::create_controls() {
   btmnula->setGeometry(rect_in_twips(3240, alto_marco - 735, 1200, 300));
   btmunidad = new QPushButton("Matriz unidad", this);
   btmunidad->setGeometry(rect_in_twips(3240, alto_marco - 405, 1200, 300));
+  btleeres = new QPushButton("Lee *.res", this);
+  btleeres->setGeometry(rect_in_twips(3240, alto_marco - 1065, 1200, 300));
   const int arriba_coc = bajo_noc + 285;
   gridcoc = rejilla(arriba_coc, 3030, alto_marco - 90 - arriba_coc);
 
@@ -137,6 +139,7 @@ void MarcoOcupaciones::connect_handlers() {
   });
   connect(btmnula, &QPushButton::clicked, this, &MarcoOcupaciones::btmnula_Click);
   connect(btmunidad, &QPushButton::clicked, this, &MarcoOcupaciones::btmunidad_Click);
+  connect(btleeres, &QPushButton::clicked, this, [this] { portada_.btleeres_Click(); });
   connect(gridnoc, &FlexGrid::clicked, this, &MarcoOcupaciones::gridnoc_Click);
   connect(gridcoc, &FlexGrid::clicked, this, &MarcoOcupaciones::gridcoc_Click);
   connect(txtnoc, &QLineEdit::textChanged, this, &MarcoOcupaciones::txtnoc_Change);

@@ -33,6 +33,7 @@ class MarcoOcupaciones : public platform_qt::CaptionFrame {
   platform_qt::FlexGrid* gridcoc;
   QPushButton* btmnula;
   QPushButton* btmunidad;
+  QPushButton* btleeres;
   QLineEdit* txtnoc;
   QLineEdit* txtcoc;
 

@@ -54,10 +54,9 @@ void PortadaHerramientas::pon_posicion(int nucleo, const Coordenadas& posicion) 
   pestana.Textz()->setText(posicion.z);
 }
 
-// The viewer, the data-file reader and writer and the result read-back come
-// with their editors.
+// The viewer and the data-file writer come with their editors.
 void PortadaHerramientas::escribir_archivo_pantalla(const QString&) {}
-QString PortadaHerramientas::lee_archivo(const QString&) { return sin_editor; }
+QString PortadaHerramientas::lee_archivo(const QString& archivo) { return portada_.lee_archivo(archivo); }
 void PortadaHerramientas::pon_nombre_archivo(const QString& nombre) { portada_.textfichdat->setText(nombre); }
-QString PortadaHerramientas::leeres(const QString&) { return sin_editor; }
+QString PortadaHerramientas::leeres(const QString& archivo) { return portada_.leeres(archivo); }
 QString PortadaHerramientas::valida_y_guarda(const QString&) { return sin_editor; }

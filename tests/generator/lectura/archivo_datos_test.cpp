@@ -1,0 +1,150 @@
+#include "generator/lectura/archivo_datos.h"
+
+#include <QtTest>
+#include <string>
+
+#include "tests/generator/support/fixtures.h"
+
+namespace {
+
+std::string fixture(const QString& nombre) { return generator_test::fixture(nombre).toStdString(); }
+
+// Case k (1..) of a data file: every case starts with its empty line.
+std::string caso_numero(const std::string& archivo, int k) {
+  std::size_t inicio = 0;
+  for (int i = 1; i < k; ++i) inicio = archivo.find("\r\n\r\n", inicio + 1) + 2;
+  return archivo.substr(inicio);
+}
+
+QString q(const std::string& texto) { return QString::fromStdString(texto); }
+
+// One line per record, as the reader took it.
+QString describe(const CasoArchivo& caso) {
+  QStringList lineas;
+  QString metodo = q(caso.tipo_integracion) + " " + QString::number(caso.criterio_convergencia) + " " + q(caso.tipo_scf);
+  if (caso.convergencia)
+    metodo += " / " + q((*caso.convergencia)[0]) + " " + q((*caso.convergencia)[1]) + " " + q((*caso.convergencia)[2]);
+  lineas << metodo << q(caso.archivo_integrales)
+         << QString("%1 %2 %3").arg(caso.num_nucleos).arg(caso.num_fb).arg(q(caso.tipo_funciones));
+  for (const FuncionLeida& f : caso.funciones) {
+    QString linea = caso.exponenciales() ? q(f.nab[0]) + " " + q(f.nab[1]) + " " + q(f.nab[2]) : q(f.expresion);
+    linea += QString(" | %1 | %2 %3 | %4 %5 %6 @%7")
+                 .arg(f.angular).arg(q(f.r0), q(f.d), q(f.origen[0]), q(f.origen[1]), q(f.origen[2])).arg(f.centro);
+    lineas << linea;
+  }
+  if (caso.num_gaussianas) lineas << "gss " + QString::number(*caso.num_gaussianas);
+  QString una_sola = "una " + q(caso.una_sola);
+  if (caso.integral) {
+    una_sola += " " + q(caso.integral->letra);
+    for (const std::string& indice : caso.integral->indices) una_sola += " " + q(indice);
+  }
+  lineas << una_sola;
+  if (caso.poligonales)
+    lineas << "poli " + q(caso.poligonales->numero) + " " + q(caso.poligonales->inicio) + " " +
+                  q(caso.poligonales->fin) + " " + q(caso.poligonales->vertices);
+  lineas << "recorte " + QString::number(caso.tipo_recorte);
+  for (const NucleoLeido& n : caso.nucleos)
+    lineas << "nucleo " + q(n.posicion[0]) + " " + q(n.posicion[1]) + " " + q(n.posicion[2]) + " " + q(n.carga);
+  lineas << "potencial " + q(caso.potencial[0]) + " " + q(caso.potencial[1]) + " " + q(caso.potencial[2]);
+  for (const auto* espin : {&caso.coef_alfa, &caso.coef_beta}) {
+    const auto& noc = espin == &caso.coef_alfa ? caso.noc_alfa : caso.noc_beta;
+    QString linea = espin == &caso.coef_alfa ? "alfa" : "beta";
+    for (std::size_t k = 0; k < noc.size(); ++k) {
+      linea += " " + QString::number(noc[k]);
+      for (std::size_t j = 0; j < (*espin)[k].size(); ++j) linea += (j == 0 ? ":" : ",") + q((*espin)[k][j]);
+    }
+    lineas << linea;
+  }
+  if (caso.puntos) lineas << "puntos " + q((*caso.puntos)[0]) + " " + q((*caso.puntos)[1]);
+  return lineas.join('\n');
+}
+
+}  // namespace
+
+class ArchivoDatosTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void every_record_lands_in_its_field_data();
+  void every_record_lands_in_its_field();
+  void every_data_file_the_engine_reads_is_read_data();
+  void every_data_file_the_engine_reads_is_read();
+  void files_the_editor_cannot_hold_are_refused_data();
+  void files_the_editor_cannot_hold_are_refused();
+};
+
+void ArchivoDatosTest::every_record_lands_in_its_field_data() {
+  QTest::addColumn<int>("caso");
+  QTest::addColumn<QString>("esperado");
+  QTest::newRow("analytic atom, damping") << 1 << "ANL 1 HF / 1E-7 0.5 3\ncaso1.int\n1 1 E\n"
+                                                  "0 1.6875 0 | 0 |   | 0 0 0 @1\nuna N\nrecorte 0\n"
+                                                  "nucleo 0 0 0 2\npotencial 0 0 0\nalfa 1:1\nbeta 1:1";
+  QTest::newRow("Gaussians, one-electron integral, rigid cut-off")
+      << 2
+      << "GSS 0 MP2\nh2.int\n2 2 E\n0 1.24 0 | 0 | 5.5 0.25 | 0 0 -0.7 @1\n0 1.24 0 | 0 | 5.5 0.25 | 0 0 0.7 @2\n"
+         "gss 3\nuna S T 1 2\nrecorte 1\nnucleo 0 0 -0.7 1\nnucleo 0 0 0.7 1\npotencial 0 0 0.01\n"
+         "alfa 1:0.5,0.5 0\nbeta 1:0.5,0.5 0";
+  QTest::newRow("expressions, two-electron integral, no nucleus, soft cut-off")
+      << 3
+      << "HAM 0 HF\ngen.int\n0 2 G\nR^2*EXP(-1.5*R) | 3 | 8 1.5 | 0 0 0 @0\nEXP(-R) | 0 | 6 0.5 | 1.5 0 0 @0\n"
+         "una S J 1 2 1 2\npoli 2 0.5 12.0 11\nrecorte 2\npotencial 0 0 0\nalfa 1:0.8,0.2 0\nbeta 0 1:0.1,0.9\n"
+         "puntos 100000 0";
+  QTest::newRow("random points, open shell") << 4
+                                             << "RND 2 HF / 0.00001 0.3 2\nli.int\n1 2 E\n0 2.69 0 | 0 |   | 0 0 0 @1\n"
+                                                "1 0.64 0 | 0 |   | 0 0 0 @1\nuna N\nrecorte 0\nnucleo 0 0 0 3\n"
+                                                "potencial 0 0 0\nalfa 1:1,0 1:0,1\nbeta 1:1,0 0\npuntos 5000 17";
+}
+
+void ArchivoDatosTest::every_record_lands_in_its_field() {
+  QFETCH(int, caso);
+  QFETCH(QString, esperado);
+  QCOMPARE(describe(lee_caso(caso_numero(fixture("tests/fixtures/varios.dat"), caso))), esperado);
+}
+
+void ArchivoDatosTest::every_data_file_the_engine_reads_is_read_data() {
+  QTest::addColumn<QString>("archivo");
+  QTest::addColumn<int>("funciones");
+  for (const auto& [archivo, funciones] : std::initializer_list<std::pair<const char*, int>>{
+           {"examples/helio.dat", 1}, {"examples/helio_clementi.dat", 5}, {"examples/ne74.dat", 74},
+           {"tests/fixtures/helio_base_repetida.dat", 2}, {"tests/fixtures/helio_clementi_lee.dat", 5},
+           {"tests/fixtures/helio_lee.dat", 5}, {"tests/fixtures/helio_una_integral.dat", 1},
+           {"tests/fixtures/helio_z.dat", 1}})
+    QTest::newRow(archivo) << archivo << funciones;
+}
+
+void ArchivoDatosTest::every_data_file_the_engine_reads_is_read() {
+  QFETCH(QString, archivo);
+  QFETCH(int, funciones);
+  const CasoArchivo caso = lee_caso(fixture(archivo));
+  QCOMPARE(int(caso.num_fb), funciones);
+  QCOMPARE(int(caso.noc_alfa.size()), funciones);
+  QCOMPARE(int(caso.noc_beta.size()), funciones);
+}
+
+void ArchivoDatosTest::files_the_editor_cannot_hold_are_refused_data() {
+  QTest::addColumn<QByteArray>("de");
+  QTest::addColumn<QByteArray>("a");
+  QTest::newRow("six nuclei") << QByteArray("           1           1 ") << QByteArray("           6           1 ");
+  QTest::newRow("no function") << QByteArray("           1           1 ") << QByteArray("           1           0 ");
+  QTest::newRow("101 functions") << QByteArray("           1           1 ") << QByteArray("           1         101 ");
+  QTest::newRow("angular code 16") << QByteArray("     0     ") << QByteArray("     16     ");
+  QTest::newRow("occupation 2") << QByteArray("NUMEROS DE OCUPACION ALFA:\r\n     1") << QByteArray("NUMEROS DE OCUPACION ALFA:\r\n     2");
+  QTest::newRow("centre 6") << QByteArray("0          1 ") << QByteArray("0          6 ");
+  QTest::newRow("criterion not a number") << QByteArray("  ANL  1  HF") << QByteArray("  ANL  x  HF");
+  QTest::newRow("cut-off not a number") << QByteArray("   0 \r\n  COORD") << QByteArray("   x \r\n  COORD");
+  QTest::newRow("cut after a heading") << QByteArray("COEFICIENTES INICIALES (BETA):\r\n") << QByteArray("|");
+  QTest::newRow("cut in a list") << QByteArray("     1     \r\n  NUMEROS DE OCUPACION BETA:\r\n     1") << QByteArray("|");
+  QTest::newRow("empty file") << QByteArray("") << QByteArray("");
+}
+
+void ArchivoDatosTest::files_the_editor_cannot_hold_are_refused() {
+  QFETCH(QByteArray, de);
+  QFETCH(QByteArray, a);
+  const QByteArray helio = generator_test::fixture("tests/fixtures/helio_z.dat");
+  const QByteArray texto = de.isEmpty() ? QByteArray() : generator_test::estropeado(helio, de, a);
+  QVERIFY(de.isEmpty() || !texto.isEmpty());
+  QVERIFY_THROWS_EXCEPTION(ErrorLectura, lee_caso(texto.toStdString()));
+}
+
+QTEST_APPLESS_MAIN(ArchivoDatosTest)
+#include "archivo_datos_test.moc"
