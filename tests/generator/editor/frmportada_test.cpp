@@ -219,6 +219,7 @@ class Portada : public QObject {
     QTest::addColumn<QStringList>("efectos");
     const QStringList nada;
     for (int posicion : {1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 17}) QTest::addRow("%d", posicion) << posicion << nada;
+    // 2 opens the chooser, whose cancel the box tells.
     QTest::newRow("6 calculadora") << 6 << QStringList{"start xcalc"};
     QTest::newRow("7 unit") << 7 << QStringList{"Convert"};
     QTest::newRow("8 calendar") << 8 << QStringList{"calendario"};
@@ -237,6 +238,10 @@ class Portada : public QObject {
     servicios().launcher.installed = {"xcalc"};
     for (const QString& llamada : efectos)
       if (llamada.startsWith("start ") || llamada.startsWith("open ")) servicios().launcher.starts.expect(llamada, true);
+    if (posicion == 2) {
+      servicios().file_chooser.script.expect(mdkalp.dir_datos + " Archivos de datos (*.dat);;Todos los archivos (*.*)", "");
+      servicios().message_box.expect(64, "Seleccion cancelada", platform_qt::respuesta::aceptar);
+    }
     portada.Toolbar_ButtonClick(portada.boton(posicion));
     QCOMPARE(this->efectos(portada), efectos);
   }
