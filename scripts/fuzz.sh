@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the engine readers' libFuzzer targets with clang, AddressSanitizer
+# Builds the readers' libFuzzer targets with clang, AddressSanitizer
 # and UndefinedBehaviorSanitizer in a build folder of their own, and runs
 # each for FUZZ_SECONDS (default 20) from its seeds and what earlier runs
 # there found. The engine's and the generator's data-file readers start from
