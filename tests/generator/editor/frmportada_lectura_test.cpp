@@ -154,6 +154,8 @@ class LecturaPortada : public QObject {
 
   void everyRecordLandsInItsControl_data();
   void everyRecordLandsInItsControl();
+  void everyDataFileOfTheProjectOpens_data();
+  void everyDataFileOfTheProjectOpens();
   void openEnablesSavingAndRunningButNotTheResult();
   void aCancelOrABadFileChangesNothing_data();
   void aCancelOrABadFileChangesNothing();
@@ -230,6 +232,24 @@ void LecturaPortada::everyRecordLandsInItsControl() {
   QFETCH(QString, esperado);
   abre(en_datos("varios.dat", desde_caso(fixture("tests/fixtures/varios.dat"), caso)));
   QCOMPARE(editor(*portada), esperado);
+}
+
+void LecturaPortada::everyDataFileOfTheProjectOpens_data() {
+  QTest::addColumn<QString>("archivo");
+  QTest::addColumn<int>("funciones");
+  for (const auto& [archivo, funciones] : std::initializer_list<std::pair<const char*, int>>{
+           {"examples/helio.dat", 1}, {"examples/ne74.dat", 74}, {"tests/fixtures/helio_base_repetida.dat", 2},
+           {"tests/fixtures/helio_clementi_lee.dat", 5}, {"tests/fixtures/helio_una_integral.dat", 1}})
+    QTest::newRow(archivo) << archivo << funciones;
+}
+
+void LecturaPortada::everyDataFileOfTheProjectOpens() {
+  QFETCH(QString, archivo);
+  QFETCH(int, funciones);
+  abre(en_datos("caso.dat", fixture(archivo)));
+  QCOMPARE(int(mdkalp.caso.num_fb), funciones);
+  QCOMPARE(portada->funciones->filas->filas(), funciones);
+  QCOMPARE(portada->windowTitle(), QString("Brelto-caso.dat*"));
 }
 
 void LecturaPortada::openEnablesSavingAndRunningButNotTheResult() {

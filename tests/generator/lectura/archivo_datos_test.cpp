@@ -69,6 +69,7 @@ class ArchivoDatosTest : public QObject {
   void every_record_lands_in_its_field();
   void every_data_file_the_engine_reads_is_read_data();
   void every_data_file_the_engine_reads_is_read();
+  void values_after_a_single_blank_keep_every_character();
   void files_the_editor_cannot_hold_are_refused_data();
   void files_the_editor_cannot_hold_are_refused();
 };
@@ -119,6 +120,18 @@ void ArchivoDatosTest::every_data_file_the_engine_reads_is_read() {
   QCOMPARE(int(caso.num_fb), funciones);
   QCOMPARE(int(caso.noc_alfa.size()), funciones);
   QCOMPARE(int(caso.noc_beta.size()), funciones);
+}
+
+void ArchivoDatosTest::values_after_a_single_blank_keep_every_character() {
+  QByteArray texto = generator_test::fixture("tests/fixtures/helio_z.dat");
+  texto = generator_test::estropeado(texto, "  1E-10  0  0", " 1E-10 0.5 3");
+  texto = generator_test::estropeado(texto, "  0         0         0             2", "0 0 -1.5 2");
+  texto = generator_test::estropeado(texto, "     1     \r\n  NUMEROS DE OCUPACION BETA", "1\r\n  NUMEROS DE OCUPACION BETA");
+  const CasoArchivo caso = lee_caso(texto.toStdString());
+  QCOMPARE(*caso.convergencia, (std::array<std::string, 3>{"1E-10", "0.5", "3"}));
+  QCOMPARE(caso.nucleos.at(0).posicion[2], std::string("-1.5"));
+  QCOMPARE(caso.nucleos.at(0).carga, std::string("2"));
+  QCOMPARE(caso.noc_alfa, std::vector<std::int16_t>{1});
 }
 
 void ArchivoDatosTest::files_the_editor_cannot_hold_are_refused_data() {
