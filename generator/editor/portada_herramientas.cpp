@@ -54,10 +54,18 @@ void PortadaHerramientas::pon_posicion(int nucleo, const Coordenadas& posicion) 
   pestana.Textz()->setText(posicion.z);
 }
 
-// The viewer, the data-file reader and writer and the result read-back come
-// with their editors.
+void PortadaHerramientas::pon_nombre_archivo(const QString& nombre) { portada_.textfichdat->setText(nombre); }
+
+// The validation's box has told the user already; the scan stops on its text.
+QString PortadaHerramientas::valida_y_guarda(const QString& archivo) {
+  if (!portada_.validar_archivo()) return mdkalp.mensaje;
+  if (const QString motivo = portada_.guarda_archivo(archivo, 0); !motivo.isEmpty())
+    return "no se ha podido guardar el archivo " + archivo + ": " + motivo;
+  return {};
+}
+
+// The viewer, the data-file reader and the result read-back come with their
+// editors.
 void PortadaHerramientas::escribir_archivo_pantalla(const QString&) {}
 QString PortadaHerramientas::lee_archivo(const QString&) { return sin_editor; }
-void PortadaHerramientas::pon_nombre_archivo(const QString& nombre) { portada_.textfichdat->setText(nombre); }
 QString PortadaHerramientas::leeres(const QString&) { return sin_editor; }
-QString PortadaHerramientas::valida_y_guarda(const QString&) { return sin_editor; }
