@@ -72,7 +72,11 @@ void frmportada::valores_por_defecto() {
   general.txtfactor->setText("0");
   general.txtini->setText("0");
 
+  // No function yet, so no orbital: the lists grow again from nothing and
+  // keep no occupation of the data set before.
   mdkalp.caso.num_fb = 0;
+  for (auto* ocupacion : {&mdkalp.caso.noc_alfa, &mdkalp.caso.noc_beta}) ocupacion->clear();
+  for (auto* matriz : {&mdkalp.caso.coef_alfa, &mdkalp.caso.coef_beta}) matriz->clear();
   elige(ocupaciones.optnoc[1], [&] { ocupaciones.optnoc_Click(1); });
   ocupaciones.gridnoc->set_text(1, 1, "0");
   elige(ocupaciones.optnoc[0], [&] { ocupaciones.optnoc_Click(0); });
