@@ -9,6 +9,7 @@
 #include <functional>
 #include <sys/resource.h>
 
+#include "generator/editor/portada_herramientas.h"
 #include "generator/platform_qt/message_box.h"
 #include "tests/generator/support/formulario.h"
 
@@ -367,6 +368,26 @@ class Guardado : public QObject {
     guarda();
     QVERIFY(mdkalp.modificado);
     QCOMPARE(mdkalp.respuesta, std::int16_t(7));
+  }
+
+  // The scan's save of a step: validation and writer through the window,
+  // the file replaced without a question, and either failure told back.
+  void scanStepSavesThroughTheWindow() {
+    PortadaHerramientas herramientas(*f->portada);
+    f->carga(1, "2");
+    herramientas.pon_nombre_archivo("nuevo");
+    const QString ruta = f->datos("nuevo.dat");
+    QVERIFY(QFile(ruta).open(QIODevice::WriteOnly));
+    QCOMPARE(herramientas.valida_y_guarda(ruta), QString());
+    QCOMPARE(generator_test::contenido(ruta), nuevo_con_carga("HAM", "nuevo.int", "2", true));
+
+    f->carga(1, "");
+    cajas().expect(64, "Debes introducir la carga nuclear del núcleo 1", 1);
+    QCOMPARE(herramientas.valida_y_guarda(ruta), QString("Debes introducir la carga nuclear del núcleo 1"));
+
+    f->carga(1, "2");
+    QVERIFY(QDir(mdkalp.dir_datos).removeRecursively());
+    QCOMPARE(herramientas.valida_y_guarda(ruta), "no se ha podido guardar el archivo " + ruta + ": la carpeta no existe");
   }
 };
 
