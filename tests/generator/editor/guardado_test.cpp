@@ -21,8 +21,6 @@ using generator_test::HAM;
 using generator_test::LEE;
 using generator_test::RND;
 using generator_test::lineas;
-using Construccion = std::function<void(Formulario&)>;
-Q_DECLARE_METATYPE(Construccion)
 
 namespace {
 
@@ -116,11 +114,7 @@ class Guardado : public QObject {
 
  private slots:
   void init() { f = std::make_unique<Formulario>(); }
-  void cleanup() {
-    const QString problemas = f->problems();
-    f.reset();
-    QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
-  }
+  void cleanup() { const QString problemas = generator_test::termina(f); QVERIFY2(problemas.isEmpty(), qPrintable(problemas)); }
 
   void savedBytesAreTheHandWrittenCase_data() {
     QTest::addColumn<QString>("archivo");

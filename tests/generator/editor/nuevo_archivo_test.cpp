@@ -76,11 +76,7 @@ class NuevoArchivo : public QObject {
 
  private slots:
   void init() { f = std::make_unique<Formulario>(); }
-  void cleanup() {
-    const QString problemas = f->problems();
-    f.reset();
-    QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
-  }
+  void cleanup() { const QString problemas = generator_test::termina(f); QVERIFY2(problemas.isEmpty(), qPrintable(problemas)); }
 
   void newDataSetHasTheDefaults() { comprueba_valores_por_defecto(); }
 

@@ -8,8 +8,6 @@
 using generator_test::ANL;
 using generator_test::Formulario;
 using generator_test::LEE;
-using Construccion = std::function<void(Formulario&)>;
-Q_DECLARE_METATYPE(Construccion)
 
 namespace {
 
@@ -30,11 +28,7 @@ class Validacion : public QObject {
 
  private slots:
   void init() { f = std::make_unique<Formulario>(); }
-  void cleanup() {
-    const QString problemas = f->problems();
-    f.reset();
-    QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
-  }
+  void cleanup() { const QString problemas = generator_test::termina(f); QVERIFY2(problemas.isEmpty(), qPrintable(problemas)); }
 
   void eachCheckShowsItsOneBox_data() {
     QTest::addColumn<Construccion>("construye");

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,4 +118,15 @@ struct Formulario : NuevoCaso {
   QString datos(const QString& archivo) const { return mdkalp.dir_datos + archivo; }
 };
 
+// Ends a test's form: what its fakes saw that the test did not announce.
+inline QString termina(std::unique_ptr<Formulario>& formulario) {
+  const QString problemas = formulario->problems();
+  formulario.reset();
+  return problemas;
+}
+
 }  // namespace generator_test
+
+// A case as a table row builds it.
+using Construccion = std::function<void(generator_test::Formulario&)>;
+Q_DECLARE_METATYPE(Construccion)
