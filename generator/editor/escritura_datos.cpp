@@ -66,7 +66,8 @@ void coeficientes(Caso& caso, std::string_view titulo, const std::vector<std::in
     if (!con_cabecera) caso.cabecera(titulo);
     con_cabecera = true;
     std::string linea = "  ";
-    for (int j = 1; j <= n; ++j) linea += bytes(matriz[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j)]) + "  ";
+    for (int j = 1; j <= n; ++j)
+      linea += bytes(matriz[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j)]) + "  ";
     caso.linea(linea);
   }
 }
@@ -90,7 +91,7 @@ void LineaDatos::tras_hueco(int blancos_pedidos, const std::string& valor) {
   } else {
     const int ya_hay = blancos_al_final(linea_) + blancos_al_principio(valor);
     blancos(blancos_pedidos >= 0 && ya_hay + blancos_pedidos >= separacion_minima ? blancos_pedidos
-                                                                                   : separacion_minima - ya_hay);
+                                                                                  : separacion_minima - ya_hay);
   }
   linea_ += valor;
 }

@@ -15,8 +15,9 @@ bool cabe_en_cp1252(const QString& caracter) {
 // The reason shared by both names, "" when there is none.
 QString motivo_comun(const QString& que, const QString& nombre) {
   if (!platform::is_plain_file_name(nombre.toStdString()))
-    return "El nombre del " + que + " no es válido: no puede estar vacío, ser . o .., ni contener /, \\, : o "
-                                    "caracteres de control";
+    return "El nombre del " + que +
+           " no es válido: no puede estar vacío, ser . o .., ni contener /, \\, : o "
+           "caracteres de control";
   if (const QString fuera = caracteres_sin_cp1252(nombre); !fuera.isEmpty())
     return "El nombre del " + que + " contiene caracteres que no se pueden guardar: " + fuera;
   return {};

@@ -55,9 +55,9 @@ void frmportada::valores_por_defecto() {
   general.Textint->setText("");
   general.chkunasola->setChecked(false);
   general.opttipoint[0]->setChecked(true);
-  for (QWidget* control : std::initializer_list<QWidget*>{general.opttipoint[0], general.opttipoint[1], general.Lb,
-                                                          general.Cmbtipoint, general.Lb1[0], general.Lb1[1],
-                                                          general.Lb1[2]})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{general.opttipoint[0], general.opttipoint[1], general.Lb, general.Cmbtipoint,
+                                       general.Lb1[0], general.Lb1[1], general.Lb1[2]})
     control->setEnabled(false);
   for (int i = 1; i <= 4; ++i) general.txtint[i]->setText("");
   general.txtint[1]->move(platform_qt::to_pixels(2385), general.txtint[1]->y());

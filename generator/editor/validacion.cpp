@@ -109,7 +109,9 @@ bool frmportada::validar_archivo() {
     funcion.angular = codigo_angular(fila.lbanga1->text());
     funcion.origen = {fila.textxa1->text(), fila.textya1->text(), fila.textza1->text()};
     if (exponenciales) {
-      for (int i = 0; i < 3; ++i) funcion.nab[static_cast<std::size_t>(i)] = mdkalp.fexp[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(i)];
+      for (int i = 0; i < 3; ++i)
+        funcion.nab[static_cast<std::size_t>(i)] =
+            mdkalp.fexp[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(i)];
     } else if (funcion.expresion.size() > maximo_expresion) {
       // The engine reads no further; the rest would be lost.
       return falla("La parte radial de la función de base nº " + QString::number(k) + " tiene más de " +
@@ -126,8 +128,9 @@ bool frmportada::validar_archivo() {
     if (nucleo.x != origen.x || nucleo.y != origen.y || nucleo.z != origen.z) cocentrados = false;
   }
   if (caso.tipo_integracion == "ANL" && !cocentrados)
-    return falla("Las integración analítica (Integrales atómicas) implica que tanto los núcleos como las funciones "
-                 "de base deben estar centrados en el mismo sitio");
+    return falla(
+        "Las integración analítica (Integrales atómicas) implica que tanto los núcleos como las funciones "
+        "de base deben estar centrados en el mismo sitio");
 
   if (general.chkunasola->isChecked()) {
     const bool bielectronica = general.opttipoint[1]->isChecked();

@@ -64,7 +64,10 @@ class GuardadoMotor : public QObject {
 
  private slots:
   void init() { f = std::make_unique<Formulario>(); }
-  void cleanup() { const QString problemas = generator_test::termina(f); QVERIFY2(problemas.isEmpty(), qPrintable(problemas)); }
+  void cleanup() {
+    const QString problemas = generator_test::termina(f);
+    QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
+  }
 
   // The variational helium atom on one 1s Slater function: E = zeta^2 -
   // 2 Z zeta + 5/8 zeta, with zeta 1.7 and Z 2 exactly 2.89 - 6.8 + 1.0625 =

@@ -1,13 +1,14 @@
 // The menu's save: cases typed into the controls come out byte for byte as
 // written by hand from the line rules (the four cases of varios.dat among
 // them); the question before an existing file; failed writes.
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QDir>
 #include <QPushButton>
 #include <QtTest>
 #include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 #include "generator/editor/portada_herramientas.h"
 #include "generator/platform_qt/message_box.h"
@@ -19,8 +20,8 @@ using generator_test::Funcion;
 using generator_test::GSS;
 using generator_test::HAM;
 using generator_test::LEE;
-using generator_test::RND;
 using generator_test::lineas;
+using generator_test::RND;
 
 namespace {
 
@@ -30,7 +31,8 @@ const QString pregunta_existe = "El archivo ya existe. ¿Deseas sobreescribirlo 
 QByteArray caso_de_varios(int k) {
   const QByteArray todo = generator_test::contenido(PROJECT_SOURCE_DIR "/tests/fixtures/varios.dat");
   QList<qsizetype> inicios;
-  for (qsizetype en = todo.indexOf("\r\n  TIPO DE INTEGRACION"); en >= 0; en = todo.indexOf("\r\n  TIPO DE INTEGRACION", en + 1))
+  for (qsizetype en = todo.indexOf("\r\n  TIPO DE INTEGRACION"); en >= 0;
+       en = todo.indexOf("\r\n  TIPO DE INTEGRACION", en + 1))
     if (en == 0 || todo.mid(en - 2, 2) == "\r\n") inicios << en;
   inicios << todo.size();
   return todo.mid(inicios[k - 1], inicios[k] - inicios[k - 1]);
@@ -79,10 +81,17 @@ QByteArray nuevo_con_carga(const std::string& metodo, const std::string& integra
 // kinetic integral between the first and the 99th (the index boxes hold two
 // digits).
 QByteArray cien_funciones() {
-  std::vector<std::string> escritas = {"", "  TIPO DE INTEGRACION Y DE SCF:", "  HAM  1  HF", "  CRITERIOS DE CONVERGENCIA:",
-                                       "  0.0000001  0  0", "  NOMBRE DEL FICHERO DE INTEGRALES:", "  cien.int",
-                                       "  NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:", "           1           100 ",
-                                       "  UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS", "  E",
+  std::vector<std::string> escritas = {"",
+                                       "  TIPO DE INTEGRACION Y DE SCF:",
+                                       "  HAM  1  HF",
+                                       "  CRITERIOS DE CONVERGENCIA:",
+                                       "  0.0000001  0  0",
+                                       "  NOMBRE DEL FICHERO DE INTEGRALES:",
+                                       "  cien.int",
+                                       "  NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:",
+                                       "           1           100 ",
+                                       "  UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS",
+                                       "  E",
                                        "  VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))"};
   auto repetida = [](const std::string& cada) {
     std::string linea = "     ";
@@ -90,16 +99,16 @@ QByteArray cien_funciones() {
     return linea;
   };
   for (int i = 0; i < 100; ++i) escritas.push_back("  0           1             0");
-  escritas.insert(escritas.end(), {"  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):", repetida("0     "),
-                                   "  CALCULAR UNA SOLA INTEGRAL:", "  S", "  TIPO E INTEGRAL A CALCULAR", "  T",
-                                   "   1           99 ", "  UTILIZAR FUNCIONES RECORTADAS:", "   0 ",
-                                   "  COORDENADAS Y CARGA NUCLEARES:", "  0         0         0             1",
-                                   "  COEFICIENTES DEL POTENCIAL EXTERNO:", "  0         0         0",
-                                   "  ORIGENES DE LAS FUNCIONES DE BASE:"});
+  escritas.insert(
+      escritas.end(),
+      {"  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):", repetida("0     "), "  CALCULAR UNA SOLA INTEGRAL:", "  S",
+       "  TIPO E INTEGRAL A CALCULAR", "  T", "   1           99 ", "  UTILIZAR FUNCIONES RECORTADAS:", "   0 ",
+       "  COORDENADAS Y CARGA NUCLEARES:", "  0         0         0             1",
+       "  COEFICIENTES DEL POTENCIAL EXTERNO:", "  0         0         0", "  ORIGENES DE LAS FUNCIONES DE BASE:"});
   for (int i = 0; i < 100; ++i) escritas.push_back("  0         0         0         0 ");
-  escritas.insert(escritas.end(), {"  NUMEROS DE OCUPACION ALFA:", repetida("0     "), "  NUMEROS DE OCUPACION BETA:",
-                                   repetida("0     "), "  NUMERO DE PUNTOS DE LA INTEGRACION:",
-                                   "        10000        1"});
+  escritas.insert(escritas.end(), {"  NUMEROS DE OCUPACION ALFA:", repetida("0     "),
+                                   "  NUMEROS DE OCUPACION BETA:", repetida("0     "),
+                                   "  NUMERO DE PUNTOS DE LA INTEGRACION:", "        10000        1"});
   return lineas(escritas);
 }
 
@@ -114,7 +123,10 @@ class Guardado : public QObject {
 
  private slots:
   void init() { f = std::make_unique<Formulario>(); }
-  void cleanup() { const QString problemas = generator_test::termina(f); QVERIFY2(problemas.isEmpty(), qPrintable(problemas)); }
+  void cleanup() {
+    const QString problemas = generator_test::termina(f);
+    QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
+  }
 
   void savedBytesAreTheHandWrittenCase_data() {
     QTest::addColumn<QString>("archivo");
@@ -124,14 +136,12 @@ class Guardado : public QObject {
       f.nombre("nuevo");
       f.carga(1, "2");
     }) << nuevo_con_carga("HAM", "nuevo.int", "2", true);
-    QTest::newRow("LEE keeps its typed integral file")
-        << "lee.dat" << Construccion([](Formulario& f) {
-             f.metodo(LEE);
-             f.nombre("lee");
-             f.general().Textint->setText("he.INT");
-             f.carga(1, "2");
-           })
-        << nuevo_con_carga("LEE", "he.INT.int", "2", false);
+    QTest::newRow("LEE keeps its typed integral file") << "lee.dat" << Construccion([](Formulario& f) {
+      f.metodo(LEE);
+      f.nombre("lee");
+      f.general().Textint->setText("he.INT");
+      f.carga(1, "2");
+    }) << nuevo_con_carga("LEE", "he.INT.int", "2", false);
     QTest::newRow("varios 1: ANL, criterion 1 with damping") << "caso1.dat" << Construccion([](Formulario& f) {
       f.nombre("caso1");
       f.metodo(ANL);
@@ -163,29 +173,27 @@ class Guardado : public QObject {
              f.una_integral("T", {"1", "2"});
            })
         << caso_de_varios(2);
-    QTest::newRow("varios 3: kind G, no nucleus, cut-off 2, J 1 2 1 2")
-        << "gen.dat" << Construccion([](Formulario& f) {
-             f.nombre("gen");
-             f.criterio(0);
-             f.sin_nucleos();
-             f.funciones_hasta(2);
-             f.exponenciales(false);
-             f.funcion(1, {{"R^2*EXP(-1.5*R)"}, 3, 0});
-             f.funcion(2, {{"EXP(-R)"}, 0, 0});
-             f.origen(2, {"1.5", "0", "0"});
-             DatosGeneralesFb& datos = *f.funciones().datos;
-             datos.Textnpoli->setText("2");
-             datos.textincrement->setText("11");
-             datos.Textini->setText("0.5");
-             datos.Textfin->setText("12.0");
-             f.recorte(2, {{"8", "1.5"}, {"6", "0.5"}});
-             f.general().Textnp->setText("100000");
-             f.general().txtsemilla->setText("0");
-             f.ocupacion(0, {"1", "0"}, {{"0.8", "0.2"}});
-             f.ocupacion(1, {"0", "1"}, {{"0.1", "0.9"}});
-             f.una_integral("J", {"1", "2", "1", "2"});
-           })
-        << caso_de_varios(3);
+    QTest::newRow("varios 3: kind G, no nucleus, cut-off 2, J 1 2 1 2") << "gen.dat" << Construccion([](Formulario& f) {
+      f.nombre("gen");
+      f.criterio(0);
+      f.sin_nucleos();
+      f.funciones_hasta(2);
+      f.exponenciales(false);
+      f.funcion(1, {{"R^2*EXP(-1.5*R)"}, 3, 0});
+      f.funcion(2, {{"EXP(-R)"}, 0, 0});
+      f.origen(2, {"1.5", "0", "0"});
+      DatosGeneralesFb& datos = *f.funciones().datos;
+      datos.Textnpoli->setText("2");
+      datos.textincrement->setText("11");
+      datos.Textini->setText("0.5");
+      datos.Textfin->setText("12.0");
+      f.recorte(2, {{"8", "1.5"}, {"6", "0.5"}});
+      f.general().Textnp->setText("100000");
+      f.general().txtsemilla->setText("0");
+      f.ocupacion(0, {"1", "0"}, {{"0.8", "0.2"}});
+      f.ocupacion(1, {"0", "1"}, {{"0.1", "0.9"}});
+      f.una_integral("J", {"1", "2", "1", "2"});
+    }) << caso_de_varios(3);
     QTest::newRow("varios 4: RND, criterion 2 with damping, two functions on one nucleus")
         << "li.dat" << Construccion([](Formulario& f) {
              f.nombre("li");
@@ -210,18 +218,38 @@ class Guardado : public QObject {
              f.origen(1, {"-1.2345678", "12345.6789", "-0.0000001"});
              f.recorte(1, {{"10.0000001", "0.12345"}});
            })
-        << lineas({"", "  TIPO DE INTEGRACION Y DE SCF:", "  HAM  1  HF", "  CRITERIOS DE CONVERGENCIA:",
-                   "  0.0000001  0  0", "  NOMBRE DEL FICHERO DE INTEGRALES:", "  largos.int",
-                   "  NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:", "           1           1 ",
-                   "  UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS", "  E",
-                   "  VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))", "  0           1             0",
-                   "  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):", "     0     ", "  CALCULAR UNA SOLA INTEGRAL:",
-                   "  N", "  UTILIZAR FUNCIONES RECORTADAS:", "   1 ", "  RADIO DE CORTE R0 Y ANCHURA DE CORTE D:",
-                   "  10.0000001  0.12345", "  COORDENADAS Y CARGA NUCLEARES:",
-                   "  -1.2345678  12345.6789  -0.0000001  1", "  COEFICIENTES DEL POTENCIAL EXTERNO:",
-                   "  0         0         0", "  ORIGENES DE LAS FUNCIONES DE BASE:",
-                   "  -1.2345678  12345.6789  -0.0000001  0 ", "  NUMEROS DE OCUPACION ALFA:", "     0     ",
-                   "  NUMEROS DE OCUPACION BETA:", "     0     ", "  NUMERO DE PUNTOS DE LA INTEGRACION:",
+        << lineas({"",
+                   "  TIPO DE INTEGRACION Y DE SCF:",
+                   "  HAM  1  HF",
+                   "  CRITERIOS DE CONVERGENCIA:",
+                   "  0.0000001  0  0",
+                   "  NOMBRE DEL FICHERO DE INTEGRALES:",
+                   "  largos.int",
+                   "  NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:",
+                   "           1           1 ",
+                   "  UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS",
+                   "  E",
+                   "  VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))",
+                   "  0           1             0",
+                   "  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):",
+                   "     0     ",
+                   "  CALCULAR UNA SOLA INTEGRAL:",
+                   "  N",
+                   "  UTILIZAR FUNCIONES RECORTADAS:",
+                   "   1 ",
+                   "  RADIO DE CORTE R0 Y ANCHURA DE CORTE D:",
+                   "  10.0000001  0.12345",
+                   "  COORDENADAS Y CARGA NUCLEARES:",
+                   "  -1.2345678  12345.6789  -0.0000001  1",
+                   "  COEFICIENTES DEL POTENCIAL EXTERNO:",
+                   "  0         0         0",
+                   "  ORIGENES DE LAS FUNCIONES DE BASE:",
+                   "  -1.2345678  12345.6789  -0.0000001  0 ",
+                   "  NUMEROS DE OCUPACION ALFA:",
+                   "     0     ",
+                   "  NUMEROS DE OCUPACION BETA:",
+                   "     0     ",
+                   "  NUMERO DE PUNTOS DE LA INTEGRACION:",
                    "        10000        1"});
     QTest::newRow("100 functions asking for one integral") << "cien.dat" << Construccion([](Formulario& f) {
       f.nombre("cien");
@@ -240,8 +268,7 @@ class Guardado : public QObject {
     const QByteArray escrito = generator_test::contenido(f->datos(archivo));
     if (escrito != esperado) {
       const QList<QByteArray> a = escrito.split('\n'), b = esperado.split('\n');
-      for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
-        QCOMPARE(a.value(i), b.value(i));
+      for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) QCOMPARE(a.value(i), b.value(i));
     }
     QCOMPARE(escrito, esperado);
     QVERIFY(!mdkalp.modificado);
@@ -253,7 +280,8 @@ class Guardado : public QObject {
     f->metodo(GSS);
     f->carga(1, "1");
     guarda();
-    QVERIFY(generator_test::contenido(f->datos("g.dat")).contains("\r\n  N\xBA DE GAUSSIANAS PARA EL DESARROLLO:\r\n  18\r\n"));
+    QVERIFY(generator_test::contenido(f->datos("g.dat"))
+                .contains("\r\n  N\xBA DE GAUSSIANAS PARA EL DESARROLLO:\r\n  18\r\n"));
   }
 
   // Yes replaces, No appends a whole case, Cancel leaves everything as it was.
@@ -314,9 +342,12 @@ class Guardado : public QObject {
     QTest::addColumn<int>("respuesta");
     QTest::addColumn<QString>("motivo");
     QTest::addColumn<QString>("averia");
-    QTest::newRow("disk full on replace") << 6 << "no queda espacio en el disco" << "limite";
-    QTest::newRow("disk full on append") << 7 << "no queda espacio en el disco" << "limite";
-    QTest::newRow("file the user may not write") << 6 << "no hay permiso para escribir en él" << "solo lectura";
+    QTest::newRow("disk full on replace") << 6 << "no queda espacio en el disco"
+                                          << "limite";
+    QTest::newRow("disk full on append") << 7 << "no queda espacio en el disco"
+                                         << "limite";
+    QTest::newRow("file the user may not write") << 6 << "no hay permiso para escribir en él"
+                                                 << "solo lectura";
   }
   void failedWriteKeepsTheOldFile() {
     QFETCH(int, respuesta);
@@ -381,7 +412,8 @@ class Guardado : public QObject {
 
     f->carga(1, "2");
     QVERIFY(QDir(mdkalp.dir_datos).removeRecursively());
-    QCOMPARE(herramientas.valida_y_guarda(ruta), "no se ha podido guardar el archivo " + ruta + ": la carpeta no existe");
+    QCOMPARE(herramientas.valida_y_guarda(ruta),
+             "no se ha podido guardar el archivo " + ruta + ": la carpeta no existe");
   }
 };
 

@@ -55,7 +55,8 @@ class NuevoArchivo : public QObject {
       QCOMPARE(atomo.Textnombre->text(), QString());
       QCOMPARE(atomo.Label5->text(), QString("Carga nuclear:"));
       // Enabled in their tab (tabs beyond the count are disabled whole).
-      for (QLineEdit* caja : {atomo.Textcnuclear, atomo.Textmatomica}) QVERIFY(!caja->testAttribute(Qt::WA_ForceDisabled));
+      for (QLineEdit* caja : {atomo.Textcnuclear, atomo.Textmatomica})
+        QVERIFY(!caja->testAttribute(Qt::WA_ForceDisabled));
       QCOMPARE(f->nucleos().sstab2->tabText(k), "Átomo " + QString::number(k));
       for (QLineEdit* caja : atomo.cartesianas) QCOMPARE(caja->text(), QString("0"));
     }
@@ -76,7 +77,10 @@ class NuevoArchivo : public QObject {
 
  private slots:
   void init() { f = std::make_unique<Formulario>(); }
-  void cleanup() { const QString problemas = generator_test::termina(f); QVERIFY2(problemas.isEmpty(), qPrintable(problemas)); }
+  void cleanup() {
+    const QString problemas = generator_test::termina(f);
+    QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
+  }
 
   void newDataSetHasTheDefaults() { comprueba_valores_por_defecto(); }
 
@@ -106,10 +110,14 @@ class NuevoArchivo : public QObject {
     QTest::addColumn<bool>("lee");
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QString>("integrales");
-    QTest::newRow("h2") << false << "h2" << "h2.int";
-    QTest::newRow("h2.dat") << false << "h2.dat" << "h2.int";
-    QTest::newRow("h2.DAT") << false << "h2.DAT" << "h2.DAT.int";
-    QTest::newRow("under LEE the typed name stays") << true << "h2" << "propio.int";
+    QTest::newRow("h2") << false << "h2"
+                        << "h2.int";
+    QTest::newRow("h2.dat") << false << "h2.dat"
+                            << "h2.int";
+    QTest::newRow("h2.DAT") << false << "h2.DAT"
+                            << "h2.DAT.int";
+    QTest::newRow("under LEE the typed name stays") << true << "h2"
+                                                    << "propio.int";
   }
   void integralFileFollowsTheName() {
     QFETCH(bool, lee);
@@ -166,10 +174,13 @@ class NuevoArchivo : public QObject {
     QTest::newRow("modified, close, no") << true << true << "" << R{7} << true << false << false;
     QTest::newRow("modified, menu, yes saves and stays") << true << false << "" << R{6} << false << true << true;
     QTest::newRow("modified, close, yes saves and closes") << true << true << "" << R{6} << false << true << false;
-    QTest::newRow("modified, close, yes without a name") << true << true << "sin nombre" << R{6, 1} << false << false << true;
-    QTest::newRow("modified, close, yes, cancel the overwrite") << true << true << "existe" << R{6, 2} << false << false << true;
+    QTest::newRow("modified, close, yes without a name")
+        << true << true << "sin nombre" << R{6, 1} << false << false << true;
+    QTest::newRow("modified, close, yes, cancel the overwrite")
+        << true << true << "existe" << R{6, 2} << false << false << true;
     QTest::newRow("modified, close, yes, append") << true << true << "existe" << R{6, 7} << false << true << false;
-    QTest::newRow("modified, close, yes, write fails") << true << true << "sin datos" << R{6, 1} << false << false << true;
+    QTest::newRow("modified, close, yes, write fails")
+        << true << true << "sin datos" << R{6, 1} << false << false << true;
   }
   void leaving() {
     QFETCH(bool, modificado);

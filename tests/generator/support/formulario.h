@@ -28,9 +28,9 @@ namespace generator_test {
 enum Metodo { LEE, HAS, HAL, HAM, RND, ANL, GSS };
 
 struct Funcion {
-  QStringList nab;        // n, a, b; or one typed expression for kind "G"
-  int angular = 0;        // option 0..15 of the editor
-  int centro = 0;         // nucleus 1..5, 0 for a free function
+  QStringList nab;  // n, a, b; or one typed expression for kind "G"
+  int angular = 0;  // option 0..15 of the editor
+  int centro = 0;   // nucleus 1..5, 0 for a free function
 };
 
 // The lines of a file as written by hand (UTF-8 here), as the file's bytes:
