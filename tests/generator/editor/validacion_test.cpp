@@ -208,6 +208,15 @@ class Validacion : public QObject {
     QCOMPARE(f->general().Textint->text(), archivo_integrales);
   }
 
+  // The engine takes the letter in either case; the indices go to caso.
+  void lowerCaseLetterOfTheListPasses() {
+    valido(*f);
+    f->funciones_hasta(2);
+    f->una_integral("j", {"1", "2", "2", "1"});
+    QVERIFY(f->portada->validar_archivo());
+    QCOMPARE(mdkalp.caso.indices_integral, (std::array<std::int16_t, 4>{1, 2, 2, 1}));
+  }
+
   void failedChargeKeepsTheNucleiBefore() {
     valido(*f);
     f->nucleos_en({{"0.5", "0", "0"}, {"1", "0", "0"}, {"2", "0", "0"}});
