@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -38,10 +39,10 @@ QByteArray caso_de_varios(int k) {
   return todo.mid(inicios[k - 1], inicios[k] - inicios[k - 1]);
 }
 
-// A new data set with one helium-like nucleus of charge 2: the defaults
-// (HAMMERSLEY, energy criterion, one exp(-R) at the origin, no occupation).
-QByteArray nuevo_con_carga(const std::string& metodo, const std::string& integrales, const std::string& carga,
-                           bool con_puntos) {
+// A new data set with a charge on its nucleus: the defaults (energy
+// criterion, one exp(-R) at the origin, no occupation).
+std::vector<std::string> lineas_nuevo(const std::string& metodo, const std::string& integrales,
+                                      const std::string& carga, bool con_puntos) {
   std::vector<std::string> escritas = {
       "",
       "  TIPO DE INTEGRACION Y DE SCF:",
@@ -74,6 +75,29 @@ QByteArray nuevo_con_carga(const std::string& metodo, const std::string& integra
       "     0     ",
   };
   if (con_puntos) escritas.insert(escritas.end(), {"  NUMERO DE PUNTOS DE LA INTEGRACION:", "        10000        1"});
+  return escritas;
+}
+
+QByteArray nuevo_con_carga(const std::string& metodo, const std::string& integrales, const std::string& carga,
+                           bool con_puntos) {
+  return lineas(lineas_nuevo(metodo, integrales, carga, con_puntos));
+}
+
+// The lines with the one line `antes` replaced by `despues`.
+std::vector<std::string> cambiada(std::vector<std::string> escritas, const std::string& antes,
+                                  const std::vector<std::string>& despues) {
+  const auto donde = std::find(escritas.begin(), escritas.end(), antes);
+  escritas.insert(escritas.erase(donde), despues.begin(), despues.end());
+  return escritas;
+}
+
+// Every value of nucleus 1, its function's centre and R0 ten characters long.
+QByteArray valores_largos() {
+  const std::string largas = "  -1.2345678  12345.6789  -0.0000001";
+  std::vector<std::string> escritas = lineas_nuevo("HAM", "largos.int", "1", true);
+  escritas = cambiada(escritas, "   0 ", {"   1 ", "  RADIO DE CORTE R0 Y ANCHURA DE CORTE D:", "  10.0000001  0.12345"});
+  escritas = cambiada(escritas, "  0         0         0             1", {largas + "  1"});
+  escritas = cambiada(escritas, "  0         0         0         0 ", {largas + "  0 "});
   return lineas(escritas);
 }
 
@@ -218,39 +242,7 @@ class Guardado : public QObject {
              f.origen(1, {"-1.2345678", "12345.6789", "-0.0000001"});
              f.recorte(1, {{"10.0000001", "0.12345"}});
            })
-        << lineas({"",
-                   "  TIPO DE INTEGRACION Y DE SCF:",
-                   "  HAM  1  HF",
-                   "  CRITERIOS DE CONVERGENCIA:",
-                   "  0.0000001  0  0",
-                   "  NOMBRE DEL FICHERO DE INTEGRALES:",
-                   "  largos.int",
-                   "  NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:",
-                   "           1           1 ",
-                   "  UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS",
-                   "  E",
-                   "  VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))",
-                   "  0           1             0",
-                   "  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):",
-                   "     0     ",
-                   "  CALCULAR UNA SOLA INTEGRAL:",
-                   "  N",
-                   "  UTILIZAR FUNCIONES RECORTADAS:",
-                   "   1 ",
-                   "  RADIO DE CORTE R0 Y ANCHURA DE CORTE D:",
-                   "  10.0000001  0.12345",
-                   "  COORDENADAS Y CARGA NUCLEARES:",
-                   "  -1.2345678  12345.6789  -0.0000001  1",
-                   "  COEFICIENTES DEL POTENCIAL EXTERNO:",
-                   "  0         0         0",
-                   "  ORIGENES DE LAS FUNCIONES DE BASE:",
-                   "  -1.2345678  12345.6789  -0.0000001  0 ",
-                   "  NUMEROS DE OCUPACION ALFA:",
-                   "     0     ",
-                   "  NUMEROS DE OCUPACION BETA:",
-                   "     0     ",
-                   "  NUMERO DE PUNTOS DE LA INTEGRACION:",
-                   "        10000        1"});
+        << valores_largos();
     QTest::newRow("100 functions asking for one integral") << "cien.dat" << Construccion([](Formulario& f) {
       f.nombre("cien");
       f.funciones_hasta(100);
