@@ -216,20 +216,3 @@ void DatosGeneralesFb::Textfin_Change() {
   for (int j = 1; j <= filas_.filas(); ++j) filas_.fila(j).textra1->setText(Textfin->text());
   mdkalp.modificado = true;
 }
-
-void DatosGeneralesFb::valores_por_defecto() {
-  for (QCheckBox* caja : chkrc) {
-    desmarcando_ = true;
-    caja->setChecked(false);
-    desmarcando_ = false;
-  }
-  chkrc_Click(0);
-  Textnpoli->setText("1");
-  textincrement->setText("100");
-  Textini->setText("0");
-  Textfin->setText("10");
-  if (opttipofb[0]->isChecked())
-    opttipofb_Click(0);
-  else
-    opttipofb[0]->setChecked(true);
-}

@@ -25,8 +25,6 @@ class DatosGeneralesFb : public QWidget {
  public:
   DatosGeneralesFb(frmportada& portada, TablaFilasFb& filas, QWidget* parent);
 
-  // The kind, the cut-off and the polygonals of a new data set.
-  void valores_por_defecto();
   bool exponenciales() const;
   // 0 none, 1 rigid, 2 soft.
   std::int16_t tipo_recorte() const;

@@ -30,6 +30,7 @@
 #include "generator/editor/tabla_periodica.h"
 #include "generator/editor/portada_herramientas.h"
 #include "generator/platform_qt/colours.h"
+#include "generator/platform_qt/events.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/services.h"
@@ -184,6 +185,13 @@ void frmportada::create_pages() {
   textfichdat = pagina_general->textfichdat;
   btejecutar = pagina_general->btejecutar;
   frmtp = new TablaPeriodica(*this, pagina_nucleos, {4590, 2460});
+  connect(textfichdat, &QLineEdit::textChanged, this, &frmportada::textfichdat_Change);
+  platform_qt::on_key_press(textfichdat, [this](std::int16_t& tecla) { textfichdat_KeyPress(tecla); });
+  // The clips sit in the free corners of the first two pages.
+  Animation1 = new platform_qt::Animation(pagina_general);
+  Animation1->setGeometry(rect_in_twips(4800, 5040, 390, 390));
+  Animation2 = new platform_qt::Animation(pagina_nucleos);
+  Animation2->setGeometry(rect_in_twips(3420, 2760, 855, 855));
   SSTab1->addTab(pagina_general, "General");
   SSTab1->addTab(pagina_nucleos, "Núcleos");
   SSTab1->addTab(pagina_funciones, "Funciones de Base");
@@ -302,29 +310,9 @@ void frmportada::varios_Click() { muestra(ventana_varias, *herramientas_); }
 void frmportada::acercadebrelto_Click() { muestra(ventana_about); }
 void frmportada::muestra_scan() { muestra(ventana_scan, *herramientas_, *herramientas_); }
 
-// The editors' shares of a new data set, in the order they are set.
-void frmportada::valores_por_defecto() {
-  nucleos->molecula->reinicia();
-  funciones->filas->btcentrafb->setChecked(false);
-  nucleos->valores_por_defecto();
-  funciones->valores_por_defecto();
-  mdkalp.caso.archivo_actual = "";
-  mdkalp.nombre_programa = "Brelto";
-  mdkalp.modificado = false;
-  cambia_titulo();
-}
-
-void frmportada::nuevoarchivo_Click() {
-  valores_por_defecto();
-  SSTab1->show();
-}
-
 // The data set's other commands come with their editors.
 void frmportada::btrada1_Click(std::int16_t Index) { funciones->btrada1_Click(Index); }
-void frmportada::guardafich_Click() {}
 void frmportada::btejecutar_Click() {}
 void frmportada::ver_archivo(int) {}
 void frmportada::apaga_Click() {}
 
-void frmportada::confirma_salida() { close(); }
-void frmportada::salir_Click() { confirma_salida(); }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "generator/editor/escritura_datos.h"
+#include "generator/platform_qt/animation.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/form.h"
 #include "generator/tools/convert.h"
@@ -56,6 +58,13 @@ class frmportada : public QMainWindow {
   QString leeres(const QString& archivo);
   // Code of the chosen integration method, "" while none is chosen.
   QString metodo_elegido() const;
+  // Checks the form and copies it into caso; false after the one box that
+  // names what is wrong.
+  bool validar_archivo();
+  // Writes caso as a case of the data file at that full path: modo 0 as its
+  // whole content, 2 after the cases already in it. Returns "" on success,
+  // else why the file could not be written (the old one is then unchanged).
+  QString guarda_archivo(const QString& archivo, std::int16_t modo);
 
   // Toolbar button at position 1..20, separators included.
   QAction* boton(int posicion) const { return botones_.at(posicion - 1); }
@@ -81,8 +90,12 @@ class frmportada : public QMainWindow {
   void btejecutar_Click();
   void ver_archivo(int cual);
   void apaga_Click();
-  void confirma_salida();
+  // Asks before the program ends; true when the window may close (the
+  // program was ended, or the data set written).
+  bool confirma_salida();
   void salir_Click();
+  void textfichdat_KeyPress(std::int16_t& tecla);
+  void textfichdat_Change();
 
   // Menu entries.
   QAction* nuevoarchivo;
@@ -114,6 +127,8 @@ class frmportada : public QMainWindow {
   PaginaFunciones* funciones;
   QLineEdit* textfichdat;  // both on the "General" page
   QPushButton* btejecutar;
+  platform_qt::Animation* Animation1;  // on the "General" page
+  platform_qt::Animation* Animation2;  // on the "Núcleos" page
   QCalendarWidget* calendario;
 
   platform_qt::WindowSlot<Convert> ventana_convert;
@@ -122,9 +137,18 @@ class frmportada : public QMainWindow {
   platform_qt::WindowSlot<frmAbout> ventana_about;
   platform_qt::WindowSlot<frmscan> ventana_scan;
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void Form_Load();
+  void Form_Unload(bool& Cancel);
   void valores_por_defecto();
+  // The save behind guardafich_Click; true when the file was written.
+  bool guarda();
+  bool guarda_con_aviso(const QString& ruta);
+  // The settings the writer takes from the controls, not from caso.
+  AjustesEscritura ajustes_escritura() const;
   void create_menus();
   void create_toolbar();
   void create_pages();

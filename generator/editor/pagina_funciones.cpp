@@ -123,23 +123,6 @@ void PaginaFunciones::textnfb_Change() {
   portada_.cambia_titulo();
 }
 
-void PaginaFunciones::valores_por_defecto() {
-  textnfb->setText("1");
-  mdkalp.caso.fbase.assign(1, FuncionBase{});
-  redimensiona_noc();
-  while (mdkalp.num_filas_fb > 1) filas->quita_fila_fb();
-  mdkalp.num_filas_fb = 1;
-  FilaFb& primera = filas->fila(1);
-  primera.lbnumfb1->setText("1");
-  primera.lbradiala1->setText("exp(-R)");
-  primera.lbanga1->setText("S");
-  for (QLineEdit* caja : primera.origen()) caja->setText("0");
-  primera.textra1->setText("");
-  primera.textda1->setText("");
-  mdkalp.fexp[0] = {"0", "1", "0"};
-  datos->valores_por_defecto();
-}
-
 QString PaginaFunciones::texto_nnucleos() const { return portada_.nucleos->Textnnucleos->text(); }
 
 QString PaginaFunciones::titulo_atomo(int k) const { return portada_.nucleos->sstab2->tabText(k); }

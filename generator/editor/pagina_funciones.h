@@ -22,9 +22,6 @@ class PaginaFunciones : public QWidget, public FilasFuncionesBase, public DuenoF
  public:
   PaginaFunciones(frmportada& portada, QWidget* parent);
 
-  // The rows' share of a new data set: one row, "exp(-R)", "S", at 0, 0, 0.
-  void valores_por_defecto();
-
   void sbfb_SpinUp();
   void sbfb_SpinDown();
   void textnfb_Change();

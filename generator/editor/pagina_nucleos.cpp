@@ -284,17 +284,3 @@ void PaginaNucleos::coordenada_Click() {
   if (molecula->sombra) molecula->btsombra_Click();
   if (molecula->rejilla) molecula->btgrid_Click();
 }
-
-void PaginaNucleos::valores_por_defecto() {
-  Textnnucleos->setText("1");
-  for (PestanaAtomo& nucleo : atomos_) {
-    nucleo.Textcnuclear->setText("");
-    for (QLineEdit* caja : nucleo.cartesianas) caja->setText("0");
-  }
-  if (opcoord[0]->isChecked())
-    opcoord_Click(0);
-  else
-    opcoord[0]->setChecked(true);
-  // Texts that were at their defaults already raised nothing.
-  molecula->dibuja_molecula();
-}

@@ -57,9 +57,6 @@ class PaginaNucleos : public QWidget {
   // Cartesian position of nucleus k in the chosen form; the origin while one
   // of its Cartesian boxes holds a lone "-".
   Cartesianas coordenadas_nucleo(int k) const;
-  // The nuclei's share of a new data set: one nucleus, every position 0,
-  // no charges, Cartesian form.
-  void valores_por_defecto();
 
   // Handlers.
   void sbnnuc_SpinDown();

@@ -54,9 +54,17 @@ void PortadaHerramientas::pon_posicion(int nucleo, const Coordenadas& posicion) 
   pestana.Textz()->setText(posicion.z);
 }
 
-// The viewer and the data-file writer come with their editors.
-void PortadaHerramientas::escribir_archivo_pantalla(const QString&) {}
-QString PortadaHerramientas::lee_archivo(const QString& archivo) { return portada_.lee_archivo(archivo); }
 void PortadaHerramientas::pon_nombre_archivo(const QString& nombre) { portada_.textfichdat->setText(nombre); }
+QString PortadaHerramientas::lee_archivo(const QString& archivo) { return portada_.lee_archivo(archivo); }
 QString PortadaHerramientas::leeres(const QString& archivo) { return portada_.leeres(archivo); }
-QString PortadaHerramientas::valida_y_guarda(const QString&) { return sin_editor; }
+
+// The validation's box has told the user already; the scan stops on its text.
+QString PortadaHerramientas::valida_y_guarda(const QString& archivo) {
+  if (!portada_.validar_archivo()) return mdkalp.mensaje;
+  if (const QString motivo = portada_.guarda_archivo(archivo, 0); !motivo.isEmpty())
+    return "no se ha podido guardar el archivo " + archivo + ": " + motivo;
+  return {};
+}
+
+// The viewer comes with its editor.
+void PortadaHerramientas::escribir_archivo_pantalla(const QString&) {}

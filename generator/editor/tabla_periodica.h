@@ -54,6 +54,8 @@ class TablaPeriodica : public QFrame {
   void Textcnuclear_KeyPress(int k, std::int16_t& tecla);
   void Textmatomica_Change(int k);
   void Textmatomica_KeyPress(int k, std::int16_t& tecla);
+  // Tab k as a nucleus of no kind yet: name and mass empty, boxes enabled.
+  void sin_carga(int k);
 
  private:
   void create_buttons();
@@ -66,7 +68,6 @@ class TablaPeriodica : public QFrame {
   int pestana_elegida() const;
   void titulo_pestana(int k, const QString& titulo);
   void da_elemento(int k, std::int16_t atomico, bool reescribe_carga);
-  void sin_carga(int k);
   void carga_puntual(int k);
   void fuera_de_tabla(int k);
   void marca_modificado();

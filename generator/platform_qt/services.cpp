@@ -23,5 +23,6 @@ FileChooser& file_chooser() { return installed(services().file_chooser, "file ch
 Launcher& launcher() { return installed(services().launcher, "launcher"); }
 Shutdown& shutdown() { return installed(services().shutdown, "shutdown"); }
 Volumes& volumes() { return installed(services().volumes, "volumes"); }
+ProgramEnd& program_end() { return installed(services().program_end, "program end"); }
 
 }  // namespace platform_qt

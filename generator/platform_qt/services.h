@@ -6,6 +6,7 @@ namespace platform_qt {
 class FileChooser;
 class Launcher;
 class MessageBox;
+class ProgramEnd;
 class Shutdown;
 class Volumes;
 
@@ -15,6 +16,7 @@ struct Services {
   Launcher* launcher = nullptr;
   Shutdown* shutdown = nullptr;
   Volumes* volumes = nullptr;
+  ProgramEnd* program_end = nullptr;
 };
 
 Services& services();
@@ -24,5 +26,6 @@ FileChooser& file_chooser();
 Launcher& launcher();
 Shutdown& shutdown();
 Volumes& volumes();
+ProgramEnd& program_end();
 
 }  // namespace platform_qt

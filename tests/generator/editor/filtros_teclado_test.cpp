@@ -64,11 +64,13 @@ class FiltrosTeclado : public QObject {
     frmportada portada;
     mdkalp.nombre_programa = "Brelto";
     portada.textfichdat->setText("h2");
+    mdkalp.modificado = false;  // the name box's own change marked it
+    portada.cambia_titulo();
     auto filtrada = static_cast<std::int16_t>(tecla);
     portada.validanumfloat(static_cast<std::int16_t>(nmax), filtrada, cadena);
     QCOMPARE(filtrada, queda);
     QCOMPARE(mdkalp.modificado, modificado);
-    QCOMPARE(portada.windowTitle(), modificado ? QString("Brelto-h2*") : QString("Generador de datos"));
+    QCOMPARE(portada.windowTitle(), modificado ? QString("Brelto-h2*") : QString("Brelto-h2"));
     QVERIFY2(servicios.problems().isEmpty(), qPrintable(servicios.problems()));
   }
 

@@ -44,7 +44,7 @@ class Portada : public QObject {
     if (!portada.calendario->isHidden()) vistos << "calendario";
     if (portada.Toolbar->isHidden()) vistos << "sin barra";
     if (!portada.isVisible()) vistos << "cerrada";
-    vistos << servicios().launcher.starts.calls;
+    vistos << servicios().launcher.starts.calls << servicios().program_end.script.calls;
     return vistos;
   }
 
@@ -228,7 +228,7 @@ class Portada : public QObject {
     QTest::newRow("16 scan") << 16 << QStringList{"frmscan"};
     QTest::newRow("18 help") << 18 << QStringList{"open " + QCoreApplication::applicationDirPath() + "/help/tiv-pxr.htm"};
     QTest::newRow("19 acercade") << 19 << QStringList{"frmAbout"};
-    QTest::newRow("20 salir") << 20 << QStringList{"cerrada"};
+    QTest::newRow("20 salir") << 20 << QStringList{"end now"};
   }
   void eachToolbarPositionRunsItsActionOrNothing() {
     QFETCH(int, posicion);
@@ -241,6 +241,12 @@ class Portada : public QObject {
     if (posicion == 2) {
       servicios().file_chooser.script.expect(mdkalp.dir_datos + " Archivos de datos (*.dat);;Todos los archivos (*.*)", "");
       servicios().message_box.expect(64, "Seleccion cancelada", platform_qt::respuesta::aceptar);
+    }
+    // Saving an unnamed set stops at validation; leaving an unmodified one asks first.
+    if (posicion == 3) servicios().message_box.expect(64, "Debes introducir un nombre para el archivo de datos", 1);
+    if (posicion == 20) {
+      servicios().message_box.expect(36, "Estás seguro que deseas abandonar el programa", 6);
+      servicios().program_end.script.expect("end now", true);
     }
     portada.Toolbar_ButtonClick(portada.boton(posicion));
     QCOMPARE(this->efectos(portada), efectos);
@@ -256,8 +262,10 @@ class Portada : public QObject {
     portada.unit->trigger();
     portada.acercadebrelto->trigger();
     QCOMPARE(efectos(portada), QStringList({"Convert", "frmAbout", "start mousepad"}));
+    servicios().message_box.expect(36, "Estás seguro que deseas abandonar el programa", 6);
+    servicios().program_end.script.expect("end now", true);
     portada.salir->trigger();
-    QVERIFY(!portada.isVisible());
+    QCOMPARE(servicios().program_end.script.calls, QStringList{"end now"});
   }
 
   void toolWindowsOpenOnceWithTheirCaptionsAndSizes_data() {

@@ -29,6 +29,7 @@
 #include "generator/editor/frmmolecula.h"
 #include "generator/editor/frmportada.h"
 #include "generator/editor/pagina_funciones.h"
+#include "generator/editor/pagina_general.h"
 #include "generator/editor/pagina_nucleos.h"
 #include "generator/editor/tabla_filas_fb.h"
 #include "generator/platform_qt/line_canvas.h"
@@ -238,6 +239,28 @@ class Screenshots : public QObject {
     // Buttons 1 to 16 are the toolbar's positions less the separators 5, 10, 13 and 17.
     QCOMPARE(grey, QStringList({"3", "4", "9", "10"}));
     QVERIFY(QDir(folder.path()).exists("datos") && QDir(folder.path()).exists("result"));
+  }
+
+  // "nuevo": the editing tabs appear on the "General" page, the title names
+  // no file yet, and HAMMERSLEY, the chosen method, is in the highlight colour.
+  void newDataSetShowsTheGeneralPage() {
+    if (!has_xdotool()) QSKIP("xdotool not found (scripts/setup.sh installs it)");
+    const auto main_window = wait_for_window({634, 453}, {}, 3000);
+    QVERIFY(main_window);
+    LayoutProbe probe;
+    frmportada& copy = probe.window;
+    probe.new_data_set(main_window->geometry);
+    QCOMPARE(run("xwininfo", {"-id", main_window->id}).contains("\"Brelto-(Sin Título)\""), true);
+    const QImage window = screenshot_of(*main_window, "nuevo.png");
+    auto highlighted_in = [&](const QWidget* control) {
+      int highlighted = 0;
+      for (int y = 0; y < control->height(); ++y)
+        for (int x = 0; x < control->width(); ++x)
+          highlighted += near(window.pixel(control->mapTo(&copy, QPoint(x, y))), QColor(0, 0, 192), 40);
+      return highlighted;
+    };
+    QVERIFY2(highlighted_in(copy.pagina_general->optint[3]) > 20, "HAMMERSLEY is not drawn in blue");
+    QCOMPARE(highlighted_in(copy.pagina_general->optint[1]), 0);
   }
 
   // "nuevo", then three nuclei typed on the "Núcleos" page, the isometric

@@ -16,6 +16,7 @@
 #include "generator/platform_qt/file_chooser.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"
+#include "generator/platform_qt/program_end.h"
 #include "generator/platform_qt/services.h"
 #include "generator/platform_qt/shutdown.h"
 #include "generator/platform_qt/volumes.h"
@@ -112,6 +113,13 @@ class RecordingShutdown final : public platform_qt::Shutdown {
   Script<bool> script{"shutdown", false};
 };
 
+// The call reads "end now"; the fake returns, where the real one never does.
+class RecordingProgramEnd final : public platform_qt::ProgramEnd {
+ public:
+  void end_now() override { script.take("end now"); }
+  Script<bool> script{"program end", false};
+};
+
 class FakeVolumes final : public platform_qt::Volumes {
  public:
   QStringList roots() override { return listed; }
@@ -122,7 +130,7 @@ class FakeVolumes final : public platform_qt::Volumes {
 // start: every test begins with a fresh mdkalp.
 struct ScriptedServices {
   ScriptedServices() {
-    platform_qt::services() = {&message_box, &file_chooser, &launcher, &shutdown, &volumes};
+    platform_qt::services() = {&message_box, &file_chooser, &launcher, &shutdown, &volumes, &program_end};
     mdkalp = Mdkalp{};
   }
   ~ScriptedServices() { platform_qt::services() = {}; }
@@ -131,7 +139,7 @@ struct ScriptedServices {
 
   QString problems() const {
     return (message_box.script.problems() + file_chooser.script.problems() + launcher.starts.problems() +
-            launcher.waits.problems() + shutdown.script.problems())
+            launcher.waits.problems() + shutdown.script.problems() + program_end.script.problems())
         .join('\n');
   }
 
@@ -140,6 +148,7 @@ struct ScriptedServices {
   ScriptedLauncher launcher;
   RecordingShutdown shutdown;
   FakeVolumes volumes;
+  RecordingProgramEnd program_end;
 };
 
 // Runs a test in a fresh, empty current directory and goes back afterwards.

@@ -1,0 +1,38 @@
+// Leaving the program: one question guards unsaved work, from the menu, the
+// toolbar and the window's close button alike.
+#include <QCloseEvent>
+
+#include "generator/editor/frmportada.h"
+#include "generator/editor/mdkalp.h"
+#include "generator/platform_qt/message_box.h"
+#include "generator/platform_qt/program_end.h"
+#include "generator/platform_qt/services.h"
+
+using platform_qt::estilo::pregunta;
+using platform_qt::respuesta::si;
+
+bool frmportada::confirma_salida() {
+  if (mdkalp.modificado) {
+    if (muestra_mensaje("El archivo de datos ha cambiado. ¿Deseas guardar los cambios?", pregunta) == si)
+      return guarda();
+  } else if (muestra_mensaje("Estás seguro que deseas abandonar el programa", pregunta) != si) {
+    return false;
+  }
+  platform_qt::program_end().end_now();
+  return true;
+}
+
+void frmportada::salir_Click() { confirma_salida(); }
+
+// The window closes only when the program was ended or the data set was
+// written: a cancelled or failed save keeps it, and the work in it.
+void frmportada::Form_Unload(bool& Cancel) { Cancel = !confirma_salida(); }
+
+void frmportada::closeEvent(QCloseEvent* event) {
+  bool Cancel = false;
+  Form_Unload(Cancel);
+  if (Cancel)
+    event->ignore();
+  else
+    event->accept();
+}
