@@ -171,11 +171,11 @@ void LecturaPortada::everyRecordLandsInItsControl_data() {
   QTest::addColumn<int>("caso");
   QTest::addColumn<QString>("esperado");
   // Defaults of a new data set where the case has no record: 18 Gaussians,
-  // 1000 points, seed 1, convergence 0.0000001, one polygonal from 0 to 10.
+  // 10000 points, seed 1, convergence 0.0000001, one polygonal from 0 to 10.
   QTest::newRow("analytic atom, damping") << 1
                                           << "Brelto-varios.dat* varios.dat\n"
                                              "metodo 5 scf 0 iter 1 1E-7 0.5 3 amort x | ANL 1 HF 0.5 3\n"
-                                             "int caso1.int gss 18 puntos 1000 1\n"
+                                             "int caso1.int gss 18 puntos 10000 1\n"
                                              "una o\n"
                                              "potencial 0 0 0\n"
                                              "nucleos 1\n"
@@ -188,7 +188,7 @@ void LecturaPortada::everyRecordLandsInItsControl_data() {
       << 2
       << "Brelto-varios.dat* varios.dat\n"
          "metodo 6 scf 1 iter 0 0.0000001 0 0 amort o | GSS 0 MP2 0 0\n"
-         "int h2.int gss 3 puntos 1000 1\n"
+         "int h2.int gss 3 puntos 10000 1\n"
          "una x 0 T 1  2 \n"
          "potencial 0 0 0.01\n"
          "nucleos 2\n"
