@@ -12,6 +12,7 @@
 #include "generator/platform_qt/file_chooser.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"
+#include "generator/platform_qt/print_surface.h"
 #include "generator/platform_qt/services.h"
 #include "generator/platform_qt/shutdown.h"
 #include "generator/platform_qt/volumes.h"
@@ -26,7 +27,8 @@ int main(int argc, char* argv[]) {
   platform_qt::QtLauncher launcher;
   platform_qt::SystemShutdown shutdown(message_box, launcher);
   platform_qt::MountedVolumes volumes;
-  platform_qt::services() = {&message_box, &file_chooser, &launcher, &shutdown, &volumes};
+  platform_qt::SystemPrinters printers;
+  platform_qt::services() = {&message_box, &file_chooser, &launcher, &shutdown, &volumes, &printers};
 
   std::unique_ptr<frmportada> portada;
   auto* splash =

@@ -323,9 +323,6 @@ void frmportada::nuevoarchivo_Click() {
 void frmportada::btrada1_Click(std::int16_t Index) { funciones->btrada1_Click(Index); }
 void frmportada::abrefich_Click() {}
 void frmportada::guardafich_Click() {}
-void frmportada::btejecutar_Click() {}
-void frmportada::ver_archivo(int) {}
-void frmportada::apaga_Click() {}
 
 void frmportada::confirma_salida() { close(); }
 void frmportada::salir_Click() { confirma_salida(); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "generator/editor/datos.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/form.h"
 #include "generator/tools/convert.h"
@@ -50,6 +51,10 @@ class frmportada : public QMainWindow {
   void btrada1_Click(std::int16_t Index);
   // Code of the chosen integration method, "" while none is chosen.
   QString metodo_elegido() const;
+  // Shuts the computer down, unless edits are unsaved.
+  void apagar();
+  // Shows a text file in the viewer; a box says when it cannot be read.
+  void escribir_archivo_pantalla(const QString& archivo);
 
   // Toolbar button at position 1..20, separators included.
   QAction* boton(int posicion) const { return botones_.at(posicion - 1); }
@@ -114,6 +119,7 @@ class frmportada : public QMainWindow {
   platform_qt::WindowSlot<frmvarias> ventana_varias;
   platform_qt::WindowSlot<frmAbout> ventana_about;
   platform_qt::WindowSlot<frmscan> ventana_scan;
+  platform_qt::WindowSlot<Datos> ventana_datos;
 
  private:
   void Form_Load();

@@ -23,5 +23,6 @@ FileChooser& file_chooser() { return installed(services().file_chooser, "file ch
 Launcher& launcher() { return installed(services().launcher, "launcher"); }
 Shutdown& shutdown() { return installed(services().shutdown, "shutdown"); }
 Volumes& volumes() { return installed(services().volumes, "volumes"); }
+Printers& printers() { return installed(services().printers, "printers"); }
 
 }  // namespace platform_qt

@@ -6,6 +6,7 @@ namespace platform_qt {
 class FileChooser;
 class Launcher;
 class MessageBox;
+class Printers;
 class Shutdown;
 class Volumes;
 
@@ -15,6 +16,7 @@ struct Services {
   Launcher* launcher = nullptr;
   Shutdown* shutdown = nullptr;
   Volumes* volumes = nullptr;
+  Printers* printers = nullptr;
 };
 
 Services& services();
@@ -24,5 +26,6 @@ FileChooser& file_chooser();
 Launcher& launcher();
 Shutdown& shutdown();
 Volumes& volumes();
+Printers& printers();
 
 }  // namespace platform_qt
