@@ -1,11 +1,13 @@
 #include "generator/platform_qt/console_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace platform_qt {
 namespace {
@@ -36,6 +38,7 @@ ConsoleWindow::ConsoleWindow()
 
 void ConsoleWindow::begin(const QString& title, int style) {
   running_ = true;
+  setAttribute(Qt::WA_QuitOnClose, true);
   decoder_.resetState();
   output->clear();
   title_ = title;
@@ -84,10 +87,21 @@ void ConsoleWindow::send_input() {
   emit line_entered(line.toUtf8());
 }
 
+bool ConsoleWindow::other_window_open() const {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [this](const QWidget* window) {
+    return window != this && window->isVisible() && window->testAttribute(Qt::WA_QuitOnClose) &&
+           (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog);
+  });
+}
+
+// An idle console keeps the application going only when the program's
+// other windows closed during the run: leaving otherwise closes it too.
 void ConsoleWindow::end(const QString& outcome) {
   running_ = false;
   input->setEnabled(false);
   setWindowTitle(title_ + " - " + outcome);
+  setAttribute(Qt::WA_QuitOnClose, !other_window_open());
 }
 
 void ConsoleWindow::closeEvent(QCloseEvent* event) {

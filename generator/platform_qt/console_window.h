@@ -41,6 +41,7 @@ class ConsoleWindow final : public QWidget {
 
  private:
   void show_in_style(int style);
+  bool other_window_open() const;
   void append(const QString& text);
   void send_input();
 

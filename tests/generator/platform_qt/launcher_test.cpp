@@ -145,6 +145,40 @@ class Launchers : public QObject {
     QVERIFY(QFile::exists(folder.filePath("hecho")));
   }
 
+  // The console of a run that ended with the program's windows open does
+  // not keep the application going once they close; one that outlived them
+  // does, until the user closes it.
+  void anIdleConsoleEndsWithTheLastWindow() {
+    QTemporaryDir folder;
+    QtLauncher launcher;
+    QWidget main_window;
+    main_window.show();
+    bool quit_by_itself = true;
+    QTimer::singleShot(0, [&] {
+      QVERIFY(launcher.start_and_wait("sh", {"-c", "echo hecho"}, folder.path(), 1).started);
+      QVERIFY(launcher.console()->isVisible());
+      main_window.close();
+    });
+    QTimer::singleShot(3000, [&] {
+      quit_by_itself = false;
+      QApplication::quit();
+    });
+    QApplication::exec();
+    QVERIFY(quit_by_itself);
+
+    main_window.show();
+    QTimer::singleShot(0, [&] {
+      QTimer::singleShot(50, [&] { main_window.close(); });
+      QVERIFY(launcher.start_and_wait("sh", {"-c", "sleep 0.3"}, folder.path(), 1).started);
+      QTimer::singleShot(200, [&] {
+        QVERIFY(launcher.console()->isVisible());
+        launcher.console()->close();
+      });
+    });
+    QApplication::exec();
+    QVERIFY(!launcher.console()->isVisible());
+  }
+
   // Every run has a fresh console text; style 0 keeps it hidden.
   void theConsoleTakesTheStartStyle_data() {
     QTest::addColumn<int>("style");
