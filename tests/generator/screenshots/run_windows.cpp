@@ -19,28 +19,16 @@
 #include "generator/platform_qt/console_window.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/print_surface.h"
+#include "tests/generator/screenshots/x_geometry.h"
+
+using generator_test::x_geometry;
+using generator_test::XGeometry;
 
 namespace {
 
 QString engine;
 QString helium;
 QString picture_folder;
-
-struct XWindow {
-  QString name;
-  QSize size;
-};
-
-XWindow x_window(const QWidget& window) {
-  QProcess xwininfo;
-  xwininfo.start("xwininfo", {"-id", QString::number(window.winId())});
-  xwininfo.waitForFinished(5000);
-  const QString text = QString::fromUtf8(xwininfo.readAllStandardOutput());
-  const auto name = QRegularExpression("xwininfo: Window id: \\S+ \"([^\"]*)\"").match(text);
-  const auto width = QRegularExpression("Width: (\\d+)").match(text);
-  const auto height = QRegularExpression("Height: (\\d+)").match(text);
-  return {name.captured(1), QSize(width.captured(1).toInt(), height.captured(1).toInt())};
-}
 
 }  // namespace
 
@@ -65,7 +53,7 @@ class RunWindows : public QObject {
     platform_qt::ConsoleWindow& console = *launcher.console();
     QVERIFY(QTest::qWaitForWindowExposed(&console));
     QTest::qWait(300);
-    QCOMPARE(x_window(console).name, QString("kalp he5 - terminado con el código 0"));
+    QCOMPARE(x_geometry(console).name, QString("kalp he5 - terminado con el código 0"));
     QVERIFY(console.output->toPlainText().contains("...CALCULOS  CONCLUIDOS."));
     console.grab().save(picture_folder + "/consola_kalp.png");
   }
@@ -76,7 +64,7 @@ class RunWindows : public QObject {
     viewer.muestra(summary, *lee_texto(summary));
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     QTest::qWait(300);
-    const XWindow seen = x_window(viewer);
+    const XGeometry seen = x_geometry(viewer);
     QCOMPARE(seen.size, QSize(613, 361));
     QCOMPARE(seen.name, QString("Archivo de datos y resultados"));
     viewer.grab().save(picture_folder + "/visor_he5_min.png");
