@@ -183,6 +183,7 @@ void frmportada::create_pages() {
   pagina_general = new PaginaGeneral(*this, nullptr);
   textfichdat = pagina_general->textfichdat;
   btejecutar = pagina_general->btejecutar;
+  connect(btejecutar, &QPushButton::clicked, this, &frmportada::btejecutar_Click);
   frmtp = new TablaPeriodica(*this, pagina_nucleos, {4590, 2460});
   SSTab1->addTab(pagina_general, "General");
   SSTab1->addTab(pagina_nucleos, "Núcleos");

@@ -50,7 +50,6 @@ bool rechaza_si_en_marcha() {
 
 QString causa_del_fallo(int codigo) {
   switch (codigo) {
-    case 0: return {};
     case -1: return "El programa ha terminado por una señal";
     case 1: return "Código 1: no se ha podido abrir, leer o escribir un archivo";
     case 2: return "Código 2: el cálculo se ha detenido por un error";

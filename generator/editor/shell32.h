@@ -29,5 +29,5 @@ bool motor_en_marcha();
 // While a run is in progress: says so in the shared box and answers true.
 bool rechaza_si_en_marcha();
 
-// Why a run ended with that status, for the failure box; "" for 0.
+// Why a run that ended with that status (not 0) failed, for its box.
 QString causa_del_fallo(int codigo);

@@ -2,6 +2,7 @@
 // with a scripted engine.
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -99,6 +100,20 @@ class Ejecucion : public QObject {
     QVERIFY2(!apagado_durante, "button 12 is off during the run");
     QCOMPARE(portada->boton(12)->isEnabled(), boton_12);
     QCOMPARE(mdkalp.codigo_ejecucion, double(fin.started ? fin.status : -2147221504 + fin.start_error));
+  }
+
+  // The engine of the program folder comes before the one beside the
+  // generator; its one argument is the bare data-set name.
+  void theEngineOfTheProgramFolderRunsOnTheBareName() {
+    QFile motor(mdkalp.dir_programa + "kalp");
+    QVERIFY(motor.open(QIODevice::WriteOnly));
+    motor.close();
+    mdkalp.caso.archivo_actual = "h2.dat";
+    servicios().launcher.waits.expect("wait " + mdkalp.dir_programa + " 1 " + mdkalp.dir_programa + "kalp h2",
+                                      termina(0));
+    portada->btejecutar->setEnabled(true);
+    portada->btejecutar->click();
+    QVERIFY(portada->boton(12)->isEnabled());
   }
 
   // A missing program gives the start error 53 plus &H80040000.
