@@ -60,6 +60,8 @@ WaitOutcome QtLauncher::start_and_wait(const QString& program, const QStringList
                    [&] { console.add_output(process.readAllStandardOutput()); });
   QObject::connect(&console, &ConsoleWindow::line_entered, &process,
                    [&](const QByteArray& line) { process.write(line); });
+  // Closing the last window must not end the application, and with it
+  // this wait and the program.
   const QEventLoopLocker program_running;
   QEventLoop wait;
   QObject::connect(&process, &QProcess::finished, &wait, &QEventLoop::quit);
