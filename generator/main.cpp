@@ -13,6 +13,7 @@
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/program_end.h"
+#include "generator/platform_qt/print_surface.h"
 #include "generator/platform_qt/services.h"
 #include "generator/platform_qt/shutdown.h"
 #include "generator/platform_qt/volumes.h"
@@ -28,7 +29,8 @@ int main(int argc, char* argv[]) {
   platform_qt::SystemShutdown shutdown(message_box, launcher);
   platform_qt::MountedVolumes volumes;
   platform_qt::ProcessEnd program_end;
-  platform_qt::services() = {&message_box, &file_chooser, &launcher, &shutdown, &volumes, &program_end};
+  platform_qt::SystemPrinters printers;
+  platform_qt::services() = {&message_box, &file_chooser, &launcher, &shutdown, &volumes, &program_end, &printers};
 
   std::unique_ptr<frmportada> portada;
   auto* splash =

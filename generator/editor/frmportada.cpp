@@ -184,6 +184,7 @@ void frmportada::create_pages() {
   pagina_general = new PaginaGeneral(*this, nullptr);
   textfichdat = pagina_general->textfichdat;
   btejecutar = pagina_general->btejecutar;
+  connect(btejecutar, &QPushButton::clicked, this, &frmportada::btejecutar_Click);
   frmtp = new TablaPeriodica(*this, pagina_nucleos, {4590, 2460});
   connect(textfichdat, &QLineEdit::textChanged, this, &frmportada::textfichdat_Change);
   platform_qt::on_key_press(textfichdat, [this](std::int16_t& tecla) { textfichdat_KeyPress(tecla); });
@@ -312,7 +313,4 @@ void frmportada::muestra_scan() { muestra(ventana_scan, *herramientas_, *herrami
 
 // The data set's other commands come with their editors.
 void frmportada::btrada1_Click(std::int16_t Index) { funciones->btrada1_Click(Index); }
-void frmportada::btejecutar_Click() {}
-void frmportada::ver_archivo(int) {}
-void frmportada::apaga_Click() {}
 

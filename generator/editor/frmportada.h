@@ -8,6 +8,7 @@
 
 #include "generator/editor/escritura_datos.h"
 #include "generator/platform_qt/animation.h"
+#include "generator/editor/datos.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/form.h"
 #include "generator/tools/convert.h"
@@ -65,6 +66,10 @@ class frmportada : public QMainWindow {
   // whole content, 2 after the cases already in it. Returns "" on success,
   // else why the file could not be written (the old one is then unchanged).
   QString guarda_archivo(const QString& archivo, std::int16_t modo);
+  // Shuts the computer down, unless edits are unsaved.
+  void apagar();
+  // Shows a text file in the viewer; a box says when it cannot be read.
+  void escribir_archivo_pantalla(const QString& archivo);
 
   // Toolbar button at position 1..20, separators included.
   QAction* boton(int posicion) const { return botones_.at(posicion - 1); }
@@ -136,6 +141,7 @@ class frmportada : public QMainWindow {
   platform_qt::WindowSlot<frmvarias> ventana_varias;
   platform_qt::WindowSlot<frmAbout> ventana_about;
   platform_qt::WindowSlot<frmscan> ventana_scan;
+  platform_qt::WindowSlot<Datos> ventana_datos;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -143,6 +149,9 @@ class frmportada : public QMainWindow {
  private:
   void Form_Load();
   void Form_Unload(bool& Cancel);
+  // Ends the program, or during a run only closes this window (see salida.cpp).
+  void termina_programa();
+  bool saliendo_ = false;  // the leaving question was answered already
   void valores_por_defecto();
   // The save behind guardafich_Click; true when the file was written.
   bool guarda();

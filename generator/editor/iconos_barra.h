@@ -4,4 +4,5 @@
 #include <QIcon>
 #include <QString>
 
+// The button's key; "apaga_activado" is the shut-down button once armed.
 QIcon icono_barra(const QString& clave);

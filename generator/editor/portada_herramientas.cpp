@@ -1,34 +1,22 @@
 #include "generator/editor/portada_herramientas.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include "generator/editor/carpetas.h"
 #include "generator/editor/frmportada.h"
 #include "generator/editor/mdkalp.h"
 #include "generator/editor/pagina_nucleos.h"
-#include "generator/platform_qt/launcher.h"
-#include "generator/platform_qt/services.h"
-#include "generator/platform_qt/shutdown.h"
-
-namespace {
-
-// A start that failed reads as the start error plus &H80040000, "file not found" being 53.
-constexpr int inicio_fallido = -2147221504 + 53;
-
-const QString sin_editor = "el editor no puede todavía leer ni guardar archivos de datos";
-
-}  // namespace
+#include "generator/editor/shell32.h"
 
 int PortadaHerramientas::shell_y_espera(const QString& nombre) {
-  const platform_qt::WaitOutcome fin = platform_qt::launcher().start_and_wait(
-      programa_motor(mdkalp.dir_programa, QCoreApplication::applicationDirPath()), {nombre}, mdkalp.dir_programa, 1);
-  return fin.started ? fin.status : inicio_fallido;
+  if (rechaza_si_en_marcha()) return inicio_rechazado;
+  return ejecuta_motor(nombre);
 }
 
-void PortadaHerramientas::apagar() { platform_qt::shutdown().power_off(); }
+bool PortadaHerramientas::rechaza_si_en_marcha() { return ::rechaza_si_en_marcha(); }
+
+void PortadaHerramientas::apagar() { portada_.apagar(); }
 
 void PortadaHerramientas::retira_ver_datos() { portada_.boton(11)->setEnabled(false); }
 
@@ -66,5 +54,4 @@ QString PortadaHerramientas::valida_y_guarda(const QString& archivo) {
   return {};
 }
 
-// The viewer comes with its editor.
-void PortadaHerramientas::escribir_archivo_pantalla(const QString&) {}
+void PortadaHerramientas::escribir_archivo_pantalla(const QString& archivo) { portada_.escribir_archivo_pantalla(archivo); }

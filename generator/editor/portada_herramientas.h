@@ -10,6 +10,7 @@ class PortadaHerramientas final : public Portada, public EditorScan {
   explicit PortadaHerramientas(frmportada& portada) : portada_(portada) {}
 
   int shell_y_espera(const QString& nombre) override;
+  bool rechaza_si_en_marcha() override;
   void apagar() override;
   void retira_ver_datos() override;
   void escribir_archivo_pantalla(const QString& archivo) override;

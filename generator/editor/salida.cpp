@@ -4,6 +4,7 @@
 
 #include "generator/editor/frmportada.h"
 #include "generator/editor/mdkalp.h"
+#include "generator/editor/shell32.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/program_end.h"
 #include "generator/platform_qt/services.h"
@@ -18,8 +19,16 @@ bool frmportada::confirma_salida() {
   } else if (muestra_mensaje("Estás seguro que deseas abandonar el programa", pregunta) != si) {
     return false;
   }
-  platform_qt::program_end().end_now();
+  termina_programa();
   return true;
+}
+
+// The engine's console must outlive this window during a run: the window
+// closes, and the program ends when the console is closed after the run.
+void frmportada::termina_programa() {
+  if (!motor_en_marcha()) platform_qt::program_end().end_now();
+  saliendo_ = true;
+  close();
 }
 
 void frmportada::salir_Click() { confirma_salida(); }
@@ -30,7 +39,7 @@ void frmportada::Form_Unload(bool& Cancel) { Cancel = !confirma_salida(); }
 
 void frmportada::closeEvent(QCloseEvent* event) {
   bool Cancel = false;
-  Form_Unload(Cancel);
+  if (!saliendo_) Form_Unload(Cancel);
   if (Cancel)
     event->ignore();
   else

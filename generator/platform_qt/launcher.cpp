@@ -2,9 +2,13 @@
 
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QEventLoopLocker>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include "generator/platform_qt/console_window.h"
 
 namespace platform_qt {
 
@@ -22,21 +26,51 @@ bool QtLauncher::open(const QString& file) { return QDesktopServices::openUrl(QU
 
 bool QtLauncher::open_address(const QString& address) { return QDesktopServices::openUrl(QUrl(address)); }
 
+QtLauncher::QtLauncher() = default;
+QtLauncher::~QtLauncher() = default;
+
+namespace {
+
+WaitOutcome not_started(const QString& program, const QProcess& process) {
+  const int error = QFileInfo::exists(program) || !QStandardPaths::findExecutable(program).isEmpty()
+                        ? start_error::not_executable
+                        : start_error::missing;
+  return {false, 0, process.errorString(), error};
+}
+
+QString outcome_text(const WaitOutcome& outcome) {
+  return outcome.status == -1 ? QString("terminado por una señal")
+                              : "terminado con el código " + QString::number(outcome.status);
+}
+
+}  // namespace
+
 WaitOutcome QtLauncher::start_and_wait(const QString& program, const QStringList& arguments, const QString& folder,
-                                       int /*style*/) {
+                                       int style) {
   QProcess process;
   process.setWorkingDirectory(folder);
-  process.setProcessChannelMode(QProcess::ForwardedChannels);
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(program, arguments);
+  if (!process.waitForStarted(-1)) return not_started(program, process);
+
+  if (!console_) console_ = std::make_unique<ConsoleWindow>();
+  ConsoleWindow& console = *console_;
+  console.begin((QStringList{QFileInfo(program).fileName()} + arguments).join(' '), style);
+  QObject::connect(&process, &QProcess::readyReadStandardOutput, &console,
+                   [&] { console.add_output(process.readAllStandardOutput()); });
+  QObject::connect(&console, &ConsoleWindow::line_entered, &process,
+                   [&](const QByteArray& line) { process.write(line); });
+  // Closing the last window must not end the application, and with it
+  // this wait and the program.
+  const QEventLoopLocker program_running;
   QEventLoop wait;
   QObject::connect(&process, &QProcess::finished, &wait, &QEventLoop::quit);
-  QObject::connect(&process, &QProcess::errorOccurred, &wait, [&](QProcess::ProcessError error) {
-    if (error == QProcess::FailedToStart) wait.quit();
-  });
-  process.start(program, arguments);
-  if (process.state() != QProcess::NotRunning || process.error() != QProcess::FailedToStart) wait.exec();
-  if (process.error() == QProcess::FailedToStart) return {false, 0, process.errorString()};
-  if (process.exitStatus() == QProcess::CrashExit) return {true, -1, {}};
-  return {true, process.exitCode(), {}};
+  if (process.state() != QProcess::NotRunning) wait.exec();
+  console.add_output(process.readAllStandardOutput());
+
+  const WaitOutcome outcome{true, process.exitStatus() == QProcess::CrashExit ? -1 : process.exitCode(), {}, 0};
+  console.end(outcome_text(outcome));
+  return outcome;
 }
 
 }  // namespace platform_qt

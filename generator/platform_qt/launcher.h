@@ -3,6 +3,7 @@
 // argument vector, never as a command line a shell would read.
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace platform_qt {
 
@@ -11,7 +12,15 @@ struct WaitOutcome {
   bool started = false;
   int status = 0;       // exit status; -1 when a signal ended it
   QString failure;      // the system's reason when it did not start
+  int start_error = 0;  // then: 53 no such program, 70 not executable
 };
+
+namespace start_error {
+constexpr int missing = 53;
+constexpr int not_executable = 70;
+}  // namespace start_error
+
+class ConsoleWindow;
 
 class Launcher {
  public:
@@ -25,20 +34,31 @@ class Launcher {
   // Opens a web address in the desktop's browser; false when none took it.
   virtual bool open_address(const QString& address) = 0;
   // Starts a program in a folder and waits for its end while the windows
-  // keep processing events. The style is the window style 0..6 of the
-  // program's console.
+  // keep processing events. The program runs in a console window of ours,
+  // shown in the window style 0..6.
   virtual WaitOutcome start_and_wait(const QString& program, const QStringList& arguments, const QString& folder,
                                      int style) = 0;
 };
 
+// The program keeps the application alive while it runs: with every other
+// window closed, the console stays until the program has ended and the user
+// closes it.
 class QtLauncher final : public Launcher {
  public:
+  QtLauncher();
+  ~QtLauncher() override;
   QString find_program(const QStringList& candidates) override;
   bool start(const QString& program, const QStringList& arguments) override;
   bool open(const QString& file) override;
   bool open_address(const QString& address) override;
   WaitOutcome start_and_wait(const QString& program, const QStringList& arguments, const QString& folder,
                              int style) override;
+
+  // The console of the last wait, nullptr before the first.
+  ConsoleWindow* console() const { return console_.get(); }
+
+ private:
+  std::unique_ptr<ConsoleWindow> console_;
 };
 
 }  // namespace platform_qt

@@ -26,14 +26,21 @@ int PrinterSurface::to_twips(int device) const {
 }
 
 // The document starts with the first thing drawn, so that a surface made
-// and never used leaves no empty file behind.
+// and never used leaves no empty file behind; a new page, too, waits for
+// something to be drawn on it.
 QPainter& PrinterSurface::painter() {
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&printer_);
     painter_->setFont(font_);
   }
+  if (page_pending_) {
+    printer_.newPage();
+    page_pending_ = false;
+  }
   return *painter_;
 }
+
+void PrinterSurface::set_paper(QPageSize::PageSizeId paper) { printer_.setPageSize(QPageSize(paper)); }
 
 int PrinterSurface::page_width() const { return to_twips(printer_.pageLayout().paintRectPixels(printer_.resolution()).width()); }
 int PrinterSurface::page_height() const {
@@ -58,17 +65,23 @@ void PrinterSurface::move_to(int x, int y) {
 void PrinterSurface::print(const QString& text) {
   const QFontMetrics metrics(font_, &printer_);
   painter().drawText(to_device(x_), to_device(y_) + metrics.ascent(), text);
+  x_ += text_width(text);
+}
+
+void PrinterSurface::end_line() {
   x_ = 0;
   y_ += text_height();
 }
 
 void PrinterSurface::new_page() {
   painter();
-  printer_.newPage();
+  page_pending_ = true;
+  ++page_;
   move_to(0, 0);
 }
 
 QString PrinterSurface::end_document() {
+  page_pending_ = false;
   painter().end();
   painter_.reset();
   return pdf_path_;

@@ -24,5 +24,6 @@ Launcher& launcher() { return installed(services().launcher, "launcher"); }
 Shutdown& shutdown() { return installed(services().shutdown, "shutdown"); }
 Volumes& volumes() { return installed(services().volumes, "volumes"); }
 ProgramEnd& program_end() { return installed(services().program_end, "program end"); }
+Printers& printers() { return installed(services().printers, "printers"); }
 
 }  // namespace platform_qt

@@ -7,6 +7,7 @@ class FileChooser;
 class Launcher;
 class MessageBox;
 class ProgramEnd;
+class Printers;
 class Shutdown;
 class Volumes;
 
@@ -17,6 +18,7 @@ struct Services {
   Shutdown* shutdown = nullptr;
   Volumes* volumes = nullptr;
   ProgramEnd* program_end = nullptr;
+  Printers* printers = nullptr;
 };
 
 Services& services();
@@ -27,5 +29,6 @@ Launcher& launcher();
 Shutdown& shutdown();
 Volumes& volumes();
 ProgramEnd& program_end();
+Printers& printers();
 
 }  // namespace platform_qt

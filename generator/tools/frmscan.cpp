@@ -121,7 +121,7 @@ std::vector<frmscan::Posicion> frmscan::lee_posiciones(const QString& archivo) {
 }
 
 void frmscan::OKButton_Click() {
-  if (ejecutando()) return;
+  if (ejecutando() || portada_.rechaza_si_en_marcha()) return;
   if (const QString aviso = comprueba_eleccion(); !aviso.isEmpty()) {
     muestra_mensaje(aviso, platform_qt::estilo::informacion);
     return;

@@ -65,7 +65,7 @@ void frmvarias::permite_edicion(bool permitida) {
 }
 
 void frmvarias::OKButton_Click() {
-  if (List1->count() == 0 || ejecutando()) return;
+  if (List1->count() == 0 || ejecutando() || portada_.rechaza_si_en_marcha()) return;
   portada_.retira_ver_datos();
   const int casos = List1->count();
   pgbvarias->setMaximum(casos);

@@ -10,6 +10,9 @@ class Portada {
   // and waits for its end while the windows keep processing events: its
   // exit status, or a negative number when it could not be started.
   virtual int shell_y_espera(const QString& nombre) = 0;
+  // While the engine runs: says so and answers true, so that no second run
+  // starts on the same files.
+  virtual bool rechaza_si_en_marcha() = 0;
   // Shuts the computer down (the caller has checked apagar_al_terminar).
   virtual void apagar() = 0;
   // Toolbar button 11, the data-file view: a batch or scan leaves it off.

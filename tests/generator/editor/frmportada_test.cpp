@@ -218,7 +218,7 @@ class Portada : public QObject {
     QTest::addColumn<int>("posicion");
     QTest::addColumn<QStringList>("efectos");
     const QStringList nada;
-    for (int posicion : {1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 17}) QTest::addRow("%d", posicion) << posicion << nada;
+    for (int posicion : {1, 2, 3, 4, 5, 10, 11, 12, 13, 17}) QTest::addRow("%d", posicion) << posicion << nada;
     // 2 opens the chooser, whose cancel the box tells.
     QTest::newRow("6 calculadora") << 6 << QStringList{"start xcalc"};
     QTest::newRow("7 unit") << 7 << QStringList{"Convert"};

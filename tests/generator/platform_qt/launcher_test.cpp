@@ -1,11 +1,41 @@
 #include "generator/platform_qt/launcher.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
+#include "generator/platform_qt/console_window.h"
+
+using platform_qt::ConsoleWindow;
 using platform_qt::QtLauncher;
+
+namespace {
+
+// Runs the action once the console shows the text, looking every 10 ms
+// while the wait goes on.
+void when_console_shows(QtLauncher& launcher, const QString& text, std::function<void(ConsoleWindow&)> action) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, &launcher, text, action] {
+    ConsoleWindow* console = launcher.console();
+    if (!console || !console->output->toPlainText().contains(text)) return;
+    poll->stop();
+    poll->deleteLater();
+    action(*console);
+  });
+  poll->start(10);
+}
+
+void type_line(ConsoleWindow& console, const QString& line) {
+  console.input->setText(line);
+  QTest::keyClick(console.input, Qt::Key_Return);
+}
+
+}  // namespace
 
 class Launchers : public QObject {
   Q_OBJECT
@@ -55,7 +85,129 @@ class Launchers : public QObject {
     const auto missing = launcher.start_and_wait(folder.filePath("kalp"), {}, folder.path(), 1);
     QVERIFY(!missing.started);
     QVERIFY(!missing.failure.isEmpty());
+    QCOMPARE(missing.start_error, platform_qt::start_error::missing);
     QVERIFY(!launcher.start(folder.filePath("kalp"), {}));
+  }
+
+  void aProgramThatIsNotExecutableDoesNotStart() {
+    QTemporaryDir folder;
+    QFile program(folder.filePath("kalp"));
+    QVERIFY(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\nexit 0\n");
+    program.close();
+    QtLauncher launcher;
+    const auto outcome = launcher.start_and_wait(program.fileName(), {"he5"}, folder.path(), 1);
+    QVERIFY(!outcome.started);
+    QCOMPARE(outcome.start_error, platform_qt::start_error::not_executable);
+    QVERIFY(!launcher.console());
+  }
+
+  // The program's questions are answered in its console: what it writes
+  // shows there, a typed line reaches its input. The console cannot be
+  // closed during the run and keeps its text afterwards.
+  void theConsoleShowsTheOutputAndPassesTypedLines() {
+    QTemporaryDir folder;
+    QtLauncher launcher;
+    bool refused_to_close = false;
+    when_console_shows(launcher, "¿SEGUIR? (S/N)", [&](ConsoleWindow& console) {
+      QVERIFY(console.isVisible());
+      QVERIFY(console.running());
+      refused_to_close = !console.close() && console.isVisible();
+      type_line(console, "ñandú");
+    });
+    const auto outcome = launcher.start_and_wait(
+        "sh", {"-c", "printf '\302\277SEGUIR? (S/N)'; read answer; echo \"leído: $answer\"; exit 4"}, folder.path(), 1);
+    QCOMPARE(outcome.status, 4);
+    QVERIFY(refused_to_close);
+    ConsoleWindow& console = *launcher.console();
+    QCOMPARE(console.output->toPlainText(), QString("¿SEGUIR? (S/N)ñandú\nleído: ñandú\n"));
+    QVERIFY(console.windowTitle().endsWith("terminado con el código 4"));
+    QVERIFY(!console.input->isEnabled());
+    QVERIFY(console.close());
+  }
+
+  // The last window closed during a run (the console hidden) does not end
+  // the application before the program: the wait is not cut short, which
+  // would kill the program.
+  void theApplicationOutlivesItsWindowsWhileAProgramRuns() {
+    QTemporaryDir folder;
+    QtLauncher launcher;
+    QWidget last_window;
+    last_window.show();
+    platform_qt::WaitOutcome outcome;
+    QTimer::singleShot(0, [&] {
+      QTimer::singleShot(50, [&] { last_window.close(); });
+      outcome = launcher.start_and_wait("sh", {"-c", "sleep 0.4; echo fin > hecho"}, folder.path(), 0);
+    });
+    QApplication::exec();
+    QVERIFY(outcome.started);
+    QCOMPARE(outcome.status, 0);
+    QVERIFY(QFile::exists(folder.filePath("hecho")));
+  }
+
+  // The console of a run that ended with the program's windows open does
+  // not keep the application going once they close; one that outlived them
+  // does, until the user closes it.
+  void anIdleConsoleEndsWithTheLastWindow() {
+    QTemporaryDir folder;
+    QtLauncher launcher;
+    QWidget main_window;
+    main_window.show();
+    bool quit_by_itself = true;
+    QTimer::singleShot(0, [&] {
+      QVERIFY(launcher.start_and_wait("sh", {"-c", "echo hecho"}, folder.path(), 1).started);
+      QVERIFY(launcher.console()->isVisible());
+      main_window.close();
+    });
+    QTimer::singleShot(3000, [&] {
+      quit_by_itself = false;
+      QApplication::quit();
+    });
+    QApplication::exec();
+    QVERIFY(quit_by_itself);
+
+    main_window.show();
+    QTimer::singleShot(0, [&] {
+      QTimer::singleShot(50, [&] { main_window.close(); });
+      QVERIFY(launcher.start_and_wait("sh", {"-c", "sleep 0.3"}, folder.path(), 1).started);
+      QTimer::singleShot(200, [&] {
+        QVERIFY(launcher.console()->isVisible());
+        launcher.console()->close();
+      });
+    });
+    QApplication::exec();
+    QVERIFY(!launcher.console()->isVisible());
+  }
+
+  // Every run has a fresh console text; style 0 keeps it hidden.
+  void theConsoleTakesTheStartStyle_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("minimised");
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("0 hidden") << 0 << false << false << false;
+    QTest::newRow("1 normal") << 1 << true << false << false;
+    QTest::newRow("2 minimised") << 2 << true << true << false;
+    QTest::newRow("3 maximised") << 3 << true << false << true;
+    QTest::newRow("4 normal, no focus") << 4 << true << false << false;
+    QTest::newRow("6 minimised, no focus") << 6 << true << true << false;
+  }
+  void theConsoleTakesTheStartStyle() {
+    QFETCH(int, style);
+    QFETCH(bool, visible);
+    QFETCH(bool, minimised);
+    QFETCH(bool, maximised);
+    QTemporaryDir folder;
+    QtLauncher launcher;
+    QVERIFY(launcher.start_and_wait("sh", {"-c", "echo primera"}, folder.path(), 1).started);
+    launcher.console()->close();
+    QVERIFY(launcher.start_and_wait("sh", {"-c", "echo segunda"}, folder.path(), style).started);
+    const ConsoleWindow& console = *launcher.console();
+    QCOMPARE(console.output->toPlainText(), QString("segunda\n"));
+    QCOMPARE(console.isVisible(), visible);
+    QCOMPARE(console.isMinimized(), minimised);
+    QCOMPARE(console.isMaximized(), maximised);
+    QCOMPARE(console.testAttribute(Qt::WA_ShowWithoutActivating), style == 4 || style == 6);
   }
 };
 

@@ -81,19 +81,27 @@ class Surfaces : public QObject {
     QCOMPARE(canvas.image().pixelColor(50, 10), QColor(Qt::white));
   }
 
-  // The test machine has no printer: the pages go to a PDF in the folder given.
+  // The test machine has no printer: the pages go to a PDF in the folder
+  // given, and the page a last new_page opened but never used is dropped.
   void withoutAPrinterThePagesGoToAPdf() {
     QTemporaryDir folder;
     platform_qt::PrinterSurface surface(folder.path(), "h2.res");
-    QVERIFY(surface.page_width() > 9000 && surface.page_height() > 13000);  // A4 or letter, in twips
+    surface.set_paper(QPageSize::A4);
+    QVERIFY(surface.page_width() > 9000 && surface.page_height() > 13000);  // A4, in twips
     QVERIFY(surface.text_width("0123456789") > surface.text_width("01234"));
     surface.move_to(720, 1440);
-    surface.print("PROGRAMA  *KALP*");
+    surface.print("PROGRAMA");
+    QCOMPARE(surface.current_x(), 720 + surface.text_width("PROGRAMA"));
+    surface.print("  *KALP*");
+    surface.end_line();
     QCOMPARE(surface.current_x(), 0);
     QCOMPARE(surface.current_y(), 1440 + surface.text_height());
+    QCOMPARE(surface.page_number(), 1);
     surface.new_page();
+    QCOMPARE(surface.page_number(), 2);
     QCOMPARE(surface.current_y(), 0);
     surface.print("segunda página");
+    surface.new_page();
     QCOMPARE(surface.end_document(), folder.filePath("h2.res.pdf"));
     QFile pdf(folder.filePath("h2.res.pdf"));
     QVERIFY(pdf.open(QIODevice::ReadOnly));

@@ -16,29 +16,17 @@
 #include "generator/tools/frmpurgue.h"
 #include "generator/tools/frmscan.h"
 #include "generator/tools/frmvarias.h"
+#include "tests/generator/screenshots/x_geometry.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/tools/fake_editor_scan.h"
 #include "tests/generator/tools/fake_portada.h"
 
+using generator_test::x_geometry;
+using generator_test::XGeometry;
+
 namespace {
 
 QString picture_folder;
-
-struct XGeometry {
-  QString name;
-  QSize size;
-};
-
-XGeometry x_geometry(const QWidget& window) {
-  QProcess xwininfo;
-  xwininfo.start("xwininfo", {"-id", QString::number(window.winId())});
-  xwininfo.waitForFinished(5000);
-  const QString text = QString::fromUtf8(xwininfo.readAllStandardOutput());
-  const auto name = QRegularExpression("xwininfo: Window id: \\S+ \"([^\"]*)\"").match(text);
-  const auto width = QRegularExpression("Width: (\\d+)").match(text);
-  const auto height = QRegularExpression("Height: (\\d+)").match(text);
-  return {name.captured(1), QSize(width.captured(1).toInt(), height.captured(1).toInt())};
-}
 
 }  // namespace
 

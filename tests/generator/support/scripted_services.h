@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "generator/platform_qt/services.h"
 #include "generator/platform_qt/shutdown.h"
 #include "generator/platform_qt/volumes.h"
+#include "tests/generator/support/recording_printer.h"
 
 namespace generator_test {
 
@@ -99,12 +101,15 @@ class ScriptedLauncher final : public platform_qt::Launcher {
   bool open_address(const QString& address) override { return starts.take("open address " + address); }
   platform_qt::WaitOutcome start_and_wait(const QString& program, const QStringList& arguments, const QString& folder,
                                           int style) override {
+    if (const std::function<void()> action = std::exchange(during_wait, nullptr)) action();
     return waits.take(QStringList({"wait", folder, QString::number(style), program}).join(' ') +
                       (arguments.isEmpty() ? "" : " " + arguments.join(' ')));
   }
   QStringList installed;
   Script<bool> starts{"launcher", false};
   Script<platform_qt::WaitOutcome> waits{"launcher", {}};
+  // What the user does while the next program "runs".
+  std::function<void()> during_wait;
 };
 
 class RecordingShutdown final : public platform_qt::Shutdown {
@@ -130,7 +135,7 @@ class FakeVolumes final : public platform_qt::Volumes {
 // start: every test begins with a fresh mdkalp.
 struct ScriptedServices {
   ScriptedServices() {
-    platform_qt::services() = {&message_box, &file_chooser, &launcher, &shutdown, &volumes, &program_end};
+    platform_qt::services() = {&message_box, &file_chooser, &launcher, &shutdown, &volumes, &program_end, &printers};
     mdkalp = Mdkalp{};
   }
   ~ScriptedServices() { platform_qt::services() = {}; }
@@ -149,6 +154,7 @@ struct ScriptedServices {
   RecordingShutdown shutdown;
   FakeVolumes volumes;
   RecordingProgramEnd program_end;
+  RecordingPrinters printers;
 };
 
 // Runs a test in a fresh, empty current directory and goes back afterwards.

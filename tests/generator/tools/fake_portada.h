@@ -21,12 +21,17 @@ class FakePortada final : public Portada {
     statuses.pop_front();
     return status;
   }
+  bool rechaza_si_en_marcha() override {
+    if (engine_running) calls << "rechaza";
+    return engine_running;
+  }
   void apagar() override { calls << "apagar"; }
   void retira_ver_datos() override { calls << "retira ver datos"; }
   void escribir_archivo_pantalla(const QString& archivo) override { calls << "muestra " + archivo; }
 
   QStringList calls;
   std::deque<int> statuses;
+  bool engine_running = false;
   std::function<void(const QString&)> during_run;
 };
 

@@ -152,6 +152,16 @@ class Scan : public QObject {
     QVERIFY(window->OKButton->isEnabled());
   }
 
+  // Another run in progress: the scan loads, writes and starts nothing.
+  void whileTheEngineRunsNothingStarts() {
+    engine_writes_results();
+    choose("h2o.dat", "h2o_fin.dat", "10");
+    portada.engine_running = true;
+    window->OKButton->click();
+    QCOMPARE(portada.calls, QStringList({"rechaza"}));
+    QVERIFY(!QFile::exists(mdkalp.dir_datos + "h2o_0.dat"));
+  }
+
   // Three nuclei, ten steps: the table byte for byte, replacing the
   // engine's summary of the initial data set whatever the case of its name.
   void tenStepsGiveTheTable() {

@@ -97,6 +97,17 @@ class Varias : public QObject {
     QVERIFY(window->isVisible());
   }
 
+  // Another run in progress: the batch starts nothing and stays as it was.
+  void whileTheEngineRunsNothingStarts() {
+    add({"a.dat"});
+    portada.engine_running = true;
+    window->show();
+    window->OKButton->click();
+    QCOMPARE(portada.calls, QStringList({"rechaza"}));
+    QVERIFY(window->isVisible());
+    QVERIFY(window->OKButton->isEnabled());
+  }
+
   // Three entries, one of them twice: each run by its bare name, in order,
   // with the progress and the label following; all 0, so the armed
   // shutdown comes after the window has closed.

@@ -1,0 +1,32 @@
+#pragma once
+// The viewer of the data file, the engine's results or the scan's summary,
+// which it prints with a heading naming the current data set.
+#include <QString>
+
+#include "generator/platform_qt/form.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+class Datos final : public platform_qt::Form {
+  Q_OBJECT
+ public:
+  static constexpr int ancho_twips = 9195;
+  static constexpr int alto_twips = 5415;
+
+  explicit Datos(QWidget* owner);
+
+  // Shows the text of that file in place of the one shown.
+  void muestra(const QString& archivo, const QString& texto);
+  const QString& archivo() const { return archivo_; }
+
+  void btprint_Click();
+  void btdaceptar_Click();
+
+  QPlainTextEdit* rtxtdatos;
+  QPushButton* btprint;
+  QPushButton* btdaceptar;
+
+ private:
+  QString archivo_;
+};

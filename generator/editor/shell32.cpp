@@ -1,0 +1,62 @@
+#include "generator/editor/shell32.h"
+
+#include <QCoreApplication>
+
+#include "generator/editor/carpetas.h"
+#include "generator/editor/mdkalp.h"
+#include "generator/platform_qt/launcher.h"
+#include "generator/platform_qt/message_box.h"
+#include "generator/platform_qt/services.h"
+
+namespace {
+
+bool en_marcha = false;
+
+class MarcaEnMarcha {
+ public:
+  MarcaEnMarcha() { en_marcha = true; }
+  ~MarcaEnMarcha() { en_marcha = false; }
+  MarcaEnMarcha(const MarcaEnMarcha&) = delete;
+  MarcaEnMarcha& operator=(const MarcaEnMarcha&) = delete;
+};
+
+}  // namespace
+
+int estilo_de_ventana(std::optional<int> estilo) {
+  if (!estilo || *estilo < 0 || *estilo > 6) return 6;
+  return *estilo;
+}
+
+int shell_y_espera(const QString& programa, const QStringList& argumentos, std::optional<int> estilo) {
+  if (en_marcha) return inicio_rechazado;
+  const MarcaEnMarcha marca;
+  const platform_qt::WaitOutcome fin =
+      platform_qt::launcher().start_and_wait(programa, argumentos, mdkalp.dir_programa, estilo_de_ventana(estilo));
+  return fin.started ? fin.status : error_de_inicio + fin.start_error;
+}
+
+int ejecuta_motor(const QString& nombre) {
+  return shell_y_espera(programa_motor(mdkalp.dir_programa, QCoreApplication::applicationDirPath()), {nombre}, 1);
+}
+
+bool motor_en_marcha() { return en_marcha; }
+
+bool rechaza_si_en_marcha() {
+  if (!en_marcha) return false;
+  muestra_mensaje("Ya hay un cálculo en marcha: espera a que termine para ejecutar otro",
+                  platform_qt::estilo::informacion);
+  return true;
+}
+
+QString causa_del_fallo(int codigo) {
+  switch (codigo) {
+    case -1: return "El programa ha terminado por una señal";
+    case 1: return "Código 1: no se ha podido abrir, leer o escribir un archivo";
+    case 2: return "Código 2: el cálculo se ha detenido por un error";
+    case 3: return "Código 3: el cálculo se ha detenido a petición del usuario";
+    case error_de_inicio + platform_qt::start_error::missing: return "No se encuentra el programa kalp";
+    case error_de_inicio + platform_qt::start_error::not_executable: return "El programa kalp no se puede ejecutar";
+    case inicio_rechazado: return "Ya hay un cálculo en marcha";
+    default: return "Código " + QString::number(codigo);
+  }
+}

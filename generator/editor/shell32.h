@@ -1,0 +1,33 @@
+#pragma once
+// Starting the engine and waiting for it. One run at a time: while one
+// waits, every other start is refused, so that two engines never write the
+// same result files.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// A start that failed returns its error number plus &H80040000.
+constexpr int error_de_inicio = -2147221504;
+// What a start refused because a run is in progress returns ("locked").
+constexpr int inicio_rechazado = error_de_inicio + 10;
+
+// The window style of a start: 0..6 as given, none or out of range 6.
+int estilo_de_ventana(std::optional<int> estilo);
+
+// Runs the program in dir_programa and waits for its end, the windows
+// working meanwhile: its exit status, -1 after a signal, or error_de_inicio
+// plus 53 (no such program) or 70 (not executable) when it did not start.
+int shell_y_espera(const QString& programa, const QStringList& argumentos, std::optional<int> estilo = std::nullopt);
+
+// The engine_command on the data set of that name (no folder, no
+// extension): the engine as the program folder or the generator's own
+// folder holds it, the name its one argument, in a normal window.
+int ejecuta_motor(const QString& nombre);
+
+bool motor_en_marcha();
+
+// While a run is in progress: says so in the shared box and answers true.
+bool rechaza_si_en_marcha();
+
+// Why a run that ended with that status (not 0) failed, for its box.
+QString causa_del_fallo(int codigo);

@@ -1,0 +1,112 @@
+#include "generator/platform_qt/console_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace platform_qt {
+namespace {
+// As much as a console keeps to scroll back through.
+constexpr int lines_kept = 5000;
+}  // namespace
+
+ConsoleWindow::ConsoleWindow()
+    : QWidget(nullptr, Qt::Window), output(new QPlainTextEdit(this)), input(new QLineEdit(this)) {
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  output->setFont(fixed);
+  output->setReadOnly(true);
+  output->setMaximumBlockCount(lines_kept);
+  output->setLineWrapMode(QPlainTextEdit::NoWrap);
+  output->setFocusPolicy(Qt::NoFocus);
+  input->setFont(fixed);
+  input->setEnabled(false);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(output);
+  layout->addWidget(input);
+  // 80 columns by 25 lines, as a console opens.
+  const QFontMetrics metrics(fixed);
+  resize(metrics.horizontalAdvance(QString(82, '0')) + output->verticalScrollBar()->sizeHint().width(),
+         metrics.lineSpacing() * 27 + input->sizeHint().height());
+  connect(input, &QLineEdit::returnPressed, this, &ConsoleWindow::send_input);
+}
+
+void ConsoleWindow::begin(const QString& title, int style) {
+  running_ = true;
+  setAttribute(Qt::WA_QuitOnClose, true);
+  decoder_.resetState();
+  output->clear();
+  title_ = title;
+  setWindowTitle(title_);
+  input->clear();
+  input->setEnabled(true);
+  show_in_style(style);
+  input->setFocus();
+}
+
+void ConsoleWindow::show_in_style(int style) {
+  const bool keeps_focus_away = style == 4 || style == 6;
+  setAttribute(Qt::WA_ShowWithoutActivating, keeps_focus_away);
+  switch (style) {
+    case 0: return hide();
+    case 2:
+    case 6: showMinimized(); break;
+    case 3: showMaximized(); break;
+    case 5: show(); break;
+    default: showNormal(); break;
+  }
+  if (keeps_focus_away) return;
+  raise();
+  activateWindow();
+}
+
+void ConsoleWindow::append(const QString& text) {
+  QScrollBar* bar = output->verticalScrollBar();
+  const bool at_end = bar->value() == bar->maximum();
+  output->moveCursor(QTextCursor::End);
+  output->insertPlainText(text);
+  if (at_end) bar->setValue(bar->maximum());
+}
+
+void ConsoleWindow::add_output(const QByteArray& bytes) {
+  QString text = decoder_.decode(bytes);
+  text.remove('\r');
+  append(text);
+}
+
+// A console echoes what is typed.
+void ConsoleWindow::send_input() {
+  const QString line = input->text() + '\n';
+  input->clear();
+  append(line);
+  emit line_entered(line.toUtf8());
+}
+
+bool ConsoleWindow::other_window_open() const {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [this](const QWidget* window) {
+    return window != this && window->isVisible() && window->testAttribute(Qt::WA_QuitOnClose) &&
+           (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog);
+  });
+}
+
+// An idle console keeps the application going only when the program's
+// other windows closed during the run: leaving otherwise closes it too.
+void ConsoleWindow::end(const QString& outcome) {
+  running_ = false;
+  input->setEnabled(false);
+  setWindowTitle(title_ + " - " + outcome);
+  setAttribute(Qt::WA_QuitOnClose, !other_window_open());
+}
+
+void ConsoleWindow::closeEvent(QCloseEvent* event) {
+  if (running_) return event->ignore();
+  QWidget::closeEvent(event);
+}
+
+}  // namespace platform_qt

@@ -1,0 +1,101 @@
+// The engine's console and the viewer on the X display: the real kalp runs
+// helium in its console, whose text stays after the run; the viewer shows
+// the summary at its size and caption as the X server reports them; the
+// full result printed to a PDF.
+// Usage: generator_run_windows <kalp> <helium data file> <folder for the PNGs>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "generator/editor/archivo_texto.h"
+#include "generator/editor/datos.h"
+#include "generator/editor/impresion.h"
+#include "generator/editor/mdkalp.h"
+#include "generator/platform_qt/console_window.h"
+#include "generator/platform_qt/launcher.h"
+#include "generator/platform_qt/print_surface.h"
+#include "tests/generator/screenshots/x_geometry.h"
+
+using generator_test::x_geometry;
+using generator_test::XGeometry;
+
+namespace {
+
+QString engine;
+QString helium;
+QString picture_folder;
+
+}  // namespace
+
+class RunWindows : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir folder;
+
+ private slots:
+  void initTestCase() {
+    QVERIFY2(QGuiApplication::platformName() == "xcb", "run under xvfb-run");
+    QDir(folder.path()).mkpath("datos");
+    QDir(folder.path()).mkpath("result");
+    QVERIFY(QFile::copy(helium, folder.filePath("datos/he5.dat")));
+    mdkalp.dir_result = folder.path() + "/result/";
+  }
+
+  void consoleKeepsTheRunsText() {
+    platform_qt::QtLauncher launcher;
+    const platform_qt::WaitOutcome outcome = launcher.start_and_wait(engine, {"he5"}, folder.path(), 1);
+    QCOMPARE(outcome.status, 0);
+    platform_qt::ConsoleWindow& console = *launcher.console();
+    QVERIFY(QTest::qWaitForWindowExposed(&console));
+    QTest::qWait(300);
+    QCOMPARE(x_geometry(console).name, QString("kalp he5 - terminado con el código 0"));
+    QVERIFY(console.output->toPlainText().contains("...CALCULOS  CONCLUIDOS."));
+    console.grab().save(picture_folder + "/consola_kalp.png");
+  }
+
+  void viewerShowsTheSummary() {
+    Datos viewer(nullptr);
+    const QString summary = ruta_en_disco(mdkalp.dir_result + "he5.min");
+    viewer.muestra(summary, *lee_texto(summary));
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QTest::qWait(300);
+    const XGeometry seen = x_geometry(viewer);
+    QCOMPARE(seen.size, QSize(613, 361));
+    QCOMPARE(seen.name, QString("Archivo de datos y resultados"));
+    viewer.grab().save(picture_folder + "/visor_he5_min.png");
+  }
+
+  // The full result printed to a PDF, whose first page is kept as a picture.
+  void resultPrintsToAPdf() {
+    const QString result = ruta_en_disco(mdkalp.dir_result + "he5.res");
+    platform_qt::PrinterSurface printer(picture_folder, "impresion_he5");
+    const QString pdf = imprime_texto(printer, *lee_texto(result), "Archivo: he5", QDate::currentDate());
+    QCOMPARE(pdf, picture_folder + "/impresion_he5.pdf");
+    QProcess render;
+    render.start("pdftoppm", {"-r", "50", "-png", "-f", "1", "-l", "1", pdf, picture_folder + "/impresion_he5"});
+    if (!render.waitForFinished(10000) && render.error() == QProcess::FailedToStart)
+      QSKIP("pdftoppm missing (scripts/setup.sh installs poppler-utils)");
+    QCOMPARE(render.exitCode(), 0);
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  if (argc < 4) {
+    qWarning("usage: generator_run_windows <kalp> <helium data file> <folder for the PNGs>");
+    return 2;
+  }
+  engine = QString::fromLocal8Bit(argv[1]);
+  helium = QString::fromLocal8Bit(argv[2]);
+  picture_folder = QString::fromLocal8Bit(argv[3]);
+  RunWindows checks;
+  const char* test_arguments[] = {argv[0]};
+  return QTest::qExec(&checks, 1, const_cast<char**>(test_arguments));
+}
+
+#include "run_windows.moc"
