@@ -1,21 +1,8 @@
 #include "generator/editor/archivo_texto.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "platform/codepage.h"
-#include "platform/windows_path.h"
-
-QString ruta_en_disco(const QString& ruta) {
-  const QFileInfo archivo(ruta);
-  try {
-    return QFile::decodeName(
-        platform::resolve_path(QFile::encodeName(archivo.path()).toStdString(), QFile::encodeName(archivo.fileName()).toStdString())
-            .c_str());
-  } catch (const platform::PathError&) {
-    return ruta;
-  }
-}
 
 std::optional<QString> lee_texto(const QString& ruta) {
   QFile archivo(ruta_en_disco(ruta));

@@ -3,9 +3,7 @@
 #include <QString>
 #include <optional>
 
-// The file's path on disk: its name found in its folder whatever its case
-// (the engine writes he5.MIN for he5.min).
-QString ruta_en_disco(const QString& ruta);
+#include "generator/editor/archivo_en_disco.h"  // ruta_en_disco: he5.MIN for he5.min
 
 // The file's code-page-1252 text with bare line feeds; nothing when it
 // cannot be read.

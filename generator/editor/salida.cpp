@@ -26,7 +26,10 @@ bool frmportada::confirma_salida() {
 // The engine's console must outlive this window during a run: the window
 // closes, and the program ends when the console is closed after the run.
 void frmportada::termina_programa() {
-  if (!motor_en_marcha()) platform_qt::program_end().end_now();
+  if (!motor_en_marcha()) {
+    platform_qt::program_end().end_now();
+    return;
+  }
   saliendo_ = true;
   close();
 }
