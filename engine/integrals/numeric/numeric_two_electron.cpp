@@ -6,10 +6,13 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <thread>
 #include <vector>
 
 #include "engine/integrals/numeric/integral_by_method.h"
+#include "engine/integrals/numeric/pair_point_tables.h"
 #include "engine/integrals/numeric/pair_sampling_cache.h"
 
 namespace kalp {
@@ -72,19 +75,58 @@ class ResultQueue {
   std::vector<std::exception_ptr> failures_;
 };
 
-// Workers take the visits in order from a shared counter, each with a
-// context of its own; stop() makes them give up the visits not yet begun.
+// The point tables a stage keeps: what the remaining visits sample, at the
+// counts of every integral after the first ("HAM": and its error run),
+// unless they would not fit in memory.
+class StageTables {
+ public:
+  struct Task {
+    FunctionPair pair;
+    Electron electron;
+    std::int64_t point_count;
+  };
+
+  StageTables(const CaseStorage& storage, const std::vector<Visit>& visits) {
+    std::vector<std::int64_t> counts{rounded_point_count(storage)};
+    if (storage.method_code == "HAM") counts.push_back(counts.front() / 10);
+    auto pair = [&storage](int a, int b) { return FunctionPair{a, b, storage.function(a).centre, storage.function(b).centre}; };
+    std::set<std::tuple<int, int, Electron>> seen;
+    std::vector<Task> tasks;
+    for (const Visit& visit : visits)
+      for (const auto& [a, b, electron] : {std::tuple{visit.j, visit.i, Electron::first}, std::tuple{visit.l, visit.k, Electron::second}})
+        if (seen.insert({a, b, electron}).second)
+          for (const std::int64_t count : counts) tasks.push_back({pair(a, b), electron, count});
+    if (PairPointTables::footprint(storage, counts, seen.size()) > memory_budget) return;
+    tables_.emplace(storage, counts);
+    tasks_ = std::move(tasks);
+  }
+
+  PairPointTables* tables() { return tables_ ? &*tables_ : nullptr; }
+  const std::vector<Task>& tasks() const { return tasks_; }
+
+ private:
+  static constexpr std::size_t memory_budget = std::size_t{1} << 30;
+  std::optional<PairPointTables> tables_;
+  std::vector<Task> tasks_;
+};
+
+// Workers first make the point tables, then take the visits in order from
+// a shared counter, each with a context of its own; stop() makes them give
+// up the visits not yet begun.
 class Workers {
  public:
-  Workers(NumericIntegration& integration, const std::vector<Visit>& visits, ResultQueue& results, int count) {
+  Workers(NumericIntegration& integration, const std::vector<Visit>& visits, ResultQueue& results, int count)
+      : tables_(integration.storage, visits) {
     const std::int64_t first_count = integration.storage.point_count;  // "HAM" rounds after the first
     const std::int64_t later_count = rounded_point_count(integration.storage);
     for (int t = 0; t < count; ++t)
       threads_.emplace_back([&, first_count, later_count] {
         NumericContext context;
         context.current_operator_letter = 'J';
-        NumericIntegration own{integration.storage, integration.basis, context, integration.integrators, &pair_samplings_};
-        for (std::size_t v = next_++; v < visits.size() && !stopped_; v = next_++) {
+        NumericIntegration own{integration.storage, integration.basis, context, integration.integrators,
+                               &pair_samplings_, tables_.tables()};
+        make_tables(own);
+        for (std::size_t v = next_visit_++; v < visits.size() && !stopped_; v = next_visit_++) {
           const Visit& visit = visits[v];
           try {
             results.put(v, two_electron_integral_by_method(own, visit.j, visit.i, visit.l, visit.k,
@@ -98,8 +140,24 @@ class Workers {
   ~Workers() { stopped_ = true; }  // the threads join after this
 
  private:
+  // A table that fails here is made again by the first integral that
+  // needs it, which reports the failure in its place.
+  void make_tables(const NumericIntegration& own) {
+    const std::vector<StageTables::Task>& tasks = tables_.tasks();
+    for (std::size_t t = next_task_++; t < tasks.size() && !stopped_; t = next_task_++) {
+      const StageTables::Task& task = tasks[t];
+      try {
+        const PairSampling& sampling = pair_samplings_.get(own, task.pair, task.point_count);
+        tables_.tables()->points(own, task.pair, sampling, task.electron, task.point_count);
+      } catch (...) {
+      }
+    }
+  }
+
   PairSamplingCache pair_samplings_;
-  std::atomic<std::size_t> next_{0};
+  StageTables tables_;
+  std::atomic<std::size_t> next_task_{0};
+  std::atomic<std::size_t> next_visit_{0};
   std::atomic<bool> stopped_{false};
   std::vector<std::jthread> threads_;
 };
