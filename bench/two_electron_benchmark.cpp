@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/common/thread_count.h"
 #include "engine/common/wall_clock.h"
@@ -92,6 +94,30 @@ double plain_points_per_second(const std::string& method) {
   return sampled * slots_per_integral(method) / (kalp::wall_clock_seconds() - start);
 }
 
+// How many times faster threads of pure arithmetic run on `cores` threads
+// than on one at the moment: the cores the machine's other work leaves
+// free (a quiet machine gives the core count).
+double free_cores(int cores) {
+  auto spin = [] {
+    double x = 1.0;
+    for (int k = 0; k < 100'000'000; ++k) x = x * 0.999999999 + 1e-9;
+    return x;
+  };
+  auto seconds_on = [&](int threads) {
+    std::vector<double> sink(static_cast<std::size_t>(threads));
+    const double start = kalp::wall_clock_seconds();
+    {
+      std::vector<std::jthread> workers;
+      for (int t = 0; t < threads; ++t) workers.emplace_back([&, t] { sink[static_cast<std::size_t>(t)] = spin(); });
+    }
+    const double elapsed = kalp::wall_clock_seconds() - start;
+    if (sink[0] == 0.0) std::printf(" ");  // keeps the loop
+    return elapsed;
+  };
+  const double one = seconds_on(1);
+  return cores * one / seconds_on(cores);
+}
+
 void print_arithmetic() {
   std::printf(
       "Counted per point and integral: 3 differences, 3 squares and 2 sums (r12^2), a square root, a product and a\n"
@@ -115,6 +141,7 @@ int main(int argc, char** argv) {
   std::printf("%d exponential functions, %lld points per integral, %d cores\n\n", functions,
               static_cast<long long>(points), cores);
   print_arithmetic();
+  const double free_before = free_cores(cores);
   std::printf("method  points/s/core  plain points/s  ratio  points/s/core (%d threads)  speed-up\n", cores);
   for (const std::string method : {"HAS", "HAL", "HAM", "RND"}) {
     const double stage_points = slots_per_integral(method) * integral_count;
@@ -125,4 +152,7 @@ int main(int argc, char** argv) {
                 plain, stage_points / one / plain, stage_points / all / cores, one / all);
     std::fflush(stdout);
   }
+  std::printf("\nPure arithmetic on %d threads ran %.2f (before) and %.2f (after) times as fast as on one:\n"
+              "the cores the machine's load left free, against which the speed-up above is to be read.\n",
+              cores, free_before, free_cores(cores));
 }

@@ -64,7 +64,7 @@ struct NumericIntegrators {
 };
 
 class PairSamplingCache;
-class PairPointTables;
+class TwoElectronAverages;
 
 struct NumericIntegration {
   CaseStorage& storage;
@@ -72,7 +72,7 @@ struct NumericIntegration {
   NumericContext& context;
   NumericIntegrators integrators;
   PairSamplingCache* pair_samplings = nullptr;  // set-ups shared by the integrals of a two-electron stage
-  PairPointTables* point_tables = nullptr;      // and their points, when they fit in memory
+  TwoElectronAverages* two_electron_averages = nullptr;  // and their sampled points
 };
 
 }  // namespace kalp

@@ -13,6 +13,8 @@
 
 #include "engine/integrals/numeric/integral_by_method.h"
 #include "engine/integrals/numeric/pair_point_tables.h"
+#include "engine/integrals/numeric/qmc_two_electron.h"
+#include "engine/integrals/numeric/windowed_averages.h"
 #include "engine/integrals/numeric/pair_sampling_cache.h"
 
 namespace kalp {
@@ -76,8 +78,9 @@ class ResultQueue {
 };
 
 // The point tables a stage keeps: what the remaining visits sample, at the
-// counts of every integral after the first ("HAM": and its error run),
-// unless they would not fit in memory.
+// counts of every integral after the first ("HAM": and its error run).
+// Tables that would not fit in memory are replaced by averages sampled a
+// window at a time before the first visit.
 class StageTables {
  public:
   struct Task {
@@ -86,27 +89,55 @@ class StageTables {
     std::int64_t point_count;
   };
 
-  StageTables(const CaseStorage& storage, const std::vector<Visit>& visits) {
+  StageTables(NumericIntegration& integration, PairSamplingCache& samplings, const std::vector<Visit>& visits,
+              int thread_count) {
+    const CaseStorage& storage = integration.storage;
     std::vector<std::int64_t> counts{rounded_point_count(storage)};
     if (storage.method_code == "HAM") counts.push_back(counts.front() / 10);
     auto pair = [&storage](int a, int b) { return FunctionPair{a, b, storage.function(a).centre, storage.function(b).centre}; };
     std::set<std::tuple<int, int, Electron>> seen;
     std::vector<Task> tasks;
-    for (const Visit& visit : visits)
-      for (const auto& [a, b, electron] : {std::tuple{visit.j, visit.i, Electron::first}, std::tuple{visit.l, visit.k, Electron::second}})
-        if (seen.insert({a, b, electron}).second)
-          for (const std::int64_t count : counts) tasks.push_back({pair(a, b), electron, count});
-    if (PairPointTables::footprint(storage, counts, seen.size()) > memory_budget) return;
-    tables_.emplace(storage, counts);
-    tasks_ = std::move(tasks);
+    std::vector<WindowedAverages::Integral> integrals;
+    for (const Visit& visit : visits) {
+      const FunctionPair left = pair(visit.j, visit.i), right = pair(visit.l, visit.k);
+      if (two_electron_coincident_screen(storage, {left, right, 0})) integrals.push_back({left, right});
+      for (const auto& [side, electron] : {std::pair{left, Electron::first}, std::pair{right, Electron::second}})
+        if (seen.insert({side.i, side.j, electron}).second)
+          for (const std::int64_t count : counts) tasks.push_back({side, electron, count});
+    }
+    std::size_t slots = 0;
+    for (const std::int64_t count : counts)
+      slots += static_cast<std::size_t>(std::max<std::int64_t>(0, SlotPlan::of(sampling_method(storage.method_code), count).slots));
+    const std::size_t entry_bytes = SlotNumberStream::entry_bytes + seen.size() * PairPoints::entry_bytes;
+    if (slots * entry_bytes <= memory_budget) {
+      averages_ = std::make_unique<PairPointTables>(storage, counts);
+      tasks_ = std::move(tasks);
+      return;
+    }
+    NumericContext context;
+    context.current_operator_letter = 'J';
+    const NumericIntegration own{integration.storage, integration.basis, context, integration.integrators};
+    try {
+      averages_ = std::make_unique<WindowedAverages>(own, samplings, integrals, counts,
+                                                     std::max<std::size_t>(memory_budget / entry_bytes, 1024),
+                                                     thread_count);
+    } catch (...) {
+      // The visits sample point by point and meet the failure in their turn,
+      // after the integrals before it are stored.
+      averages_.reset();
+    }
   }
 
-  PairPointTables* tables() { return tables_ ? &*tables_ : nullptr; }
+  TwoElectronAverages* averages() { return averages_.get(); }
+  // The tables to make before the first visit.
   const std::vector<Task>& tasks() const { return tasks_; }
+  void make(const NumericIntegration& integration, const PairSampling& sampling, const Task& task) {
+    static_cast<PairPointTables&>(*averages_).points(integration, task.pair, sampling, task.electron, task.point_count);
+  }
 
  private:
   static constexpr std::size_t memory_budget = std::size_t{1} << 30;
-  std::optional<PairPointTables> tables_;
+  std::unique_ptr<TwoElectronAverages> averages_;
   std::vector<Task> tasks_;
 };
 
@@ -116,7 +147,7 @@ class StageTables {
 class Workers {
  public:
   Workers(NumericIntegration& integration, const std::vector<Visit>& visits, ResultQueue& results, int count)
-      : tables_(integration.storage, visits) {
+      : tables_(integration, pair_samplings_, visits, count) {
     const std::int64_t first_count = integration.storage.point_count;  // "HAM" rounds after the first
     const std::int64_t later_count = rounded_point_count(integration.storage);
     for (int t = 0; t < count; ++t)
@@ -124,7 +155,7 @@ class Workers {
         NumericContext context;
         context.current_operator_letter = 'J';
         NumericIntegration own{integration.storage, integration.basis, context, integration.integrators,
-                               &pair_samplings_, tables_.tables()};
+                               &pair_samplings_, tables_.averages()};
         make_tables(own);
         for (std::size_t v = next_visit_++; v < visits.size() && !stopped_; v = next_visit_++) {
           const Visit& visit = visits[v];
@@ -148,7 +179,7 @@ class Workers {
       const StageTables::Task& task = tasks[t];
       try {
         const PairSampling& sampling = pair_samplings_.get(own, task.pair, task.point_count);
-        tables_.tables()->points(own, task.pair, sampling, task.electron, task.point_count);
+        tables_.make(own, sampling, task);
       } catch (...) {
       }
     }

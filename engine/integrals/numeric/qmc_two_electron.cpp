@@ -22,10 +22,10 @@ IntegralEstimate qmc_two_electron(SamplingMethod method, NumericIntegration& int
   };
   const PairSampling& left = sampling_of(request.left, own_left);
   const PairSampling& right = sampling_of(request.right, own_right);
-  PairPointTables* tables = integration.point_tables;
+  TwoElectronAverages* shared = integration.two_electron_averages;
   const SlotAverage average =
-      tables && tables->holds(request.point_count)
-          ? tables->average(integration, request.left, left, request.right, right, request.point_count)
+      shared && shared->holds(request.point_count)
+          ? shared->average(integration, request.left, left, request.right, right, request.point_count)
           : average_over_slots(method, integration.storage.sequence_seed, request.point_count,
                                [&](SamplingSequence& sequence) -> std::optional<double> {
                                  const std::optional<SampledPoint> p1 = draw_electron(left, sequence, first_electron_dimensions);

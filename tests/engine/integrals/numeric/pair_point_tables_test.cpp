@@ -13,6 +13,7 @@
 #include "engine/integrals/numeric/integral_by_method.h"
 #include "engine/integrals/numeric/numeric_integrals_driver.h"
 #include "engine/integrals/numeric/sampling_integrators.h"
+#include "engine/integrals/numeric/windowed_averages.h"
 #include "engine/integrals/radial_expression/radial_expression.h"
 #include "tests/support/recording_console.h"
 
@@ -104,6 +105,40 @@ TEST(PairPointTables, StageGivesWhatEachIntegralSampledPointByPointGives) {
       EXPECT_EQ(storage.two_electron_error_mean, error_mean);
       EXPECT_GT(nonzero, 10);
     }
+}
+
+// Tables too large for memory are sampled a window of entries at a time;
+// windows that cut the blocks anywhere give the same averages.
+TEST(PairPointTables, WindowsGiveWhatEachIntegralSampledPointByPointGives) {
+  for (const std::string method : {"HAS", "HAL", "HAM", "RND"})
+    for (const char polygons : {'0', '2', '3'})
+      for (const std::size_t window : {7, 37}) {
+        SCOPED_TRACE(method + " polygons " + polygons + " window " + std::to_string(window));
+        CaseStorage storage = case_of(method, polygons, 500);
+        const NumericBasis basis(storage, compiled(storage));
+        NumericContext context;
+        context.current_operator_letter = 'J';
+        NumericIntegration plain{storage, basis, context, sampling_integrators(method)};
+        auto pair = [&](int a, int b) { return FunctionPair{a, b, storage.function(a).centre, storage.function(b).centre}; };
+        std::vector<WindowedAverages::Integral> integrals;
+        for (int i = 1; i <= 3; ++i)
+          for (int j = 1; j <= i; ++j)
+            for (int k = 1; k <= 3; ++k)
+              for (int l = 1; l <= k; ++l) integrals.push_back({pair(j, i), pair(l, k)});
+        PairSamplingCache samplings;
+        WindowedAverages windowed(plain, samplings, integrals, {500, 50}, window, 3);
+        NumericIntegration shared = plain;
+        shared.pair_samplings = &samplings;
+        shared.two_electron_averages = &windowed;
+        for (const WindowedAverages::Integral& integral : integrals)
+          for (const std::int64_t count : {500, 50}) {
+            const TwoElectronRequest request{integral.left, integral.right, count};
+            const IntegralEstimate expected = plain.integrators.two_electron(plain, request);
+            const IntegralEstimate got = shared.integrators.two_electron(shared, request);
+            EXPECT_EQ(got.value, expected.value) << integral.left.i << integral.left.j << integral.right.i << integral.right.j;
+            EXPECT_EQ(got.error, expected.error);
+          }
+      }
 }
 
 }  // namespace
