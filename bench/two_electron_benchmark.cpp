@@ -8,6 +8,7 @@
 //   bench_two_electron_benchmark                 every method
 //   bench_two_electron_benchmark METHOD THREADS  the stage alone, for timing
 //                                                the whole process
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -94,28 +95,30 @@ double plain_points_per_second(const std::string& method) {
   return sampled * slots_per_integral(method) / (kalp::wall_clock_seconds() - start);
 }
 
-// How many times faster threads of pure arithmetic run on `cores` threads
-// than on one at the moment: the cores the machine's other work leaves
-// free (a quiet machine gives the core count).
-double free_cores(int cores) {
+// Seconds of threads of pure arithmetic, each doing the same work.
+double arithmetic_seconds(int threads) {
   auto spin = [] {
     double x = 1.0;
-    for (int k = 0; k < 100'000'000; ++k) x = x * 0.999999999 + 1e-9;
+    for (int k = 0; k < 50'000'000; ++k) x = x * 0.999999999 + 1e-9;
     return x;
   };
-  auto seconds_on = [&](int threads) {
-    std::vector<double> sink(static_cast<std::size_t>(threads));
-    const double start = kalp::wall_clock_seconds();
-    {
-      std::vector<std::jthread> workers;
-      for (int t = 0; t < threads; ++t) workers.emplace_back([&, t] { sink[static_cast<std::size_t>(t)] = spin(); });
-    }
-    const double elapsed = kalp::wall_clock_seconds() - start;
-    if (sink[0] == 0.0) std::printf(" ");  // keeps the loop
-    return elapsed;
-  };
-  const double one = seconds_on(1);
-  return cores * one / seconds_on(cores);
+  std::vector<double> sink(static_cast<std::size_t>(threads));
+  const double start = kalp::wall_clock_seconds();
+  {
+    std::vector<std::jthread> workers;
+    for (int t = 0; t < threads; ++t) workers.emplace_back([&, t] { sink[static_cast<std::size_t>(t)] = spin(); });
+  }
+  const double elapsed = kalp::wall_clock_seconds() - start;
+  if (sink[0] == 0.0) std::printf(" ");  // keeps the loop
+  return elapsed;
+}
+
+// The least of `runs` timings: noise from other work only slows a run down.
+template <class Timed>
+double fastest_of(int runs, Timed timed) {
+  double best = timed();
+  for (int k = 1; k < runs; ++k) best = std::min(best, timed());
+  return best;
 }
 
 void print_arithmetic() {
@@ -141,18 +144,26 @@ int main(int argc, char** argv) {
   std::printf("%d exponential functions, %lld points per integral, %d cores\n\n", functions,
               static_cast<long long>(points), cores);
   print_arithmetic();
-  const double free_before = free_cores(cores);
+  // Pure arithmetic on all cores against one: the cores the machine's other
+  // work leaves free (a quiet machine gives the core count).
+  constexpr int runs = 3;
+  auto free_cores = [cores] {
+    return cores * fastest_of(runs, [] { return arithmetic_seconds(1); }) /
+           fastest_of(runs, [cores] { return arithmetic_seconds(cores); });
+  };
+  const double free_before = free_cores();
   std::printf("method  points/s/core  plain points/s  ratio  points/s/core (%d threads)  speed-up\n", cores);
   for (const std::string method : {"HAS", "HAL", "HAM", "RND"}) {
     const double stage_points = slots_per_integral(method) * integral_count;
-    const double one = stage_seconds(method, 1);
-    const double all = stage_seconds(method, cores);
+    const double one = fastest_of(runs, [&] { return stage_seconds(method, 1); });
+    const double all = fastest_of(runs, [&] { return stage_seconds(method, cores); });
     const double plain = plain_points_per_second(method);
     std::printf("%s     %12.3e   %12.3e  %6.1f        %12.3e            %6.2f\n", method.c_str(), stage_points / one,
                 plain, stage_points / one / plain, stage_points / all / cores, one / all);
     std::fflush(stdout);
   }
-  std::printf("\nPure arithmetic on %d threads ran %.2f (before) and %.2f (after) times as fast as on one:\n"
-              "the cores the machine's load left free, against which the speed-up above is to be read.\n",
-              cores, free_before, free_cores(cores));
+  const double free_after = free_cores();
+  std::printf("\nBest of %d runs each. Pure arithmetic on %d threads ran %.2f (before) and %.2f (after) times as\n"
+              "fast as on one: the cores the machine's other work left free, against which to read the speed-up.\n",
+              runs, cores, free_before, free_after);
 }

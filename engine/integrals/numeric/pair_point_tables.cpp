@@ -1,5 +1,6 @@
 #include "engine/integrals/numeric/pair_point_tables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +17,9 @@ bool SlotNumberStream::next_window(std::size_t entries) {
   window_begin_ += first_.size();
   first_.clear();
   second_.clear();
+  const auto most = std::min(entries, static_cast<std::size_t>(plan_.slots - slot_));
+  first_.reserve(most);
+  second_.reserve(most);
   while (slot_ < plan_.slots && first_.size() < entries) {
     ++slot_;
     sequence_.next_point();
