@@ -15,45 +15,24 @@
 #include "engine/integrals/numeric/sampling_integrators.h"
 #include "engine/integrals/numeric/windowed_averages.h"
 #include "engine/integrals/radial_expression/radial_expression.h"
+#include "tests/engine/integrals/numeric/sampled_case.h"
 #include "tests/support/recording_console.h"
 
 namespace kalp {
 namespace {
 
-struct Function {
-  double n, a;
-  int angular_code;
-  CartesianPoint centre;
-  const char* expression;  // the same radial part typed, for profiles
-};
-
 // s, pz and dxy functions on two centres; a rigid box for exponential ones.
 CaseStorage case_of(const std::string& method, char polygons, std::int64_t points) {
-  const std::vector<Function> functions = {
-      {0, 1.0, 0, {0, 0, 0}, "EXP(-R)"}, {1, 1.2, 3, {0, 0, 1.4}, "R*EXP(-1.2*R)"}, {2, 0.9, 5, {0, 0.3, 0.7}, "R^2*EXP(-0.9*R)"}};
-  CaseStorage storage;
-  storage.method_code = method;
-  storage.case_number = 1;
-  storage.basis_count = static_cast<int>(functions.size());
-  storage.electron_count = 2;
-  storage.radial_kind = polygons == '0' ? 'E' : 'G';
-  storage.polygon_count = polygons;
-  storage.polygon_end = 10.0;
+  CaseStorage storage = test_support::sampled_case(method, polygons,
+                                                   {{0, 1.0, 0, 0, {0, 0, 0}, "EXP(-R)"},
+                                                    {1, 1.2, 0, 3, {0, 0, 1.4}, "R*EXP(-1.2*R)"},
+                                                    {2, 0.9, 0, 5, {0, 0.3, 0.7}, "R^2*EXP(-0.9*R)"}},
+                                                   points);
   storage.polygon_segments = 20;
   storage.cutoff_kind = polygons == '0' ? 1 : 0;
-  storage.point_count = points;
-  storage.sequence_seed = 2;
-  allocate_case_arrays(storage);
   for (int i = 1; i <= storage.basis_count; ++i) {
-    const Function& f = functions[static_cast<std::size_t>(i - 1)];
-    BasisFunctionRecord& record = storage.function(i);
-    record.n = f.n;
-    record.a = f.a;
-    record.angular_code = f.angular_code;
-    record.centre = f.centre;
-    record.expression = f.expression;
-    record.cutoff_radius = 6.0 + i;
-    record.cutoff_width = 0.5;
+    storage.function(i).cutoff_radius = 6.0 + i;
+    storage.function(i).cutoff_width = 0.5;
   }
   return storage;
 }
