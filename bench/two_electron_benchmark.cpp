@@ -125,11 +125,11 @@ void print_arithmetic() {
   std::printf(
       "Counted per point and integral: 3 differences, 3 squares and 2 sums (r12^2), a square root, a product and a\n"
       "division (f1 f2 / r12), and the running mean (a difference, a division by the count and a sum), over two\n"
-      "tables read in order (4 doubles per point each). Once per pair and electron, not per integral: 3 sequence\n"
-      "numbers, a logarithm, a cosine, a sine and a square root (the point), two Cartesian-to-spherical conversions\n"
-      "and two basis-function values (a power, an exponential and the angular factor each): 110 tables\n"
-      "(\"HAM\": 220, with its error run) against 1540 integrals. The plain evaluation does all of that per point\n"
-      "and integral, plus the six sequence numbers.\n\n");
+      "tables read in order (4 doubles per point each). Once per pair and electron, not per integral: the point\n"
+      "(a logarithm, a square root, a cosine and a sine), its two Cartesian-to-spherical conversions and two\n"
+      "basis-function values (a power, an exponential and the angular factor each): 110 tables (\"HAM\": 220,\n"
+      "with its error run) for 1540 integrals. Once per point for the whole stage: the six sequence numbers.\n"
+      "The plain evaluation does all of that per point and integral.\n\n");
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ class StageTables {
   }
 
  private:
-  static constexpr std::size_t memory_budget = std::size_t{1} << 30;
+  static constexpr std::size_t memory_budget = std::size_t{256} << 20;
   std::unique_ptr<TwoElectronAverages> averages_;
   std::vector<Task> tasks_;
 };
