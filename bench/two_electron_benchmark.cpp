@@ -8,12 +8,11 @@
 //   bench_two_electron_benchmark                 every method
 //   bench_two_electron_benchmark METHOD THREADS  the stage alone, for timing
 //                                                the whole process
-#include <algorithm>
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "engine/common/thread_count.h"
 #include "engine/common/wall_clock.h"
@@ -61,16 +60,37 @@ double slots_per_integral(const std::string& method) {
   return method == "HAM" ? (points - 1) + (points / 10 - 1) : 10 * (points / 10);
 }
 
-// Seconds of the two-electron stage alone (the one-electron stage taken as done).
-double stage_seconds(const std::string& method, int threads) {
+// The process's processor seconds, all threads, user and system.
+double processor_seconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct StageTime {
+  double wall = 0.0;
+  double processor = 0.0;
+};
+
+// The two-electron stage alone (the one-electron stage taken as done).
+StageTime stage_time(const std::string& method, int threads) {
   kalp::CaseStorage storage = ten_functions(method);
   kalp::IntegralProgress progress{3, 0};
   NullSink console;
   setenv("KALP_THREADS", std::to_string(threads).c_str(), 1);
-  const double start = kalp::wall_clock_seconds();
+  const double start = kalp::wall_clock_seconds(), processor = processor_seconds();
   kalp::numeric_integrals_driver(storage, progress, [](const kalp::IntegralProgress&) {}, console,
                                  kalp::sampling_integrators(method));
-  return kalp::wall_clock_seconds() - start;
+  return {kalp::wall_clock_seconds() - start, processor_seconds() - processor};
+}
+
+// The fastest of `runs` runs: other work on the machine only slows a run down.
+StageTime fastest_stage(const std::string& method, int threads, int runs) {
+  StageTime best = stage_time(method, threads);
+  for (int k = 1; k < runs; ++k)
+    if (const StageTime t = stage_time(method, threads); t.wall < best.wall) best = t;
+  return best;
 }
 
 // Points per second of the plain evaluation on one thread: every integral
@@ -95,32 +115,6 @@ double plain_points_per_second(const std::string& method) {
   return sampled * slots_per_integral(method) / (kalp::wall_clock_seconds() - start);
 }
 
-// Seconds of threads of pure arithmetic, each doing the same work.
-double arithmetic_seconds(int threads) {
-  auto spin = [] {
-    double x = 1.0;
-    for (int k = 0; k < 50'000'000; ++k) x = x * 0.999999999 + 1e-9;
-    return x;
-  };
-  std::vector<double> sink(static_cast<std::size_t>(threads));
-  const double start = kalp::wall_clock_seconds();
-  {
-    std::vector<std::jthread> workers;
-    for (int t = 0; t < threads; ++t) workers.emplace_back([&, t] { sink[static_cast<std::size_t>(t)] = spin(); });
-  }
-  const double elapsed = kalp::wall_clock_seconds() - start;
-  if (sink[0] == 0.0) std::printf(" ");  // keeps the loop
-  return elapsed;
-}
-
-// The least of `runs` timings: noise from other work only slows a run down.
-template <class Timed>
-double fastest_of(int runs, Timed timed) {
-  double best = timed();
-  for (int k = 1; k < runs; ++k) best = std::min(best, timed());
-  return best;
-}
-
 void print_arithmetic() {
   std::printf(
       "Counted per point and integral: 3 differences, 3 squares and 2 sums (r12^2), a square root, a product and a\n"
@@ -136,34 +130,30 @@ void print_arithmetic() {
 
 int main(int argc, char** argv) {
   if (argc == 3) {
-    const double seconds = stage_seconds(argv[1], std::atoi(argv[2]));
-    std::printf("%s on %s threads: %.3f s\n", argv[1], argv[2], seconds);
+    const StageTime time = stage_time(argv[1], std::atoi(argv[2]));
+    std::printf("%s on %s threads: %.3f s\n", argv[1], argv[2], time.wall);
     return 0;
   }
   const int cores = kalp::engine_thread_count();
-  std::printf("%d exponential functions, %lld points per integral, %d cores\n\n", functions,
-              static_cast<long long>(points), cores);
-  print_arithmetic();
-  // Pure arithmetic on all cores against one: the cores the machine's other
-  // work leaves free (a quiet machine gives the core count).
   constexpr int runs = 3;
-  auto free_cores = [cores] {
-    return cores * fastest_of(runs, [] { return arithmetic_seconds(1); }) /
-           fastest_of(runs, [cores] { return arithmetic_seconds(cores); });
-  };
-  const double free_before = free_cores();
-  std::printf("method  points/s/core  plain points/s  ratio  points/s/core (%d threads)  speed-up\n", cores);
+  std::printf("%d exponential functions, %lld points per integral, %d cores, the fastest of %d runs\n\n", functions,
+              static_cast<long long>(points), cores, runs);
+  print_arithmetic();
+  std::printf("method  points/s/core  plain points/s  ratio | %d threads: points/s/core  speed-up  processor time  cores busy\n", cores);
   for (const std::string method : {"HAS", "HAL", "HAM", "RND"}) {
     const double stage_points = slots_per_integral(method) * integral_count;
-    const double one = fastest_of(runs, [&] { return stage_seconds(method, 1); });
-    const double all = fastest_of(runs, [&] { return stage_seconds(method, cores); });
+    const StageTime one = fastest_stage(method, 1, runs);
+    const StageTime all = fastest_stage(method, cores, runs);
     const double plain = plain_points_per_second(method);
-    std::printf("%s     %12.3e   %12.3e  %6.1f        %12.3e            %6.2f\n", method.c_str(), stage_points / one,
-                plain, stage_points / one / plain, stage_points / all / cores, one / all);
+    std::printf("%s     %12.3e   %12.3e  %5.1f |            %12.3e    %6.2f          %5.2f x       %5.2f\n",
+                method.c_str(), stage_points / one.wall, plain, stage_points / one.wall / plain,
+                stage_points / all.wall / cores, one.wall / all.wall, all.processor / one.processor,
+                all.processor / all.wall);
     std::fflush(stdout);
   }
-  const double free_after = free_cores();
-  std::printf("\nBest of %d runs each. Pure arithmetic on %d threads ran %.2f (before) and %.2f (after) times as\n"
-              "fast as on one: the cores the machine's other work left free, against which to read the speed-up.\n",
-              runs, cores, free_before, free_after);
+  std::printf(
+      "\nProcessor time: all threads' user and system time on %d threads over that on one (above 1: work that\n"
+      "only running in parallel costs). Cores busy: the stage's processor time over its wall time on %d threads;\n"
+      "below %d where the machine's other work, a serial section or a wait held threads back.\n",
+      cores, cores, cores);
 }
