@@ -131,9 +131,7 @@ class StageTables {
   TwoElectronAverages* averages() { return averages_.get(); }
   // The tables to make before the first visit.
   const std::vector<Task>& tasks() const { return tasks_; }
-  void make(const NumericIntegration& integration, const PairSampling& sampling, const Task& task) {
-    static_cast<PairPointTables&>(*averages_).points(integration, task.pair, sampling, task.electron, task.point_count);
-  }
+  PairPointTables& tables() { return static_cast<PairPointTables&>(*averages_); }
 
  private:
   static constexpr std::size_t memory_budget = std::size_t{256} << 20;
@@ -151,12 +149,12 @@ class Workers {
     const std::int64_t first_count = integration.storage.point_count;  // "HAM" rounds after the first
     const std::int64_t later_count = rounded_point_count(integration.storage);
     for (int t = 0; t < count; ++t)
-      threads_.emplace_back([&, first_count, later_count] {
+      threads_.emplace_back([&, t, first_count, later_count] {
         NumericContext context;
         context.current_operator_letter = 'J';
         NumericIntegration own{integration.storage, integration.basis, context, integration.integrators,
                                &pair_samplings_, tables_.averages()};
-        make_tables(own);
+        make_tables(own, t == 0);
         for (std::size_t v = next_visit_++; v < visits.size() && !stopped_; v = next_visit_++) {
           const Visit& visit = visits[v];
           try {
@@ -171,22 +169,33 @@ class Workers {
   ~Workers() { stopped_ = true; }  // the threads join after this
 
  private:
-  // A table that fails here is made again by the first integral that
-  // needs it, which reports the failure in its place.
-  void make_tables(const NumericIntegration& own) {
+  // One thread draws the numbers while the others set up the tables'
+  // storage, then all fill the tables. What fails here is done again by the
+  // first integral that needs it, which reports the failure in its place.
+  void make_tables(const NumericIntegration& own, bool draws_numbers) {
     const std::vector<StageTables::Task>& tasks = tables_.tasks();
-    for (std::size_t t = next_task_++; t < tasks.size() && !stopped_; t = next_task_++) {
-      const StageTables::Task& task = tasks[t];
+    if (tasks.empty()) return;
+    PairPointTables& tables = tables_.tables();
+    auto attempt = [](auto&& step) {
       try {
-        const PairSampling& sampling = pair_samplings_.get(own, task.pair, task.point_count);
-        tables_.make(own, sampling, task);
+        step();
       } catch (...) {
       }
-    }
+    };
+    if (draws_numbers) attempt([&] { tables.draw_numbers(); });
+    for (std::size_t t = next_storage_++; t < tasks.size() && !stopped_; t = next_storage_++)
+      tables.prepare_storage(tasks[t].pair, tasks[t].electron, tasks[t].point_count);
+    for (std::size_t t = next_task_++; t < tasks.size() && !stopped_; t = next_task_++)
+      attempt([&] {
+        const StageTables::Task& task = tasks[t];
+        tables.points(own, task.pair, pair_samplings_.get(own, task.pair, task.point_count), task.electron,
+                      task.point_count);
+      });
   }
 
   PairSamplingCache pair_samplings_;
   StageTables tables_;
+  std::atomic<std::size_t> next_storage_{0};
   std::atomic<std::size_t> next_task_{0};
   std::atomic<std::size_t> next_visit_{0};
   std::atomic<bool> stopped_{false};

@@ -35,18 +35,19 @@ bool SlotNumberStream::next_window(std::size_t entries) {
   return true;
 }
 
+void PairPoints::resize(std::size_t entries) {
+  for (std::vector<double>* column : {&x, &y, &z, &f}) column->resize(entries);
+}
+
 void PairPoints::tabulate(const NumericIntegration& integration, const FunctionPair& pair,
                           const PairSampling& sampling, const std::vector<ElectronNumbers>& numbers) {
-  for (std::vector<double>* column : {&x, &y, &z, &f}) {
-    column->clear();
-    column->reserve(numbers.size());
-  }
-  for (const ElectronNumbers& n : numbers) {
-    const SampledPoint p = place_electron(sampling, n);
-    x.push_back(p.P[0]);
-    y.push_back(p.P[1]);
-    z.push_back(p.P[2]);
-    f.push_back(one_electron_integrand(integration, pair, p.s, p.P, p.density));
+  resize(numbers.size());  // within the capacity of prepared storage
+  for (std::size_t e = 0; e < numbers.size(); ++e) {
+    const SampledPoint p = place_electron(sampling, numbers[e]);
+    x[e] = p.P[0];
+    y[e] = p.P[1];
+    z[e] = p.P[2];
+    f[e] = one_electron_integrand(integration, pair, p.s, p.P, p.density);
   }
 }
 
@@ -78,37 +79,53 @@ void PairProductMean::add_window(const PairPoints& one, const PairPoints& two, c
 
 PairPointTables::PairPointTables(const CaseStorage& storage, const std::vector<std::int64_t>& point_counts) {
   const SamplingMethod method = sampling_method(storage.method_code);
-  for (const std::int64_t count : point_counts) {
-    auto [stream, added] =
-        numbers_.try_emplace(count, method, storage.sequence_seed, count, sampling_polygon_count(storage));
-    if (added) stream->second.next_window(std::numeric_limits<std::size_t>::max());
-  }
+  for (const std::int64_t count : point_counts)
+    numbers_.try_emplace(count, SlotNumberStream(method, storage.sequence_seed, count, sampling_polygon_count(storage)));
+}
+
+const SlotNumberStream& PairPointTables::numbers(std::int64_t point_count) {
+  Numbers& numbers = numbers_.at(point_count);
+  std::call_once(numbers.drawn, [&] { numbers.stream.next_window(std::numeric_limits<std::size_t>::max()); });
+  return numbers.stream;
+}
+
+void PairPointTables::draw_numbers() {
+  for (const auto& [count, numbers] : numbers_) this->numbers(count);
+}
+
+PairPointTables::Entry& PairPointTables::entry(const FunctionPair& pair, Electron electron, std::int64_t point_count) {
+  const std::lock_guard lock(mutex_);
+  std::unique_ptr<Entry>& slot = entries_[std::tuple{pair.i, pair.j, electron, point_count}];
+  if (!slot) slot = std::make_unique<Entry>();
+  return *slot;
+}
+
+void PairPointTables::prepare_storage(const FunctionPair& pair, Electron electron, std::int64_t point_count) {
+  Entry& prepared = entry(pair, electron, point_count);
+  const std::lock_guard lock(prepared.storage);
+  // Every slot may hold an entry.
+  prepared.points.resize(static_cast<std::size_t>(std::max<std::int64_t>(0, numbers_.at(point_count).stream.plan().slots)));
 }
 
 const PairPoints& PairPointTables::points(const NumericIntegration& integration, const FunctionPair& pair,
                                           const PairSampling& sampling, Electron electron,
                                           std::int64_t point_count) {
-  Entry* entry = nullptr;
-  {
-    const std::lock_guard lock(mutex_);
-    std::unique_ptr<Entry>& slot = entries_[std::tuple{pair.i, pair.j, electron, point_count}];
-    if (!slot) slot = std::make_unique<Entry>();
-    entry = slot.get();
-  }
-  std::call_once(entry->made, [&] {
-    entry->points.tabulate(integration, pair, sampling, numbers_.at(point_count).of(electron));
+  Entry& made = entry(pair, electron, point_count);
+  std::call_once(made.made, [&] {
+    const std::vector<ElectronNumbers>& drawn = numbers(point_count).of(electron);
+    const std::lock_guard lock(made.storage);
+    made.points.tabulate(integration, pair, sampling, drawn);
   });
-  return entry->points;
+  return made.points;
 }
 
 SlotAverage PairPointTables::average(const NumericIntegration& integration, const FunctionPair& left_pair,
                                      const PairSampling& left, const FunctionPair& right_pair,
                                      const PairSampling& right, std::int64_t point_count) {
-  const SlotNumberStream& numbers = numbers_.at(point_count);
   PairProductMean mean;
   mean.add_window(points(integration, left_pair, left, Electron::first, point_count),
-                  points(integration, right_pair, right, Electron::second, point_count), numbers);
-  return mean.average(numbers.plan());
+                  points(integration, right_pair, right, Electron::second, point_count), numbers(point_count));
+  return mean.average(numbers(point_count).plan());
 }
 
 }  // namespace kalp

@@ -64,6 +64,8 @@ struct PairPoints {
 
   static constexpr std::size_t entry_bytes = 4 * sizeof(double);
 
+  // Sizes every column to `entries`, touching the memory.
+  void resize(std::size_t entries);
   void tabulate(const NumericIntegration& integration, const FunctionPair& pair, const PairSampling& sampling,
                 const std::vector<ElectronNumbers>& numbers);
 };
@@ -110,13 +112,28 @@ class PairPointTables : public TwoElectronAverages {
   const PairPoints& points(const NumericIntegration& integration, const FunctionPair& pair,
                            const PairSampling& sampling, Electron electron, std::int64_t point_count);
 
+  // What can be done before the numbers are drawn, and so beside the
+  // thread that draws them: a table's memory, taken and touched (on some
+  // machines a first touch costs more than filling the table).
+  void prepare_storage(const FunctionPair& pair, Electron electron, std::int64_t point_count);
+  // Draws the numbers of every count, if no thread did yet.
+  void draw_numbers();
+
  private:
+  struct Numbers {
+    SlotNumberStream stream;
+    std::once_flag drawn;
+  };
   struct Entry {
+    std::mutex storage;
     std::once_flag made;
     PairPoints points;
   };
 
-  std::map<std::int64_t, SlotNumberStream> numbers_;
+  const SlotNumberStream& numbers(std::int64_t point_count);
+  Entry& entry(const FunctionPair& pair, Electron electron, std::int64_t point_count);
+
+  std::map<std::int64_t, Numbers> numbers_;
   std::mutex mutex_;
   std::map<std::tuple<int, int, Electron, std::int64_t>, std::unique_ptr<Entry>> entries_;
 };
