@@ -152,19 +152,22 @@ Profile angular_profile(const NumericIntegration& integration, const FunctionPai
   return Profile::tabulate(start, end, S, y);
 }
 
+char sampling_polygon_count(const CaseStorage& storage) {
+  return is_generic_kind(storage.radial_kind) ? storage.polygon_count : '0';
+}
+
 PairSampling prepare_sampling(const NumericIntegration& integration, const FunctionPair& pair,
                               const CartesianPoint& C) {
   const CaseStorage& storage = integration.storage;
   PairSampling sampling;
   sampling.centre = C;
-  sampling.polygon_count = storage.polygon_count;
+  sampling.polygon_count = sampling_polygon_count(storage);
   if (is_generic_kind(storage.radial_kind)) {
     if (sampling.polygon_count >= '1') sampling.radial = radial_profile(integration, pair, C);
     if (sampling.polygon_count >= '2') sampling.theta = angular_profile(integration, pair, C, AngularCoordinate::theta);
     if (sampling.polygon_count >= '3') sampling.phi = angular_profile(integration, pair, C, AngularCoordinate::phi);
     return sampling;
   }
-  sampling.polygon_count = '0';
   sampling.decay = exponential_decay(integration, pair);
   if (has_cutoff_box(storage.cutoff_kind)) {
     const double R0 = std::max(storage.function(pair.i).cutoff_radius, storage.function(pair.j).cutoff_radius);
@@ -177,37 +180,66 @@ PairSampling pair_sampling(const NumericIntegration& integration, const Function
   return prepare_sampling(integration, pair, integrand_centroid(integration, pair, point_count));
 }
 
-std::optional<SampledPoint> draw_electron(const PairSampling& sampling, SamplingSequence& sequence,
-                                          ElectronDimensions dimensions, bool uniform_directions) {
+namespace {
+bool uses_profile(char polygon_count, char needed, bool uniform_directions) {
+  return polygon_count >= needed && !uniform_directions;
+}
+}  // namespace
+
+std::optional<ElectronNumbers> draw_electron_numbers(char polygon_count, SamplingSequence& sequence,
+                                                     ElectronDimensions dimensions, bool uniform_directions) {
+  ElectronNumbers numbers;
+  if (polygon_count == '0') {
+    numbers.r = sequence.number(dimensions.r);
+    if (!(numbers.r > 0.0)) return std::nullopt;
+  } else {
+    numbers.r = sequence.positive_number(dimensions.r);
+  }
+  if (uses_profile(polygon_count, '2', uniform_directions)) {
+    numbers.u = sequence.positive_number(dimensions.u);
+  } else {
+    numbers.u = sequence.number(dimensions.u);
+    if (!(numbers.u > 0.0 && numbers.u <= 1.0)) return std::nullopt;
+  }
+  numbers.phi = uses_profile(polygon_count, '3', uniform_directions) ? sequence.positive_number(dimensions.phi)
+                                                                     : sequence.number(dimensions.phi);
+  return numbers;
+}
+
+SampledPoint place_electron(const PairSampling& sampling, const ElectronNumbers& numbers, bool uniform_directions) {
   SampledPoint point;
   if (sampling.polygon_count == '0') {
-    const double x = sequence.number(dimensions.r);
-    if (!(x > 0.0)) return std::nullopt;
-    point.s.r = -std::log1p(-sampling.truncation * x) / sampling.decay;
-    point.density = 1.0 - sampling.truncation * x;  // exp(-a r), without evaluating it
+    point.s.r = -std::log1p(-sampling.truncation * numbers.r) / sampling.decay;
+    point.density = 1.0 - sampling.truncation * numbers.r;  // exp(-a r), without evaluating it
   } else {
-    const ProfileDraw r = draw_coordinate_with_tail(sampling.radial, sequence.positive_number(dimensions.r));
+    const ProfileDraw r = draw_coordinate_with_tail(sampling.radial, numbers.r);
     point.s.r = r.x;
     point.density = r.density;
   }
-  if (sampling.polygon_count >= '2' && !uniform_directions) {
-    const ProfileDraw u = invert_piecewise_linear_cdf(sampling.theta, sequence.positive_number(dimensions.u));
+  if (uses_profile(sampling.polygon_count, '2', uniform_directions)) {
+    const ProfileDraw u = invert_piecewise_linear_cdf(sampling.theta, numbers.u);
     point.s.u = u.x;
     point.density *= u.density;
   } else {
-    const double x = sequence.number(dimensions.u);
-    if (!(x > 0.0 && x <= 1.0)) return std::nullopt;
-    point.s.u = 1.0 - 2.0 * x;
+    point.s.u = 1.0 - 2.0 * numbers.u;
   }
-  if (sampling.polygon_count >= '3' && !uniform_directions) {
-    const ProfileDraw phi = invert_piecewise_linear_cdf(sampling.phi, sequence.positive_number(dimensions.phi));
+  if (uses_profile(sampling.polygon_count, '3', uniform_directions)) {
+    const ProfileDraw phi = invert_piecewise_linear_cdf(sampling.phi, numbers.phi);
     point.s.phi = phi.x;
     point.density *= phi.density;
   } else {
-    point.s.phi = 2.0 * pi * sequence.number(dimensions.phi);
+    point.s.phi = 2.0 * pi * numbers.phi;
   }
   point.P = offset_by(sampling.centre, point.s);
   return point;
+}
+
+std::optional<SampledPoint> draw_electron(const PairSampling& sampling, SamplingSequence& sequence,
+                                          ElectronDimensions dimensions, bool uniform_directions) {
+  const std::optional<ElectronNumbers> numbers =
+      draw_electron_numbers(sampling.polygon_count, sequence, dimensions, uniform_directions);
+  if (!numbers) return std::nullopt;
+  return place_electron(sampling, *numbers, uniform_directions);
 }
 
 }  // namespace kalp

@@ -38,6 +38,10 @@ struct PairSampling {
   double volume() const;
 };
 
+// The polygon count the set-ups of the case follow: the case's own for
+// generic functions, "0" (exponential sampling) for exponential ones.
+char sampling_polygon_count(const CaseStorage& storage);
+
 // The set-up for the pair about the centre C.
 PairSampling prepare_sampling(const NumericIntegration& integration, const FunctionPair& pair,
                               const CartesianPoint& C);
@@ -67,9 +71,26 @@ struct ElectronDimensions {
   int phi = 2;
 };
 
-// Draws one electron's point; none when a direct number of r or cos theta
-// falls on the edge of its range (0, or above 1), which drops the point.
+// The sequence numbers of one electron's point, in the order they are
+// drawn: r, then cos theta, then phi (profile coordinates passed over
+// numbers not above 1e-15). None when a direct number of r or cos theta
+// falls on the edge of its range (0, or above 1), which drops the point and
+// stops its draws. What is drawn depends on the polygon count alone, not
+// on the pair, so every pair of a case sees the same numbers.
 // uniform_directions ignores the angular profiles.
+struct ElectronNumbers {
+  double r = 0.0;
+  double u = 0.0;
+  double phi = 0.0;
+};
+std::optional<ElectronNumbers> draw_electron_numbers(char polygon_count, SamplingSequence& sequence,
+                                                     ElectronDimensions dimensions, bool uniform_directions = false);
+
+// The point the numbers give for the pair's set-up.
+SampledPoint place_electron(const PairSampling& sampling, const ElectronNumbers& numbers,
+                            bool uniform_directions = false);
+
+// Both of the above.
 std::optional<SampledPoint> draw_electron(const PairSampling& sampling, SamplingSequence& sequence,
                                           ElectronDimensions dimensions, bool uniform_directions = false);
 

@@ -64,6 +64,7 @@ struct NumericIntegrators {
 };
 
 class PairSamplingCache;
+class TwoElectronAverages;
 
 struct NumericIntegration {
   CaseStorage& storage;
@@ -71,6 +72,7 @@ struct NumericIntegration {
   NumericContext& context;
   NumericIntegrators integrators;
   PairSamplingCache* pair_samplings = nullptr;  // set-ups shared by the integrals of a two-electron stage
+  TwoElectronAverages* two_electron_averages = nullptr;  // and their sampled points
 };
 
 }  // namespace kalp

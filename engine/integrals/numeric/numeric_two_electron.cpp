@@ -6,10 +6,15 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <thread>
 #include <vector>
 
 #include "engine/integrals/numeric/integral_by_method.h"
+#include "engine/integrals/numeric/pair_point_tables.h"
+#include "engine/integrals/numeric/qmc_two_electron.h"
+#include "engine/integrals/numeric/windowed_averages.h"
 #include "engine/integrals/numeric/pair_sampling_cache.h"
 
 namespace kalp {
@@ -72,19 +77,85 @@ class ResultQueue {
   std::vector<std::exception_ptr> failures_;
 };
 
-// Workers take the visits in order from a shared counter, each with a
-// context of its own; stop() makes them give up the visits not yet begun.
+// The point tables a stage keeps: what the remaining visits sample, at the
+// counts of every integral after the first ("HAM": and its error run).
+// Tables that would not fit in memory are replaced by averages sampled a
+// window at a time before the first visit.
+class StageTables {
+ public:
+  struct Task {
+    FunctionPair pair;
+    Electron electron;
+    std::int64_t point_count;
+  };
+
+  StageTables(NumericIntegration& integration, PairSamplingCache& samplings, const std::vector<Visit>& visits,
+              int thread_count) {
+    const CaseStorage& storage = integration.storage;
+    std::vector<std::int64_t> counts{rounded_point_count(storage)};
+    if (storage.method_code == "HAM") counts.push_back(counts.front() / 10);
+    auto pair = [&storage](int a, int b) { return FunctionPair{a, b, storage.function(a).centre, storage.function(b).centre}; };
+    std::set<std::tuple<int, int, Electron>> seen;
+    std::vector<Task> tasks;
+    std::vector<WindowedAverages::Integral> integrals;
+    for (const Visit& visit : visits) {
+      const FunctionPair left = pair(visit.j, visit.i), right = pair(visit.l, visit.k);
+      if (two_electron_coincident_screen(storage, {left, right, 0})) integrals.push_back({left, right});
+      for (const auto& [side, electron] : {std::pair{left, Electron::first}, std::pair{right, Electron::second}})
+        if (seen.insert({side.i, side.j, electron}).second)
+          for (const std::int64_t count : counts) tasks.push_back({side, electron, count});
+    }
+    std::size_t slots = 0;
+    for (const std::int64_t count : counts)
+      slots += static_cast<std::size_t>(std::max<std::int64_t>(0, SlotPlan::of(sampling_method(storage.method_code), count).slots));
+    const std::size_t entry_bytes = SlotNumberStream::entry_bytes + seen.size() * PairPoints::entry_bytes;
+    if (slots * entry_bytes <= memory_budget) {
+      averages_ = std::make_unique<PairPointTables>(storage, counts);
+      tasks_ = std::move(tasks);
+      return;
+    }
+    NumericContext context;
+    context.current_operator_letter = 'J';
+    const NumericIntegration own{integration.storage, integration.basis, context, integration.integrators};
+    try {
+      averages_ = std::make_unique<WindowedAverages>(own, samplings, integrals, counts,
+                                                     std::max<std::size_t>(memory_budget / entry_bytes, 1024),
+                                                     thread_count);
+    } catch (...) {
+      // The visits sample point by point and meet the failure in their turn,
+      // after the integrals before it are stored.
+      averages_.reset();
+    }
+  }
+
+  TwoElectronAverages* averages() { return averages_.get(); }
+  // The tables to make before the first visit.
+  const std::vector<Task>& tasks() const { return tasks_; }
+  PairPointTables& tables() { return static_cast<PairPointTables&>(*averages_); }
+
+ private:
+  static constexpr std::size_t memory_budget = std::size_t{256} << 20;
+  std::unique_ptr<TwoElectronAverages> averages_;
+  std::vector<Task> tasks_;
+};
+
+// Workers first make the point tables, then take the visits in order from
+// a shared counter, each with a context of its own; stop() makes them give
+// up the visits not yet begun.
 class Workers {
  public:
-  Workers(NumericIntegration& integration, const std::vector<Visit>& visits, ResultQueue& results, int count) {
+  Workers(NumericIntegration& integration, const std::vector<Visit>& visits, ResultQueue& results, int count)
+      : tables_(integration, pair_samplings_, visits, count) {
     const std::int64_t first_count = integration.storage.point_count;  // "HAM" rounds after the first
     const std::int64_t later_count = rounded_point_count(integration.storage);
     for (int t = 0; t < count; ++t)
-      threads_.emplace_back([&, first_count, later_count] {
+      threads_.emplace_back([&, t, first_count, later_count] {
         NumericContext context;
         context.current_operator_letter = 'J';
-        NumericIntegration own{integration.storage, integration.basis, context, integration.integrators, &pair_samplings_};
-        for (std::size_t v = next_++; v < visits.size() && !stopped_; v = next_++) {
+        NumericIntegration own{integration.storage, integration.basis, context, integration.integrators,
+                               &pair_samplings_, tables_.averages()};
+        make_tables(own, t == 0);
+        for (std::size_t v = next_visit_++; v < visits.size() && !stopped_; v = next_visit_++) {
           const Visit& visit = visits[v];
           try {
             results.put(v, two_electron_integral_by_method(own, visit.j, visit.i, visit.l, visit.k,
@@ -98,8 +169,35 @@ class Workers {
   ~Workers() { stopped_ = true; }  // the threads join after this
 
  private:
+  // One thread draws the numbers while the others set up the tables'
+  // storage, then all fill the tables. What fails here is done again by the
+  // first integral that needs it, which reports the failure in its place.
+  void make_tables(const NumericIntegration& own, bool draws_numbers) {
+    const std::vector<StageTables::Task>& tasks = tables_.tasks();
+    if (tasks.empty()) return;
+    PairPointTables& tables = tables_.tables();
+    auto attempt = [](auto&& step) {
+      try {
+        step();
+      } catch (...) {
+      }
+    };
+    if (draws_numbers) attempt([&] { tables.draw_numbers(); });
+    for (std::size_t t = next_storage_++; t < tasks.size() && !stopped_; t = next_storage_++)
+      tables.prepare_storage(tasks[t].pair, tasks[t].electron, tasks[t].point_count);
+    for (std::size_t t = next_task_++; t < tasks.size() && !stopped_; t = next_task_++)
+      attempt([&] {
+        const StageTables::Task& task = tasks[t];
+        tables.points(own, task.pair, pair_samplings_.get(own, task.pair, task.point_count), task.electron,
+                      task.point_count);
+      });
+  }
+
   PairSamplingCache pair_samplings_;
-  std::atomic<std::size_t> next_{0};
+  StageTables tables_;
+  std::atomic<std::size_t> next_storage_{0};
+  std::atomic<std::size_t> next_task_{0};
+  std::atomic<std::size_t> next_visit_{0};
   std::atomic<bool> stopped_{false};
   std::vector<std::jthread> threads_;
 };

@@ -5,15 +5,12 @@
 #include "engine/common/constants.h"
 #include "engine/integrals/angular_codes.h"
 #include "engine/integrals/numeric/one_electron_integrand.h"
+#include "engine/integrals/numeric/pair_point_tables.h"
 #include "engine/integrals/numeric/pair_sampling_cache.h"
 #include "engine/integrals/numeric/slot_average.h"
 
 namespace kalp {
 namespace {
-
-// The sequence dimensions: r1, r2, u1, phi1, u2, phi2.
-constexpr ElectronDimensions first_electron{0, 2, 3};
-constexpr ElectronDimensions second_electron{1, 4, 5};
 
 IntegralEstimate qmc_two_electron(SamplingMethod method, NumericIntegration& integration,
                                   const TwoElectronRequest& request) {
@@ -25,19 +22,23 @@ IntegralEstimate qmc_two_electron(SamplingMethod method, NumericIntegration& int
   };
   const PairSampling& left = sampling_of(request.left, own_left);
   const PairSampling& right = sampling_of(request.right, own_right);
-  const SlotAverage average = average_over_slots(
-      method, integration.storage.sequence_seed, request.point_count,
-      [&](SamplingSequence& sequence) -> std::optional<double> {
-        const std::optional<SampledPoint> p1 = draw_electron(left, sequence, first_electron);
-        if (!p1) return std::nullopt;
-        const std::optional<SampledPoint> p2 = draw_electron(right, sequence, second_electron);
-        if (!p2) return std::nullopt;
-        double d2 = 0.0;
-        for (std::size_t c = 0; c < 3; ++c) d2 += (p2->P[c] - p1->P[c]) * (p2->P[c] - p1->P[c]);
-        if (d2 <= tiny_value) return std::nullopt;  // the electrons coincide
-        return one_electron_integrand(integration, request.left, p1->s, p1->P, p1->density) *
-               one_electron_integrand(integration, request.right, p2->s, p2->P, p2->density) / std::sqrt(d2);
-      });
+  TwoElectronAverages* shared = integration.two_electron_averages;
+  const SlotAverage average =
+      shared && shared->holds(request.point_count)
+          ? shared->average(integration, request.left, left, request.right, right, request.point_count)
+          : average_over_slots(method, integration.storage.sequence_seed, request.point_count,
+                               [&](SamplingSequence& sequence) -> std::optional<double> {
+                                 const std::optional<SampledPoint> p1 = draw_electron(left, sequence, first_electron_dimensions);
+                                 if (!p1) return std::nullopt;
+                                 const std::optional<SampledPoint> p2 = draw_electron(right, sequence, second_electron_dimensions);
+                                 if (!p2) return std::nullopt;
+                                 double d2 = 0.0;
+                                 for (std::size_t c = 0; c < 3; ++c) d2 += (p2->P[c] - p1->P[c]) * (p2->P[c] - p1->P[c]);
+                                 if (d2 <= tiny_value) return std::nullopt;  // the electrons coincide
+                                 return one_electron_integrand(integration, request.left, p1->s, p1->P, p1->density) *
+                                        one_electron_integrand(integration, request.right, p2->s, p2->P, p2->density) /
+                                        std::sqrt(d2);
+                               });
   const double volume = left.volume() * right.volume();
   return {volume * average.mean, 0.5 * volume * average.spread};
 }

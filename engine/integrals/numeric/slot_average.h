@@ -18,34 +18,54 @@ struct SlotAverage {
 };
 
 // "HAS", "HAL" and "RND" take 10 blocks of N div 10 slots, "HAM" one run of
-// N - 1 slots. slot(sequence) draws a point from the sequence, already moved
-// to it, and gives the function's value there, or nothing for a dropped
-// point, which is not counted but still ends its slot.
+// N - 1 slots without blocks.
+struct SlotPlan {
+  std::int64_t slots = 0;
+  std::int64_t first_block_end = 0;  // the slot count after block 1
+  std::int64_t second_block_end = 0;
+  bool has_spread = false;
+
+  static SlotPlan of(SamplingMethod method, std::int64_t point_count) {
+    if (method == SamplingMethod::hammersley) return {point_count - 1, -1, -1, false};
+    const std::int64_t block = point_count / 10;
+    return {10 * block, block, 2 * block, true};
+  }
+  SlotAverage average(double mean, double first, double second) const {
+    if (!has_spread) return {mean, 0.0};
+    return {mean, (std::fabs(first - mean) + 2.0 * std::fabs(second - mean)) / 10.0};
+  }
+};
+
+// The mean of the values counted so far.
+class RunningMean {
+ public:
+  void add(double f) {
+    ++count_;
+    mean_ += (f - mean_) / static_cast<double>(count_);
+  }
+  double value() const { return mean_; }
+
+ private:
+  double mean_ = 0.0;
+  std::int64_t count_ = 0;
+};
+
+// slot(sequence) draws a point from the sequence, already moved to it, and
+// gives the function's value there, or nothing for a dropped point, which
+// is not counted but still ends its slot.
 template <class Slot>
 SlotAverage average_over_slots(SamplingMethod method, int seed, std::int64_t point_count, Slot&& slot) {
+  const SlotPlan plan = SlotPlan::of(method, point_count);
   SamplingSequence sequence(method, seed, point_count);
-  double mean = 0.0;
-  std::int64_t count = 0;
-  auto run = [&](std::int64_t slots) {
-    for (std::int64_t k = 0; k < slots; ++k) {
-      sequence.next_point();
-      const std::optional<double> f = slot(sequence);
-      if (!f) continue;
-      ++count;
-      mean += (*f - mean) / static_cast<double>(count);
-    }
-  };
-  if (method == SamplingMethod::hammersley) {
-    run(point_count - 1);
-    return {mean, 0.0};
+  RunningMean mean;
+  double first = 0.0, second = 0.0;
+  for (std::int64_t k = 1; k <= plan.slots; ++k) {
+    sequence.next_point();
+    if (const std::optional<double> f = slot(sequence)) mean.add(*f);
+    if (k == plan.first_block_end) first = mean.value();
+    if (k == plan.second_block_end) second = mean.value();
   }
-  const std::int64_t block = point_count / 10;
-  run(block);
-  const double first = mean;
-  run(block);
-  const double second = mean;
-  run(8 * block);
-  return {mean, (std::fabs(first - mean) + 2.0 * std::fabs(second - mean)) / 10.0};
+  return plan.average(mean.value(), first, second);
 }
 
 }  // namespace kalp

@@ -8,44 +8,14 @@
 
 #include "engine/integrals/numeric/numeric_integrals_driver.h"
 #include "engine/integrals/numeric/sampling_integrators.h"
+#include "tests/engine/integrals/numeric/sampled_case.h"
 #include "tests/support/recording_console.h"
 
 namespace kalp {
 namespace {
 
-struct Function {
-  double n, a, b;
-  int angular_code;
-  CartesianPoint centre;
-  std::string expression;  // the same radial part typed, for profiles
-};
-
-CaseStorage case_of(const std::string& method, char polygons, const std::vector<Function>& functions,
-                    std::int64_t points) {
-  CaseStorage storage;
-  storage.method_code = method;
-  storage.case_number = 1;
-  storage.basis_count = static_cast<int>(functions.size());
-  storage.electron_count = 2;
-  storage.radial_kind = polygons == '0' ? 'E' : 'G';
-  storage.polygon_count = polygons;
-  storage.polygon_end = 10.0;
-  storage.polygon_segments = 50;
-  storage.point_count = points;
-  storage.sequence_seed = 2;
-  allocate_case_arrays(storage);
-  for (int i = 1; i <= storage.basis_count; ++i) {
-    const Function& f = functions[static_cast<std::size_t>(i - 1)];
-    BasisFunctionRecord& record = storage.function(i);
-    record.n = f.n;
-    record.a = f.a;
-    record.b = f.b;
-    record.angular_code = f.angular_code;
-    record.centre = f.centre;
-    record.expression = f.expression;
-  }
-  return storage;
-}
+using Function = test_support::SampledFunction;
+constexpr auto case_of = test_support::sampled_case;
 
 IntegralEstimate single_two_electron(CaseStorage storage, std::array<int, 4> indices) {
   storage.single_integral_flag = 'S';

@@ -1,0 +1,141 @@
+#pragma once
+// Every integral of a two-electron stage starts its sequence afresh, so all
+// of them draw the same numbers, and electron 1 of (ij|kl) lands where
+// electron 1 of every (ij|..) does. The points and integrand values of a
+// pair are therefore tabulated once per electron and shared by the
+// integrals that sample the pair; an integral is then a pass over two
+// tables. The tables hold exactly what the point-by-point evaluation
+// computes, and the pass keeps its order of operations, so the results do
+// not change.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "engine/integrals/numeric/importance_sampling.h"
+#include "engine/integrals/numeric/slot_average.h"
+
+namespace kalp {
+
+// The sequence dimensions: r1, r2, u1, phi1, u2, phi2.
+constexpr ElectronDimensions first_electron_dimensions{0, 2, 3};
+constexpr ElectronDimensions second_electron_dimensions{1, 4, 5};
+
+enum class Electron { first, second };
+
+// The numbers of the slots whose draws were not dropped (entries), for each
+// electron, drawn a window of entries at a time.
+class SlotNumberStream {
+ public:
+  SlotNumberStream(SamplingMethod method, int seed, std::int64_t point_count, char polygon_count);
+
+  // Replaces the window by the next entries, at most `entries` of them;
+  // false when the slots were used up before.
+  bool next_window(std::size_t entries);
+
+  const std::vector<ElectronNumbers>& of(Electron electron) const { return electron == Electron::first ? first_ : second_; }
+  std::size_t window_begin() const { return window_begin_; }
+  std::size_t window_end() const { return window_begin_ + first_.size(); }
+  const SlotPlan& plan() const { return plan_; }
+  // The entries before the end of block 1 and of block 2, once drawn.
+  const std::optional<std::size_t>& first_block_end() const { return first_block_end_; }
+  const std::optional<std::size_t>& second_block_end() const { return second_block_end_; }
+
+  // The bytes one entry of a window takes.
+  static constexpr std::size_t entry_bytes = 2 * sizeof(ElectronNumbers);
+
+ private:
+  SlotPlan plan_;
+  char polygon_count_;
+  SamplingSequence sequence_;
+  std::int64_t slot_ = 0;  // slots drawn so far
+  std::size_t window_begin_ = 0;
+  std::vector<ElectronNumbers> first_, second_;
+  std::optional<std::size_t> first_block_end_, second_block_end_;
+};
+
+// One pair's points for one electron, over the entries of a window.
+struct PairPoints {
+  std::vector<double> x, y, z;
+  std::vector<double> f;  // the integrand of the pair at the point
+
+  static constexpr std::size_t entry_bytes = 4 * sizeof(double);
+
+  // Sizes every column to `entries`, touching the memory.
+  void resize(std::size_t entries);
+  void tabulate(const NumericIntegration& integration, const FunctionPair& pair, const PairSampling& sampling,
+                const std::vector<ElectronNumbers>& numbers);
+};
+
+// The running mean of f1 f2 / r12 of one integral across the windows of a
+// stream, with the block means its spread comes from.
+class PairProductMean {
+ public:
+  // Takes in the window's entries, electron 1 from `one` and 2 from `two`.
+  void add_window(const PairPoints& one, const PairPoints& two, const SlotNumberStream& stream);
+  SlotAverage average(const SlotPlan& plan) const { return plan.average(mean_.value(), first_, second_); }
+
+ private:
+  void add(const PairPoints& one, const PairPoints& two, std::size_t begin, std::size_t end);
+
+  RunningMean mean_;
+  double first_ = 0.0, second_ = 0.0;
+  bool first_taken_ = false, second_taken_ = false;
+};
+
+// Where the two-electron integrators take their slot averages from, when
+// not from a point-by-point evaluation.
+class TwoElectronAverages {
+ public:
+  virtual ~TwoElectronAverages() = default;
+  virtual bool holds(std::int64_t point_count) const = 0;
+  // The average over the slots of (ij|kl), electron 1 on the left pair.
+  virtual SlotAverage average(const NumericIntegration& integration, const FunctionPair& left_pair,
+                              const PairSampling& left, const FunctionPair& right_pair, const PairSampling& right,
+                              std::int64_t point_count) = 0;
+};
+
+// Tables over all the entries, made on first use and kept for the stage.
+class PairPointTables : public TwoElectronAverages {
+ public:
+  // Tables for the case's method, seed and polygon count, at each of the
+  // point counts.
+  PairPointTables(const CaseStorage& storage, const std::vector<std::int64_t>& point_counts);
+
+  bool holds(std::int64_t point_count) const override { return numbers_.count(point_count) != 0; }
+  // Any thread may ask; one makes a missing table while the others wait.
+  SlotAverage average(const NumericIntegration& integration, const FunctionPair& left_pair, const PairSampling& left,
+                      const FunctionPair& right_pair, const PairSampling& right, std::int64_t point_count) override;
+  const PairPoints& points(const NumericIntegration& integration, const FunctionPair& pair,
+                           const PairSampling& sampling, Electron electron, std::int64_t point_count);
+
+  // What can be done before the numbers are drawn, and so beside the
+  // thread that draws them: a table's memory, taken and touched (on some
+  // machines a first touch costs more than filling the table).
+  void prepare_storage(const FunctionPair& pair, Electron electron, std::int64_t point_count);
+  // Draws the numbers of every count, if no thread did yet.
+  void draw_numbers();
+
+ private:
+  struct Numbers {
+    SlotNumberStream stream;
+    std::once_flag drawn;
+  };
+  struct Entry {
+    std::mutex storage;
+    std::once_flag made;
+    PairPoints points;
+  };
+
+  const SlotNumberStream& numbers(std::int64_t point_count);
+  Entry& entry(const FunctionPair& pair, Electron electron, std::int64_t point_count);
+
+  std::map<std::int64_t, Numbers> numbers_;
+  std::mutex mutex_;
+  std::map<std::tuple<int, int, Electron, std::int64_t>, std::unique_ptr<Entry>> entries_;
+};
+
+}  // namespace kalp

@@ -1,0 +1,95 @@
+#include "engine/integrals/numeric/windowed_averages.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+namespace kalp {
+namespace {
+
+// task(t) for t = 0 .. count - 1 on `threads` threads; the first failure is
+// rethrown once all have stopped.
+template <class Task>
+void in_parallel(std::size_t count, int threads, Task&& task) {
+  std::atomic<std::size_t> next{0};
+  std::mutex mutex;
+  std::exception_ptr failure;
+  auto work = [&] {
+    for (std::size_t t = next++; t < count; t = next++) try {
+        task(t);
+      } catch (...) {
+        const std::lock_guard lock(mutex);
+        if (!failure) failure = std::current_exception();
+        next = count;
+      }
+  };
+  {
+    std::vector<std::jthread> pool;
+    for (int k = 1; k < threads; ++k) pool.emplace_back(work);
+    work();
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+struct Table {
+  FunctionPair pair;
+  Electron electron;
+  const PairSampling* sampling = nullptr;
+  PairPoints points;
+};
+
+}  // namespace
+
+WindowedAverages::WindowedAverages(const NumericIntegration& integration, PairSamplingCache& samplings,
+                                   const std::vector<Integral>& integrals,
+                                   const std::vector<std::int64_t>& point_counts, std::size_t window_entries,
+                                   int thread_count)
+    : point_counts_(point_counts) {
+  const CaseStorage& storage = integration.storage;
+  for (const std::int64_t count : point_counts) {
+    std::vector<Table> tables;
+    std::map<std::tuple<int, int, Electron>, std::size_t> table_of;
+    auto table_index = [&](const FunctionPair& pair, Electron electron) {
+      const auto [at, added] = table_of.try_emplace({pair.i, pair.j, electron}, tables.size());
+      if (added) tables.push_back({pair, electron, nullptr, {}});
+      return at->second;
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> sides;  // the tables of each integral
+    for (const Integral& integral : integrals)
+      sides.emplace_back(table_index(integral.left, Electron::first), table_index(integral.right, Electron::second));
+    in_parallel(tables.size(), thread_count, [&](std::size_t t) {
+      tables[t].sampling = &samplings.get(integration, tables[t].pair, count);
+    });
+
+    SlotNumberStream stream(sampling_method(storage.method_code), storage.sequence_seed, count,
+                            sampling_polygon_count(storage));
+    std::vector<PairProductMean> means(integrals.size());
+    while (stream.next_window(window_entries)) {
+      in_parallel(tables.size(), thread_count, [&](std::size_t t) {
+        Table& table = tables[t];
+        table.points.tabulate(integration, table.pair, *table.sampling, stream.of(table.electron));
+      });
+      in_parallel(integrals.size(), thread_count, [&](std::size_t k) {
+        means[k].add_window(tables[sides[k].first].points, tables[sides[k].second].points, stream);
+      });
+    }
+    for (std::size_t k = 0; k < integrals.size(); ++k) {
+      const Integral& integral = integrals[k];
+      averages_[{integral.left.i, integral.left.j, integral.right.i, integral.right.j, count}] =
+          means[k].average(stream.plan());
+    }
+  }
+}
+
+bool WindowedAverages::holds(std::int64_t point_count) const {
+  return std::find(point_counts_.begin(), point_counts_.end(), point_count) != point_counts_.end();
+}
+
+SlotAverage WindowedAverages::average(const NumericIntegration&, const FunctionPair& left_pair, const PairSampling&,
+                                      const FunctionPair& right_pair, const PairSampling&, std::int64_t point_count) {
+  return averages_.at({left_pair.i, left_pair.j, right_pair.i, right_pair.j, point_count});
+}
+
+}  // namespace kalp
