@@ -417,7 +417,7 @@ TEST(NumericDriver, AgreesWithTheAnalyticMethodOnAnAtom) {
     IntegralProgress progress;
     test_support::RecordingSink console;
     numeric_integrals_driver(numeric, progress, [](const IntegralProgress&) {}, console,
-                             NumericIntegrators{product_quadrature});
+                             NumericIntegrators{product_quadrature, {}});
 
     // Closed forms for 1s exp(-1.7 r) about Z = 2: <T> = zeta^2 / 2, <V> = -Z zeta.
     EXPECT_NEAR(numeric.kinetic_matrix(1, 1), 1.7 * 1.7 / 2, 1e-6);
