@@ -14,9 +14,9 @@ scripts/setup.sh >/dev/null
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-20}
 jobs=${JOBS:-$(nproc)}
-[ -f "$build_dir/CMakeCache.txt" ] || cmake -S . -B "$build_dir" -DKALP_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_FLAGS_FUZZ="-O1 -g" >/dev/null
-cmake --build "$build_dir" -j "$jobs" --target fuzz_targets -- --no-print-directory
+[ -f "$build_dir/CMakeCache.txt" ] || cmake -S . -B "$build_dir" -G Ninja -DKALP_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_FLAGS_FUZZ="-O1 ${DEBUG_INFO:--g}" >/dev/null
+cmake --build "$build_dir" -j "$jobs" --target fuzz_targets
 
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -24,12 +24,27 @@ mkdir -p "$build_dir/artifacts"
 declare -A seeds=([case_reader]="tests/fixtures examples" [integral_file]=fuzz/corpus/integral_file
   [radial_expression]=fuzz/corpus/radial_expression [generator_data_file]="tests/fixtures examples"
   [result_readback]=tests/fixtures/resultados)
-for target in case_reader integral_file radial_expression generator_data_file result_readback; do
-  corpus="$build_dir/corpus/$target"
+# Each target runs on a processor of its own, JOBS of them at a time, so
+# every one still gets its full FUZZ_SECONDS of one processor.
+fuzz() {
+  local target=$1 corpus="$build_dir/corpus/$1"
   mkdir -p "$corpus"
   echo "fuzzing $target for $seconds s"
   "$build_dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
     -print_final_stats=1 -artifact_prefix="$build_dir/artifacts/$target-" "$corpus" ${seeds[$target]} \
-    2>"$build_dir/$target.log" || { tail -n 60 "$build_dir/$target.log"; exit 1; }
+    2>"$build_dir/$target.log" || { tail -n 60 "$build_dir/$target.log"; return 1; }
   grep -E "stat::(number_of_executed_units|average_exec_per_sec|new_units_added)" "$build_dir/$target.log"
+}
+targets=(case_reader integral_file radial_expression generator_data_file result_readback)
+for target in "${targets[@]}"; do
+  while [ "$(jobs -pr | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  (fuzz "$target" >"$build_dir/$target.summary" && echo 0 >"$build_dir/$target.status" ||
+    echo 1 >"$build_dir/$target.status") &
 done
+wait
+failed=0
+for target in "${targets[@]}"; do
+  cat "$build_dir/$target.summary"
+  [ "$(cat "$build_dir/$target.status")" = 0 ] || failed=1
+done
+exit "$failed"

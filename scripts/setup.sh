@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake make libgtest-dev libgmock-dev qt6-base-dev xvfb xauth x11-utils xdotool fonts-dejavu-core
+packages=(g++ cmake make ninja-build libgtest-dev libgmock-dev qt6-base-dev xvfb xauth x11-utils xdotool fonts-dejavu-core
   poppler-utils clang libclang-rt-14-dev)
 missing=()
 for package in "${packages[@]}"; do
@@ -18,6 +18,10 @@ if [ "${#missing[@]}" -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
 fi
 
+# DEBUG_INFO (default -g) sets the debug information of a new build folder:
+# CI takes -g1, line tables only, which still name file and line in a stack
+# trace and compile in two thirds of the time.
 build_dir=${BUILD_DIR:-build}
-[ -f "$build_dir/CMakeCache.txt" ] || cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" -j "$(nproc)" -- --no-print-directory
+[ -f "$build_dir/CMakeCache.txt" ] || cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 ${DEBUG_INFO:--g} -DNDEBUG" >/dev/null
+cmake --build "$build_dir" -j "$(nproc)"

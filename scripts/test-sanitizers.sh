@@ -11,9 +11,9 @@ scripts/setup.sh >/dev/null
 build_dir=${SANITIZE_BUILD_DIR:-build-sanitize}
 jobs=${JOBS:-$(nproc)}
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-[ -f "$build_dir/CMakeCache.txt" ] || cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Sanitize \
-  -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g $sanitize" -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$sanitize" >/dev/null
-cmake --build "$build_dir" -j "$jobs" --target kalp engine_tests platform_tests -- --no-print-directory
+[ -f "$build_dir/CMakeCache.txt" ] || cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
+  -DCMAKE_CXX_FLAGS_SANITIZE="-O1 ${DEBUG_INFO:--g} $sanitize" -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$sanitize" >/dev/null
+cmake --build "$build_dir" -j "$jobs" --target kalp engine_tests platform_tests
 
 export ASAN_OPTIONS=detect_leaks=1:exitcode=86:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=86
