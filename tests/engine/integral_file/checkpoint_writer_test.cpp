@@ -116,7 +116,9 @@ TEST(CheckpointSpacing, WritesAtEveryStageChangeAndOnceAtTheEndWhateverTheClock)
     checkpoints(call.progress);
     EXPECT_EQ(checkpoints.statistics().writes - writes, call.written ? 1 : 0)
         << call.progress.integral_stage << " " << call.progress.two_electron_counter;
-    if (call.written) EXPECT_EQ(phase.durability.back(), call.durability) << call.progress.two_electron_counter;
+    if (call.written) {
+      EXPECT_EQ(phase.durability.back(), call.durability) << call.progress.two_electron_counter;
+    }
     writes = checkpoints.statistics().writes;
   }
   EXPECT_EQ(checkpoints.statistics().calls, 8);
