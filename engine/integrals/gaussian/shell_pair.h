@@ -1,0 +1,59 @@
+#pragma once
+// What the two-electron integrals need of two shells of contracted
+// Gaussians, worked out once for every shell quartet the pair takes part
+// in: each primitive pair's exponent sum p, product centre P, prefactor
+// c_a c_b exp(-alpha beta |AB|^2 / p) and Hermite coefficients E
+// [McMurchie and Davidson, J. Comput. Phys. 26 (1978) 218; Helgaker,
+// Jorgensen and Olsen, Molecular Electronic-Structure Theory, 9.5].
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "engine/integrals/gaussian/gaussian_basis.h"
+
+namespace kalp {
+
+struct GaussianShell {
+  int l;  // 0 to 3
+  std::array<double, 3> centre;
+  std::vector<GaussianPrimitive> primitives;
+};
+
+using Monomial = std::array<int, 3>;  // powers of x, y, z
+
+// x^l, x^(l-1) y, ..., z^l: px from l down, then py from l - px down.
+std::vector<Monomial> cartesian_monomials(int l);
+
+struct PrimitivePair {
+  double p;
+  std::array<double, 3> P;
+  double prefactor;
+  // |prefactor| p^(-5/4) times sqrt(2 pi^(5/2) / sqrt 2): the product of
+  // two of them bounds 2 pi^(5/2) |K_ab K_cd| / (p q sqrt(p + q)), since
+  // sqrt(p + q) >= sqrt 2 (p q)^(1/4).
+  double bound;
+};
+
+struct ShellPair {
+  int la, lb;
+  int L;                       // la + lb
+  std::size_t components;      // Cartesian component pairs, a's major
+  std::size_t hermite;         // Hermite indices up to L (hermite_coulomb.h order)
+  std::vector<PrimitivePair> primitives;  // largest bound first
+  // E[primitive][component pair][Hermite index] of
+  // (x - A)^i (x - B)^j exp(...) = K sum E_tuv Lambda_tuv.
+  std::vector<double> coefficients;
+  // For each component pair, the Hermite indices whose coefficient is not 0
+  // in some primitive pair: on one centre about half of them along each
+  // axis vanish for every primitive.
+  std::vector<std::vector<std::size_t>> nonzero;
+  std::vector<std::size_t> used;  // the union of those lists, ascending
+
+  const double* coefficients_of(std::size_t primitive) const {
+    return &coefficients[primitive * components * hermite];
+  }
+};
+
+ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b);
+
+}  // namespace kalp
