@@ -6,6 +6,7 @@
 //   build/bench_gaussian_benchmark 30 --psi4-input  the same molecule and
 //       contracted basis as a psi4 input (bench/gaussian_benchmark.sh)
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -93,7 +94,7 @@ std::vector<kalp::ContractedGaussian> expanded_basis(kalp::CaseStorage& storage)
 }
 
 struct Timings {
-  double integrals, scf, mp2;
+  double integrals, integral_cpu, scf, mp2;
   double total_energy, correlation_energy;
 };
 
@@ -103,10 +104,12 @@ Timings run_case(kalp::CaseStorage storage, int threads) {
   kalp::Console console{sink, [] { return std::optional<std::string>{}; }};
   Timings t{};
   kalp::IntegralProgress progress;
+  const std::clock_t cpu_start = std::clock();
   t.integrals = seconds([&] {
     kalp::gaussian_integrals_driver(storage, progress, [](const kalp::IntegralProgress&) {}, sink,
                                     kalp::GaussianCountRule::lowered_to_each_orbital);
   });
+  t.integral_cpu = static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
   kalp::ScfResult scf;
   t.scf = seconds([&] { scf = kalp::scf_closed_shell(storage, sink, sink, console); });
   t.total_energy = scf.iteration.electronic_energy + scf.nuclear_repulsion;
@@ -121,10 +124,11 @@ void run(const char* name, const kalp::CaseStorage& storage) {
   const int cores = kalp::engine_thread_count();
   std::printf("%s: %d functions, %lld two-electron integrals, 18 Gaussians (or the orbital's largest)\n", name,
               storage.basis_count, static_cast<long long>(storage.two_electron_length));
-  std::printf("  threads  integrals        SCF        MP2      total   E(HF)             E(MP2)\n");
+  std::printf("  threads  integrals (cpu)             SCF        MP2      total   E(HF)             E(MP2)\n");
   for (const int threads : {1, cores}) {
     const Timings t = run_case(storage, threads);
-    std::printf("  %7d %9.2f s %8.2f s %8.2f s %8.2f s   %.10f  %.10f\n", threads, t.integrals, t.scf, t.mp2,
+    std::printf("  %7d %9.2f s (%9.2f s) %8.2f s %8.2f s %8.2f s   %.10f  %.10f\n", threads, t.integrals,
+                t.integral_cpu, t.scf, t.mp2,
                 t.integrals + t.scf + t.mp2, t.total_energy, t.correlation_energy);
     std::fflush(stdout);
   }

@@ -70,11 +70,6 @@ const BoysTable& boys_table() {
   return table;
 }
 
-void asymptotic(double t, int n, BoysValues& F) {
-  F[0] = half_sqrt_pi / std::sqrt(t);
-  for (std::size_t m = 0; m < static_cast<std::size_t>(n); ++m) F[m + 1] = F[m] * static_cast<double>(2 * m + 1) / (2.0 * t);
-}
-
 }  // namespace
 
 double boys_f0(double t) {
@@ -90,7 +85,7 @@ BoysValues boys_f0_to_f16(double t) {
   }();
   BoysValues F;
   if (t >= asymptotic_start) {  // every order by its asymptotic form (2m-1)!!/2^(m+1) sqrt(pi/t^(2m+1))
-    asymptotic(t, 16, F);
+    boys_f0_to_fn(t, F);
     return F;
   }
   const double E = std::exp(-t);
@@ -100,7 +95,7 @@ BoysValues boys_f0_to_f16(double t) {
   return F;
 }
 
-BoysValues boys_f0_to_fn(double t, int n) {
+void boys_f0_to_fn(double t, std::span<double> F) {
   static constexpr auto reciprocal_factorial = [] {
     std::array<double, taylor_terms> factors{};
     double factorial = 1.0;
@@ -110,25 +105,24 @@ BoysValues boys_f0_to_fn(double t, int n) {
     }
     return factors;
   }();
-  BoysValues F{};
   if (t >= asymptotic_start) {
-    asymptotic(t, n, F);
-    return F;
+    F[0] = half_sqrt_pi / std::sqrt(t);
+    for (std::size_t m = 0; m + 1 < F.size(); ++m) F[m + 1] = F[m] * static_cast<double>(2 * m + 1) / (2.0 * t);
+    return;
   }
   const BoysTable& table = boys_table();
-  const auto k = static_cast<std::size_t>(std::max(0.0, t) / table_step + 0.5);
-  const double* row = table[k].data() + n;
+  const auto k = static_cast<std::size_t>(std::max(0.0, t) * (1.0 / table_step) + 0.5);
+  const double* row = table[k].data();
+  // Every order from its own series: no exp(-t), and no chain between orders.
   const double minus_delta = static_cast<double>(k) * table_step - t;
-  double value = 0.0;
-  for (int j = taylor_terms - 1; j >= 0; --j)
-    value = value * minus_delta + row[j] * reciprocal_factorial[static_cast<std::size_t>(j)];
-  F[static_cast<std::size_t>(n)] = value;
-  if (n > 0) {
-    const double E = std::exp(-t);
-    for (int m = n - 1; m >= 0; --m)
-      F[static_cast<std::size_t>(m)] = (2.0 * t * F[static_cast<std::size_t>(m) + 1] + E) / (2 * m + 1);
+  std::array<double, taylor_terms> weight;
+  double power = 1.0;
+  for (std::size_t j = 0; j < taylor_terms; ++j, power *= minus_delta) weight[j] = power * reciprocal_factorial[j];
+  for (std::size_t m = 0; m < F.size(); ++m) {
+    double value = 0.0;
+    for (std::size_t j = taylor_terms; j-- > 0;) value += weight[j] * row[m + j];
+    F[m] = value;
   }
-  return F;
 }
 
 }  // namespace kalp

@@ -6,6 +6,7 @@
 // a primitive quartet only runs through it.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace kalp {
@@ -23,16 +24,16 @@ constexpr std::size_t hermite_count(int L) { return static_cast<std::size_t>((L 
 class HermiteCoulomb {
  public:
   explicit HermiteCoulomb(int L);
-  // Fills R_tuv for the pair of exponent alpha = p q / (p + q), PQ = P - Q.
-  void compute(double alpha, const std::array<double, 3>& PQ);
+  // Fills scale R_tuv for the pair of exponent alpha = p q / (p + q), PQ = P - Q.
+  void compute(double alpha, const std::array<double, 3>& PQ, double scale);
   // R_tuv at hermite_position(t, u, v).
   const double* values() const { return r_.data(); }
 
  private:
   struct Step {
-    std::size_t target, lower, lowest;  // R^(n)_tuv from R^(n+1) one and two below along `axis`
-    double lowest_factor;               // t - 1 (or u - 1, v - 1)
-    int axis;
+    std::uint16_t target, lower, lowest;  // R^(n)_tuv from R^(n+1) one and two below along `axis`
+    std::uint8_t lowest_factor;           // t - 1 (or u - 1, v - 1)
+    std::uint8_t axis;
   };
   int L_;
   std::size_t width_;  // Hermite indices per order n

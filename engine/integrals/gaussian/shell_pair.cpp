@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numeric>
 
-#include "engine/integrals/gaussian/hermite_coulomb.h"
 
 namespace kalp {
 namespace {
@@ -47,7 +46,7 @@ std::vector<Monomial> cartesian_monomials(int l) {
 
 ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b) {
   const std::vector<Monomial> ma = cartesian_monomials(a.l), mb = cartesian_monomials(b.l);
-  ShellPair pair{a.l, b.l, a.l + b.l, ma.size() * mb.size(), hermite_count(a.l + b.l), {}, {}, {}, {}};
+  ShellPair pair{a.l, b.l, a.l + b.l, ma.size() * mb.size(), {}, {}, {}, {}};
   std::vector<Monomial> hermite;
   for (int N = 0; N <= pair.L; ++N)
     for (const Monomial& h : cartesian_monomials(N)) hermite.push_back(h);
@@ -55,7 +54,7 @@ ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b) {
   double AB2 = 0.0;
   for (std::size_t x = 0; x < 3; ++x) AB2 += (a.centre[x] - b.centre[x]) * (a.centre[x] - b.centre[x]);
   std::vector<PrimitivePair> primitives;
-  std::vector<std::vector<double>> coefficients;
+  std::vector<std::vector<double>> coefficients;  // [component pair][Hermite index], dense
   for (const GaussianPrimitive& ga : a.primitives) {
     for (const GaussianPrimitive& gb : b.primitives) {
       PrimitivePair primitive;
@@ -69,7 +68,7 @@ ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b) {
           HermiteAxis(a.l, b.l, primitive.p, primitive.P[1] - a.centre[1], primitive.P[1] - b.centre[1]),
           HermiteAxis(a.l, b.l, primitive.p, primitive.P[2] - a.centre[2], primitive.P[2] - b.centre[2])};
       std::vector<double> E;
-      E.reserve(pair.components * pair.hermite);
+      E.reserve(pair.components * hermite.size());
       for (const Monomial& ca : ma)
         for (const Monomial& cb : mb)
           for (const Monomial& h : hermite)
@@ -84,25 +83,24 @@ ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b) {
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t x, std::size_t y) { return primitives[x].bound > primitives[y].bound; });
+  constexpr std::uint16_t unused = 0xffff;
+  std::vector<std::uint16_t> used_place(hermite.size(), unused);
+  for (std::size_t h = 0; h < hermite.size(); ++h)
+    for (const std::vector<double>& E : coefficients)
+      for (std::size_t component = 0; component < pair.components; ++component)
+        if (used_place[h] == unused && E[component * hermite.size() + h] != 0.0) {
+          used_place[h] = static_cast<std::uint16_t>(pair.used.size());
+          pair.used.push_back(hermite[h]);
+        }
   for (const std::size_t k : order) {
     pair.primitives.push_back(primitives[k]);
-    pair.coefficients.insert(pair.coefficients.end(), coefficients[k].begin(), coefficients[k].end());
+    pair.first_term.push_back(pair.terms.size());
+    for (std::size_t component = 0; component < pair.components; ++component)
+      for (std::size_t h = 0; h < hermite.size(); ++h)
+        if (const double value = coefficients[k][component * hermite.size() + h]; value != 0.0)
+          pair.terms.push_back({static_cast<std::uint16_t>(component), used_place[h], value});
   }
-
-  pair.nonzero.resize(pair.components);
-  for (std::size_t component = 0; component < pair.components; ++component)
-    for (std::size_t h = 0; h < pair.hermite; ++h)
-      for (std::size_t k = 0; k < pair.primitives.size(); ++k)
-        if (pair.coefficients_of(k)[component * pair.hermite + h] != 0.0) {
-          pair.nonzero[component].push_back(h);
-          break;
-        }
-  for (std::size_t h = 0; h < pair.hermite; ++h)
-    for (const std::vector<std::size_t>& list : pair.nonzero)
-      if (std::find(list.begin(), list.end(), h) != list.end()) {
-        pair.used.push_back(h);
-        break;
-      }
+  pair.first_term.push_back(pair.terms.size());
   return pair;
 }
 

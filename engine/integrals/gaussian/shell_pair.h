@@ -7,6 +7,8 @@
 // Jorgensen and Olsen, Molecular Electronic-Structure Theory, 9.5].
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/integrals/gaussian/gaussian_basis.h"
@@ -34,23 +36,27 @@ struct PrimitivePair {
   double bound;
 };
 
+// One Hermite coefficient E_tuv of a component pair of one primitive pair
+// (x - A)^i (x - B)^j exp(...) = K sum E_tuv Lambda_tuv, the Hermite index
+// given by its place in ShellPair::used. Coefficients that are 0 (on one
+// centre about half of them along each axis) are left out.
+struct HermiteTerm {
+  std::uint16_t component;  // Cartesian component pair, a's major
+  std::uint16_t used;
+  double value;
+};
+
 struct ShellPair {
   int la, lb;
   int L;                       // la + lb
-  std::size_t components;      // Cartesian component pairs, a's major
-  std::size_t hermite;         // Hermite indices up to L (hermite_coulomb.h order)
+  std::size_t components;
   std::vector<PrimitivePair> primitives;  // largest bound first
-  // E[primitive][component pair][Hermite index] of
-  // (x - A)^i (x - B)^j exp(...) = K sum E_tuv Lambda_tuv.
-  std::vector<double> coefficients;
-  // For each component pair, the Hermite indices whose coefficient is not 0
-  // in some primitive pair: on one centre about half of them along each
-  // axis vanish for every primitive.
-  std::vector<std::vector<std::size_t>> nonzero;
-  std::vector<std::size_t> used;  // the union of those lists, ascending
+  std::vector<Monomial> used;  // the Hermite indices with a term in some primitive pair
+  std::vector<HermiteTerm> terms;          // by primitive pair
+  std::vector<std::size_t> first_term;     // of each primitive pair, and the end
 
-  const double* coefficients_of(std::size_t primitive) const {
-    return &coefficients[primitive * components * hermite];
+  std::span<const HermiteTerm> terms_of(std::size_t primitive) const {
+    return {terms.data() + first_term[primitive], terms.data() + first_term[primitive + 1]};
   }
 };
 

@@ -61,34 +61,36 @@ double ssss_integral(const ShellPair& bra, const ShellPair& ket, double screenin
   return sum;
 }
 
-// The Cartesian block (bra component pair, ket component pair).
+double work_per_primitive_quartet(const ShellPair& bra, const ShellPair& ket) {
+  const double ket_terms = static_cast<double>(ket.terms.size()) / static_cast<double>(ket.primitives.size());
+  return ket_terms * static_cast<double>(bra.used.size() + 1);
+}
+
+// The Cartesian block (bra component pair, ket component pair). For each
+// bra primitive pair P, every ket primitive pair Q adds its terms into
+//   X[ket component][bra Hermite index] = sum_Q W sum_k (-1)^|k| E^Q_k R_(h+k),
+// and P's own terms then turn X into the block.
 std::vector<double> cartesian_integrals(const ShellPair& bra, const ShellPair& ket, double screening_threshold) {
   const double limit = screening_threshold * bound_margin;
-  const std::size_t ket_hermite = ket.hermite;
+  const std::size_t bra_used = bra.used.size();
   HermiteCoulomb R(bra.L + ket.L);
-  // Where R_(tuv + t'u'v') lies, and the ket's sign (-1)^(t'+u'+v'), for
-  // the used Hermite indices of each side.
-  std::vector<std::size_t> sum_position(bra.used.size() * ket.used.size());
-  std::vector<double> ket_sign(ket_hermite, 1.0);
-  {
-    std::vector<Monomial> hermite;
-    for (int N = 0; N <= bra.L + ket.L; ++N)
-      for (const Monomial& h : cartesian_monomials(N)) hermite.push_back(h);
-    for (std::size_t k = 0; k < ket_hermite; ++k)
-      if ((hermite[k][0] + hermite[k][1] + hermite[k][2]) % 2 != 0) ket_sign[k] = -1.0;
-    for (std::size_t h = 0; h < bra.used.size(); ++h)
-      for (std::size_t k = 0; k < ket.used.size(); ++k) {
-        const Monomial& x = hermite[bra.used[h]];
-        const Monomial& y = hermite[ket.used[k]];
-        sum_position[h * ket.used.size() + k] = hermite_position(x[0] + y[0], x[1] + y[1], x[2] + y[2]);
-      }
+  // Where R_(h+k) lies for each used k (major) and h, and the sign of k.
+  std::vector<std::uint16_t> sum_position(ket.used.size() * bra_used);
+  std::vector<double> ket_sign(ket.used.size());
+  for (std::size_t k = 0; k < ket.used.size(); ++k) {
+    const Monomial& y = ket.used[k];
+    ket_sign[k] = (y[0] + y[1] + y[2]) % 2 != 0 ? -1.0 : 1.0;
+    for (std::size_t h = 0; h < bra_used; ++h) {
+      const Monomial& x = bra.used[h];
+      sum_position[k * bra_used + h] = static_cast<std::uint16_t>(hermite_position(x[0] + y[0], x[1] + y[1], x[2] + y[2]));
+    }
   }
   std::vector<double> cartesian(bra.components * ket.components, 0.0);
-  std::vector<double> coulomb(bra.hermite * ket_hermite), bra_sum(bra.hermite * ket.components);
+  std::vector<double> X(ket.components * bra_used);
   for (std::size_t p = 0; p < bra.primitives.size(); ++p) {
     const PrimitivePair& P = bra.primitives[p];
     if (ket.primitives.empty() || P.bound * ket.primitives.front().bound < limit) break;
-    std::fill(bra_sum.begin(), bra_sum.end(), 0.0);
+    std::fill(X.begin(), X.end(), 0.0);
     bool any = false;
     for (std::size_t q = 0; q < ket.primitives.size(); ++q) {
       const PrimitivePair& Q = ket.primitives[q];
@@ -96,38 +98,19 @@ std::vector<double> cartesian_integrals(const ShellPair& bra, const ShellPair& k
       const double W = prefactor(P, Q);
       if (std::fabs(W) < screening_threshold) continue;
       any = true;
-      R.compute(P.p * Q.p / (P.p + Q.p), separation(P, Q));
+      R.compute(P.p * Q.p / (P.p + Q.p), separation(P, Q), W);
       const double* r = R.values();
-      for (std::size_t h = 0; h < bra.used.size(); ++h) {
-        double* G = &coulomb[bra.used[h] * ket_hermite];
-        const std::size_t* position = &sum_position[h * ket.used.size()];
-        for (std::size_t k = 0; k < ket.used.size(); ++k) {
-          const std::size_t kh = ket.used[k];
-          G[kh] = W * (ket_sign[kh] * r[position[k]]);
-        }
-      }
-      // Ket components summed over their Hermite Gaussians, per bra Hermite Gaussian.
-      const double* E_ket = ket.coefficients_of(q);
-      for (std::size_t kc = 0; kc < ket.components; ++kc) {
-        const double* E = &E_ket[kc * ket_hermite];
-        const std::vector<std::size_t>& used = ket.nonzero[kc];
-        for (const std::size_t h : bra.used) {
-          const double* G = &coulomb[h * ket_hermite];
-          double s = 0.0;
-          for (const std::size_t k : used) s += G[k] * E[k];
-          bra_sum[h * ket.components + kc] += s;
-        }
+      for (const HermiteTerm& term : ket.terms_of(q)) {
+        const double factor = ket_sign[term.used] * term.value;
+        const std::uint16_t* position = &sum_position[term.used * bra_used];
+        double* x = &X[term.component * bra_used];
+        for (std::size_t h = 0; h < bra_used; ++h) x[h] += factor * r[position[h]];
       }
     }
     if (!any) continue;
-    const double* E_bra = bra.coefficients_of(p);
-    for (std::size_t bc = 0; bc < bra.components; ++bc) {
-      const double* E = &E_bra[bc * bra.hermite];
-      for (std::size_t kc = 0; kc < ket.components; ++kc) {
-        double s = 0.0;
-        for (const std::size_t h : bra.nonzero[bc]) s += E[h] * bra_sum[h * ket.components + kc];
-        cartesian[bc * ket.components + kc] += s;
-      }
+    for (const HermiteTerm& term : bra.terms_of(p)) {
+      double* row = &cartesian[term.component * ket.components];
+      for (std::size_t kc = 0; kc < ket.components; ++kc) row[kc] += term.value * X[kc * bra_used + term.used];
     }
   }
   return cartesian;
@@ -147,7 +130,15 @@ ShellQuartetBlock shell_quartet_integrals(const ShellPair& bra, const ShellPair&
     block(0, 0, 0, 0) = ssss_integral(bra, ket, screening_threshold);
     return block;
   }
-  const std::vector<double> cartesian = cartesian_integrals(bra, ket, screening_threshold);
+  // (ab|cd) = (cd|ab): the inner loop runs over the ket's terms, the
+  // innermost over the bra's Hermite indices, so the side with more of
+  // those goes first.
+  const bool swapped = work_per_primitive_quartet(ket, bra) < work_per_primitive_quartet(bra, ket);
+  const std::vector<double> computed =
+      swapped ? cartesian_integrals(ket, bra, screening_threshold) : cartesian_integrals(bra, ket, screening_threshold);
+  const auto cartesian = [&](std::size_t bc, std::size_t kc) {
+    return swapped ? computed[kc * bra.components + bc] : computed[bc * ket.components + kc];
+  };
 
   // Cartesian components to real harmonics, one index at a time.
   const std::array<const HarmonicRows*, 4> rows{&harmonic_rows_of(bra.la), &harmonic_rows_of(bra.lb),
@@ -172,7 +163,7 @@ ShellQuartetBlock shell_quartet_integrals(const ShellPair& bra, const ShellPair&
                 if (r3[c3] == 0.0) continue;
                 for (std::size_t c4 = 0; c4 < n_cart[3]; ++c4) {
                   if (r4[c4] == 0.0) continue;
-                  value += r1[c1] * r2[c2] * r3[c3] * r4[c4] * cartesian[bc * ket.components + c3 * n_cart[3] + c4];
+                  value += r1[c1] * r2[c2] * r3[c3] * r4[c4] * cartesian(bc, c3 * n_cart[3] + c4);
                 }
               }
             }

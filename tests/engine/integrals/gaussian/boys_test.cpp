@@ -75,14 +75,12 @@ TEST(BoysFunctions, TaylorTableWithinItsRelativeToleranceFromEveryHighestOrder) 
     double worst = 0.0, worst_t = 0.0;
     int worst_m = 0;
     for (const double x : t) {
-      const BoysValues F = boys_f0_to_fn(x, n);
+      BoysValues F{};
+      boys_f0_to_fn(x, std::span<double>(F.data(), static_cast<std::size_t>(n) + 1));
       for (int m = 0; m <= n; ++m) {
         const long double exact = series(m, x);
         const double error = static_cast<double>(std::fabs((F[static_cast<std::size_t>(m)] - exact) / exact));
         if (error > worst) worst = error, worst_t = x, worst_m = m;
-      }
-      if (n < 16) {
-        EXPECT_EQ(F[static_cast<std::size_t>(n) + 1], 0.0);
       }
     }
     EXPECT_LT(worst, 1e-14) << "from F_" << n << ": F_" << worst_m << " at t = " << worst_t;
@@ -95,7 +93,9 @@ TEST(BoysFunctions, HugeArgumentsTakeTheAsymptoticFormOfEveryOrder) {
     EXPECT_DOUBLE_EQ(F[0], 0.8862269254527579 / std::sqrt(t));
     EXPECT_DOUBLE_EQ(F[1], F[0] / (2.0 * t));
     EXPECT_EQ(boys_f0(t), 0.8862269254527579 / std::sqrt(t));
-    EXPECT_EQ(boys_f0_to_fn(t, 1)[1], F[1]);
+    std::array<double, 2> low;
+    boys_f0_to_fn(t, low);
+    EXPECT_EQ(low[1], F[1]);
   }
 }
 
