@@ -3,6 +3,7 @@
 // closed-shell SCF and MP2, on one thread and on all cores.
 //
 //   build/bench_gaussian_benchmark [30|100]        (both when no argument)
+//   build/bench_gaussian_benchmark 100 --threads 8  on that many threads only
 //   build/bench_gaussian_benchmark 30 --psi4-input  the same molecule and
 //       contracted basis as a psi4 input (bench/gaussian_benchmark.sh)
 #include <chrono>
@@ -120,12 +121,11 @@ Timings run_case(kalp::CaseStorage storage, int threads) {
   return t;
 }
 
-void run(const char* name, const kalp::CaseStorage& storage) {
-  const int cores = kalp::engine_thread_count();
+void run(const char* name, const kalp::CaseStorage& storage, const std::vector<int>& thread_counts) {
   std::printf("%s: %d functions, %lld two-electron integrals, 18 Gaussians (or the orbital's largest)\n", name,
               storage.basis_count, static_cast<long long>(storage.two_electron_length));
   std::printf("  threads  integrals (cpu)             SCF        MP2      total   E(HF)             E(MP2)\n");
-  for (const int threads : {1, cores}) {
+  for (const int threads : thread_counts) {
     const Timings t = run_case(storage, threads);
     std::printf("  %7d %9.2f s (%9.2f s) %8.2f s %8.2f s %8.2f s   %.10f  %.10f\n", threads, t.integrals,
                 t.integral_cpu, t.scf, t.mp2,
@@ -167,7 +167,10 @@ void print_psi4_input(kalp::CaseStorage storage) {
 
 int main(int argc, char** argv) {
   const std::string which = argc > 1 ? argv[1] : "";
-  const bool psi4_input = argc > 2 && std::string(argv[2]) == "--psi4-input";
+  const std::string option = argc > 2 ? argv[2] : "";
+  const bool psi4_input = option == "--psi4-input";
+  std::vector<int> thread_counts{1, kalp::engine_thread_count()};
+  if (option == "--threads" && argc > 3) thread_counts = {std::atoi(argv[3])};
   for (const auto& [size, name, oxygen, hydrogen] :
        {std::tuple{"30", "water, 30 functions", &oxygen_30, &hydrogen_30},
         std::tuple{"100", "water, 100 functions", &oxygen_100, &hydrogen_100}}) {
@@ -175,7 +178,7 @@ int main(int argc, char** argv) {
     if (psi4_input)
       print_psi4_input(water(*oxygen, *hydrogen));
     else
-      run(name, water(*oxygen, *hydrogen));
+      run(name, water(*oxygen, *hydrogen), thread_counts);
   }
   return 0;
 }
