@@ -35,6 +35,16 @@ class HermiteAxis {
   std::vector<double> e_;
 };
 
+// The c of the first primitive pair; the others' terms follow the same
+// pattern (the zeros of E do not depend on p on one centre).
+void one_centre_coefficients(ShellPair& pair) {
+  const double two_p = 2.0 * pair.primitives.front().p;
+  for (const HermiteTerm& term : pair.terms_of(0)) {
+    const Monomial& h = pair.used[term.used];
+    pair.one_centre_terms.push_back({term.component, term.used, term.value * std::pow(two_p, (pair.L + h[0] + h[1] + h[2]) / 2)});
+  }
+}
+
 }  // namespace
 
 std::vector<Monomial> cartesian_monomials(int l) {
@@ -46,7 +56,7 @@ std::vector<Monomial> cartesian_monomials(int l) {
 
 ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b) {
   const std::vector<Monomial> ma = cartesian_monomials(a.l), mb = cartesian_monomials(b.l);
-  ShellPair pair{a.l, b.l, a.l + b.l, ma.size() * mb.size(), {}, {}, {}, {}};
+  ShellPair pair{a.l, b.l, a.l + b.l, ma.size() * mb.size(), {}, {}, {}, {}, a.centre == b.centre, {}};
   std::vector<Monomial> hermite;
   for (int N = 0; N <= pair.L; ++N)
     for (const Monomial& h : cartesian_monomials(N)) hermite.push_back(h);
@@ -101,6 +111,7 @@ ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b) {
           pair.terms.push_back({static_cast<std::uint16_t>(component), used_place[h], value});
   }
   pair.first_term.push_back(pair.terms.size());
+  if (pair.one_centre) one_centre_coefficients(pair);
   return pair;
 }
 

@@ -54,6 +54,11 @@ struct ShellPair {
   std::vector<Monomial> used;  // the Hermite indices with a term in some primitive pair
   std::vector<HermiteTerm> terms;          // by primitive pair
   std::vector<std::size_t> first_term;     // of each primitive pair, and the end
+  // Both shells on one centre: P = A for every primitive pair and
+  // E_tuv = c_tuv (2p)^(-(L + t + u + v) / 2), the c the same for all of
+  // them. These are the c, in the terms' order.
+  bool one_centre;
+  std::vector<HermiteTerm> one_centre_terms;
 
   std::span<const HermiteTerm> terms_of(std::size_t primitive) const {
     return {terms.data() + first_term[primitive], terms.data() + first_term[primitive + 1]};

@@ -61,15 +61,44 @@ double ssss_integral(const ShellPair& bra, const ShellPair& ket, double screenin
   return sum;
 }
 
-double work_per_primitive_quartet(const ShellPair& bra, const ShellPair& ket) {
+double general_work(const ShellPair& bra, const ShellPair& ket) {
   const double ket_terms = static_cast<double>(ket.terms.size()) / static_cast<double>(ket.primitives.size());
   return ket_terms * static_cast<double>(bra.used.size() + 1);
+}
+
+// A ket on one centre sums R over its primitive pairs once for each
+// Hermite order of its terms (orders of one parity up to its L).
+double one_centre_work(const ShellPair& bra, const ShellPair& ket) {
+  return static_cast<double>(ket.L / 2 + 1) * static_cast<double>(hermite_count(bra.L + ket.L));
+}
+
+bool sums_ket_over_primitives(const ShellPair& bra, const ShellPair& ket) {
+  return ket.one_centre && one_centre_work(bra, ket) < general_work(bra, ket);
+}
+
+double work_per_primitive_quartet(const ShellPair& bra, const ShellPair& ket) {
+  return sums_ket_over_primitives(bra, ket) ? one_centre_work(bra, ket) : general_work(bra, ket);
+}
+
+// X[component][h] += (-1)^|k| value R_(h+k), R from `source(term)`.
+template <class Source>
+void add_ket_terms(std::span<const HermiteTerm> terms, const std::vector<std::uint16_t>& sum_position,
+                   const std::vector<double>& ket_sign, std::size_t bra_used, std::vector<double>& X, Source source) {
+  for (const HermiteTerm& term : terms) {
+    const double factor = ket_sign[term.used] * term.value;
+    const std::uint16_t* position = &sum_position[term.used * bra_used];
+    const double* r = source(term);
+    double* x = &X[term.component * bra_used];
+    for (std::size_t h = 0; h < bra_used; ++h) x[h] += factor * r[position[h]];
+  }
 }
 
 // The Cartesian block (bra component pair, ket component pair). For each
 // bra primitive pair P, every ket primitive pair Q adds its terms into
 //   X[ket component][bra Hermite index] = sum_Q W sum_k (-1)^|k| E^Q_k R_(h+k),
-// and P's own terms then turn X into the block.
+// and P's own terms then turn X into the block. A ket on one centre first
+// sums (2q)^(-(L + |k|) / 2) W R over Q, for each order |k|, and adds its
+// terms once per P.
 std::vector<double> cartesian_integrals(const ShellPair& bra, const ShellPair& ket, double screening_threshold) {
   const double limit = screening_threshold * bound_margin;
   const std::size_t bra_used = bra.used.size();
@@ -85,12 +114,21 @@ std::vector<double> cartesian_integrals(const ShellPair& bra, const ShellPair& k
       sum_position[k * bra_used + h] = static_cast<std::uint16_t>(hermite_position(x[0] + y[0], x[1] + y[1], x[2] + y[2]));
     }
   }
+  const bool summed = sums_ket_over_primitives(bra, ket);
+  const std::size_t width = hermite_count(bra.L + ket.L);
+  std::vector<double> sums(summed ? static_cast<std::size_t>(ket.L / 2 + 1) * width : 0);
+  const auto sum_of_order = [&](const HermiteTerm& term) {
+    const Monomial& k = ket.used[term.used];
+    return &sums[static_cast<std::size_t>((k[0] + k[1] + k[2]) / 2) * width];
+  };
+
   std::vector<double> cartesian(bra.components * ket.components, 0.0);
   std::vector<double> X(ket.components * bra_used);
   for (std::size_t p = 0; p < bra.primitives.size(); ++p) {
     const PrimitivePair& P = bra.primitives[p];
     if (ket.primitives.empty() || P.bound * ket.primitives.front().bound < limit) break;
     std::fill(X.begin(), X.end(), 0.0);
+    std::fill(sums.begin(), sums.end(), 0.0);
     bool any = false;
     for (std::size_t q = 0; q < ket.primitives.size(); ++q) {
       const PrimitivePair& Q = ket.primitives[q];
@@ -100,14 +138,20 @@ std::vector<double> cartesian_integrals(const ShellPair& bra, const ShellPair& k
       any = true;
       R.compute(P.p * Q.p / (P.p + Q.p), separation(P, Q), W);
       const double* r = R.values();
-      for (const HermiteTerm& term : ket.terms_of(q)) {
-        const double factor = ket_sign[term.used] * term.value;
-        const std::uint16_t* position = &sum_position[term.used * bra_used];
-        double* x = &X[term.component * bra_used];
-        for (std::size_t h = 0; h < bra_used; ++h) x[h] += factor * r[position[h]];
+      if (!summed) {
+        add_ket_terms(ket.terms_of(q), sum_position, ket_sign, bra_used, X, [r](const HermiteTerm&) { return r; });
+        continue;
+      }
+      const double step = 1.0 / (2.0 * Q.p);
+      double weight = std::pow(step, (ket.L + ket.L % 2) / 2);
+      for (std::size_t order = static_cast<std::size_t>(ket.L % 2); order <= static_cast<std::size_t>(ket.L); order += 2) {
+        double* sum = &sums[order / 2 * width];
+        for (std::size_t w = 0; w < width; ++w) sum[w] += weight * r[w];
+        weight *= step;
       }
     }
     if (!any) continue;
+    if (summed) add_ket_terms(ket.one_centre_terms, sum_position, ket_sign, bra_used, X, sum_of_order);
     for (const HermiteTerm& term : bra.terms_of(p)) {
       double* row = &cartesian[term.component * ket.components];
       for (std::size_t kc = 0; kc < ket.components; ++kc) row[kc] += term.value * X[kc * bra_used + term.used];
