@@ -1,9 +1,14 @@
 // Times the method "GSS" at the generator's 18 Gaussians per function on
-// two water-shaped molecules, of 30 and of 100 basis functions: the
-// one-electron and two-electron integrals on one thread and on all cores.
+// two water-shaped molecules, of 30 and of 100 basis functions: integrals,
+// closed-shell SCF and MP2, on one thread and on all cores.
 //
-//   build/bench_gaussian_benchmark [30|100]   (both when no argument)
+//   build/bench_gaussian_benchmark [30|100]        (both when no argument)
+//   build/bench_gaussian_benchmark 100 --threads 8  on that many threads only
+//   build/bench_gaussian_benchmark 30 --psi4-input  the same molecule and
+//       contracted basis as a psi4 input (bench/gaussian_benchmark.sh)
 #include <chrono>
+#include <ctime>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,7 +16,11 @@
 
 #include "engine/case/case_storage.h"
 #include "engine/common/thread_count.h"
+#include "engine/correlation/mp2.h"
+#include "engine/integrals/angular_codes.h"
 #include "engine/integrals/gaussian/gaussian_integrals.h"
+#include "engine/scf/nuclear_repulsion.h"
+#include "engine/scf/scf_closed_shell.h"
 
 namespace {
 
@@ -31,6 +40,7 @@ const std::vector<Shell> hydrogen_100{{0, 1.24, 0}, {1, 0.8, 0}, {2, 0.6, 0}, {1
 
 const int first_code[] = {0, 1, 4, 9};
 const int code_count[] = {1, 3, 5, 7};
+constexpr int occupied_orbitals = 5;
 
 kalp::CaseStorage water(const std::vector<Shell>& oxygen, const std::vector<Shell>& hydrogen) {
   const std::vector<kalp::NucleusRecord> nuclei{{1, 0, 0, 0, 8.0}, {2, 1.43, 1.11, 0, 1.0}, {3, -1.43, 1.11, 0, 1.0}};
@@ -52,12 +62,18 @@ kalp::CaseStorage water(const std::vector<Shell>& oxygen, const std::vector<Shel
   storage.method_code = "GSS";
   storage.nucleus_count = 3;
   storage.basis_count = static_cast<int>(functions.size());
-  storage.electron_count = 10;
+  storage.electron_count = 2 * occupied_orbitals;
   storage.radial_kind = 'E';
   storage.gaussians_per_function = 18;
+  storage.convergence_control = 1;
+  storage.convergence_level = 1e-9;
   kalp::allocate_case_arrays(storage);
   storage.nuclei = nuclei;
   storage.basis_functions = functions;
+  for (int m = 0; m < occupied_orbitals; ++m) {
+    storage.occupation_alpha[static_cast<std::size_t>(m)] = 1;
+    storage.occupation_beta[static_cast<std::size_t>(m)] = 1;
+  }
   return storage;
 }
 
@@ -66,33 +82,103 @@ class NullSink : public kalp::LineSink {
   void write_line(std::string_view) override {}
 };
 
-double time_integrals(kalp::CaseStorage storage, const std::string& threads) {
-  ::setenv("KALP_THREADS", threads.c_str(), 1);
-  NullSink console;
-  kalp::IntegralProgress progress;
+template <typename Work>
+double seconds(Work work) {
   const auto start = std::chrono::steady_clock::now();
-  kalp::gaussian_integrals_driver(storage, progress, [](const kalp::IntegralProgress&) {}, console,
-                                  kalp::GaussianCountRule::lowered_to_each_orbital);
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  ::unsetenv("KALP_THREADS");
-  return elapsed.count();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void run(const char* name, const kalp::CaseStorage& storage) {
-  const int cores = kalp::engine_thread_count();
+std::vector<kalp::ContractedGaussian> expanded_basis(kalp::CaseStorage& storage) {
+  NullSink console;
+  return kalp::expand_basis(storage, kalp::GaussianCountRule::lowered_to_each_orbital, console);
+}
+
+struct Timings {
+  double integrals, integral_cpu, scf, mp2;
+  double total_energy, correlation_energy;
+};
+
+Timings run_case(kalp::CaseStorage storage, int threads) {
+  ::setenv("KALP_THREADS", std::to_string(threads).c_str(), 1);
+  NullSink sink;
+  kalp::Console console{sink, [] { return std::optional<std::string>{}; }};
+  Timings t{};
+  kalp::IntegralProgress progress;
+  const std::clock_t cpu_start = std::clock();
+  t.integrals = seconds([&] {
+    kalp::gaussian_integrals_driver(storage, progress, [](const kalp::IntegralProgress&) {}, sink,
+                                    kalp::GaussianCountRule::lowered_to_each_orbital);
+  });
+  t.integral_cpu = static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
+  kalp::ScfResult scf;
+  t.scf = seconds([&] { scf = kalp::scf_closed_shell(storage, sink, sink, console); });
+  t.total_energy = scf.iteration.electronic_energy + scf.nuclear_repulsion;
+  kalp::Mp2Result mp2;
+  t.mp2 = seconds([&] { mp2 = kalp::mp2_closed_shell(storage); });
+  t.correlation_energy = mp2.correlation_energy;
+  ::unsetenv("KALP_THREADS");
+  return t;
+}
+
+void run(const char* name, const kalp::CaseStorage& storage, const std::vector<int>& thread_counts) {
   std::printf("%s: %d functions, %lld two-electron integrals, 18 Gaussians (or the orbital's largest)\n", name,
               storage.basis_count, static_cast<long long>(storage.two_electron_length));
-  const double one = time_integrals(storage, "1");
-  std::printf("  integrals on 1 thread   %10.2f s\n", one);
-  const double all = time_integrals(storage, std::to_string(cores));
-  std::printf("  integrals on %2d threads %10.2f s   (%.1f times faster)\n", cores, all, one / all);
+  std::printf("  threads  integrals (cpu)             SCF        MP2      total   E(HF)             E(MP2)\n");
+  for (const int threads : thread_counts) {
+    const Timings t = run_case(storage, threads);
+    std::printf("  %7d %9.2f s (%9.2f s) %8.2f s %8.2f s %8.2f s   %.10f  %.10f\n", threads, t.integrals,
+                t.integral_cpu, t.scf, t.mp2,
+                t.integrals + t.scf + t.mp2, t.total_energy, t.correlation_energy);
+    std::fflush(stdout);
+  }
+}
+
+// Geometry and basis in psi4's input form. psi4 normalises each contracted
+// function itself and multiplies its coefficients by the norm of each
+// primitive, which goes as alpha^((2l+3)/4): dividing by that makes the two
+// contractions one function.
+void print_psi4_input(kalp::CaseStorage storage) {
+  const std::vector<kalp::ContractedGaussian> basis = expanded_basis(storage);
+  std::printf("units bohr\nno_reorient\nno_com\nsymmetry c1\n");
+  for (const kalp::NucleusRecord& nucleus : storage.nuclei)
+    std::printf("%s %.17g %.17g %.17g\n", nucleus.charge > 1 ? "O" : "H", nucleus.x, nucleus.y, nucleus.z);
+  std::printf("----\nspherical\n****\n");
+  const char* element = "";
+  for (std::size_t i = 0; i < basis.size(); ++i) {
+    const kalp::BasisFunctionRecord& f = storage.basis_functions[i];
+    const char* own = f.centre[0] == 0.0 ? "O" : "H";
+    if (f.centre[0] < 0.0) break;  // the second hydrogen repeats the first
+    if (std::string(own) != element) {
+      if (*element) std::printf("****\n");
+      std::printf("%s 0\n", own);
+      element = own;
+    }
+    const int l = kalp::angular_l(f.angular_code);
+    if (f.angular_code != first_code[l]) continue;  // one line of a shell
+    std::printf("%c %zu 1.00\n", "SPDF"[l], basis[i].primitives.size());
+    for (const kalp::GaussianPrimitive& g : basis[i].primitives)
+      std::printf("  %.17g %.17g\n", g.exponent, g.coefficient / std::pow(g.exponent, (2 * l + 3) / 4.0));
+  }
+  std::printf("****\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string which = argc > 1 ? argv[1] : "";
-  if (which.empty() || which == "30") run("water, 30 functions", water(oxygen_30, hydrogen_30));
-  if (which.empty() || which == "100") run("water, 100 functions", water(oxygen_100, hydrogen_100));
+  const std::string option = argc > 2 ? argv[2] : "";
+  const bool psi4_input = option == "--psi4-input";
+  std::vector<int> thread_counts{1, kalp::engine_thread_count()};
+  if (option == "--threads" && argc > 3) thread_counts = {std::atoi(argv[3])};
+  for (const auto& [size, name, oxygen, hydrogen] :
+       {std::tuple{"30", "water, 30 functions", &oxygen_30, &hydrogen_30},
+        std::tuple{"100", "water, 100 functions", &oxygen_100, &hydrogen_100}}) {
+    if (!which.empty() && which != size) continue;
+    if (psi4_input)
+      print_psi4_input(water(*oxygen, *hydrogen));
+    else
+      run(name, water(*oxygen, *hydrogen), thread_counts);
+  }
   return 0;
 }

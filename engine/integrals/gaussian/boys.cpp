@@ -1,7 +1,9 @@
 #include "engine/integrals/gaussian/boys.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "engine/integrals/gaussian/boys_coefficients.h"
 
@@ -38,6 +40,36 @@ double f16(double t, double E) {
   return A - 0.5 * E * horner(fits.tail_far, 1.0 / t);
 }
 
+constexpr double asymptotic_start = 70.0;
+constexpr int taylor_terms = 8;
+constexpr double table_step = 0.1;
+constexpr int table_points = 701;  // 0 .. 70
+constexpr int table_orders = 17 + taylor_terms - 1;
+
+// F_m(t) = e^-t sum_i (2t)^i / ((2m+1)(2m+3)...(2m+2i+1)), positive terms.
+double boys_series(int m, long double t) {
+  long double term = 1.0L / (2 * m + 1), sum = term;
+  for (int i = 1; term > sum * 1e-20L; ++i) {
+    term *= 2 * t / (2 * m + 2 * i + 1);
+    sum += term;
+  }
+  return static_cast<double>(std::exp(-t) * sum);
+}
+
+// F_m(k step) at [k][m]; dF_m/dt = -F_(m+1) gives the Taylor series.
+using BoysTable = std::vector<std::array<double, table_orders>>;
+
+const BoysTable& boys_table() {
+  static const BoysTable table = [] {
+    BoysTable rows(table_points);
+    for (int k = 0; k < table_points; ++k)
+      for (int m = 0; m < table_orders; ++m)
+        rows[static_cast<std::size_t>(k)][static_cast<std::size_t>(m)] = boys_series(m, k * static_cast<long double>(table_step));
+    return rows;
+  }();
+  return table;
+}
+
 }  // namespace
 
 double boys_f0(double t) {
@@ -52,9 +84,8 @@ BoysValues boys_f0_to_f16(double t) {
     return factors;
   }();
   BoysValues F;
-  if (t >= 70.0) {  // every order by its asymptotic form (2m-1)!!/2^(m+1) sqrt(pi/t^(2m+1))
-    F[0] = half_sqrt_pi / std::sqrt(t);
-    for (std::size_t m = 0; m < 16; ++m) F[m + 1] = F[m] * static_cast<double>(2 * m + 1) / (2.0 * t);
+  if (t >= asymptotic_start) {  // every order by its asymptotic form (2m-1)!!/2^(m+1) sqrt(pi/t^(2m+1))
+    boys_f0_to_fn(t, F);
     return F;
   }
   const double E = std::exp(-t);
@@ -62,6 +93,36 @@ BoysValues boys_f0_to_f16(double t) {
   for (int m = 15; m >= 0; --m)
     F[static_cast<std::size_t>(m)] = (2.0 * t * F[static_cast<std::size_t>(m) + 1] + E) * reciprocal_odd[static_cast<std::size_t>(m)];
   return F;
+}
+
+void boys_f0_to_fn(double t, std::span<double> F) {
+  static constexpr auto reciprocal_factorial = [] {
+    std::array<double, taylor_terms> factors{};
+    double factorial = 1.0;
+    for (int j = 0; j < taylor_terms; ++j) {
+      if (j > 0) factorial *= j;
+      factors[static_cast<std::size_t>(j)] = 1.0 / factorial;
+    }
+    return factors;
+  }();
+  if (t >= asymptotic_start) {
+    F[0] = half_sqrt_pi / std::sqrt(t);
+    for (std::size_t m = 0; m + 1 < F.size(); ++m) F[m + 1] = F[m] * static_cast<double>(2 * m + 1) / (2.0 * t);
+    return;
+  }
+  const BoysTable& table = boys_table();
+  const auto k = static_cast<std::size_t>(std::max(0.0, t) * (1.0 / table_step) + 0.5);
+  const double* row = table[k].data();
+  // Every order from its own series: no exp(-t), and no chain between orders.
+  const double minus_delta = static_cast<double>(k) * table_step - t;
+  std::array<double, taylor_terms> weight;
+  double power = 1.0;
+  for (std::size_t j = 0; j < taylor_terms; ++j, power *= minus_delta) weight[j] = power * reciprocal_factorial[j];
+  for (std::size_t m = 0; m < F.size(); ++m) {
+    double value = 0.0;
+    for (std::size_t j = taylor_terms; j-- > 0;) value += weight[j] * row[m + j];
+    F[m] = value;
+  }
 }
 
 }  // namespace kalp

@@ -6,6 +6,7 @@
 // (36 for F_0 alone, 70 for the set) take the asymptotic form of every
 // order. A negative t takes the first interval.
 #include <array>
+#include <span>
 
 namespace kalp {
 
@@ -15,5 +16,11 @@ double boys_f0(double t);
 
 // F_16 from its fit, then downward F_m = (2t F_(m+1) + exp(-t)) / (2m + 1).
 BoysValues boys_f0_to_f16(double t);
+
+// F_0 .. F_n into F[0 .. n], n <= 16, for t >= 0, each
+// from its Taylor series about the nearest point of a table spaced 0.1
+// (eight terms, truncation below 1e-15 relative), the table summed once
+// from the power series. Far arguments as above.
+void boys_f0_to_fn(double t, std::span<double> F);
 
 }  // namespace kalp

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <thread>
 
 #include "engine/common/thread_count.h"
@@ -73,13 +74,38 @@ BasisShells basis_shells(const CaseStorage& storage, const std::vector<Contracte
   return result;
 }
 
-ShellQuartetBlock quartet_block(const BasisShells& shells, const std::array<std::size_t, 4>& quartet) {
-  const BasisShell& a = shells.shells[quartet[0]];
-  const BasisShell& b = shells.shells[quartet[1]];
-  const BasisShell& c = shells.shells[quartet[2]];
-  const BasisShell& d = shells.shells[quartet[3]];
-  const double scale = a.largest_factor * b.largest_factor * c.largest_factor * d.largest_factor;
-  return shell_quartet_integrals(a.shell, b.shell, c.shell, d.shell, screening_threshold / scale);
+// The shell pairs of the quartets computed so far, each made once: made in
+// the serial walk, read by the threads.
+class ShellPairs {
+ public:
+  explicit ShellPairs(const BasisShells& shells)
+      : shells_(shells), count_(shells.shells.size()), pairs_(count_ * count_) {}
+  const ShellPair& get(std::size_t a, std::size_t b) {
+    std::unique_ptr<ShellPair>& pair = pairs_[a * count_ + b];
+    if (!pair) pair = std::make_unique<ShellPair>(make_shell_pair(shells_.shells[a].shell, shells_.shells[b].shell));
+    return *pair;
+  }
+
+ private:
+  const BasisShells& shells_;
+  std::size_t count_;
+  std::vector<std::unique_ptr<ShellPair>> pairs_;
+};
+
+struct QuartetPairs {
+  const ShellPair* bra;
+  const ShellPair* ket;
+};
+
+QuartetPairs quartet_pairs(ShellPairs& pairs, const std::array<std::size_t, 4>& quartet) {
+  return {&pairs.get(quartet[0], quartet[1]), &pairs.get(quartet[2], quartet[3])};
+}
+
+ShellQuartetBlock quartet_block(const BasisShells& shells, const std::array<std::size_t, 4>& quartet,
+                                const QuartetPairs& pairs) {
+  double scale = 1.0;
+  for (const std::size_t s : quartet) scale *= shells.shells[s].largest_factor;
+  return shell_quartet_integrals(*pairs.bra, *pairs.ket, screening_threshold / scale);
 }
 
 void announce_quartet(LineSink& console, int i, int j, int k, int l) {
@@ -90,6 +116,7 @@ void announce_quartet(LineSink& console, int i, int j, int k, int l) {
 // One computed shell quartet and the integrals it stores.
 struct QuartetJob {
   std::array<std::size_t, 4> shells;
+  QuartetPairs pairs;
   std::array<int, 4> first;  // the integral that asked for it, as announced
   struct Entry {
     PackedIndex serial;
@@ -123,7 +150,7 @@ void compute_in_parallel(const BasisShells& shells, std::vector<QuartetJob>& job
   const auto work = [&] {
     for (std::size_t k; (k = next++) < jobs.size();) {
       QuartetJob& job = jobs[order[k]];
-      const ShellQuartetBlock block = quartet_block(shells, job.shells);
+      const ShellQuartetBlock block = quartet_block(shells, job.shells, job.pairs);
       job.values.clear();
       for (const QuartetJob::Entry& e : job.entries) job.values.push_back(e.factor * block(e.m[0], e.m[1], e.m[2], e.m[3]));
     }
@@ -142,7 +169,9 @@ double gaussian_two_electron_integral(const CaseStorage& storage, const std::vec
   const BasisShells shells = basis_shells(storage, basis);
   const auto shell = [&](int f) { return shells.shell_of[static_cast<std::size_t>(f - 1)]; };
   const auto member = [&](int f) { return shells.member_of[static_cast<std::size_t>(f - 1)]; };
-  const ShellQuartetBlock block = quartet_block(shells, {shell(i), shell(j), shell(k), shell(l)});
+  ShellPairs pairs(shells);
+  const std::array<std::size_t, 4> quartet{shell(i), shell(j), shell(k), shell(l)};
+  const ShellQuartetBlock block = quartet_block(shells, quartet, quartet_pairs(pairs, quartet));
   return member(i).factor * member(j).factor * member(k).factor * member(l).factor *
          block(member(i).m, member(j).m, member(k).m, member(l).m);
 }
@@ -150,6 +179,7 @@ double gaussian_two_electron_integral(const CaseStorage& storage, const std::vec
 void gaussian_two_electron_all(CaseStorage& storage, const std::vector<ContractedGaussian>& basis,
                                IntegralProgress& progress, const CheckpointWriter& checkpoint, LineSink& console) {
   const BasisShells shells = basis_shells(storage, basis);
+  ShellPairs pairs(shells);
   const int threads = engine_thread_count();
   std::vector<char> stored(static_cast<std::size_t>(storage.two_electron_length), 0);
   progress.integral_stage = 4;
@@ -177,7 +207,8 @@ void gaussian_two_electron_all(CaseStorage& storage, const std::vector<Contracte
         for (int l = 1; l <= (k == i ? j : k); ++l) {
           if (stored[static_cast<std::size_t>(two_electron_index(i, j, k, l) - 1)]) continue;
           // Each pair with its smaller index first.
-          QuartetJob job{{shell(j), shell(i), shell(l), shell(k)}, {j, i, l, k}, {}, {}};
+          const std::array<std::size_t, 4> quartet{shell(j), shell(i), shell(l), shell(k)};
+          QuartetJob job{quartet, quartet_pairs(pairs, quartet), {j, i, l, k}, {}, {}};
           for (const ShellMember& a : shells.shells[job.shells[0]].members)
             for (const ShellMember& b : shells.shells[job.shells[1]].members)
               for (const ShellMember& c : shells.shells[job.shells[2]].members)

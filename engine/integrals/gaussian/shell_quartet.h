@@ -8,23 +8,16 @@
 // harmonic r^l P_l^|m| e^(i |m| phi) (solid_harmonics.h) about the shell's
 // centre times sum_k coefficient_k exp(-exponent_k r^2), primitives not
 // normalised one by one. The Cartesian integrals come from the
-// McMurchie-Davidson scheme: each primitive pair is expanded in Hermite
-// Gaussians about its product centre (E coefficients), and the Coulomb
-// integral of two Hermite Gaussians is R_tuv of the Boys functions
-// [McMurchie and Davidson, J. Comput. Phys. 26 (1978) 218; Helgaker,
-// Jorgensen and Olsen, Molecular Electronic-Structure Theory, 9.9].
+// McMurchie-Davidson scheme: the Hermite coefficients of each primitive
+// pair (shell_pair.h) and the Coulomb integrals of two Hermite Gaussians
+// (hermite_coulomb.h) [Helgaker, Jorgensen and Olsen, Molecular
+// Electronic-Structure Theory, 9.9].
 #include <array>
 #include <vector>
 
-#include "engine/integrals/gaussian/gaussian_basis.h"
+#include "engine/integrals/gaussian/shell_pair.h"
 
 namespace kalp {
-
-struct GaussianShell {
-  int l;  // 0 to 3
-  std::array<double, 3> centre;
-  std::vector<GaussianPrimitive> primitives;
-};
 
 // The components (m1, m2, m3, m4), each m from -l to l of its shell.
 class ShellQuartetBlock {
@@ -43,13 +36,9 @@ class ShellQuartetBlock {
   std::vector<double> values_;
 };
 
-// Primitive quartets whose prefactor 2 pi^(5/2) K_ab K_cd / (p q sqrt(p+q))
-// lies below `screening_threshold` are skipped.
-ShellQuartetBlock shell_quartet_integrals(const GaussianShell& a, const GaussianShell& b, const GaussianShell& c,
-                                          const GaussianShell& d, double screening_threshold);
-
-// (ss|ss) alone, from F_0: the path of four s shells, without screening.
-double ssss_quartet_integral(const GaussianShell& a, const GaussianShell& b, const GaussianShell& c,
-                             const GaussianShell& d);
+// (ab|cd) for the bra pair (a, b) and the ket pair (c, d). Primitive
+// quartets whose prefactor 2 pi^(5/2) K_ab K_cd / (p q sqrt(p+q)) lies
+// below `screening_threshold` are skipped.
+ShellQuartetBlock shell_quartet_integrals(const ShellPair& bra, const ShellPair& ket, double screening_threshold);
 
 }  // namespace kalp

@@ -66,12 +66,36 @@ TEST(BoysFunctions, EveryOrderWithinItsRelativeToleranceAgainstTheSeries) {
     EXPECT_LT(worst[static_cast<std::size_t>(m)], 5e-14) << "F_" << m << " at t = " << worst_t[static_cast<std::size_t>(m)];
 }
 
+// The table's Taylor series and the downward recursion from each highest
+// order asked for; the far midpoints between table points are the worst.
+TEST(BoysFunctions, TaylorTableWithinItsRelativeToleranceFromEveryHighestOrder) {
+  std::vector<double> t = arguments();
+  for (int k = 0; k < 700; ++k) t.push_back(0.1 * k + 0.05);
+  for (const int n : {0, 1, 2, 4, 7, 12, 16}) {
+    double worst = 0.0, worst_t = 0.0;
+    int worst_m = 0;
+    for (const double x : t) {
+      BoysValues F{};
+      boys_f0_to_fn(x, std::span<double>(F.data(), static_cast<std::size_t>(n) + 1));
+      for (int m = 0; m <= n; ++m) {
+        const long double exact = series(m, x);
+        const double error = static_cast<double>(std::fabs((F[static_cast<std::size_t>(m)] - exact) / exact));
+        if (error > worst) worst = error, worst_t = x, worst_m = m;
+      }
+    }
+    EXPECT_LT(worst, 1e-14) << "from F_" << n << ": F_" << worst_m << " at t = " << worst_t;
+  }
+}
+
 TEST(BoysFunctions, HugeArgumentsTakeTheAsymptoticFormOfEveryOrder) {
   for (const double t : {1e3, 1e12, 1e40}) {
     const BoysValues F = boys_f0_to_f16(t);
     EXPECT_DOUBLE_EQ(F[0], 0.8862269254527579 / std::sqrt(t));
     EXPECT_DOUBLE_EQ(F[1], F[0] / (2.0 * t));
     EXPECT_EQ(boys_f0(t), 0.8862269254527579 / std::sqrt(t));
+    std::array<double, 2> low;
+    boys_f0_to_fn(t, low);
+    EXPECT_EQ(low[1], F[1]);
   }
 }
 

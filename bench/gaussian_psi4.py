@@ -1,0 +1,27 @@
+#!/usr/bin/env python3
+"""psi4's SCF and MP2 on a molecule and contracted basis that
+bench_gaussian_benchmark writes with --psi4-input (geometry, a line
+"----", the basis), on the given number of threads; prints the wall time
+and CPU time of the energy call and the energies.
+
+    /usr/bin/python3 bench/gaussian_psi4.py INPUT THREADS
+"""
+import sys
+import time
+
+sys.path.insert(0, "/usr/lib/x86_64-linux-gnu")  # where Debian's psi4 keeps its module
+import psi4
+
+geometry, basis = open(sys.argv[1]).read().split("----\n")
+psi4.core.be_quiet()
+psi4.set_num_threads(int(sys.argv[2]))
+psi4.set_memory("2 GB")
+psi4.geometry(geometry)
+psi4.basis_helper(basis, name="kalp")
+psi4.set_options({"scf_type": "pk", "mp2_type": "conv", "freeze_core": False, "puream": True})
+start, cpu_start = time.monotonic(), time.process_time()
+psi4.energy("mp2")
+print("wall %.2f" % (time.monotonic() - start))
+print("cpu %.2f" % (time.process_time() - cpu_start))
+print("SCF %.10f" % psi4.variable("SCF TOTAL ENERGY"))
+print("MP2 %.10f" % psi4.variable("MP2 CORRELATION ENERGY"))

@@ -1,0 +1,44 @@
+#pragma once
+// The Hermite Coulomb integrals R_tuv = R^(0)_tuv, t + u + v <= L, of the
+// McMurchie-Davidson scheme, from R^(n)_000 = (-2 alpha)^n F_n(alpha |PQ|^2)
+// [Helgaker, Jorgensen and Olsen, Molecular Electronic-Structure Theory,
+// 9.9.18]. The recursion's order of steps is laid down once for each L, so
+// a primitive quartet only runs through it.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace kalp {
+
+// Position of (t, u, v) among the Hermite indices taken by total order N,
+// then t from N down, then u from N - t down: (0,0,0), (1,0,0), (0,1,0),
+// (0,0,1), (2,0,0), ...
+constexpr std::size_t hermite_position(int t, int u, int v) {
+  const int N = t + u + v;
+  return static_cast<std::size_t>(N * (N + 1) * (N + 2) / 6 + (N - t) * (N - t + 1) / 2 + (N - t - u));
+}
+
+constexpr std::size_t hermite_count(int L) { return static_cast<std::size_t>((L + 1) * (L + 2) * (L + 3) / 6); }
+
+class HermiteCoulomb {
+ public:
+  explicit HermiteCoulomb(int L);
+  // Fills scale R_tuv for the pair of exponent alpha = p q / (p + q), PQ = P - Q.
+  void compute(double alpha, const std::array<double, 3>& PQ, double scale);
+  // R_tuv at hermite_position(t, u, v).
+  const double* values() const { return r_.data(); }
+
+ private:
+  struct Step {
+    std::uint16_t target, lower, lowest;  // R^(n)_tuv from R^(n+1) one and two below along `axis`
+    std::uint8_t lowest_factor;           // t - 1 (or u - 1, v - 1)
+    std::uint8_t axis;
+  };
+  int L_;
+  std::size_t width_;  // Hermite indices per order n
+  std::vector<Step> steps_;
+  std::vector<double> r_;
+};
+
+}  // namespace kalp

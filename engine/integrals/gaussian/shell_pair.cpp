@@ -1,0 +1,118 @@
+#include "engine/integrals/gaussian/shell_pair.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+
+namespace kalp {
+namespace {
+
+const double bound_scale = std::sqrt(34.986836655249725 / std::sqrt(2.0));  // sqrt(2 pi^(5/2) / sqrt 2)
+
+// E^(ij)_t along one axis for i <= la, j <= lb [Helgaker et al., 9.5.6].
+class HermiteAxis {
+ public:
+  HermiteAxis(int la, int lb, double p, double PA, double PB)
+      : lb_(lb), width_(la + lb + 2), e_(static_cast<std::size_t>((la + 1) * (lb + 1) * width_), 0.0) {
+    const double half_over_p = 0.5 / p;
+    at(0, 0, 0) = 1.0;
+    const auto step = [&](int i, int j, int ni, int nj, double X) {
+      for (int t = 0; t <= ni + nj; ++t)
+        at(ni, nj, t) = (t > 0 ? half_over_p * get(i, j, t - 1) : 0.0) + X * get(i, j, t) + (t + 1) * get(i, j, t + 1);
+    };
+    for (int i = 0; i < la; ++i) step(i, 0, i + 1, 0, PA);
+    for (int i = 0; i <= la; ++i)
+      for (int j = 0; j < lb; ++j) step(i, j, i, j + 1, PB);
+  }
+  double get(int i, int j, int t) const { return t > i + j ? 0.0 : e_[index(i, j, t)]; }
+
+ private:
+  double& at(int i, int j, int t) { return e_[index(i, j, t)]; }
+  std::size_t index(int i, int j, int t) const { return static_cast<std::size_t>((i * (lb_ + 1) + j) * width_ + t); }
+  int lb_;
+  int width_;
+  std::vector<double> e_;
+};
+
+// The c of the first primitive pair; the others' terms follow the same
+// pattern (the zeros of E do not depend on p on one centre).
+void one_centre_coefficients(ShellPair& pair) {
+  const double two_p = 2.0 * pair.primitives.front().p;
+  for (const HermiteTerm& term : pair.terms_of(0)) {
+    const Monomial& h = pair.used[term.used];
+    pair.one_centre_terms.push_back({term.component, term.used, term.value * std::pow(two_p, (pair.L + h[0] + h[1] + h[2]) / 2)});
+  }
+}
+
+}  // namespace
+
+std::vector<Monomial> cartesian_monomials(int l) {
+  std::vector<Monomial> monomials;
+  for (int px = l; px >= 0; --px)
+    for (int py = l - px; py >= 0; --py) monomials.push_back({px, py, l - px - py});
+  return monomials;
+}
+
+ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b) {
+  const std::vector<Monomial> ma = cartesian_monomials(a.l), mb = cartesian_monomials(b.l);
+  ShellPair pair{a.l, b.l, a.l + b.l, ma.size() * mb.size(), {}, {}, {}, {}, a.centre == b.centre, {}};
+  std::vector<Monomial> hermite;
+  for (int N = 0; N <= pair.L; ++N)
+    for (const Monomial& h : cartesian_monomials(N)) hermite.push_back(h);
+
+  double AB2 = 0.0;
+  for (std::size_t x = 0; x < 3; ++x) AB2 += (a.centre[x] - b.centre[x]) * (a.centre[x] - b.centre[x]);
+  std::vector<PrimitivePair> primitives;
+  std::vector<std::vector<double>> coefficients;  // [component pair][Hermite index], dense
+  for (const GaussianPrimitive& ga : a.primitives) {
+    for (const GaussianPrimitive& gb : b.primitives) {
+      PrimitivePair primitive;
+      primitive.p = ga.exponent + gb.exponent;
+      for (std::size_t x = 0; x < 3; ++x)
+        primitive.P[x] = (ga.exponent * a.centre[x] + gb.exponent * b.centre[x]) / primitive.p;
+      primitive.prefactor = ga.coefficient * gb.coefficient * std::exp(-ga.exponent * gb.exponent / primitive.p * AB2);
+      primitive.bound = std::fabs(primitive.prefactor) * std::pow(primitive.p, -1.25) * bound_scale;
+      const std::array<HermiteAxis, 3> axes{
+          HermiteAxis(a.l, b.l, primitive.p, primitive.P[0] - a.centre[0], primitive.P[0] - b.centre[0]),
+          HermiteAxis(a.l, b.l, primitive.p, primitive.P[1] - a.centre[1], primitive.P[1] - b.centre[1]),
+          HermiteAxis(a.l, b.l, primitive.p, primitive.P[2] - a.centre[2], primitive.P[2] - b.centre[2])};
+      std::vector<double> E;
+      E.reserve(pair.components * hermite.size());
+      for (const Monomial& ca : ma)
+        for (const Monomial& cb : mb)
+          for (const Monomial& h : hermite)
+            E.push_back(axes[0].get(ca[0], cb[0], h[0]) * axes[1].get(ca[1], cb[1], h[1]) *
+                        axes[2].get(ca[2], cb[2], h[2]));
+      primitives.push_back(primitive);
+      coefficients.push_back(std::move(E));
+    }
+  }
+
+  std::vector<std::size_t> order(primitives.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t x, std::size_t y) { return primitives[x].bound > primitives[y].bound; });
+  constexpr std::uint16_t unused = 0xffff;
+  std::vector<std::uint16_t> used_place(hermite.size(), unused);
+  for (std::size_t h = 0; h < hermite.size(); ++h)
+    for (const std::vector<double>& E : coefficients)
+      for (std::size_t component = 0; component < pair.components; ++component)
+        if (used_place[h] == unused && E[component * hermite.size() + h] != 0.0) {
+          used_place[h] = static_cast<std::uint16_t>(pair.used.size());
+          pair.used.push_back(hermite[h]);
+        }
+  for (const std::size_t k : order) {
+    pair.primitives.push_back(primitives[k]);
+    pair.first_term.push_back(pair.terms.size());
+    for (std::size_t component = 0; component < pair.components; ++component)
+      for (std::size_t h = 0; h < hermite.size(); ++h)
+        if (const double value = coefficients[k][component * hermite.size() + h]; value != 0.0)
+          pair.terms.push_back({static_cast<std::uint16_t>(component), used_place[h], value});
+  }
+  pair.first_term.push_back(pair.terms.size());
+  if (pair.one_centre) one_centre_coefficients(pair);
+  return pair;
+}
+
+}  // namespace kalp

@@ -1,0 +1,70 @@
+#pragma once
+// What the two-electron integrals need of two shells of contracted
+// Gaussians, worked out once for every shell quartet the pair takes part
+// in: each primitive pair's exponent sum p, product centre P, prefactor
+// c_a c_b exp(-alpha beta |AB|^2 / p) and Hermite coefficients E
+// [McMurchie and Davidson, J. Comput. Phys. 26 (1978) 218; Helgaker,
+// Jorgensen and Olsen, Molecular Electronic-Structure Theory, 9.5].
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/integrals/gaussian/gaussian_basis.h"
+
+namespace kalp {
+
+struct GaussianShell {
+  int l;  // 0 to 3
+  std::array<double, 3> centre;
+  std::vector<GaussianPrimitive> primitives;
+};
+
+using Monomial = std::array<int, 3>;  // powers of x, y, z
+
+// x^l, x^(l-1) y, ..., z^l: px from l down, then py from l - px down.
+std::vector<Monomial> cartesian_monomials(int l);
+
+struct PrimitivePair {
+  double p;
+  std::array<double, 3> P;
+  double prefactor;
+  // |prefactor| p^(-5/4) times sqrt(2 pi^(5/2) / sqrt 2): the product of
+  // two of them bounds 2 pi^(5/2) |K_ab K_cd| / (p q sqrt(p + q)), since
+  // sqrt(p + q) >= sqrt 2 (p q)^(1/4).
+  double bound;
+};
+
+// One Hermite coefficient E_tuv of a component pair of one primitive pair
+// (x - A)^i (x - B)^j exp(...) = K sum E_tuv Lambda_tuv, the Hermite index
+// given by its place in ShellPair::used. Coefficients that are 0 (on one
+// centre about half of them along each axis) are left out.
+struct HermiteTerm {
+  std::uint16_t component;  // Cartesian component pair, a's major
+  std::uint16_t used;
+  double value;
+};
+
+struct ShellPair {
+  int la, lb;
+  int L;                       // la + lb
+  std::size_t components;
+  std::vector<PrimitivePair> primitives;  // largest bound first
+  std::vector<Monomial> used;  // the Hermite indices with a term in some primitive pair
+  std::vector<HermiteTerm> terms;          // by primitive pair
+  std::vector<std::size_t> first_term;     // of each primitive pair, and the end
+  // Both shells on one centre: P = A for every primitive pair and
+  // E_tuv = c_tuv (2p)^(-(L + t + u + v) / 2), the c the same for all of
+  // them. These are the c, in the terms' order.
+  bool one_centre;
+  std::vector<HermiteTerm> one_centre_terms;
+
+  std::span<const HermiteTerm> terms_of(std::size_t primitive) const {
+    return {terms.data() + first_term[primitive], terms.data() + first_term[primitive + 1]};
+  }
+};
+
+ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b);
+
+}  // namespace kalp
