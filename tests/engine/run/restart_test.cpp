@@ -49,6 +49,9 @@ struct RestartCase {
   NumericCase computed;
 };
 
+// Test names stay the same from run to run (ctest keeps timings by name).
+void PrintTo(const RestartCase& c, std::ostream* out) { *out << c.name; }
+
 // Lines that may differ between runs: the times they took.
 const std::regex timing_line("[^\r\n]*TIEMPO EMPLEADO[^\r\n]*");
 
@@ -112,10 +115,12 @@ TEST_P(Restart, ResumesAKilledRunToTheEnergiesOfAnUninterruptedOne) {
         << report;
 }
 
+// Each case spends well over a second in its two-electron phase on one
+// thread, since checkpoints are at least a second apart.
 INSTANTIATE_TEST_SUITE_P(Methods, Restart,
                          ::testing::Values(RestartCase{"analytic", helium("ANL", 30, 0)},
                                            RestartCase{"gaussian", helium("GSS", 34, 0)},
-                                           RestartCase{"sampled", helium("HAS", 5, 100000)}),
+                                           RestartCase{"sampled", helium("HAS", 8, 60000)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A disk that fills while the finished two-electron phase is written: the
