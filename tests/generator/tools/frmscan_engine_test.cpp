@@ -172,6 +172,26 @@ class ScanEngine : public QObject {
       QVERIFY2(std::abs(energy.toDouble() + 2.84765625) < 1e-6, qPrintable(energy));
     }
   }
+
+  // Step 10's integral-file name, the data-file name's, passes the longest
+  // the validation allows: its box, then the scan's, and the summary keeps
+  // steps 0 to 9.
+  void stepWhoseValidationFailsStops() {
+    frmportada portada;
+    const QString stem = QString(74, 'h');
+    write(mdkalp.dir_datos + stem + ".dat", helium_data_file({"0", "0", "0"}, "he.int"));
+    write(mdkalp.dir_datos + "he_fin.dat", helium_data_file({"1", "0", "0"}, "he.int"));
+    const QString cause = QString::fromUtf8("El nombre del archivo de integrales no puede tener más de 80 caracteres");
+    bench.services().message_box.expect(platform_qt::estilo::informacion, cause, 1);
+    bench.services().message_box.expect(platform_qt::estilo::informacion,
+                                        "El scan se ha detenido en el caso " + stem + "_10: " + cause, 1);
+    scan_window(portada, stem + ".dat", "he_fin.dat", 10).OKButton->click();
+    QVERIFY(QFile::exists(mdkalp.dir_datos + stem + "_9.dat"));
+    QVERIFY(!QFile::exists(mdkalp.dir_datos + stem + "_10.dat"));
+    const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + stem + ".min")).split("\r\n");
+    QCOMPARE(table.size(), 6 + 10 + 1);
+    QCOMPARE(table[15].left(6), QString("     9"));
+  }
 };
 
 QTEST_MAIN(ScanEngine)
