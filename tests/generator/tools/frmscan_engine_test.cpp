@@ -65,6 +65,50 @@ QByteArray helium_data_file(const Coordenadas& p, const QString& integral_file, 
   return (lines.join("\r\n") + "\r\n").toLatin1();
 }
 
+// H2 with a 1s function exp(-1.24 R) on each nucleus, expanded in three
+// Gaussians, the nuclei at -z and z on the z axis.
+QByteArray hydrogen_data_file(const QString& z) {
+  const QStringList lines = {"",
+                             "  TIPO DE INTEGRACION Y DE SCF:",
+                             "  GSS  1  HF",
+                             "  CRITERIOS DE CONVERGENCIA:",
+                             "  0.0000001  0  0",
+                             "  NOMBRE DEL FICHERO DE INTEGRALES:",
+                             "  h2.int",
+                             "  NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:",
+                             "           2           2 ",
+                             "  UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS",
+                             "  E",
+                             "  VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))",
+                             "  0           1.24          0",
+                             "  0           1.24          0",
+                             "  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):",
+                             "     0     0     ",
+                             QString::fromUtf8("  Nº DE GAUSSIANAS PARA EL DESARROLLO:"),
+                             "  3",
+                             "  CALCULAR UNA SOLA INTEGRAL:",
+                             "  N",
+                             "  UTILIZAR FUNCIONES RECORTADAS:",
+                             "   0 ",
+                             "  COORDENADAS Y CARGA NUCLEARES:",
+                             "  0         0         " + column("-" + z, 14) + "1",
+                             "  0         0         " + column(z, 14) + "1",
+                             "  COEFICIENTES DEL POTENCIAL EXTERNO:",
+                             "  0         0         0",
+                             "  ORIGENES DE LAS FUNCIONES DE BASE:",
+                             "  0         0         " + column("-" + z, 11) + "1 ",
+                             "  0         0         " + column(z, 11) + "2 ",
+                             "  NUMEROS DE OCUPACION ALFA:",
+                             "     1     0     ",
+                             "  NUMEROS DE OCUPACION BETA:",
+                             "     1     0     ",
+                             "  COEFICIENTES INICIALES (ALFA):",
+                             "  0.5  0.5  ",
+                             "  COEFICIENTES INICIALES (BETA):",
+                             "  0.5  0.5  "};
+  return (lines.join("\r\n") + "\r\n").toLatin1();
+}
+
 void write(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
@@ -171,6 +215,25 @@ class ScanEngine : public QObject {
       QCOMPARE(energy, lee_energia_min(name));
       QVERIFY2(std::abs(energy.toDouble() + 2.84765625) < 1e-6, qPrintable(energy));
     }
+  }
+
+  // H2 stretched from 1.2 to 1.6 bohr: both nuclei move, the diameter is
+  // their distance, and at 1.4 bohr the energy is the STO-3G value for
+  // zeta 1.24, -1.1167143 hartree (Szabo and Ostlund, table 3.7).
+  void hydrogenStretchedThroughItsMinimum() {
+    frmportada portada;
+    write(mdkalp.dir_datos + "h2.dat", hydrogen_data_file("0.6"));
+    write(mdkalp.dir_datos + "h2_fin.dat", hydrogen_data_file("0.8"));
+    scan_window(portada, "h2.dat", "h2_fin.dat", 2).OKButton->click();
+    QCOMPARE(mdkalp.codigo_salida, 0.0);
+    const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + "h2.min")).split("\r\n");
+    QCOMPARE(table.size(), 13);
+    QCOMPARE(table[2], QString::fromUtf8(" Scan de los átomos: Hidrógeno Hidrógeno "));
+    const QStringList diameters = {"1.2000", "1.4000", "1.6000"};
+    for (int k = 0; k <= 2; ++k) QCOMPARE(table[6 + k].mid(17, 6), diameters[k]);
+    QVERIFY2(std::abs(table[7].mid(31).toDouble() + 1.1167143) < 2e-7, qPrintable(table[7]));
+    QVERIFY(table[7].mid(31).toDouble() < table[6].mid(31).toDouble());
+    QVERIFY(table[7].mid(31).toDouble() < table[8].mid(31).toDouble());
   }
 
   // Step 10's integral-file name, the data-file name's, passes the longest
