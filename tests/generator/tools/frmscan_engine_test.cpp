@@ -208,8 +208,9 @@ class ScanEngine : public QObject {
     const QStringList positions = {"0.", "0.5", "1.", "1.5"};
     for (int k = 0; k <= 3; ++k) {
       const QString name = "he_" + QString::number(k);
+      const QByteArray expected = helium_data_file({positions[k], "0.", "0."}, name + ".int", k == 0 ? "1" : "1.00000000");
       QCOMPARE(QString::fromLatin1(read(mdkalp.dir_datos + name + ".dat")).split("\r\n"),
-               QString::fromLatin1(helium_data_file({positions[k], "0.", "0."}, name + ".int", k == 0 ? "1" : "1.00000000")).split("\r\n"));
+               QString::fromLatin1(expected).split("\r\n"));
       QCOMPARE(table[6 + k].left(23), QString("     %1           0.0000").arg(k));
       const QString energy = table[6 + k].mid(31);
       QCOMPARE(energy, lee_energia_min(name));
