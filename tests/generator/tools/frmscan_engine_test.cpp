@@ -26,9 +26,8 @@ QByteArray read(const QString& path) {
 QString column(const QString& text, int width) { return text.leftJustified(width, ' '); }
 
 // Helium with one 1s function exp(-1.6875 R) centred on the nucleus, by the
-// analytic method, at the nucleus position the scan wrote.
-QByteArray helium_data_file(const FakeEditorScan& editor) {
-  const Coordenadas& p = editor.nuclei.at(0);
+// analytic method, at that position, with that initial coefficient.
+QByteArray helium_data_file(const Coordenadas& p, const QString& integral_file, const QString& coefficient = "1") {
   const QString position = "  " + column(p.x, 10) + column(p.y, 10) + column(p.z, 10);
   const QStringList lines = {"",
                              "  TIPO DE INTEGRACION Y DE SCF:",
@@ -36,7 +35,7 @@ QByteArray helium_data_file(const FakeEditorScan& editor) {
                              "  CRITERIOS DE CONVERGENCIA:",
                              "  0.0000001  0  0",
                              "  NOMBRE DEL FICHERO DE INTEGRALES:",
-                             "  he.int",
+                             "  " + integral_file,
                              "  NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:",
                              "           1           1 ",
                              "  UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS",
@@ -60,10 +59,70 @@ QByteArray helium_data_file(const FakeEditorScan& editor) {
                              "  NUMEROS DE OCUPACION BETA:",
                              "     1     ",
                              "  COEFICIENTES INICIALES (ALFA):",
-                             "  1  ",
+                             "  " + coefficient + "  ",
                              "  COEFICIENTES INICIALES (BETA):",
-                             "  1  "};
+                             "  " + coefficient + "  "};
   return (lines.join("\r\n") + "\r\n").toLatin1();
+}
+
+// H2 with a 1s function exp(-1.24 R) on each nucleus, expanded in three
+// Gaussians, the nuclei at -z and z on the z axis.
+QByteArray hydrogen_data_file(const QString& z) {
+  const QStringList lines = {"",
+                             "  TIPO DE INTEGRACION Y DE SCF:",
+                             "  GSS  1  HF",
+                             "  CRITERIOS DE CONVERGENCIA:",
+                             "  0.0000001  0  0",
+                             "  NOMBRE DEL FICHERO DE INTEGRALES:",
+                             "  h2.int",
+                             "  NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:",
+                             "           2           2 ",
+                             "  UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS",
+                             "  E",
+                             "  VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))",
+                             "  0           1.24          0",
+                             "  0           1.24          0",
+                             "  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):",
+                             "     0     0     ",
+                             QString::fromUtf8("  Nº DE GAUSSIANAS PARA EL DESARROLLO:"),
+                             "  3",
+                             "  CALCULAR UNA SOLA INTEGRAL:",
+                             "  N",
+                             "  UTILIZAR FUNCIONES RECORTADAS:",
+                             "   0 ",
+                             "  COORDENADAS Y CARGA NUCLEARES:",
+                             "  0         0         " + column("-" + z, 14) + "1",
+                             "  0         0         " + column(z, 14) + "1",
+                             "  COEFICIENTES DEL POTENCIAL EXTERNO:",
+                             "  0         0         0",
+                             "  ORIGENES DE LAS FUNCIONES DE BASE:",
+                             "  0         0         " + column("-" + z, 11) + "1 ",
+                             "  0         0         " + column(z, 11) + "2 ",
+                             "  NUMEROS DE OCUPACION ALFA:",
+                             "     1     0     ",
+                             "  NUMEROS DE OCUPACION BETA:",
+                             "     1     0     ",
+                             "  COEFICIENTES INICIALES (ALFA):",
+                             "  0.5  0.5  ",
+                             "  COEFICIENTES INICIALES (BETA):",
+                             "  0.5  0.5  "};
+  return (lines.join("\r\n") + "\r\n").toLatin1();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+// The main window's own scan window, on the two named data files.
+frmscan& scan_window(frmportada& portada, const QString& initial, const QString& final_, int steps) {
+  portada.muestra_scan();
+  frmscan& window = *portada.ventana_scan.existing();
+  window.File1->findItems(initial, Qt::MatchExactly).front()->setSelected(true);
+  window.File2->findItems(final_, Qt::MatchExactly).front()->setSelected(true);
+  window.txtscasos->setText(QString::number(steps));
+  return window;
 }
 
 }  // namespace
@@ -92,7 +151,7 @@ class ScanEngine : public QObject {
     frmportada portada;
     PortadaHerramientas herramientas(portada);
     FakeEditorScan editor;
-    editor.saved_form = helium_data_file;
+    editor.saved_form = [](const FakeEditorScan& saved) { return helium_data_file(saved.nuclei.at(0), "he.int"); };
     for (const auto& [name, x] : {std::pair{"he.dat", "0"}, std::pair{"he_fin.dat", "1.5"}}) {
       QFile file(mdkalp.dir_datos + name);
       QVERIFY(file.open(QIODevice::WriteOnly));
@@ -118,6 +177,84 @@ class ScanEngine : public QObject {
       QCOMPARE(energy, table[6].mid(31));
     }
     QVERIFY(!portada.boton(11)->isEnabled());
+  }
+
+  // The main window itself as the scan's editor: it opens both end files,
+  // takes the moved nucleus into its boxes (the function follows it), and
+  // its validation and writer save each step, which the engine then runs.
+  // A start that fails stops the scan on that step with its cause, and a
+  // scan after it runs as the first did.
+  void heliumMovedByTheMainWindow() {
+    const auto x = [](const QString& position) { return Coordenadas{position, "0", "0"}; };
+    frmportada portada;
+    write(mdkalp.dir_datos + "he.dat", helium_data_file(x("0"), "he.int"));
+    write(mdkalp.dir_datos + "he_fin.dat", helium_data_file(x("1.5"), "he.int"));
+    write("kalp", "not a program\n");
+    bench.services().message_box.expect(
+        platform_qt::estilo::informacion,
+        "El scan se ha detenido en el caso he_0: no se ha podido iniciar el programa (código -2147221434)", 1);
+    scan_window(portada, "he.dat", "he_fin.dat", 3).OKButton->click();
+    QVERIFY(!QFile::exists(mdkalp.dir_datos + "he_1.dat"));
+    QVERIFY(QFile::remove("kalp"));
+
+    scan_window(portada, "he.dat", "he_fin.dat", 3).OKButton->click();
+    QCOMPARE(mdkalp.codigo_salida, 0.0);
+    QVERIFY(!portada.ventana_scan.existing());
+    const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + "he.min")).split("\r\n");
+    QCOMPARE(table.size(), 14);
+    QCOMPARE(table[2], QString::fromUtf8(" Scan de los átomos: Helio "));  // cp1252, the tab's caption
+    // The scan writes its positions as "0.####", the point kept; from step 1
+    // on the coefficient is the one the previous step's result file holds.
+    const QStringList positions = {"0.", "0.5", "1.", "1.5"};
+    for (int k = 0; k <= 3; ++k) {
+      const QString name = "he_" + QString::number(k);
+      const QByteArray expected = helium_data_file({positions[k], "0.", "0."}, name + ".int", k == 0 ? "1" : "1.00000000");
+      QCOMPARE(QString::fromLatin1(read(mdkalp.dir_datos + name + ".dat")).split("\r\n"),
+               QString::fromLatin1(expected).split("\r\n"));
+      QCOMPARE(table[6 + k].left(23), QString("     %1           0.0000").arg(k));
+      const QString energy = table[6 + k].mid(31);
+      QCOMPARE(energy, lee_energia_min(name));
+      QVERIFY2(std::abs(energy.toDouble() + 2.84765625) < 1e-6, qPrintable(energy));
+    }
+  }
+
+  // H2 stretched from 1.2 to 1.6 bohr: both nuclei move, the diameter is
+  // their distance, and at 1.4 bohr the energy is the STO-3G value for
+  // zeta 1.24, -1.1167143 hartree (Szabo and Ostlund, table 3.7).
+  void hydrogenStretchedThroughItsMinimum() {
+    frmportada portada;
+    write(mdkalp.dir_datos + "h2.dat", hydrogen_data_file("0.6"));
+    write(mdkalp.dir_datos + "h2_fin.dat", hydrogen_data_file("0.8"));
+    scan_window(portada, "h2.dat", "h2_fin.dat", 2).OKButton->click();
+    QCOMPARE(mdkalp.codigo_salida, 0.0);
+    const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + "h2.min")).split("\r\n");
+    QCOMPARE(table.size(), 13);
+    QCOMPARE(table[2], QString::fromUtf8(" Scan de los átomos: Hidrógeno Hidrógeno "));
+    const QStringList diameters = {"1.2000", "1.4000", "1.6000"};
+    for (int k = 0; k <= 2; ++k) QCOMPARE(table[6 + k].mid(17, 6), diameters[k]);
+    QVERIFY2(std::abs(table[7].mid(31).toDouble() + 1.1167143) < 2e-7, qPrintable(table[7]));
+    QVERIFY(table[7].mid(31).toDouble() < table[6].mid(31).toDouble());
+    QVERIFY(table[7].mid(31).toDouble() < table[8].mid(31).toDouble());
+  }
+
+  // Step 10's integral-file name, the data-file name's, passes the longest
+  // the validation allows: its box, then the scan's, and the summary keeps
+  // steps 0 to 9.
+  void stepWhoseValidationFailsStops() {
+    frmportada portada;
+    const QString stem = QString(74, 'h');
+    write(mdkalp.dir_datos + stem + ".dat", helium_data_file({"0", "0", "0"}, "he.int"));
+    write(mdkalp.dir_datos + "he_fin.dat", helium_data_file({"1", "0", "0"}, "he.int"));
+    const QString cause = QString::fromUtf8("El nombre del archivo de integrales no puede tener más de 80 caracteres");
+    bench.services().message_box.expect(platform_qt::estilo::informacion, cause, 1);
+    bench.services().message_box.expect(platform_qt::estilo::informacion,
+                                        "El scan se ha detenido en el caso " + stem + "_10: " + cause, 1);
+    scan_window(portada, stem + ".dat", "he_fin.dat", 10).OKButton->click();
+    QVERIFY(QFile::exists(mdkalp.dir_datos + stem + "_9.dat"));
+    QVERIFY(!QFile::exists(mdkalp.dir_datos + stem + "_10.dat"));
+    const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + stem + ".min")).split("\r\n");
+    QCOMPARE(table.size(), 6 + 10 + 1);
+    QCOMPARE(table[15].left(6), QString("     9"));
   }
 };
 
