@@ -6,10 +6,8 @@
 #include <QStringList>
 #include <optional>
 
-// A start that failed returns its error number plus &H80040000.
-constexpr int error_de_inicio = -2147221504;
-// What a start refused because a run is in progress returns ("locked").
-constexpr int inicio_rechazado = error_de_inicio + 10;
+#include "generator/tools/estado_motor.h"
+
 
 // The window style of a start: 0..6 as given, none or out of range 6.
 int estilo_de_ventana(std::optional<int> estilo);
@@ -29,5 +27,3 @@ bool motor_en_marcha();
 // While a run is in progress: says so in the shared box and answers true.
 bool rechaza_si_en_marcha();
 
-// Why a run that ended with that status (not 0) failed, for its box.
-QString causa_del_fallo(int codigo);

@@ -16,6 +16,7 @@
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/tools/editor_scan.h"
+#include "generator/tools/estado_motor.h"
 #include "generator/tools/portada.h"
 #include "generator/tools/resumen_scan.h"
 #include "generator/tools/valor_texto.h"
@@ -208,8 +209,7 @@ QString frmscan::ejecuta_paso(const QString& inicial, int k, const std::vector<P
     lbactual->setText("Ejecutando... " + caso);
     const int codigo = portada_.shell_y_espera(caso);
     mdkalp.codigo_salida = codigo;
-    if (codigo < 0) throw ParadaScan("no se ha podido iniciar el programa (código " + QString::number(codigo) + ")");
-    if (codigo != 0) throw ParadaScan("el programa ha terminado con el código " + QString::number(codigo));
+    if (codigo != 0) throw ParadaScan(causa_del_fallo(codigo));
     return lee_energia_min(caso);
   } catch (const ParadaScan& parada) {
     throw ParadaScan("El scan se ha detenido en el caso " + caso + ": " + parada.causa());

@@ -9,6 +9,7 @@
 #include "generator/editor/mdkalp.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/twips.h"
+#include "generator/tools/estado_motor.h"
 #include "generator/tools/portada.h"
 
 using platform_qt::rect_in_twips;
@@ -79,7 +80,7 @@ void frmvarias::OKButton_Click() {
     lbactual->setText("Ejecutando... " + nombre);
     const int codigo = portada_.shell_y_espera(nombre);
     mdkalp.codigo_salida = codigo;
-    if (codigo != 0) fallidos << nombre + " (código " + QString::number(codigo) + ")";
+    if (codigo != 0) fallidos << nombre + " (" + causa_del_fallo(codigo) + ")";
     pgbvarias->setValue(hechos + 1);
   }
   termina_ejecucion();

@@ -192,7 +192,7 @@ class ScanEngine : public QObject {
     write("kalp", "not a program\n");
     bench.services().message_box.expect(
         platform_qt::estilo::informacion,
-        "El scan se ha detenido en el caso he_0: no se ha podido iniciar el programa (código -2147221434)", 1);
+        "El scan se ha detenido en el caso he_0: El programa kalp no se puede ejecutar", 1);
     scan_window(portada, "he.dat", "he_fin.dat", 3).OKButton->click();
     QVERIFY(!QFile::exists(mdkalp.dir_datos + "he_1.dat"));
     QVERIFY(QFile::remove("kalp"));

@@ -256,9 +256,9 @@ class Scan : public QObject {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("save_failure");
     QTest::addColumn<QString>("cause");
-    QTest::newRow("engine status") << 2 << "" << "el programa ha terminado con el código 2";
+    QTest::newRow("engine status") << 2 << "" << "Código 2: el cálculo se ha detenido por un error";
     QTest::newRow("engine missing") << -2147221451 << ""
-                                    << "no se ha podido iniciar el programa (código -2147221451)";
+                                    << "No se encuentra el programa kalp";
     QTest::newRow("validation") << 0 << "la validación ha fallado" << "la validación ha fallado";
   }
   void aFailingStepStopsAndTheNextScanWorks() {

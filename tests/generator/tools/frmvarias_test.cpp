@@ -135,7 +135,7 @@ class Varias : public QObject {
     mdkalp.apagar_al_terminar = true;
     portada.statuses = {2, 0, -2147221451};
     bench.services().message_box.expect(
-        64, "No se han ejecutado correctamente:\na (código 2)\nh2o (código -2147221451)", 1);
+        64, "No se han ejecutado correctamente:\na (Código 2: el cálculo se ha detenido por un error)\nh2o (No se encuentra el programa kalp)", 1);
     window->OKButton->click();
     QCOMPARE(portada.calls, QStringList({"retira ver datos", "run a", "run b", "run h2o"}));
     QCOMPARE(mdkalp.codigo_salida, -2147221451.0);
