@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <tuple>
 #include <thread>
 #include <vector>
@@ -92,7 +93,8 @@ class StageTables {
   StageTables(NumericIntegration& integration, PairSamplingCache& samplings, const std::vector<Visit>& visits,
               int thread_count) {
     const CaseStorage& storage = integration.storage;
-    std::vector<std::int64_t> counts{rounded_point_count(storage)};
+    std::vector<std::int64_t>& counts = counts_;
+    counts.push_back(rounded_point_count(storage));
     if (storage.method_code == "HAM") counts.push_back(counts.front() / 10);
     auto pair = [&storage](int a, int b) { return FunctionPair{a, b, storage.function(a).centre, storage.function(b).centre}; };
     std::set<std::tuple<int, int, Electron>> seen;
@@ -131,21 +133,80 @@ class StageTables {
   TwoElectronAverages* averages() { return averages_.get(); }
   // The tables to make before the first visit.
   const std::vector<Task>& tasks() const { return tasks_; }
-  PairPointTables& tables() { return static_cast<PairPointTables&>(*averages_); }
+  // The tables of every entry, if they fit in memory.
+  PairPointTables* point_tables() { return tasks_.empty() ? nullptr : static_cast<PairPointTables*>(averages_.get()); }
+  const std::vector<std::int64_t>& counts() const { return counts_; }
 
  private:
   static constexpr std::size_t memory_budget = std::size_t{256} << 20;
   std::unique_ptr<TwoElectronAverages> averages_;
   std::vector<Task> tasks_;
+  std::vector<std::int64_t> counts_;
 };
 
-// Workers first make the point tables, then take the visits in order from
-// a shared counter, each with a context of its own; stop() makes them give
-// up the visits not yet begun.
+// Consecutive visits that share their left pair, a few at a time: their
+// averages take one pass over the left pair's table.
+struct VisitGroup {
+  std::size_t begin, end;
+};
+
+std::vector<VisitGroup> visit_groups(const std::vector<Visit>& visits) {
+  constexpr std::size_t most = 8;
+  std::vector<VisitGroup> groups;
+  for (std::size_t v = 0; v < visits.size(); ++v) {
+    const bool joins = !groups.empty() && groups.back().end - groups.back().begin < most &&
+                       visits[groups.back().begin].i == visits[v].i && visits[groups.back().begin].j == visits[v].j;
+    if (joins)
+      ++groups.back().end;
+    else
+      groups.push_back({v, v + 1});
+  }
+  return groups;
+}
+
+// The averages of one group's integrals, made together before they are
+// asked for one by one; any other comes from the stage's tables.
+class GroupAverages : public TwoElectronAverages {
+ public:
+  GroupAverages(const NumericIntegration& integration, PairSamplingCache& samplings, PairPointTables& tables,
+                const std::vector<std::int64_t>& counts, std::span<const Visit> group)
+      : tables_(tables) {
+    const CaseStorage& storage = integration.storage;
+    auto pair = [&storage](int a, int b) { return FunctionPair{a, b, storage.function(a).centre, storage.function(b).centre}; };
+    const FunctionPair left = pair(group.front().j, group.front().i);
+    for (const std::int64_t count : counts) {
+      std::vector<PairPointTables::RightSide> rights;
+      for (const Visit& visit : group)
+        if (const FunctionPair right = pair(visit.l, visit.k); two_electron_coincident_screen(storage, {left, right, 0}))
+          rights.push_back({right, &samplings.get(integration, right, count)});
+      const std::vector<SlotAverage> averages =
+          tables.averages(integration, left, samplings.get(integration, left, count), rights, count);
+      for (std::size_t r = 0; r < rights.size(); ++r)
+        made_.push_back({{left.i, left.j, rights[r].pair.i, rights[r].pair.j, count}, averages[r]});
+    }
+  }
+
+  bool holds(std::int64_t point_count) const override { return tables_.holds(point_count); }
+  SlotAverage average(const NumericIntegration& integration, const FunctionPair& left_pair, const PairSampling& left,
+                      const FunctionPair& right_pair, const PairSampling& right, std::int64_t point_count) override {
+    const std::tuple key{left_pair.i, left_pair.j, right_pair.i, right_pair.j, point_count};
+    for (const auto& [made_key, average] : made_)
+      if (made_key == key) return average;
+    return tables_.average(integration, left_pair, left, right_pair, right, point_count);
+  }
+
+ private:
+  PairPointTables& tables_;
+  std::vector<std::pair<std::tuple<int, int, int, int, std::int64_t>, SlotAverage>> made_;
+};
+
+// Workers first make the point tables, then take the groups of visits in
+// order from a shared counter, each with a context of its own; stop() makes
+// them give up the groups not yet begun.
 class Workers {
  public:
   Workers(NumericIntegration& integration, const std::vector<Visit>& visits, ResultQueue& results, int count)
-      : tables_(integration, pair_samplings_, visits, count) {
+      : tables_(integration, pair_samplings_, visits, count), groups_(visit_groups(visits)) {
     const std::int64_t first_count = integration.storage.point_count;  // "HAM" rounds after the first
     const std::int64_t later_count = rounded_point_count(integration.storage);
     for (int t = 0; t < count; ++t)
@@ -155,13 +216,23 @@ class Workers {
         NumericIntegration own{integration.storage, integration.basis, context, integration.integrators,
                                &pair_samplings_, tables_.averages()};
         make_tables(own, t == 0);
-        for (std::size_t v = next_visit_++; v < visits.size() && !stopped_; v = next_visit_++) {
-          const Visit& visit = visits[v];
-          try {
-            results.put(v, two_electron_integral_by_method(own, visit.j, visit.i, visit.l, visit.k,
-                                                           v == 0 ? first_count : later_count));
-          } catch (...) {
-            results.fail(v, std::current_exception());
+        for (std::size_t g = next_group_++; g < groups_.size() && !stopped_; g = next_group_++) {
+          const std::span group(visits.begin() + groups_[g].begin, visits.begin() + groups_[g].end);
+          std::optional<GroupAverages> made;
+          if (PairPointTables* tables = tables_.point_tables()) try {
+              own.two_electron_averages = &made.emplace(own, pair_samplings_, *tables, tables_.counts(), group);
+            } catch (...) {
+              // Each integral meets the failure again in its turn.
+              own.two_electron_averages = tables;
+            }
+          for (std::size_t v = groups_[g].begin; v < groups_[g].end; ++v) {
+            const Visit& visit = visits[v];
+            try {
+              results.put(v, two_electron_integral_by_method(own, visit.j, visit.i, visit.l, visit.k,
+                                                             v == 0 ? first_count : later_count));
+            } catch (...) {
+              results.fail(v, std::current_exception());
+            }
           }
         }
       });
@@ -175,7 +246,7 @@ class Workers {
   void make_tables(const NumericIntegration& own, bool draws_numbers) {
     const std::vector<StageTables::Task>& tasks = tables_.tasks();
     if (tasks.empty()) return;
-    PairPointTables& tables = tables_.tables();
+    PairPointTables& tables = *tables_.point_tables();
     auto attempt = [](auto&& step) {
       try {
         step();
@@ -197,7 +268,8 @@ class Workers {
   StageTables tables_;
   std::atomic<std::size_t> next_storage_{0};
   std::atomic<std::size_t> next_task_{0};
-  std::atomic<std::size_t> next_visit_{0};
+  std::vector<VisitGroup> groups_;
+  std::atomic<std::size_t> next_group_{0};
   std::atomic<bool> stopped_{false};
   std::vector<std::jthread> threads_;
 };

@@ -1,6 +1,7 @@
 #include "engine/integrals/numeric/pair_point_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -51,30 +52,80 @@ void PairPoints::tabulate(const NumericIntegration& integration, const FunctionP
   }
 }
 
-void PairProductMean::add(const PairPoints& one, const PairPoints& two, std::size_t begin, std::size_t end) {
+namespace {
+
+// Entries [begin, end) into `width` running means at once: electron 1 from
+// `one`, electron 2 of mean g from twos[g]. Each mean takes its values in
+// the order of the entries, as alone.
+template <std::size_t width>
+void add_side_by_side(const PairPoints& one, const PairPoints* const* twos, RunningMean* means, std::size_t begin,
+                      std::size_t end) {
+  std::array<const double*, width> x, y, z, f;
+  for (std::size_t g = 0; g < width; ++g) {
+    x[g] = twos[g]->x.data();
+    y[g] = twos[g]->y.data();
+    z[g] = twos[g]->z.data();
+    f[g] = twos[g]->f.data();
+  }
+  std::array<RunningMean, width> mean;
+  std::copy_n(means, width, mean.begin());
   for (std::size_t s = begin; s < end; ++s) {
-    const double dx = two.x[s] - one.x[s];
-    const double dy = two.y[s] - one.y[s];
-    const double dz = two.z[s] - one.z[s];
-    const double d2 = dx * dx + dy * dy + dz * dz;
-    if (d2 <= tiny_value) continue;  // the electrons coincide
-    mean_.add(one.f[s] * two.f[s] / std::sqrt(d2));
+    const double x1 = one.x[s], y1 = one.y[s], z1 = one.z[s], f1 = one.f[s];
+    for (std::size_t g = 0; g < width; ++g) {
+      const double dx = x[g][s] - x1;
+      const double dy = y[g][s] - y1;
+      const double dz = z[g][s] - z1;
+      const double d2 = dx * dx + dy * dy + dz * dz;
+      if (d2 <= tiny_value) continue;  // the electrons coincide
+      mean[g].add(f1 * f[g][s] / std::sqrt(d2));
+    }
+  }
+  std::copy(mean.begin(), mean.end(), means);
+}
+
+}  // namespace
+
+void PairProductMean::add(const PairPoints& one, std::span<const PairPoints* const> twos,
+                          std::span<PairProductMean> means, std::size_t begin, std::size_t end) {
+  constexpr std::size_t width = 4;
+  for (std::size_t g = 0; g < twos.size(); g += width) {
+    std::array<RunningMean, width> group;
+    const std::size_t count = std::min(width, twos.size() - g);
+    for (std::size_t k = 0; k < count; ++k) group[k] = means[g + k].mean_;
+    switch (count) {
+      case 4: add_side_by_side<4>(one, &twos[g], group.data(), begin, end); break;
+      case 3: add_side_by_side<3>(one, &twos[g], group.data(), begin, end); break;
+      case 2: add_side_by_side<2>(one, &twos[g], group.data(), begin, end); break;
+      default: add_side_by_side<1>(one, &twos[g], group.data(), begin, end); break;
+    }
+    for (std::size_t k = 0; k < count; ++k) means[g + k].mean_ = group[k];
   }
 }
 
-void PairProductMean::add_window(const PairPoints& one, const PairPoints& two, const SlotNumberStream& stream) {
+void PairProductMean::add_window(const PairPoints& one, std::span<const PairPoints* const> twos,
+                                 std::span<PairProductMean> means, const SlotNumberStream& stream) {
+  if (means.empty()) return;
+  const PairProductMean& lead = means.front();  // all stand at the same entry
   const std::size_t begin = stream.window_begin(), end = stream.window_end();
   std::size_t done = begin;  // entries of the window taken in, counted from the stream's start
-  auto take_block_mean = [&](const std::optional<std::size_t>& block_end, bool& taken, double& mean) {
-    if (taken || !block_end || *block_end > end) return;
-    add(one, two, done - begin, *block_end - begin);
+  auto take_block_means = [&](const std::optional<std::size_t>& block_end, bool PairProductMean::*taken,
+                              double PairProductMean::*block_mean) {
+    if (lead.*taken || !block_end || *block_end > end) return;
+    add(one, twos, means, done - begin, *block_end - begin);
     done = *block_end;
-    mean = mean_.value();
-    taken = true;
+    for (PairProductMean& mean : means) {
+      mean.*block_mean = mean.mean_.value();
+      mean.*taken = true;
+    }
   };
-  take_block_mean(stream.first_block_end(), first_taken_, first_);
-  take_block_mean(stream.second_block_end(), second_taken_, second_);
-  add(one, two, done - begin, end - begin);
+  take_block_means(stream.first_block_end(), &PairProductMean::first_taken_, &PairProductMean::first_);
+  take_block_means(stream.second_block_end(), &PairProductMean::second_taken_, &PairProductMean::second_);
+  add(one, twos, means, done - begin, end - begin);
+}
+
+void PairProductMean::add_window(const PairPoints& one, const PairPoints& two, const SlotNumberStream& stream) {
+  const PairPoints* const twos[] = {&two};
+  add_window(one, twos, std::span(this, 1), stream);
 }
 
 PairPointTables::PairPointTables(const CaseStorage& storage, const std::vector<std::int64_t>& point_counts) {
@@ -119,13 +170,26 @@ const PairPoints& PairPointTables::points(const NumericIntegration& integration,
   return made.points;
 }
 
+std::vector<SlotAverage> PairPointTables::averages(const NumericIntegration& integration,
+                                                  const FunctionPair& left_pair, const PairSampling& left,
+                                                  std::span<const RightSide> rights, std::int64_t point_count) {
+  const PairPoints& one = points(integration, left_pair, left, Electron::first, point_count);
+  std::vector<const PairPoints*> twos;
+  for (const RightSide& right : rights)
+    twos.push_back(&points(integration, right.pair, *right.sampling, Electron::second, point_count));
+  std::vector<PairProductMean> means(rights.size());
+  const SlotNumberStream& stream = numbers(point_count);
+  PairProductMean::add_window(one, twos, means, stream);
+  std::vector<SlotAverage> result;
+  for (const PairProductMean& mean : means) result.push_back(mean.average(stream.plan()));
+  return result;
+}
+
 SlotAverage PairPointTables::average(const NumericIntegration& integration, const FunctionPair& left_pair,
                                      const PairSampling& left, const FunctionPair& right_pair,
                                      const PairSampling& right, std::int64_t point_count) {
-  PairProductMean mean;
-  mean.add_window(points(integration, left_pair, left, Electron::first, point_count),
-                  points(integration, right_pair, right, Electron::second, point_count), numbers(point_count));
-  return mean.average(numbers(point_count).plan());
+  const RightSide side{right_pair, &right};
+  return averages(integration, left_pair, left, std::span(&side, 1), point_count).front();
 }
 
 }  // namespace kalp

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -76,10 +77,16 @@ class PairProductMean {
  public:
   // Takes in the window's entries, electron 1 from `one` and 2 from `two`.
   void add_window(const PairPoints& one, const PairPoints& two, const SlotNumberStream& stream);
+  // The same for integrals that share electron 1's table, electron 2 of
+  // means[g] from twos[g], all at the same point of the stream. Their
+  // running means, each a chain of divisions, advance side by side.
+  static void add_window(const PairPoints& one, std::span<const PairPoints* const> twos,
+                         std::span<PairProductMean> means, const SlotNumberStream& stream);
   SlotAverage average(const SlotPlan& plan) const { return plan.average(mean_.value(), first_, second_); }
 
  private:
-  void add(const PairPoints& one, const PairPoints& two, std::size_t begin, std::size_t end);
+  static void add(const PairPoints& one, std::span<const PairPoints* const> twos, std::span<PairProductMean> means,
+                  std::size_t begin, std::size_t end);
 
   RunningMean mean_;
   double first_ = 0.0, second_ = 0.0;
@@ -111,6 +118,15 @@ class PairPointTables : public TwoElectronAverages {
                       const FunctionPair& right_pair, const PairSampling& right, std::int64_t point_count) override;
   const PairPoints& points(const NumericIntegration& integration, const FunctionPair& pair,
                            const PairSampling& sampling, Electron electron, std::int64_t point_count);
+  // The averages of (left | rights[g]) for g = 0, 1, ..., in one pass over
+  // the left table.
+  struct RightSide {
+    FunctionPair pair;
+    const PairSampling* sampling;
+  };
+  std::vector<SlotAverage> averages(const NumericIntegration& integration, const FunctionPair& left_pair,
+                                    const PairSampling& left, std::span<const RightSide> rights,
+                                    std::int64_t point_count);
 
   // What can be done before the numbers are drawn, and so beside the
   // thread that draws them: a table's memory, taken and touched (on some
