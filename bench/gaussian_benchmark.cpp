@@ -4,6 +4,7 @@
 //
 //   build/bench_gaussian_benchmark [30|100]        (both when no argument)
 //   build/bench_gaussian_benchmark 100 --threads 8  on that many threads only
+//   build/bench_gaussian_benchmark 100 --gaussians 6  at another count
 //   build/bench_gaussian_benchmark 30 --psi4-input  the same molecule and
 //       contracted basis as a psi4 input (bench/gaussian_benchmark.sh)
 #include <chrono>
@@ -42,7 +43,7 @@ const int first_code[] = {0, 1, 4, 9};
 const int code_count[] = {1, 3, 5, 7};
 constexpr int occupied_orbitals = 5;
 
-kalp::CaseStorage water(const std::vector<Shell>& oxygen, const std::vector<Shell>& hydrogen) {
+kalp::CaseStorage water(const std::vector<Shell>& oxygen, const std::vector<Shell>& hydrogen, int gaussians) {
   const std::vector<kalp::NucleusRecord> nuclei{{1, 0, 0, 0, 8.0}, {2, 1.43, 1.11, 0, 1.0}, {3, -1.43, 1.11, 0, 1.0}};
   std::vector<kalp::BasisFunctionRecord> functions;
   for (const kalp::NucleusRecord& nucleus : nuclei) {
@@ -64,9 +65,13 @@ kalp::CaseStorage water(const std::vector<Shell>& oxygen, const std::vector<Shel
   storage.basis_count = static_cast<int>(functions.size());
   storage.electron_count = 2 * occupied_orbitals;
   storage.radial_kind = 'E';
-  storage.gaussians_per_function = 18;
+  storage.gaussians_per_function = gaussians;
   storage.convergence_control = 1;
   storage.convergence_level = 1e-9;
+  // Undamped, the 100-function case swings between two states for ever
+  // (the engine reports it unconverged); a user damps it, as here.
+  storage.damping_factor = 0.3;
+  storage.damping_start = 1;
   kalp::allocate_case_arrays(storage);
   storage.nuclei = nuclei;
   storage.basis_functions = functions;
@@ -96,6 +101,8 @@ std::vector<kalp::ContractedGaussian> expanded_basis(kalp::CaseStorage& storage)
 
 struct Timings {
   double integrals, integral_cpu, scf, mp2;
+  int iterations;
+  bool converged;
   double total_energy, correlation_energy;
 };
 
@@ -113,6 +120,8 @@ Timings run_case(kalp::CaseStorage storage, int threads) {
   t.integral_cpu = static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
   kalp::ScfResult scf;
   t.scf = seconds([&] { scf = kalp::scf_closed_shell(storage, sink, sink, console); });
+  t.iterations = scf.iteration.iteration;
+  t.converged = t.iterations < kalp::scf_iteration_limit;
   t.total_energy = scf.iteration.electronic_energy + scf.nuclear_repulsion;
   kalp::Mp2Result mp2;
   t.mp2 = seconds([&] { mp2 = kalp::mp2_closed_shell(storage); });
@@ -122,14 +131,15 @@ Timings run_case(kalp::CaseStorage storage, int threads) {
 }
 
 void run(const char* name, const kalp::CaseStorage& storage, const std::vector<int>& thread_counts) {
-  std::printf("%s: %d functions, %lld two-electron integrals, 18 Gaussians (or the orbital's largest)\n", name,
-              storage.basis_count, static_cast<long long>(storage.two_electron_length));
-  std::printf("  threads  integrals (cpu)             SCF        MP2      total   E(HF)             E(MP2)\n");
+  std::printf("%s: %d functions, %lld two-electron integrals, %d Gaussians (or the orbital's largest)\n", name,
+              storage.basis_count, static_cast<long long>(storage.two_electron_length),
+              storage.gaussians_per_function);
+  std::printf("  threads  integrals (cpu)             SCF        MP2      total   E(HF)             E(MP2)        SCF iterations\n");
   for (const int threads : thread_counts) {
     const Timings t = run_case(storage, threads);
-    std::printf("  %7d %9.2f s (%9.2f s) %8.2f s %8.2f s %8.2f s   %.10f  %.10f\n", threads, t.integrals,
-                t.integral_cpu, t.scf, t.mp2,
-                t.integrals + t.scf + t.mp2, t.total_energy, t.correlation_energy);
+    std::printf("  %7d %9.2f s (%9.2f s) %8.2f s %8.2f s %8.2f s   %.10f  %.10f  %d%s\n", threads, t.integrals,
+                t.integral_cpu, t.scf, t.mp2, t.integrals + t.scf + t.mp2, t.total_energy, t.correlation_energy,
+                t.iterations, t.converged ? "" : " NOT CONVERGED");
     std::fflush(stdout);
   }
 }
@@ -167,18 +177,23 @@ void print_psi4_input(kalp::CaseStorage storage) {
 
 int main(int argc, char** argv) {
   const std::string which = argc > 1 ? argv[1] : "";
-  const std::string option = argc > 2 ? argv[2] : "";
-  const bool psi4_input = option == "--psi4-input";
+  bool psi4_input = false;
+  int gaussians = 18;
   std::vector<int> thread_counts{1, kalp::engine_thread_count()};
-  if (option == "--threads" && argc > 3) thread_counts = {std::atoi(argv[3])};
+  for (int a = 2; a < argc; ++a) {
+    const std::string option = argv[a];
+    if (option == "--psi4-input") psi4_input = true;
+    if (option == "--threads" && a + 1 < argc) thread_counts = {std::atoi(argv[++a])};
+    if (option == "--gaussians" && a + 1 < argc) gaussians = std::atoi(argv[++a]);
+  }
   for (const auto& [size, name, oxygen, hydrogen] :
        {std::tuple{"30", "water, 30 functions", &oxygen_30, &hydrogen_30},
         std::tuple{"100", "water, 100 functions", &oxygen_100, &hydrogen_100}}) {
     if (!which.empty() && which != size) continue;
     if (psi4_input)
-      print_psi4_input(water(*oxygen, *hydrogen));
+      print_psi4_input(water(*oxygen, *hydrogen, gaussians));
     else
-      run(name, water(*oxygen, *hydrogen), thread_counts);
+      run(name, water(*oxygen, *hydrogen, gaussians), thread_counts);
   }
   return 0;
 }

@@ -6,13 +6,18 @@ and CPU time of the energy call and the energies.
 
     /usr/bin/python3 bench/gaussian_psi4.py INPUT THREADS
 """
+import os
 import sys
+import tempfile
 import time
+
+geometry, basis = open(sys.argv[1]).read().split("----\n")
+scratch = tempfile.TemporaryDirectory(ignore_cleanup_errors=True)
+os.chdir(scratch.name)  # psi4 leaves timer.dat and scratch files where it runs
 
 sys.path.insert(0, "/usr/lib/x86_64-linux-gnu")  # where Debian's psi4 keeps its module
 import psi4
 
-geometry, basis = open(sys.argv[1]).read().split("----\n")
 psi4.core.be_quiet()
 psi4.set_num_threads(int(sys.argv[2]))
 psi4.set_memory("2 GB")
