@@ -39,8 +39,7 @@ IntegralEstimate integral_by_method(NumericIntegration& integration, int i, int 
 IntegralEstimate two_electron_integral_by_method(NumericIntegration& integration, int i, int j, int k, int l,
                                                  std::int64_t point_count) {
   const CaseStorage& storage = integration.storage;
-  auto pair = [&storage](int a, int b) { return FunctionPair{a, b, storage.function(a).centre, storage.function(b).centre}; };
-  TwoElectronRequest request{pair(i, j), pair(k, l), 0};
+  TwoElectronRequest request{function_pair(storage, i, j), function_pair(storage, k, l), 0};
   const IntegralEstimate raw = sampled_with_error(storage, point_count, [&](std::int64_t N) {
     request.point_count = N;
     return integration.integrators.two_electron(integration, request);

@@ -39,6 +39,11 @@ struct FunctionPair {
   CartesianPoint centre_j{};
 };
 
+// Functions i and j at their own centres.
+inline FunctionPair function_pair(const CaseStorage& storage, int i, int j) {
+  return {i, j, storage.function(i).centre, storage.function(j).centre};
+}
+
 // One raw one-electron integral <i|op|j> of the unnormalised functions,
 // sampled with point_count points.
 struct OneElectronRequest : FunctionPair {

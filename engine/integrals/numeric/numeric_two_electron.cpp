@@ -96,12 +96,11 @@ class StageTables {
     std::vector<std::int64_t>& counts = counts_;
     counts.push_back(rounded_point_count(storage));
     if (storage.method_code == "HAM") counts.push_back(counts.front() / 10);
-    auto pair = [&storage](int a, int b) { return FunctionPair{a, b, storage.function(a).centre, storage.function(b).centre}; };
     std::set<std::tuple<int, int, Electron>> seen;
     std::vector<Task> tasks;
     std::vector<WindowedAverages::Integral> integrals;
     for (const Visit& visit : visits) {
-      const FunctionPair left = pair(visit.j, visit.i), right = pair(visit.l, visit.k);
+      const FunctionPair left = function_pair(storage, visit.j, visit.i), right = function_pair(storage, visit.l, visit.k);
       if (two_electron_coincident_screen(storage, {left, right, 0})) integrals.push_back({left, right});
       for (const auto& [side, electron] : {std::pair{left, Electron::first}, std::pair{right, Electron::second}})
         if (seen.insert({side.i, side.j, electron}).second)
@@ -172,12 +171,11 @@ class GroupAverages : public TwoElectronAverages {
                 const std::vector<std::int64_t>& counts, std::span<const Visit> group)
       : tables_(tables) {
     const CaseStorage& storage = integration.storage;
-    auto pair = [&storage](int a, int b) { return FunctionPair{a, b, storage.function(a).centre, storage.function(b).centre}; };
-    const FunctionPair left = pair(group.front().j, group.front().i);
+    const FunctionPair left = function_pair(storage, group.front().j, group.front().i);
     for (const std::int64_t count : counts) {
       std::vector<PairPointTables::RightSide> rights;
       for (const Visit& visit : group)
-        if (const FunctionPair right = pair(visit.l, visit.k); two_electron_coincident_screen(storage, {left, right, 0}))
+        if (const FunctionPair right = function_pair(storage, visit.l, visit.k); two_electron_coincident_screen(storage, {left, right, 0}))
           rights.push_back({right, &samplings.get(integration, right, count)});
       const std::vector<SlotAverage> averages =
           tables.averages(integration, left, samplings.get(integration, left, count), rights, count);
