@@ -37,7 +37,7 @@ bool SlotNumberStream::next_window(std::size_t entries) {
 }
 
 void PairPoints::resize(std::size_t entries) {
-  for (std::vector<double>* column : {&x, &y, &z, &f}) column->resize(entries);
+  for (Column* column : {&x, &y, &z, &f}) column->resize(entries);
 }
 
 void PairPoints::tabulate(const NumericIntegration& integration, const FunctionPair& pair,
@@ -128,7 +128,23 @@ void PairProductMean::add_window(const PairPoints& one, const PairPoints& two, c
   add_window(one, twos, std::span(this, 1), stream);
 }
 
-PairPointTables::PairPointTables(const CaseStorage& storage, const std::vector<std::int64_t>& point_counts) {
+namespace {
+
+std::size_t table_bytes(SamplingMethod method, const std::vector<std::int64_t>& point_counts,
+                        std::size_t tables_per_count) {
+  std::size_t bytes = 0;
+  for (const std::int64_t count : point_counts) {
+    const auto entries = static_cast<std::size_t>(std::max<std::int64_t>(0, SlotPlan::of(method, count).slots));
+    bytes += tables_per_count * PairPoints::column_count * TableArena::taken_for(entries * sizeof(double));
+  }
+  return bytes;
+}
+
+}  // namespace
+
+PairPointTables::PairPointTables(const CaseStorage& storage, const std::vector<std::int64_t>& point_counts,
+                                 std::size_t tables_per_count)
+    : arena_(table_bytes(sampling_method(storage.method_code), point_counts, tables_per_count)) {
   const SamplingMethod method = sampling_method(storage.method_code);
   for (const std::int64_t count : point_counts)
     numbers_.try_emplace(count, SlotNumberStream(method, storage.sequence_seed, count, sampling_polygon_count(storage)));
@@ -147,7 +163,7 @@ void PairPointTables::draw_numbers() {
 PairPointTables::Entry& PairPointTables::entry(const FunctionPair& pair, Electron electron, std::int64_t point_count) {
   const std::lock_guard lock(mutex_);
   std::unique_ptr<Entry>& slot = entries_[std::tuple{pair.i, pair.j, electron, point_count}];
-  if (!slot) slot = std::make_unique<Entry>();
+  if (!slot) slot = std::make_unique<Entry>(&arena_);
   return *slot;
 }
 

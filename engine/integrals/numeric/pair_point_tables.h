@@ -18,6 +18,7 @@
 
 #include "engine/integrals/numeric/importance_sampling.h"
 #include "engine/integrals/numeric/slot_average.h"
+#include "engine/integrals/numeric/table_arena.h"
 
 namespace kalp {
 
@@ -60,10 +61,17 @@ class SlotNumberStream {
 
 // One pair's points for one electron, over the entries of a window.
 struct PairPoints {
-  std::vector<double> x, y, z;
-  std::vector<double> f;  // the integrand of the pair at the point
+  using Column = std::vector<double, TableAllocator<double>>;
 
-  static constexpr std::size_t entry_bytes = 4 * sizeof(double);
+  PairPoints() = default;
+  explicit PairPoints(TableArena* arena)
+      : x(Column::allocator_type(arena)), y(x.get_allocator()), z(x.get_allocator()), f(x.get_allocator()) {}
+
+  Column x, y, z;
+  Column f;  // the integrand of the pair at the point
+
+  static constexpr std::size_t column_count = 4;
+  static constexpr std::size_t entry_bytes = column_count * sizeof(double);
 
   // Sizes every column to `entries`, touching the memory.
   void resize(std::size_t entries);
@@ -109,8 +117,9 @@ class TwoElectronAverages {
 class PairPointTables : public TwoElectronAverages {
  public:
   // Tables for the case's method, seed and polygon count, at each of the
-  // point counts.
-  PairPointTables(const CaseStorage& storage, const std::vector<std::int64_t>& point_counts);
+  // point counts, with memory taken at once for tables_per_count of each.
+  PairPointTables(const CaseStorage& storage, const std::vector<std::int64_t>& point_counts,
+                  std::size_t tables_per_count);
 
   bool holds(std::int64_t point_count) const override { return numbers_.count(point_count) != 0; }
   // Any thread may ask; one makes a missing table while the others wait.
@@ -141,6 +150,7 @@ class PairPointTables : public TwoElectronAverages {
     std::once_flag drawn;
   };
   struct Entry {
+    explicit Entry(TableArena* arena) : points(arena) {}
     std::mutex storage;
     std::once_flag made;
     PairPoints points;
@@ -149,6 +159,7 @@ class PairPointTables : public TwoElectronAverages {
   const SlotNumberStream& numbers(std::int64_t point_count);
   Entry& entry(const FunctionPair& pair, Electron electron, std::int64_t point_count);
 
+  TableArena arena_;  // outlives the entries
   std::map<std::int64_t, Numbers> numbers_;
   std::mutex mutex_;
   std::map<std::tuple<int, int, Electron, std::int64_t>, std::unique_ptr<Entry>> entries_;

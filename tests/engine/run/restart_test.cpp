@@ -120,7 +120,7 @@ TEST_P(Restart, ResumesAKilledRunToTheEnergiesOfAnUninterruptedOne) {
 INSTANTIATE_TEST_SUITE_P(Methods, Restart,
                          ::testing::Values(RestartCase{"analytic", helium("ANL", 30, 0)},
                                            RestartCase{"gaussian", helium("GSS", 34, 0)},
-                                           RestartCase{"sampled", helium("HAS", 8, 60000)}),
+                                           RestartCase{"sampled", helium("HAS", 12, 40000)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A disk that fills while the finished two-electron phase is written: the
