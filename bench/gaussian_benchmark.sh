@@ -29,7 +29,7 @@ for size in ${1:-30 100}; do
   fi
   "$bench" "$size" --psi4-input >"$work/psi4.in"
   for threads in 1 "$cores"; do
-    kalp_total=$(awk -v t="$threads" '$1 == t && $2 ~ /^[0-9.]+$/ { print $(NF - 3); exit }' "$work/kalp.txt")
+    kalp_total=$(awk -v t="$threads" '$1 == t && $2 ~ /^[0-9.]+$/ { print $11; exit }' "$work/kalp.txt")
     kalp_cpu=$(awk -v t="$threads" '$1 == t && $2 ~ /^[0-9.]+$/ { print $5 + $7 + $9; exit }' "$work/kalp.txt")
     if timeout "$psi4_timeout" /usr/bin/python3 bench/gaussian_psi4.py "$work/psi4.in" "$threads" >"$work/psi4.txt"; then
       wall=$(awk '$1 == "wall" { print $2 }' "$work/psi4.txt")
