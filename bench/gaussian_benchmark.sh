@@ -18,7 +18,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cores=$(nproc)
 psi4_timeout=${PSI4_TIMEOUT:-900}
-has_psi4() { /usr/bin/python3 -c 'import sys; sys.path.insert(0, "/usr/lib/x86_64-linux-gnu"); import psi4' 2>/dev/null; }
+# Run in the scratch folder: psi4 leaves timer.dat where it runs.
+has_psi4() { (cd "$work" && /usr/bin/python3 -c 'import sys; sys.path.insert(0, "/usr/lib/x86_64-linux-gnu"); import psi4' 2>/dev/null); }
 
 for size in ${1:-30 100}; do
   echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
