@@ -78,9 +78,16 @@ class ResultQueue {
   std::vector<std::exception_ptr> failures_;
 };
 
-// The point tables a stage keeps: what the remaining visits sample, at the
-// counts of every integral after the first ("HAM": and its error run).
-// Tables that would not fit in memory are replaced by averages sampled a
+// The point counts of every integral after the first ("HAM": and of its
+// error run).
+std::vector<std::int64_t> table_point_counts(const CaseStorage& storage) {
+  std::vector<std::int64_t> counts{rounded_point_count(storage)};
+  if (storage.method_code == "HAM") counts.push_back(counts.front() / 10);
+  return counts;
+}
+
+// The point tables a stage keeps: what the remaining visits sample, at
+// table_point_counts. Tables that would not fit in memory are replaced by averages sampled a
 // window at a time before the first visit.
 class StageTables {
  public:
@@ -93,9 +100,7 @@ class StageTables {
   StageTables(NumericIntegration& integration, PairSamplingCache& samplings, const std::vector<Visit>& visits,
               int thread_count) {
     const CaseStorage& storage = integration.storage;
-    std::vector<std::int64_t>& counts = counts_;
-    counts.push_back(rounded_point_count(storage));
-    if (storage.method_code == "HAM") counts.push_back(counts.front() / 10);
+    const std::vector<std::int64_t> counts = table_point_counts(storage);
     std::set<std::tuple<int, int, Electron>> seen;
     std::vector<Task> tasks;
     std::vector<WindowedAverages::Integral> integrals;
@@ -134,13 +139,11 @@ class StageTables {
   const std::vector<Task>& tasks() const { return tasks_; }
   // The tables of every entry, if they fit in memory.
   PairPointTables* point_tables() { return tasks_.empty() ? nullptr : static_cast<PairPointTables*>(averages_.get()); }
-  const std::vector<std::int64_t>& counts() const { return counts_; }
 
  private:
   static constexpr std::size_t memory_budget = std::size_t{256} << 20;
   std::unique_ptr<TwoElectronAverages> averages_;
   std::vector<Task> tasks_;
-  std::vector<std::int64_t> counts_;
 };
 
 // Consecutive visits that share their left pair, a few at a time: their
@@ -168,11 +171,11 @@ std::vector<VisitGroup> visit_groups(const std::vector<Visit>& visits) {
 class GroupAverages : public TwoElectronAverages {
  public:
   GroupAverages(const NumericIntegration& integration, PairSamplingCache& samplings, PairPointTables& tables,
-                const std::vector<std::int64_t>& counts, std::span<const Visit> group)
+                std::span<const Visit> group)
       : tables_(tables) {
     const CaseStorage& storage = integration.storage;
     const FunctionPair left = function_pair(storage, group.front().j, group.front().i);
-    for (const std::int64_t count : counts) {
+    for (const std::int64_t count : table_point_counts(storage)) {
       std::vector<PairPointTables::RightSide> rights;
       for (const Visit& visit : group)
         if (const FunctionPair right = function_pair(storage, visit.l, visit.k); two_electron_coincident_screen(storage, {left, right, 0}))
@@ -218,7 +221,7 @@ class Workers {
           const std::span group(visits.begin() + groups_[g].begin, visits.begin() + groups_[g].end);
           std::optional<GroupAverages> made;
           if (PairPointTables* tables = tables_.point_tables()) try {
-              own.two_electron_averages = &made.emplace(own, pair_samplings_, *tables, tables_.counts(), group);
+              own.two_electron_averages = &made.emplace(own, pair_samplings_, *tables, group);
             } catch (...) {
               // Each integral meets the failure again in its turn.
               own.two_electron_averages = tables;
