@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolButton>
 
 #include "generator/editor/mdkalp.h"
 #include "generator/platform_qt/message_box.h"
@@ -26,12 +27,19 @@ frmvarias::frmvarias(QWidget* owner, Portada& portada)
   Label2->setGeometry(rect_in_twips(3420, 120, 2400, 255));
   List1 = new QListWidget(this);
   List1->setGeometry(rect_in_twips(3420, 390, 2400, 2220));
-  btadd = new QPushButton(style()->standardIcon(QStyle::SP_ArrowRight), "Añadir", this);
-  btadd->setGeometry(rect_in_twips(2640, 840, 660, 555));
-  connect(btadd, &QPushButton::clicked, this, &frmvarias::btadd_Click);
-  btdel = new QPushButton(style()->standardIcon(QStyle::SP_ArrowLeft), "Quitar", this);
-  btdel->setGeometry(rect_in_twips(2640, 1560, 660, 555));
-  connect(btdel, &QPushButton::clicked, this, &frmvarias::btdel_Click);
+  // Graphical buttons: the picture above the caption.
+  const auto graphical_button = [this](QStyle::StandardPixmap picture, const QString& caption, int top) {
+    auto* button = new QToolButton(this);
+    button->setIcon(style()->standardIcon(picture));
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setGeometry(rect_in_twips(2640, top, 660, 555));
+    return button;
+  };
+  btadd = graphical_button(QStyle::SP_ArrowRight, "Añadir", 840);
+  connect(btadd, &QToolButton::clicked, this, &frmvarias::btadd_Click);
+  btdel = graphical_button(QStyle::SP_ArrowLeft, "Quitar", 1560);
+  connect(btdel, &QToolButton::clicked, this, &frmvarias::btdel_Click);
   const Pie pie = crea_pie();
   pgbvarias = pie.progreso;
   lbactual = pie.actual;

@@ -8,6 +8,7 @@ class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
+class QToolButton;
 
 class frmvarias : public FormEjecucion {
   Q_OBJECT
@@ -23,8 +24,8 @@ class frmvarias : public FormEjecucion {
   platform_qt::FileList* File1;
   QLabel* Label2;
   QListWidget* List1;
-  QPushButton* btadd;
-  QPushButton* btdel;
+  QToolButton* btadd;
+  QToolButton* btdel;
   QPushButton* OKButton;
   QPushButton* btCancel;
   QProgressBar* pgbvarias;
