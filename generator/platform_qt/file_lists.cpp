@@ -34,10 +34,14 @@ class IndentByLevel : public QStyledItemDelegate {
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
-    option->rect.setLeft(option->rect.left() + index.data(FolderList::level_role).toInt() * indent);
+    option->rect.setLeft(option->rect.left() + shift(index));
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(shift(index), 0);
   }
 
  private:
+  static int shift(const QModelIndex& index) { return index.data(FolderList::level_role).toInt() * indent; }
   static constexpr int indent = 8;  // pixels
 };
 
