@@ -34,6 +34,7 @@ Datos::Datos(QWidget* owner)
 
 void Datos::muestra(const QString& archivo, const QString& texto) {
   archivo_ = archivo;
+  texto_ = texto;
   rtxtdatos->setPlainText(texto);
   show();
   raise();
@@ -48,7 +49,7 @@ void Datos::btprint_Click() {
   const QFileInfo mostrado(archivo_);
   const std::unique_ptr<platform_qt::PrintSurface> impresora =
       platform_qt::printers().default_printer(mostrado.path(), mostrado.fileName());
-  const QString pdf = imprime_texto(*impresora, rtxtdatos->toPlainText(), cabecera, QDate::currentDate());
+  const QString pdf = imprime_texto(*impresora, texto_, cabecera, QDate::currentDate());
   close();
   if (!pdf.isEmpty())
     muestra_mensaje("No hay ninguna impresora: el documento se ha guardado en " + pdf, platform_qt::estilo::informacion);

@@ -29,4 +29,7 @@ class Datos final : public platform_qt::Form {
 
  private:
   QString archivo_;
+  // The text as given: the box would hand back a lone carriage return as a
+  // line end, which the printout does not break at.
+  QString texto_;
 };

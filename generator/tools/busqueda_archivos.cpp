@@ -1,9 +1,7 @@
 #include "generator/tools/busqueda_archivos.h"
 
 #include <QDir>
-#include <filesystem>
 #include <sys/stat.h>
-#include <system_error>
 
 #include "generator/platform_qt/file_lists.h"
 
@@ -40,15 +38,4 @@ bool BusquedaArchivos::recorre_carpeta(const QString& carpeta, QStringList& enco
     encontrados << dir.filePath(nombre);
   }
   return true;
-}
-
-int elimina_archivos_listados(const QStringList& rutas) {
-  int quedan = 0;
-  for (const QString& ruta : rutas) {
-    const std::filesystem::path archivo(QFile::encodeName(ruta).toStdString());
-    std::error_code error;
-    const bool regular = std::filesystem::symlink_status(archivo, error).type() == std::filesystem::file_type::regular;
-    if (!regular || !std::filesystem::remove(archivo, error)) ++quedan;
-  }
-  return quedan;
 }

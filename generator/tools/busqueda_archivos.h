@@ -36,8 +36,3 @@ class BusquedaArchivos {
   std::optional<std::uint64_t> sistema_inicio_;
   bool lleno_ = false;
 };
-
-// Deletes the listed files, each checked again first: what is no longer a
-// regular file (gone, or replaced by a link or a folder) is left alone.
-// Returns how many entries were not deleted.
-int elimina_archivos_listados(const QStringList& rutas);

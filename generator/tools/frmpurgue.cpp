@@ -17,6 +17,7 @@
 #include "generator/platform_qt/twips.h"
 #include "generator/platform_qt/volumes.h"
 #include "generator/tools/busqueda_archivos.h"
+#include "generator/tools/eliminacion_archivos.h"
 #include "generator/tools/letra_pequena.h"
 #include "generator/tools/titulo_aplicacion.h"
 
@@ -68,7 +69,8 @@ frmpurgue::frmpurgue(QWidget* owner) : Form(owner, "Purgue", 6840, 4965) {
   Option3 = coloca(new QRadioButton("Sólo directorio actual", framopciones), 90, 1080, 2000, 330);
   Picture1 = coloca(new QLabel(this), 5400, 1680, 480, 480);
   Picture1->setPixmap(style()->standardIcon(QStyle::SP_TrashIcon).pixmap(32, 32));
-  lbcombo = coloca(new QLabel("Eliminar los archivos del tipo:", this), 120, 2250, 2160, 255);
+  // A little wider than its combo box, which its text needs at Qt's fonts.
+  lbcombo = coloca(new QLabel("Eliminar los archivos del tipo:", this), 120, 2250, 2220, 255);
   cmbarchivos = coloca(new QComboBox(this), 120, 2505, 2160, 315);
   cmbarchivos->addItems(patrones);
   connect(cmbarchivos, &QComboBox::activated, this, &frmpurgue::cmbarchivos_Click);
@@ -145,8 +147,8 @@ void frmpurgue::cmbunidad_Change() {
 
 void frmpurgue::btseleccionar_Click() {
   if (btseleccionar->text() != cancelar) {
-    const QListWidgetItem* resaltada = lstdirectorio->currentItem();
-    if (resaltada && resaltada->isSelected()) cambia_directorio(QDir(lstdirectorio->path()).filePath(resaltada->text()));
+    const QString resaltada = lstdirectorio->highlighted_folder();
+    if (!resaltada.isEmpty() && resaltada != lstdirectorio->path()) cambia_directorio(resaltada);
   }
   if (Option3->isChecked())
     selecciona_directorio_actual();
@@ -179,6 +181,7 @@ void frmpurgue::busqueda_recursiva() {
   lstarchivos->set_pattern(txtarchivos->text());
   if (Option1->isChecked()) cambia_directorio(cmbunidad->drive());
   const QString inicio = lstdirectorio->path();
+  raiz_busqueda_ = inicio;
   btseleccionar->setText(cancelar);
   permite_cambios(false);
   buscando_ = true;
@@ -221,6 +224,7 @@ void frmpurgue::selecciona_directorio_actual() {
   if (lstarchivos->path() != lstdirectorio->path()) lstarchivos->set_path(lstdirectorio->path());
   if (lstarchivos->pattern() != txtarchivos->text()) lstarchivos->set_pattern(txtarchivos->text());
   const QDir carpeta(lstdirectorio->path());
+  raiz_busqueda_ = lstdirectorio->path();
   QStringList resaltados, todos;
   for (int i = 0; i < lstarchivos->count(); ++i) {
     const QListWidgetItem* archivo = lstarchivos->item(i);
@@ -241,11 +245,12 @@ void frmpurgue::elimina_archivos() {
     avisa("No has seleccionado ningún archivo", platform_qt::estilo::informacion);
     return;
   }
-  const QString pregunta = "Estás seguro que deseas eliminar los " + QString::number(listados) + " archivos seleccionados";
-  if (avisa(pregunta, platform_qt::estilo::aviso) != platform_qt::respuesta::si) return;
+  if (avisa("Estás seguro que deseas eliminar los archivos seleccionados", platform_qt::estilo::aviso) !=
+      platform_qt::respuesta::si)
+    return;
   QStringList rutas;
   for (int i = 0; i < listados; ++i) rutas << lstencuentrarchivo->item(i)->text();
-  const int quedan = elimina_archivos_listados(rutas);
+  const int quedan = elimina_archivos_listados(raiz_busqueda_, rutas);
   lstencuentrarchivo->clear();
   lstarchivos->refresh();
   lbcontador->setText("0");

@@ -68,5 +68,8 @@ class frmpurgue : public platform_qt::Form {
   std::int16_t estilo_ = 0;
   std::int16_t respuesta_ = 0;
   bool buscando_ = false;
+  // The folder the found list was searched from: deleting reaches each
+  // listed file from here, through no link.
+  QString raiz_busqueda_;
   bool cierre_pendiente_ = false;
 };

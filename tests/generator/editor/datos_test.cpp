@@ -145,6 +145,17 @@ class Visor : public QObject {
     QVERIFY(hoja.ended);
   }
 
+  // The box shows a lone carriage return as a line end; the printout, made
+  // from the file's text, breaks only at the line feed.
+  void aLoneCarriageReturnDoesNotBreakThePrintedLine() {
+    write(mdkalp.dir_result + "cr.res", "fin\rsolo-CR\rotra\r\nsiguiente\r\n");
+    portada->escribir_archivo_pantalla(mdkalp.dir_result + "cr.res");
+    portada->ventana_datos.existing()->btprint->click();
+    const generator_test::PrintedDocument& hoja = servicios().printers.documents.front();
+    QCOMPARE(hoja.line(1, 1200), QString("finsolo-CRotra"));
+    QCOMPARE(hoja.line(1, 1440), QString("siguiente"));
+  }
+
   // Without a printer the printout is a PDF beside the file shown, and a
   // box says where. 130 lines go on pages of as many lines as fit between
   // the heading block and the footer zone.

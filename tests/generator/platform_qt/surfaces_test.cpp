@@ -37,7 +37,8 @@ class Surfaces : public QObject {
     QFETCH(QString, pattern);
     QFETCH(QStringList, files);
     QTemporaryDir folder;
-    for (const char* name : {"a.dat", "B.DAT", "c.Dat", "x.res", "a.MIN", "sin_punto"}) touch(folder.filePath(name));
+    for (const char* name : {"a.dat", "B.DAT", "c.Dat", "x.res", "a.MIN", "sin_punto", ".oculto.dat", ".oculto"})
+      touch(folder.filePath(name));
     QDir(folder.path()).mkdir("sub.dat");
     platform_qt::FileList list;
     list.set_path(folder.path());
@@ -45,18 +46,43 @@ class Surfaces : public QObject {
     QCOMPARE(texts(list), files);
   }
 
-  void folderListShowsTheFoldersBelowAndEntersOnDoubleClick() {
-    QTemporaryDir folder;
-    for (const char* name : {"b", "A", "c/d"}) QDir(folder.path()).mkpath(name);
-    touch(folder.filePath("file"));
+  // The way down from the root, one level further in at each folder, then
+  // the subfolders (not the hidden one) one more level in; a double-click
+  // opens a subfolder or an ancestor.
+  void folderListShowsThePathDownAndTheFoldersBelow() {
+    QTemporaryDir temporary;
+    const QString top = temporary.filePath("top");
+    for (const char* name : {"top/b", "top/A", "top/c/d", "top/.oculta"}) QDir(temporary.path()).mkpath(name);
+    touch(temporary.filePath("top/file"));
     platform_qt::FolderList list;
-    list.set_path(folder.path());
-    QCOMPARE(texts(list), QStringList({"A", "b", "c"}));
-    QSignalSpy entered(&list, &platform_qt::FolderList::path_changed);
-    emit list.itemDoubleClicked(list.item(2));
-    QCOMPARE(list.path(), folder.filePath("c"));
-    QCOMPARE(texts(list), QStringList({"d"}));
-    QCOMPARE(entered.count(), 1);
+    list.set_path(top + "/c/../");
+    QCOMPARE(list.path(), top);
+    QStringList above;
+    for (QString folder = top; above.isEmpty() || above.front() != "/"; folder = QFileInfo(folder).path())
+      above.prepend(folder);
+    const int depth = int(above.size());
+    QStringList folders, levels;
+    for (int row = 0; row < list.count(); ++row) {
+      folders << list.item(row)->data(platform_qt::FolderList::folder_role).toString();
+      levels << list.item(row)->data(platform_qt::FolderList::level_role).toString();
+    }
+    QCOMPARE(folders, above + QStringList({top + "/A", top + "/b", top + "/c"}));
+    QCOMPARE(levels.mid(0, 2), QStringList({"0", "1"}));
+    QCOMPARE(levels.mid(depth - 1), QStringList({QString::number(depth - 1), QString::number(depth),
+                                                 QString::number(depth), QString::number(depth)}));
+    QCOMPARE(texts(list).first(), QString("/"));
+    QCOMPARE(texts(list).mid(depth - 1), QStringList({"top", "A", "b", "c"}));
+    QCOMPARE(list.currentRow(), depth - 1);
+
+    QSignalSpy opened(&list, &platform_qt::FolderList::path_changed);
+    emit list.itemDoubleClicked(list.item(depth + 2));
+    QCOMPARE(list.path(), top + "/c");
+    QCOMPARE(texts(list).mid(depth - 1), QStringList({"top", "c", "d"}));
+    emit list.itemDoubleClicked(list.item(depth - 1));
+    QCOMPARE(list.path(), top);
+    QCOMPARE(opened.count(), 2);
+    list.setCurrentRow(0);
+    QCOMPARE(list.highlighted_folder(), QString("/"));
   }
 
   void driveListHoldsTheMountedVolumes() {

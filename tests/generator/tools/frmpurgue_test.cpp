@@ -36,13 +36,18 @@ class Purgue : public QObject {
   QString S;
   QPointer<frmpurgue> window;
 
+  const QString confirmation = "Estás seguro que deseas eliminar los archivos seleccionados";
+
   generator_test::ScriptedMessageBox& boxes() { return bench.services().message_box; }
 
   // S holds s.res; A holds a.res and A1/a1.res; B holds b.res and X.RES; a
-  // link out of the tree, a loop back to S and a linked file sit among them.
+  // link out of the tree, a loop back to S and a linked file sit among them,
+  // and hidden files and folders, a repository's among them.
   void make_tree() {
     S = bench.folder() + "/S";
     for (const char* name : {"s.res", "s.dat", "A/a.res", "A/A1/a1.res", "B/b.res", "B/X.RES"}) make_file(S + "/" + name);
+    for (const char* name : {".h.res", ".oculta/h.res", "B/.git/HEAD", "B/.git/objects/x.res"})
+      make_file(S + "/" + name);
     make_file(outside.path() + "/fuera.res");
     QVERIFY(QFile::link(outside.path(), S + "/A/afuera"));
     QVERIFY(QFile::link(S, S + "/B/bucle"));
@@ -52,6 +57,13 @@ class Purgue : public QObject {
   void open_in(const QString& folder) {
     window->lstdirectorio->set_path(folder);
     window->lstdirectorio_Change();
+  }
+
+  // The row of the folder list that stands for that folder.
+  int row_of(const QString& folder) const {
+    for (int row = 0; row < window->lstdirectorio->count(); ++row)
+      if (window->lstdirectorio->item(row)->data(platform_qt::FolderList::folder_role) == folder) return row;
+    return -1;
   }
 
  private slots:
@@ -96,7 +108,7 @@ class Purgue : public QObject {
 
   void aHighlightedFolderIsEnteredFirst() {
     open_in(S);
-    window->lstdirectorio->setCurrentRow(0);  // A
+    window->lstdirectorio->setCurrentRow(row_of(S + "/A"));
     window->btseleccionar->click();
     QCOMPARE(entries(*window->lstencuentrarchivo), QStringList({S + "/A/A1/a1.res", S + "/A/a.res"}));
     QCOMPARE(window->txtunidir->text(), "..." + (S + "/A").right(20));
@@ -157,33 +169,90 @@ class Purgue : public QObject {
     QCOMPARE(window->lstencuentrarchivo->count(), 0);
   }
 
-  void deleteAsksWithTheCountAndNoDeletesNothing() {
+  void deleteAsksFirstAndNoDeletesNothing() {
     boxes().expect(64, "No has seleccionado ningún archivo", 1);
     window->btEliminar->click();
     open_in(S + "/B");
     window->btseleccionar->click();
-    boxes().expect(52, "Estás seguro que deseas eliminar los 2 archivos seleccionados", 7);
+    boxes().expect(52, confirmation, 7);
     window->btEliminar->click();
     QVERIFY(QFile::exists(S + "/B/b.res") && QFile::exists(S + "/B/X.RES"));
     QCOMPARE(window->lstencuentrarchivo->count(), 2);
   }
 
-  // Yes deletes exactly the listed files; one swapped for a link since the
-  // search stays, and so does what it points to.
+  // Between the search and "Eliminar" a listed file, or a folder on the way
+  // to listed files, is moved out of the tree and a link to it put in its
+  // place: Yes deletes the other listed files and nothing through the link.
+  void deleteRemovesTheListedFilesOnly_data() {
+    QTest::addColumn<QString>("swapped");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("a file") << "A/a.res" << QStringList{"a.res"};
+    QTest::newRow("a folder") << "A/A1" << QStringList{"A1/a1.res"};
+    QTest::newRow("a folder just below the start") << "A" << QStringList{"A/a.res", "A/A1/a1.res"};
+  }
   void deleteRemovesTheListedFilesOnly() {
+    QFETCH(QString, swapped);
+    QFETCH(QStringList, kept);
     open_in(S);
     window->btseleccionar->click();
-    QVERIFY(QFile::remove(S + "/A/a.res"));
-    QVERIFY(QFile::link(outside.path() + "/fuera.res", S + "/A/a.res"));
-    boxes().expect(52, "Estás seguro que deseas eliminar los 5 archivos seleccionados", 6);
-    boxes().expect(64, "No se han podido eliminar 1 de los archivos seleccionados", 1);
+    const QStringList listed = entries(*window->lstencuentrarchivo);
+    const QString moved = outside.filePath(QFileInfo(swapped).fileName());
+    QVERIFY(QDir().rename(S + "/" + swapped, moved));
+    QVERIFY(QFile::link(moved, S + "/" + swapped));
+    boxes().expect(52, confirmation, 6);
+    boxes().expect(64, QString("No se han podido eliminar %1 de los archivos seleccionados").arg(kept.size()), 1);
     window->btEliminar->click();
-    for (const char* gone : {"B/b.res", "B/X.RES", "A/A1/a1.res", "s.res"}) QVERIFY(!QFile::exists(S + "/" + gone));
-    QVERIFY(QFileInfo(S + "/A/a.res").isSymLink());
-    QVERIFY(QFile::exists(outside.path() + "/fuera.res"));
+    for (const QString& file : kept) QVERIFY2(QFile::exists(outside.filePath(file)), qPrintable(file));
+    for (const QString& file : listed)
+      if (!file.startsWith(S + "/" + swapped)) QVERIFY2(!QFile::exists(file), qPrintable(file));
+    QVERIFY(QFileInfo(S + "/" + swapped).isSymLink());
+    QVERIFY(QFile::exists(outside.filePath("fuera.res")));
     QVERIFY(QFile::exists(S + "/s.dat"));
     QCOMPARE(window->lbcontador->text(), QString("0"));
     QCOMPARE(window->btseleccionar->text(), QString("Se&leccionar"));
+  }
+
+  // Hidden files and folders are not shown, searched or deleted, whatever
+  // the pattern.
+  void hiddenFilesAndFoldersStayOut() {
+    open_in(S);
+    window->txtarchivos->setText("*.*");
+    QCOMPARE(entries(*window->lstarchivos), QStringList({"s.dat", "s.res"}));
+    QCOMPARE(row_of(S + "/.oculta"), -1);
+    window->btseleccionar->click();
+    QCOMPARE(entries(*window->lstencuentrarchivo), QStringList({S + "/B/b.res", S + "/B/X.RES", S + "/A/A1/a1.res",
+                                                                S + "/A/a.res", S + "/s.dat", S + "/s.res"}));
+    boxes().expect(52, confirmation, 6);
+    window->btEliminar->click();
+    for (const char* hidden : {".h.res", ".oculta/h.res", "B/.git/HEAD", "B/.git/objects/x.res"})
+      QVERIFY2(QFile::exists(S + "/" + hidden), hidden);
+  }
+
+  // The folder list shows the way up from the current folder: a
+  // double-clicked ancestor is opened, a highlighted one searched from and
+  // deleted in.
+  void anAncestorInTheFolderListIsOpenedOrSearched() {
+    open_in(S + "/A/A1");
+    QCOMPARE(window->lstdirectorio->currentRow(), row_of(S + "/A/A1"));
+    emit window->lstdirectorio->itemDoubleClicked(window->lstdirectorio->item(row_of(S + "/A")));
+    QCOMPARE(window->lstdirectorio->path(), S + "/A");
+    QCOMPARE(entries(*window->lstarchivos), QStringList{"a.res"});
+    QCOMPARE(window->txtunidir->text(), "..." + (S + "/A").right(20));
+    window->lstdirectorio->setCurrentRow(row_of(S));
+    window->btseleccionar->click();
+    QCOMPARE(window->lstdirectorio->path(), S);
+    QCOMPARE(window->lbcontador->text(), QString("5"));
+    boxes().expect(52, confirmation, 6);
+    window->btEliminar->click();
+    for (const char* gone : {"B/b.res", "B/X.RES", "A/A1/a1.res", "A/a.res", "s.res"})
+      QVERIFY2(!QFile::exists(S + "/" + gone), gone);
+  }
+
+  // Each label's text fits its width at the window's font.
+  void labelsShowTheirWholeText() {
+    for (const QLabel* label : window->findChildren<QLabel*>())
+      QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+               qPrintable(label->text()));
   }
 
   void walkEntersNoOtherFileSystem() {
