@@ -86,10 +86,12 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event) {
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
   if (limit_ == 0) return QLineEdit::contextMenuEvent(event);
   QMenu* menu = createStandardContextMenu();
-  if (QAction* paste = menu->findChild<QAction*>("edit-paste")) {
-    disconnect(paste, &QAction::triggered, nullptr, nullptr);
-    connect(paste, &QAction::triggered, this, [this] { paste_within_limit(); });
-  }
+  // The entry Qt wired to paste() is the one whose connection comes undone;
+  // Qt 6 makes that connection by name, so it is undone by name.
+  for (QAction* entry : menu->actions())
+    if (disconnect(entry, SIGNAL(triggered()), this, SLOT(paste())) ||
+        disconnect(entry, &QAction::triggered, this, &QLineEdit::paste))
+      connect(entry, &QAction::triggered, this, [this] { paste_within_limit(); });
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }
