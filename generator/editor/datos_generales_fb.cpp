@@ -16,6 +16,7 @@
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/step_arrows.h"
+#include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/twips.h"
 
 using platform_qt::rect_in_twips;
@@ -88,10 +89,10 @@ void DatosGeneralesFb::create_polygonal_frame() {
   for (QLabel* azul : {lbpoli, Lbnpoli, Lbincrement, lbinifin})
     platform_qt::set_text_colour(*azul, platform_qt::colour_of(0xC00000));
   auto caja = [this](const QString& texto, QRect donde, int largo) {
-    auto* hecha = new QLineEdit(texto, frmpoli);
+    auto* hecha = new platform_qt::TextBox(texto, frmpoli);
     hecha->setAlignment(Qt::AlignRight);
     hecha->setGeometry(donde);
-    if (largo > 0) hecha->setMaxLength(largo);
+    hecha->set_typing_limit(largo);
     return hecha;
   };
   Textnpoli = caja("1", rect_in_twips(2760, 990, 600, 315), 1);

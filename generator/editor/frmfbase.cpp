@@ -19,6 +19,7 @@
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/form.h"
+#include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/twips.h"
 
 using platform_qt::rect_in_twips;
@@ -90,8 +91,9 @@ frmfbase::frmfbase(DuenoFbase& dueno, QWidget* owner)
 void frmfbase::create_radial_frame() {
   auto* framefb = new platform_qt::CaptionFrame("Parte Radial", this);
   framefb->setGeometry(rect_in_twips(120, 60, 6120, 3900));
-  textpantalla = new QLineEdit(framefb);
-  textpantalla->setMaxLength(largo_pantalla);
+  auto* pantalla = new platform_qt::TextBox(framefb);
+  pantalla->set_typing_limit(largo_pantalla);
+  textpantalla = pantalla;
   textpantalla->setGeometry(rect_in_twips(120, 300, 5460, 345));
   btchain = new QToolButton(framefb);
   btchain->setText("=");
@@ -117,7 +119,7 @@ void frmfbase::create_radial_frame() {
   for (int i = 0; i < 3; ++i) {
     lbn[i] = new QLabel(nombres[i], framefb);
     lbn[i]->setGeometry(rect_in_twips(120 + 2000 * i, 3540, 300, 285));
-    txtfbexp[i] = new QLineEdit(framefb);
+    txtfbexp[i] = new platform_qt::TextBox(framefb);
     txtfbexp[i]->setAlignment(Qt::AlignRight);
     txtfbexp[i]->setGeometry(rect_in_twips(420 + 2000 * i, 3510, 1300, 315));
     txtfbexp[i]->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -221,11 +223,11 @@ void frmfbase::txtfbexp_Change(int) {
 
 void frmfbase::txtfbexp_KeyPress(int index, std::int16_t& tecla) {
   if (index == 0 && dueno_.metodo_analitico_o_gss()) {
-    txtfbexp[0]->setMaxLength(1);
+    txtfbexp[0]->set_typing_limit(1);
     validanumint(tecla);
     return;
   }
-  txtfbexp[0]->setMaxLength(limite_campo);
+  txtfbexp[0]->set_typing_limit(limite_campo);
   dueno_.validanumfloat(limite_campo, tecla, txtfbexp[index]->text());
 }
 

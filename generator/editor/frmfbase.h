@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "generator/platform_qt/text_box.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -72,7 +74,7 @@ class frmfbase : public QWidget {
   QComboBox* cmbfbase;
   std::array<QLabel*, 2> Lbfbexp{};
   std::array<QLabel*, 3> lbn{};
-  std::array<QLineEdit*, 3> txtfbexp{};
+  std::array<platform_qt::TextBox*, 3> txtfbexp{};
   std::array<QRadioButton*, 16> optangular{};
   std::array<QRadioButton*, 6> optcentro{};  // 1..5; 0 unused
   QPushButton* btproxima;

@@ -17,6 +17,7 @@
 #include "generator/editor/pagina_funciones.h"
 #include "generator/editor/pagina_nucleos.h"
 #include "generator/platform_qt/events.h"
+#include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/twips.h"
 
 using platform_qt::FlexGrid;
@@ -119,16 +120,16 @@ void MarcoOcupaciones::create_controls() {
   const int arriba_coc = bajo_noc + 285;
   gridcoc = rejilla(arriba_coc, 3030, alto_marco - 90 - arriba_coc);
 
-  auto caja = [this](Qt::Alignment alineacion) {
-    auto* hecha = new QLineEdit(this);
+  auto caja = [this](Qt::Alignment alineacion, int maximo) {
+    auto* hecha = new platform_qt::TextBox(this);
+    hecha->set_typing_limit(maximo);
     hecha->setFrame(false);
     hecha->setAlignment(alineacion);
     hecha->hide();
     return hecha;
   };
-  txtnoc = caja(Qt::AlignRight);
-  txtnoc->setMaxLength(1);
-  txtcoc = caja(Qt::AlignLeft);
+  txtnoc = caja(Qt::AlignRight, 1);
+  txtcoc = caja(Qt::AlignLeft, 0);
 }
 
 void MarcoOcupaciones::connect_handlers() {

@@ -9,6 +9,7 @@
 #include <QStyle>
 
 #include "generator/editor/marco_ocupaciones.h"
+#include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/twips.h"
 
 using platform_qt::CaptionFrame;
@@ -27,11 +28,11 @@ CaptionFrame* marco(QWidget* padre, const char* titulo, QRect twips) {
   return hecho;
 }
 
-QLineEdit* caja(QWidget* padre, const char* texto, int x, int y, int ancho, int maximo = 32767) {
-  auto* hecha = new QLineEdit(QString::fromUtf8(texto), padre);
+QLineEdit* caja(QWidget* padre, const char* texto, int x, int y, int ancho, int maximo = 0) {
+  auto* hecha = new platform_qt::TextBox(QString::fromUtf8(texto), padre);
   hecha->setGeometry(rect_in_twips(x, y, ancho, alto_caja));
   hecha->setAlignment(Qt::AlignRight);
-  hecha->setMaxLength(maximo);
+  hecha->set_typing_limit(maximo);
   return hecha;
 }
 

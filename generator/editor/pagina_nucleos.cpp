@@ -16,6 +16,7 @@
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/step_arrows.h"
+#include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/twips.h"
 
 using platform_qt::rect_in_twips;
@@ -33,8 +34,9 @@ QLabel* etiqueta(const QString& texto, QWidget* padre, QRect donde) {
   return hecha;
 }
 
-QLineEdit* caja(QWidget* padre, QRect donde, const QString& texto = {}) {
-  auto* hecha = new QLineEdit(texto, padre);
+QLineEdit* caja(QWidget* padre, QRect donde, const QString& texto = {}, int maximo = 0) {
+  auto* hecha = new platform_qt::TextBox(texto, padre);
+  hecha->set_typing_limit(maximo);
   hecha->setAlignment(Qt::AlignRight);
   hecha->setGeometry(donde);
   return hecha;
@@ -60,8 +62,7 @@ void PaginaNucleos::create_general_tab() {
   auto* general = new QWidget;
   sstab2->addTab(general, "General");
   etiqueta("Nº de núcleos:", general, rect_in_twips(240, 300, 1500, 285));
-  Textnnucleos = caja(general, rect_in_twips(1800, 270, 375, 315), "1");
-  Textnnucleos->setMaxLength(1);
+  Textnnucleos = caja(general, rect_in_twips(1800, 270, 375, 315), "1", 1);
   Textnnucleos->setEnabled(false);
   sbnnuc = new platform_qt::StepArrows(general);
   sbnnuc->setGeometry(rect_in_twips(2175, 240, 255, 375));
@@ -96,8 +97,7 @@ void PaginaNucleos::create_atom_tab(int k) {
   atomo.Textnombre->setAlignment(Qt::AlignLeft);
   atomo.Textnombre->setEnabled(false);
   etiqueta("Masa atómica:", pestana, rect_in_twips(120, 660, 1400, 285));
-  atomo.Textmatomica = caja(pestana, rect_in_twips(1560, 630, 1380, 315));
-  atomo.Textmatomica->setMaxLength(10);
+  atomo.Textmatomica = caja(pestana, rect_in_twips(1560, 630, 1380, 315), {}, 10);
   atomo.Label5 = etiqueta("Carga nuclear:", pestana, rect_in_twips(120, 1020, 1400, 285));
   atomo.Textcnuclear = caja(pestana, rect_in_twips(1560, 990, 1380, 315));
   atomo.imagen = new QLabel(pestana);

@@ -14,6 +14,7 @@
 #include "generator/editor/mdkalp.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"
+#include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/tools/editor_scan.h"
 #include "generator/tools/estado_motor.h"
@@ -73,10 +74,11 @@ frmscan::frmscan(QWidget* owner, Portada& portada, EditorScan& editor)
   for (platform_qt::FileList* lista : {File1, File2}) lista->set_pattern("*.dat");
   lbscasos = new QLabel("Nº de casos:", this);
   lbscasos->setGeometry(rect_in_twips(120, 2220, 1140, 285));
-  txtscasos = new QLineEdit(this);
-  txtscasos->setGeometry(rect_in_twips(1320, 2190, 780, 315));
-  txtscasos->setAlignment(Qt::AlignRight);
-  txtscasos->setMaxLength(4);
+  auto* casos = new platform_qt::TextBox(this);
+  casos->setGeometry(rect_in_twips(1320, 2190, 780, 315));
+  casos->setAlignment(Qt::AlignRight);
+  casos->set_typing_limit(4);
+  txtscasos = casos;
   platform_qt::on_key_press(txtscasos, [](std::int16_t& tecla) { validanumint(tecla); });
   platform_qt::on_got_focus(txtscasos, [this] { txtscasos->selectAll(); });
   chkmd = new QCheckBox("Utilizar la matriz densidad del cálculo anterior", this);

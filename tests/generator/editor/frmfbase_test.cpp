@@ -289,6 +289,23 @@ class Fbase : public QObject {
     QCOMPARE(ventana->txtfbexp[0]->text(), queda);
   }
 
+  // Under "GSS" n takes one digit at the keyboard; an n of two digits that
+  // the row already holds stays whole until the user shortens it.
+  void aTwoDigitNIsKeptUnderTheOneDigitLimit() {
+    caso->portada->pagina_general->optint[6]->click();
+    funciones->btrada1_Click(1);
+    QLineEdit& n = *ventana->txtfbexp[0];
+    n.setText("10");
+    n.setCursorPosition(2);
+    QTest::keyClick(&n, Qt::Key_5);
+    QCOMPARE(n.text(), QString("10"));
+    QCOMPARE(ventana->textpantalla->text(), QString("(R^10)*exp(-1*R)"));
+    QTest::keyClick(&n, Qt::Key_Backspace);
+    QTest::keyClick(&n, Qt::Key_Backspace);
+    QTest::keyClicks(&n, "23");
+    QCOMPARE(n.text(), QString("2"));
+  }
+
   // "GSS" expands n and a only: the editor offers no b under it.
   void gaussianMethodLeavesNoBToType() {
     caso->portada->pagina_general->optint[6]->click();

@@ -13,12 +13,19 @@
 #include "generator/editor/pagina_funciones.h"
 #include "generator/editor/pagina_nucleos.h"
 #include "generator/editor/marco_ocupaciones.h"
+#include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/scripted_services.h"
 
 using generator_test::ScriptedServices;
 
 namespace {
+
+// How many characters the user may bring a box to; 0 for no limit.
+int limite_al_teclear(const QLineEdit& caja) {
+  const auto* limitada = dynamic_cast<const platform_qt::TextBox*>(&caja);
+  return limitada ? limitada->typing_limit() : 0;
+}
 
 const QColor resalte(0, 0, 192);
 const QColor normal(0, 0, 0);
@@ -64,13 +71,13 @@ class General : public QObject {
     QVERIFY(!pagina->chkamort->isChecked());
     QCOMPARE(pagina->optint[GSS]->text(), QString("Integración con                 GAUSSIANAS"));
     struct Caja { QLineEdit* caja; const char* texto; int maximo; };
-    for (const Caja& caja : {Caja{pagina->txtgss, "18", 32767}, Caja{pagina->Textint, "", 32767},
-                             Caja{pagina->Textnp, "1000", 10}, Caja{pagina->txtsemilla, "1", 32767},
+    for (const Caja& caja : {Caja{pagina->txtgss, "18", 0}, Caja{pagina->Textint, "", 0},
+                             Caja{pagina->Textnp, "1000", 10}, Caja{pagina->txtsemilla, "1", 0},
                              Caja{pagina->textnivconverg, "0.0000001", 16}, Caja{pagina->txtfactor, "0", 7},
                              Caja{pagina->txtini, "0", 5}, Caja{pagina->textptex, "0", 4},
                              Caja{pagina->textptey, "0", 4}, Caja{pagina->textptez, "0", 4}}) {
       QCOMPARE(caja.caja->text(), QString(caja.texto));
-      QCOMPARE(caja.caja->maxLength(), caja.maximo);
+      QCOMPARE(limite_al_teclear(*caja.caja), caja.maximo);
       QVERIFY(caja.caja->alignment() & Qt::AlignRight);
     }
     QVERIFY(pagina->txtgss->isReadOnly() && pagina->txtsemilla->isReadOnly());
@@ -379,7 +386,7 @@ class General : public QObject {
       QCOMPARE(colour(*pagina->opttipoint[0]), resalte);
     }
     for (int i = 1; i <= 4; ++i) QCOMPARE(pagina->txtint[i]->text(), QString::number(i));
-    for (int i = 1; i <= 4; ++i) QCOMPARE(pagina->txtint[i]->maxLength(), 2);
+    for (int i = 1; i <= 4; ++i) QCOMPARE(limite_al_teclear(*pagina->txtint[i]), 2);
   }
 
   void aTypedLetterOrIndexMarksModified() {

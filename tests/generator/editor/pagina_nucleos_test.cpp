@@ -15,6 +15,7 @@
 #include "generator/editor/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/step_arrows.h"
+#include "generator/platform_qt/text_box.h"
 #include "tests/generator/support/nuevo_caso.h"
 
 
@@ -72,7 +73,7 @@ class Nucleos : public QObject {
     QVERIFY(nucleos->opcoord[0]->isChecked());
     QCOMPARE(platform_qt::text_colour(*nucleos->opcoord[0]), QColor(0, 0, 192));
     QCOMPARE(platform_qt::text_colour(*nucleos->opcoord[1]), QColor(0, 0, 0));
-    QCOMPARE(nucleos->atomo(2).textfi()->maxLength(), 32767);
+    QCOMPARE(dynamic_cast<platform_qt::TextBox&>(*nucleos->atomo(2).textfi()).typing_limit(), 0);
     QVERIFY(!mdkalp.modificado);
   }
 

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "generator/editor/mdkalp.h"
+#include "generator/platform_qt/text_box.h"
 #include "generator/tools/resumen_scan.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/tools/fake_editor_scan.h"
@@ -113,7 +114,7 @@ class Scan : public QObject {
     QCOMPARE(window->File1->count(), 6);
     QCOMPARE(window->File2->count(), 6);
     QVERIFY(window->chkmd->isChecked());
-    QCOMPARE(window->txtscasos->maxLength(), 4);
+    QCOMPARE(dynamic_cast<platform_qt::TextBox&>(*window->txtscasos).typing_limit(), 4);
     window->txtscasos->setFocus();
     QTest::keyClicks(window->txtscasos, "1a2-");
     QCOMPARE(window->txtscasos->text(), QString("12"));

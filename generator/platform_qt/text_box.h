@@ -1,0 +1,39 @@
+#pragma once
+// A text box whose length limit, as on Windows, stops only what the user
+// puts in: typed keys, pastes (keys, context menu, middle button), drops and
+// input-method text are cut to what fits, while a text set by code is kept
+// whole. QLineEdit's own maximum length would cut setText too, so that a
+// value opened from a file would silently lose its last digits.
+#include <QClipboard>
+#include <QLineEdit>
+
+namespace platform_qt {
+
+class TextBox : public QLineEdit {
+ public:
+  explicit TextBox(QWidget* parent = nullptr);
+  explicit TextBox(const QString& text, QWidget* parent = nullptr);
+
+  // Characters the user may bring the text to; 0 for no limit.
+  void set_typing_limit(int characters);
+  int typing_limit() const { return limit_; }
+
+  // Puts the clipboard's text over the selection, cut to what fits.
+  void paste_within_limit(QClipboard::Mode mode = QClipboard::Clipboard);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  // The part of a text put over `replaced` characters that keeps the box
+  // within its limit: nothing when the text is already at or past it.
+  QString fitting(const QString& text, qsizetype replaced) const;
+
+  int limit_ = 0;
+};
+
+}  // namespace platform_qt
