@@ -8,7 +8,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
@@ -169,7 +171,8 @@ class Portada : public QObject {
     QCOMPARE(portada.SSTab1->tabText(2), QString("Funciones de Base"));
     QCOMPARE(portada.btejecutar->text(), QString("Ejecutar"));
     QVERIFY(portada.calendario->isHidden());
-    QCOMPARE(portada.calendario->size(), QSize(175, 158));
+    QCOMPARE(portada.calendario->pos(), QPoint(8, portada.Toolbar->height() + 8));
+    QVERIFY(portada.calendario->width() >= 175 && portada.calendario->height() >= 158);
     QCOMPARE(portada.imgfondo->y(), portada.Toolbar->height());
     QCOMPARE(mdkalp.color_resalte, 12582912.0);
     QCOMPARE(mdkalp.color_normal, 0.0);
@@ -344,6 +347,34 @@ class Portada : public QObject {
     QVERIFY(portada.calendario->isVisible());
     QVERIFY(portada.calendar->isChecked());
     QCOMPARE(portada.calendario->selectedDate(), QDate::currentDate());
+  }
+
+  // The month view shows all seven days and their Spanish names whole,
+  // without week numbers, Monday first, at least at its twips.
+  void calendarInSpanishWithEveryDayWhole() {
+    frmportada portada;
+    portada.show();
+    portada.calendar_Click();
+    portada.calendario->setCurrentPage(2026, 12);
+    QVERIFY(QTest::qWaitForWindowExposed(&portada));
+    const auto* mes = portada.calendario->findChild<QToolButton*>("qt_calendar_monthbutton");
+    QVERIFY(mes);
+    QCOMPARE(mes->text(), QString("diciembre"));
+    const auto* vista = portada.calendario->findChild<QTableView*>("qt_calendar_calendarview");
+    QVERIFY(vista);
+    QCOMPARE(vista->model()->columnCount(), 7);
+    const QStringList dias{"lun", "mar", "mié", "jue", "vie", "sáb", "dom"};
+    int ancho_dias = 0;
+    for (int columna = 0; columna < 7; ++columna) {
+      QCOMPARE(vista->model()->index(0, columna).data().toString(), dias[columna]);
+      const QAbstractItemView& celdas = *vista;
+      QVERIFY2(celdas.sizeHintForColumn(columna) <= vista->columnWidth(columna),
+               qPrintable(QString("%1: %2 px of %3").arg(dias[columna]).arg(celdas.sizeHintForColumn(columna))
+                              .arg(vista->columnWidth(columna))));
+      ancho_dias += vista->columnWidth(columna);
+    }
+    QVERIFY(ancho_dias <= vista->viewport()->width());
+    QVERIFY(portada.calendario->height() >= portada.calendario->minimumSizeHint().height());
   }
 
   void helpWithoutABrowserSaysWhatToInstall() {
