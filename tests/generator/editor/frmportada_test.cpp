@@ -1,6 +1,7 @@
 #include "generator/editor/frmportada.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QLabel>
@@ -275,16 +276,19 @@ class Portada : public QObject {
     QTest::addColumn<int>("posicion");
     QTest::addColumn<QString>("titulo");
     QTest::addColumn<QSize>("tamano");
-    QTest::newRow("Convert") << 7 << "Unidades" << QSize(543, 213);
-    QTest::newRow("frmpurgue") << 9 << "Purgue" << QSize(456, 331);
-    QTest::newRow("frmvarias") << 15 << "Selección de múltiples ficheros de datos" << QSize(396, 265);
-    QTest::newRow("frmscan") << 16 << "Scan" << QSize(396, 265);
-    QTest::newRow("frmAbout") << 19 << "Acerca de Brelto" << QSize(344, 237);
+    // Unidades widens where its tables' texts need the room.
+    QTest::addColumn<bool>("puede_ensancharse");
+    QTest::newRow("Convert") << 7 << "Unidades" << QSize(543, 213) << true;
+    QTest::newRow("frmpurgue") << 9 << "Purgue" << QSize(456, 331) << false;
+    QTest::newRow("frmvarias") << 15 << "Selección de múltiples ficheros de datos" << QSize(396, 265) << false;
+    QTest::newRow("frmscan") << 16 << "Scan" << QSize(396, 265) << false;
+    QTest::newRow("frmAbout") << 19 << "Acerca de Brelto" << QSize(344, 237) << false;
   }
   void toolWindowsOpenOnceWithTheirCaptionsAndSizes() {
     QFETCH(int, posicion);
     QFETCH(QString, titulo);
     QFETCH(QSize, tamano);
+    QFETCH(bool, puede_ensancharse);
     frmportada portada;
     portada.show();
     auto abiertas = [&] {
@@ -299,7 +303,11 @@ class Portada : public QObject {
     QWidget* ventana = abiertas().first();
     QVERIFY(ventana->isVisible());
     QVERIFY(!ventana->isModal());
-    QCOMPARE(ventana->size(), tamano);
+    QCOMPARE(ventana->height(), tamano.height());
+    if (puede_ensancharse)
+      QVERIFY(ventana->width() >= tamano.width());
+    else
+      QCOMPARE(ventana->width(), tamano.width());
     ventana->close();
     drain_deferred_deletes();
     QCOMPARE(abiertas().size(), 0);
@@ -347,6 +355,24 @@ class Portada : public QObject {
     QVERIFY(portada.calendario->isVisible());
     QVERIFY(portada.calendar->isChecked());
     QCOMPARE(portada.calendario->selectedDate(), QDate::currentDate());
+  }
+
+  // The main window and every tool window it opens: no maximise button
+  // offered to the window manager, and a size that cannot change.
+  void windowsAreFixedWithoutMaximiseButton() {
+    frmportada portada;
+    portada.show();
+    for (int posicion : {7, 9, 15, 16, 19}) portada.Toolbar_ButtonClick(portada.boton(posicion));
+    QStringList ventanas;
+    for (const QWidget* ventana : QApplication::topLevelWidgets()) {
+      if (!ventana->isVisible()) continue;
+      ventanas << ventana->windowTitle();
+      QVERIFY2(!(ventana->windowFlags() & Qt::WindowMaximizeButtonHint), qPrintable(ventana->windowTitle()));
+      QVERIFY2(ventana->minimumSize() == ventana->maximumSize(), qPrintable(ventana->windowTitle()));
+    }
+    ventanas.sort();
+    QCOMPARE(ventanas, (QStringList{"Acerca de Brelto", "Generador de datos", "Purgue", "Scan",
+                                    "Selección de múltiples ficheros de datos", "Unidades"}));
   }
 
   // The month view shows all seven days and their Spanish names whole,
