@@ -223,7 +223,8 @@ void frmportada::Form_Load() {
   // As large as its twips give, or as Qt's month view needs to show every
   // day and weekday whole.
   const QRect calendario_twips = rect_in_twips(120, barra_twips + 120, 2625, 2370);
-  calendario->setGeometry({calendario_twips.topLeft(), calendario_twips.size().expandedTo(calendario->minimumSizeHint())});
+  calendario->setGeometry(
+      {calendario_twips.topLeft(), calendario_twips.size().expandedTo(calendario->minimumSizeHint())});
 
   const Carpetas carpetas = prepara_carpetas(QDir::currentPath(), QCoreApplication::applicationDirPath());
   mdkalp.dir_programa = carpetas.programa;

@@ -38,13 +38,13 @@ ConsoleWindow::ConsoleWindow()
   // lies around it, the frame, the document margin, the cursor and the
   // scroll bar.
   const QFontMetrics metrics(fixed);
-  const int around_text = 2 * (output->frameWidth() + static_cast<int>(std::ceil(output->document()->documentMargin())));
-  const QSize text(metrics.horizontalAdvance(QString(columns, '0')) + output->cursorWidth() +
-                       output->verticalScrollBar()->sizeHint().width(),
-                   metrics.lineSpacing() * lines);
-  const QMargins margins = layout->contentsMargins();
-  resize(margins.left() + margins.right() + around_text + text.width(),
-         margins.top() + margins.bottom() + around_text + text.height() + layout->spacing() + input->sizeHint().height());
+  const int margin = static_cast<int>(std::ceil(output->document()->documentMargin()));
+  const int around_text = 2 * (output->frameWidth() + margin);
+  const QMargins window = layout->contentsMargins();
+  resize(window.left() + window.right() + around_text + metrics.horizontalAdvance(QString(columns, '0')) +
+             output->cursorWidth() + output->verticalScrollBar()->sizeHint().width(),
+         window.top() + window.bottom() + around_text + metrics.lineSpacing() * lines + layout->spacing() +
+             input->sizeHint().height());
   connect(input, &QLineEdit::returnPressed, this, &ConsoleWindow::send_input);
 }
 
