@@ -16,12 +16,14 @@
 #include "generator/platform_qt/print_surface.h"
 #include "generator/platform_qt/services.h"
 #include "generator/platform_qt/shutdown.h"
+#include "generator/platform_qt/spanish.h"
 #include "generator/platform_qt/volumes.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   // Numbers are read and written with "." whatever the desktop's language.
   std::setlocale(LC_NUMERIC, "C");
+  platform_qt::install_spanish_translation(application);
 
   platform_qt::QtMessageBox message_box;
   platform_qt::QtFileChooser file_chooser;

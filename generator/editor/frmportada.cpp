@@ -34,6 +34,7 @@
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/services.h"
+#include "generator/platform_qt/spanish.h"
 #include "generator/platform_qt/twips.h"
 
 using platform_qt::rect_in_twips;
@@ -199,8 +200,13 @@ void frmportada::create_pages() {
   SSTab1->hide();
 }
 
+// A month view as the desktop's: Spanish names, no week numbers. Only the
+// calendar speaks Spanish through its locale: numbers elsewhere keep ".".
 void frmportada::create_calendar() {
   calendario = new QCalendarWidget(fondo);
+  calendario->setLocale(platform_qt::spanish());
+  calendario->setFirstDayOfWeek(calendario->locale().firstDayOfWeek());
+  calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calendario->hide();
 }
 
@@ -214,7 +220,11 @@ void frmportada::Form_Load() {
   SSFrame1->lower();
   sstab1_top_twips_ = barra_twips + 60;
   SSTab1->setGeometry(rect_in_twips(60, sstab1_top_twips_, ancho_twips - 120, alto_fondo_twips - sstab1_top_twips_ - 60));
-  calendario->setGeometry(rect_in_twips(120, barra_twips + 120, 2625, 2370));
+  // As large as its twips give, or as Qt's month view needs to show every
+  // day and weekday whole.
+  const QRect calendario_twips = rect_in_twips(120, barra_twips + 120, 2625, 2370);
+  calendario->setGeometry(
+      {calendario_twips.topLeft(), calendario_twips.size().expandedTo(calendario->minimumSizeHint())});
 
   const Carpetas carpetas = prepara_carpetas(QDir::currentPath(), QCoreApplication::applicationDirPath());
   mdkalp.dir_programa = carpetas.programa;

@@ -8,11 +8,14 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace platform_qt {
 namespace {
 // As much as a console keeps to scroll back through.
 constexpr int lines_kept = 5000;
+constexpr int columns = 80;
+constexpr int lines = 25;
 }  // namespace
 
 ConsoleWindow::ConsoleWindow()
@@ -21,7 +24,9 @@ ConsoleWindow::ConsoleWindow()
   output->setFont(fixed);
   output->setReadOnly(true);
   output->setMaximumBlockCount(lines_kept);
-  output->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A line longer than the window goes on below rather than out of sight.
+  output->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  output->setWordWrapMode(QTextOption::WrapAnywhere);
   output->setFocusPolicy(Qt::NoFocus);
   input->setFont(fixed);
   input->setEnabled(false);
@@ -29,10 +34,17 @@ ConsoleWindow::ConsoleWindow()
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(output);
   layout->addWidget(input);
-  // 80 columns by 25 lines, as a console opens.
+  // 80 columns by 25 lines, as a console opens: the text's room and what
+  // lies around it, the frame, the document margin, the cursor and the
+  // scroll bar.
   const QFontMetrics metrics(fixed);
-  resize(metrics.horizontalAdvance(QString(82, '0')) + output->verticalScrollBar()->sizeHint().width(),
-         metrics.lineSpacing() * 27 + input->sizeHint().height());
+  const int margin = static_cast<int>(std::ceil(output->document()->documentMargin()));
+  const int around_text = 2 * (output->frameWidth() + margin);
+  const QMargins window = layout->contentsMargins();
+  resize(window.left() + window.right() + around_text + metrics.horizontalAdvance(QString(columns, '0')) +
+             output->cursorWidth() + output->verticalScrollBar()->sizeHint().width(),
+         window.top() + window.bottom() + around_text + metrics.lineSpacing() * lines + layout->spacing() +
+             input->sizeHint().height());
   connect(input, &QLineEdit::returnPressed, this, &ConsoleWindow::send_input);
 }
 

@@ -2,7 +2,8 @@
 // The console window a waited-for program runs in: it shows what the program
 // writes and passes each line typed into its input line to the program's
 // standard input, so that the program's questions can be answered. It cannot
-// be closed while the program runs, and keeps its text afterwards.
+// be closed while the program runs, and keeps its text afterwards. It opens
+// 80 columns wide, and a longer line wraps.
 #include <QByteArray>
 #include <QString>
 #include <QStringDecoder>

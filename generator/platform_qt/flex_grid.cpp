@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "generator/platform_qt/twips.h"
 
@@ -42,6 +43,18 @@ Qt::Alignment FlexGrid::alignment(int row, int column) const {
 }
 
 void FlexGrid::set_column_width_twips(int column, int twips) { setColumnWidth(column, to_pixels(twips)); }
+
+void FlexGrid::fit_columns_to_texts() {
+  setWordWrap(false);
+  for (int column = 0; column < columnCount(); ++column)
+    setColumnWidth(column, std::max(columnWidth(column), sizeHintForColumn(column)));
+}
+
+int FlexGrid::width_for_columns() const {
+  int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < columnCount(); ++column) width += columnWidth(column);
+  return width;
+}
 
 QRect FlexGrid::cell_rect_in(const QWidget& ancestor, int row, int column) const {
   const QRect in_viewport = visualRect(model()->index(row, column));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 
@@ -149,6 +150,23 @@ Convert::Convert(QWidget* owner) : Form(owner, "Unidades", 8145, 3195) {
              "Constantes Físicas");
   st->setCurrentIndex(1);
   Form_Load();
+  deja_sitio_a_las_tablas();
+}
+
+// The tables' columns keep their widths unless a text needs more at the
+// screen's font; the grids, their notes, the tabs and the window then grow
+// to the right by what the wider table lacks.
+void Convert::deja_sitio_a_las_tablas() {
+  int falta = 0;
+  for (platform_qt::FlexGrid* rejilla : {grid, grid1}) {
+    rejilla->fit_columns_to_texts();
+    falta = std::max(falta, rejilla->width_for_columns() - rejilla->width());
+  }
+  if (falta == 0) return;
+  for (QWidget* control : std::initializer_list<QWidget*>{grid, lbua, grid1, lbcf, st})
+    control->resize(control->width() + falta, control->height());
+  setFixedSize(width() + falta, height());
+  platform_qt::centre_on_screen(*this);
 }
 
 void Convert::crea_pagina_conversion(QWidget& pagina) {

@@ -38,6 +38,7 @@ class Convert : public platform_qt::Form {
 
  private:
   void Form_Load();
+  void deja_sitio_a_las_tablas();
   void crea_pagina_conversion(QWidget& pagina);
   void selecciona_unidad(int lista, int unidad);
   void valida_tecla_numero(int limite, std::int16_t& tecla, const QString& texto);

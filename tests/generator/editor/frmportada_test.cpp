@@ -1,6 +1,7 @@
 #include "generator/editor/frmportada.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QLabel>
@@ -8,7 +9,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
@@ -169,7 +172,8 @@ class Portada : public QObject {
     QCOMPARE(portada.SSTab1->tabText(2), QString("Funciones de Base"));
     QCOMPARE(portada.btejecutar->text(), QString("Ejecutar"));
     QVERIFY(portada.calendario->isHidden());
-    QCOMPARE(portada.calendario->size(), QSize(175, 158));
+    QCOMPARE(portada.calendario->pos(), QPoint(8, portada.Toolbar->height() + 8));
+    QVERIFY(portada.calendario->width() >= 175 && portada.calendario->height() >= 158);
     QCOMPARE(portada.imgfondo->y(), portada.Toolbar->height());
     QCOMPARE(mdkalp.color_resalte, 12582912.0);
     QCOMPARE(mdkalp.color_normal, 0.0);
@@ -272,16 +276,19 @@ class Portada : public QObject {
     QTest::addColumn<int>("posicion");
     QTest::addColumn<QString>("titulo");
     QTest::addColumn<QSize>("tamano");
-    QTest::newRow("Convert") << 7 << "Unidades" << QSize(543, 213);
-    QTest::newRow("frmpurgue") << 9 << "Purgue" << QSize(456, 331);
-    QTest::newRow("frmvarias") << 15 << "Selección de múltiples ficheros de datos" << QSize(396, 265);
-    QTest::newRow("frmscan") << 16 << "Scan" << QSize(396, 265);
-    QTest::newRow("frmAbout") << 19 << "Acerca de Brelto" << QSize(344, 237);
+    // Unidades widens where its tables' texts need the room.
+    QTest::addColumn<bool>("puede_ensancharse");
+    QTest::newRow("Convert") << 7 << "Unidades" << QSize(543, 213) << true;
+    QTest::newRow("frmpurgue") << 9 << "Purgue" << QSize(456, 331) << false;
+    QTest::newRow("frmvarias") << 15 << "Selección de múltiples ficheros de datos" << QSize(396, 265) << false;
+    QTest::newRow("frmscan") << 16 << "Scan" << QSize(396, 265) << false;
+    QTest::newRow("frmAbout") << 19 << "Acerca de Brelto" << QSize(344, 237) << false;
   }
   void toolWindowsOpenOnceWithTheirCaptionsAndSizes() {
     QFETCH(int, posicion);
     QFETCH(QString, titulo);
     QFETCH(QSize, tamano);
+    QFETCH(bool, puede_ensancharse);
     frmportada portada;
     portada.show();
     auto abiertas = [&] {
@@ -296,7 +303,11 @@ class Portada : public QObject {
     QWidget* ventana = abiertas().first();
     QVERIFY(ventana->isVisible());
     QVERIFY(!ventana->isModal());
-    QCOMPARE(ventana->size(), tamano);
+    QCOMPARE(ventana->height(), tamano.height());
+    if (puede_ensancharse)
+      QVERIFY(ventana->width() >= tamano.width());
+    else
+      QCOMPARE(ventana->width(), tamano.width());
     ventana->close();
     drain_deferred_deletes();
     QCOMPARE(abiertas().size(), 0);
@@ -344,6 +355,52 @@ class Portada : public QObject {
     QVERIFY(portada.calendario->isVisible());
     QVERIFY(portada.calendar->isChecked());
     QCOMPARE(portada.calendario->selectedDate(), QDate::currentDate());
+  }
+
+  // The main window and every tool window it opens: no maximise button
+  // offered to the window manager, and a size that cannot change.
+  void windowsAreFixedWithoutMaximiseButton() {
+    frmportada portada;
+    portada.show();
+    for (int posicion : {7, 9, 15, 16, 19}) portada.Toolbar_ButtonClick(portada.boton(posicion));
+    QStringList ventanas;
+    for (const QWidget* ventana : QApplication::topLevelWidgets()) {
+      if (!ventana->isVisible()) continue;
+      ventanas << ventana->windowTitle();
+      QVERIFY2(!(ventana->windowFlags() & Qt::WindowMaximizeButtonHint), qPrintable(ventana->windowTitle()));
+      QVERIFY2(ventana->minimumSize() == ventana->maximumSize(), qPrintable(ventana->windowTitle()));
+    }
+    ventanas.sort();
+    QCOMPARE(ventanas, (QStringList{"Acerca de Brelto", "Generador de datos", "Purgue", "Scan",
+                                    "Selección de múltiples ficheros de datos", "Unidades"}));
+  }
+
+  // The month view shows all seven days and their Spanish names whole,
+  // without week numbers, Monday first, at least at its twips.
+  void calendarInSpanishWithEveryDayWhole() {
+    frmportada portada;
+    portada.show();
+    portada.calendar_Click();
+    portada.calendario->setCurrentPage(2026, 12);
+    QVERIFY(QTest::qWaitForWindowExposed(&portada));
+    const auto* mes = portada.calendario->findChild<QToolButton*>("qt_calendar_monthbutton");
+    QVERIFY(mes);
+    QCOMPARE(mes->text(), QString("diciembre"));
+    const auto* vista = portada.calendario->findChild<QTableView*>("qt_calendar_calendarview");
+    QVERIFY(vista);
+    QCOMPARE(vista->model()->columnCount(), 7);
+    const QStringList dias{"lun", "mar", "mié", "jue", "vie", "sáb", "dom"};
+    int ancho_dias = 0;
+    for (int columna = 0; columna < 7; ++columna) {
+      QCOMPARE(vista->model()->index(0, columna).data().toString(), dias[columna]);
+      const QAbstractItemView& celdas = *vista;
+      QVERIFY2(celdas.sizeHintForColumn(columna) <= vista->columnWidth(columna),
+               qPrintable(QString("%1: %2 px of %3").arg(dias[columna]).arg(celdas.sizeHintForColumn(columna))
+                              .arg(vista->columnWidth(columna))));
+      ancho_dias += vista->columnWidth(columna);
+    }
+    QVERIFY(ancho_dias <= vista->viewport()->width());
+    QVERIFY(portada.calendario->height() >= portada.calendario->minimumSizeHint().height());
   }
 
   void helpWithoutABrowserSaysWhatToInstall() {

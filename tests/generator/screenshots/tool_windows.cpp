@@ -78,7 +78,9 @@ class ToolWindows : public QObject {
   }
   void units() {
     Convert window(nullptr);
-    check(window, {543, 213}, "Unidades", "convert.png");
+    // Wider than its twips where the tables' texts need the room.
+    QVERIFY(window.width() >= 543);
+    check(window, {window.width(), 213}, "Unidades", "convert.png");
     window.st->setCurrentIndex(0);
     QTest::qWait(200);
     const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);

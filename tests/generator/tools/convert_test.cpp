@@ -5,11 +5,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QtTest>
 
 #include "generator/editor/mdkalp.h"
 #include "generator/platform_qt/colours.h"
+#include "generator/platform_qt/twips.h"
 #include "tests/generator/support/scripted_services.h"
 
 class Unidades : public QObject {
@@ -148,6 +151,37 @@ class Unidades : public QObject {
     QCOMPARE(window->grid1->text(13, 3), QString("0.5"));
     QCOMPARE(window->grid->item(0, 1)->textAlignment(), int(Qt::AlignCenter));
     QCOMPARE(platform_qt::text_colour(*window->lbua), QColor(0, 0, 192));
+  }
+
+  // Each cell's text on one line and whole, every column in sight without
+  // scrolling sideways, inside the tabs and the window; the window no
+  // smaller than its twips.
+  void tablesShowEveryTextWhole_data() {
+    QTest::addColumn<int>("page");
+    QTest::newRow("atomic units") << 0;
+    QTest::newRow("constants") << 2;
+  }
+  void tablesShowEveryTextWhole() {
+    QFETCH(int, page);
+    window->st->setCurrentIndex(page);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    platform_qt::FlexGrid& grid = page == 0 ? *window->grid : *window->grid1;
+    QVERIFY(!grid.wordWrap());
+    const QFontMetrics metrics(grid.font());
+    // Qt draws a cell's text inside a margin on either side.
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    for (int row = 0; row < grid.rowCount(); ++row)
+      for (int column = 0; column < grid.columnCount(); ++column) {
+        const QString text = grid.text(row, column);
+        QVERIFY2(metrics.horizontalAdvance(text) + margins <= grid.columnWidth(column),
+                 qPrintable(QString("\"%1\" in %2 px").arg(text).arg(grid.columnWidth(column))));
+      }
+    QCOMPARE(grid.horizontalScrollBar()->maximum(), 0);
+    const QRect in_window(grid.mapTo(window.get(), QPoint()), grid.size());
+    QVERIFY(window->rect().contains(in_window));
+    QVERIFY(QRect(window->st->mapTo(window.get(), QPoint()), window->st->size()).contains(in_window));
+    QVERIFY(window->width() >= platform_qt::to_pixels(8145));
+    QCOMPARE(window->height(), platform_qt::to_pixels(3195));
   }
 };
 
