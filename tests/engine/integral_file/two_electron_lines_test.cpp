@@ -165,7 +165,7 @@ TEST(TwoElectronLines, RefuseAValueLayoutRefuses) {
     read_two_electron_value(" 1 1 1 1  0.12abc");
     FAIL();
   } catch (const FieldError& error) {
-    EXPECT_STREQ(error.what(), "columnas 11-28: se esperaba un n\xFAmero real, se encontr\xF3 \"0.12abc\"");
+    EXPECT_STREQ(error.what(), "COLUMNAS 11-28: SE ESPERABA UN NUMERO REAL Y SE ENCONTRO \"0.12abc\"");
   }
 }
 
