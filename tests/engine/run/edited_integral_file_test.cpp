@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "tests/engine/run/numeric_case_lines.h"
 #include "tests/support/engine_process.h"
@@ -128,8 +129,7 @@ TEST(DamagedIntegralFile, StopsWithStatusOneNamingTheFileAndTheLine) {
   for (const auto& row : rows) {
     ScratchFolder folder;
     write_bytes(folder.result("num.int"), row.text);
-    NumericCase reading = clementi_roetti_helium("LEE");
-    write_bytes(folder.data("lee.dat"), numeric_case_lines(reading));
+    write_bytes(folder.data("lee.dat"), numeric_case_lines(clementi_roetti_helium("LEE")));
     const EngineRun run = folder.run({"lee"});
     EXPECT_EQ(run.status, 1) << row.label << "\n" << run.console;
     EXPECT_NE(run.console.find(row.message), std::string::npos) << row.label << "\n" << run.console;
