@@ -13,6 +13,11 @@ inline bool is_known_method(std::string_view method_code) {
   return false;
 }
 
+// The methods that compute integrals, and so write integral files.
+inline bool computes_integrals(std::string_view method_code) {
+  return method_code != "LEE" && is_known_method(method_code);
+}
+
 // Methods that sample points from a seeded sequence, and those that sample
 // from a fixed sequence of a given length.
 inline bool samples_with_seed(std::string_view method_code) { return method_code == "RND" || method_code == "HAS"; }

@@ -28,10 +28,12 @@ void write_integral_file(const CaseStorage& storage, const IntegralProgress& pro
 // read and whose arrays are sized: method code, Gaussian count, points and
 // seed, polygon, functions, nuclei, cut-offs, matrices, errors,
 // normalisation constants and the stored two-electron integrals; the stage
-// and counter go to progress. A missing or malformed file is a FileError and
-// creates nothing. A file of another case (function or nucleus count,
-// radial kind, cut-offs present or not) is a FatalStop naming the
-// difference, as is a case without an integral-file name.
+// and counter go to progress, the counter 0 below stage 4, where the file
+// holds no two-electron integral. A missing or malformed file is a FileError
+// naming the line, and creates nothing; so is a status line naming a method
+// that writes no such file ("LEE"). A file of another case (function or
+// nucleus count, radial kind, cut-offs present or not) is a FatalStop naming
+// the difference, as is a case without an integral-file name.
 void read_integral_file(CaseStorage& storage, IntegralProgress& progress);
 
 }  // namespace kalp

@@ -131,7 +131,11 @@ class IntegralFileReader {
       s_.gaussians_per_function = values.size() > 3 ? small_integer(integer(values[3])) : 0;
     }
     if (stage_ < 0 || stage_ > 4) fail("CLASES DE MATRICES NO PREVISTAS (" + std::to_string(stage_) + ")");
-    progress_.two_electron_counter = counter;
+    if (!computes_integrals(s_.method_code))
+      fail("METODO DE INTEGRACION NO PREVISTO EN UN FICHERO DE INTEGRALES (" + s_.method_code + ")");
+    // Below stage 4 the file holds no two-electron integral, whatever its
+    // counter says: the phase then starts from its first serial.
+    progress_.two_electron_counter = stage_ == 4 ? counter : 0;
   }
 
   void read_points() {

@@ -114,6 +114,27 @@ std::optional<double> read_plainly(std::string_view field) {
   return value;
 }
 
+constexpr std::size_t index_field_width = 2;
+constexpr std::size_t index_field_count = 4;
+
+bool is_digit_or_blank(char c) { return c == ' ' || (c >= '0' && c <= '9'); }
+
+// The index columns read as I2 fields, though their values are not used:
+// a line that does not hold four integers there is not a line of the file.
+// "**", the writer's mark of an index above 99, is taken as one. Fields of
+// digits and blanks pass at once; Layout judges the rest, and names the
+// columns when it refuses one.
+void check_index_fields(std::string_view line) {
+  static const Layout index_fields[index_field_count] = {Layout{"I2"}, Layout{"2X,I2"}, Layout{"4X,I2"},
+                                                         Layout{"6X,I2"}};
+  for (std::size_t k = 0; k < index_field_count; ++k) {
+    const std::size_t first = k * index_field_width;
+    const std::string_view field = first < line.size() ? line.substr(first, index_field_width) : std::string_view{};
+    if (field == "**" || std::all_of(field.begin(), field.end(), is_digit_or_blank)) continue;
+    index_fields[k].read(line);
+  }
+}
+
 }  // namespace
 
 void edit_general_18_12(double value, char* field) {
@@ -211,6 +232,7 @@ void TwoElectronLineWriter::format_lines(std::span<const double> values, PackedI
 
 double read_two_electron_value(std::string_view line) {
   static const Layout value_columns{R"(10X,G18.12)"};
+  check_index_fields(line);
   if (line.size() > 10) {
     if (const std::optional<double> value = read_plainly(line.substr(10, general_field_width))) return *value;
   }

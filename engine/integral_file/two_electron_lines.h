@@ -36,8 +36,10 @@ class TwoElectronLineWriter {
   std::vector<std::array<char, 4>> pair_indices_;  // "I2,I2" of each packed pair, smaller index first
 };
 
-// The integral of one line: columns 11-28 read as G18.12. The index columns
-// are not read, so "**" there does no harm. Throws FieldError as Layout does.
+// The integral of one line: columns 11-28 read as G18.12. The four index
+// fields must read as I2 (blanks as zero, "**" as an index above 99), but
+// the value goes to the line's serial whatever they say. Throws FieldError
+// as Layout does.
 double read_two_electron_value(std::string_view line);
 
 }  // namespace kalp

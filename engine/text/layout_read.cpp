@@ -8,7 +8,6 @@
 #include "engine/text/blanks.h"
 #include "engine/text/layout_node.h"
 #include "engine/text/number_parsing.h"
-#include "platform/codepage.h"
 
 namespace kalp {
 namespace {
@@ -62,11 +61,11 @@ class FieldReader {
     const std::string packed = without_blanks(field);
     if (kind == Kind::integer) {
       std::int64_t value = 0;
-      if (!packed.empty()) check(parse_integer(packed, value), field, "un número entero");
+      if (!packed.empty()) check(parse_integer(packed, value), field, "UN NUMERO ENTERO");
       return value;
     }
     double value = 0.0;  // an all-blank field reads 0
-    if (!packed.empty()) check(parse_real(packed, value), field, "un número real");
+    if (!packed.empty()) check(parse_real(packed, value), field, "UN NUMERO REAL");
     return value;
   }
 
@@ -74,11 +73,10 @@ class FieldReader {
     if (parsed == NumberParse::done) return;
     const std::size_t first = position_ + 1;
     const std::size_t last = position_ + field.size();
-    const std::string columns = first == last ? "columna " + std::to_string(first)
-                                              : "columnas " + std::to_string(first) + "-" + std::to_string(last);
-    const std::string what = parsed == NumberParse::out_of_range ? expected + " dentro de rango" : expected;
-    throw FieldError(platform::utf8_to_cp1252(columns + ": se esperaba " + what + ", se encontró \"") +
-                     std::string(trimmed(field)) + "\"");
+    const std::string columns = first == last ? "COLUMNA " + std::to_string(first)
+                                              : "COLUMNAS " + std::to_string(first) + "-" + std::to_string(last);
+    const std::string what = parsed == NumberParse::out_of_range ? expected + " DENTRO DE RANGO" : expected;
+    throw FieldError(columns + ": SE ESPERABA " + what + " Y SE ENCONTRO \"" + std::string(trimmed(field)) + "\"");
   }
 
   std::string_view line_;

@@ -1,5 +1,6 @@
 #pragma once
-// An integral file as a run stopped in its two-electron phase leaves it.
+// Integral files as a run stopped in its two-electron phase leaves them, and
+// as a hand edit leaves them.
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
@@ -15,6 +16,12 @@ inline std::vector<std::string> crlf_lines(const std::string& text) {
   return lines;
 }
 
+inline std::string crlf_text(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
 // The file's bytes with only the first kept of its stored two-electron
 // integrals, and its counter saying so.
 inline std::string cut_after_two_electron_integral(const std::string& file, long kept) {
@@ -26,9 +33,20 @@ inline std::string cut_after_two_electron_integral(const std::string& file, long
   const auto first = std::find(lines.begin(), lines.end(), "  INTEGRALES BIELECTRONICAS") + 1;
   if (first > lines.end() || lines.end() - first < stored) throw std::runtime_error("no two-electron integrals");
   lines.erase(first + kept, first + stored);
-  std::string cut;
-  for (const std::string& line : lines) cut += line + "\r\n";
-  return cut;
+  return crlf_text(lines);
+}
+
+// The file's bytes with its two-electron block cut and its status line
+// saying stage 3 but keeping its counter: a file that holds fewer
+// integrals than its counter tells.
+inline std::string stage_three_keeping_the_counter(const std::string& file) {
+  std::vector<std::string> lines = crlf_lines(file);
+  if (!lines.at(1).starts_with("  4 ")) throw std::runtime_error("not a stage 4 file");
+  lines[1].replace(0, 3, "  3");
+  const auto heading = std::find(lines.begin(), lines.end(), "  INTEGRALES BIELECTRONICAS");
+  if (heading == lines.end()) throw std::runtime_error("no two-electron integrals");
+  lines.erase(heading - 1, lines.end());  // from the spacer before the heading
+  return crlf_text(lines);
 }
 
 }  // namespace test_support

@@ -72,7 +72,8 @@ TEST_F(IntegralFileRefusal, FileOfAnotherCaseStopsNamingTheDifference) {
 }
 
 // The file layer's report, with the line: a file cut short, a number that
-// is none, a line where another belongs, a counter beyond the case's list.
+// is none, a line where another belongs, a counter beyond the case's list,
+// a method that writes no integral file, an index that is no integer.
 TEST_F(IntegralFileRefusal, MalformedFileIsAFileErrorAtItsLine) {
   const IntegralCaseShape shape{"ANL", 'E', 0, 2, 1};
   write_integral_file(computed_case(shape), {4, 6});
@@ -92,6 +93,12 @@ TEST_F(IntegralFileRefusal, MalformedFileIsAFileErrorAtItsLine) {
       {replaced("  4           6  ANL", "  4           7  ANL"),
        where + "2: NUMERO DE INTEGRALES BIELECTRONICAS FUERA DE LA LISTA DEL CASO (7)"},
       {replaced("  4           6  ANL", "  9           6  ANL"), where + "2: CLASES DE MATRICES NO PREVISTAS (9)"},
+      {replaced("  4           6  ANL", "  4           6  LEE"),
+       where + "2: METODO DE INTEGRACION NO PREVISTO EN UN FICHERO DE INTEGRALES (LEE)"},
+      {replaced("  4           6  ANL", "  4           6  anl"),
+       where + "2: METODO DE INTEGRACION NO PREVISTO EN UN FICHERO DE INTEGRALES (anl)"},
+      {replaced("\r\n 1 2 1 2  ", "\r\n 1 2 1e309"),
+       where + "65: COLUMNAS 7-8: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \"e3\""},
       {replaced("\r\n 2\r\n", "\r\n dos\r\n"), where + "4: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \"dos\""},
       {replaced("  NRO DE FUNCIONES DE BASE: ", "  NUMERO DE FUNCIONES:"),
        where + "3: SE ESPERABA \"NUMERO DE POLIGONALES Y N\xBA DE VERTICES:\" O \"NRO DE FUNCIONES DE BASE:\" Y SE "

@@ -215,7 +215,7 @@ TEST_F(IntegralFile, WidensALineWhoseValueWouldNotFit) {
     IntegralProgress progress;
     read_integral_file(restored, progress);
     EXPECT_EQ(restored.method_code, c.method);
-    EXPECT_EQ(progress.two_electron_counter, c.counter);
+    EXPECT_EQ(progress.two_electron_counter, 0) << "a stage 3 file holds no two-electron integral";
     if (c.points_line) {
       EXPECT_EQ(restored.point_count, c.points);
     }
@@ -354,6 +354,24 @@ TEST_F(IntegralFile, ReadsOnlyTheBlocksOfAnEarlierStage) {
     EXPECT_EQ(restored.core_hamiltonian.values() == written.core_hamiltonian.values(), stage == 2);
     EXPECT_EQ(restored.dipole_z_matrix.values(), std::vector<double>(3, 0.0));
     EXPECT_EQ(restored.function(1).normalisation, 0.0);
+  }
+}
+
+// Below stage 4 a file holds no two-electron integral, and its counter does
+// not say otherwise: a method resuming from it starts at serial 1.
+TEST_F(IntegralFile, HoldsNoTwoElectronIntegralBelowStageFourWhateverItsCounter) {
+  const IntegralCaseShape shape{"HAS", 'E', 0, 2, 1};
+  for (const int stage : {1, 2, 3}) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    write_integral_file(computed_case(shape), {stage, 6});
+    EXPECT_NE(read_bytes("RESULT/caso.int").find("\r\n  " + std::to_string(stage) + "           6  HAS\r\n"),
+              std::string::npos);
+    CaseStorage restored = case_before_reading(shape);
+    IntegralProgress progress{4, 99};
+    read_integral_file(restored, progress);
+    EXPECT_EQ(progress.integral_stage, stage);
+    EXPECT_EQ(progress.two_electron_counter, 0);
+    EXPECT_EQ(restored.two_electron_integrals, std::vector<double>(6, 0.0));
   }
 }
 

@@ -140,14 +140,19 @@ TEST(TwoElectronLines, ShowAnIndexAbove99AsAsterisks) {
   EXPECT_EQ(sink.kept.back(), "********  0.250000000000    ");
 }
 
-TEST(TwoElectronLines, ReadTheValueWhateverTheIndexColumnsHold) {
+// The indices are read as I2 and not used: any integers, "**" for an index
+// above 99, blanks as zero.
+TEST(TwoElectronLines, ReadTheValueWhateverIntegersTheIndexColumnsHold) {
   const struct {
     const char* line;
     double value;
   } cases[] = {
       {" 1 1 1 1  0.774600000000    ", 0.7746},
       {"********  -.150000000000E-06", -1.5e-7},
-      {"ab cd ef   12.0000000000    ", 12.0},
+      {" 9 0-1+1   12.0000000000    ", 12.0},
+      {"1 1 1 1    12.0000000000    ", 12.0},
+      {"          12.0000000000    ", 12.0},
+      {" 1 1 1**  0.250000000000    ", 0.25},
       {" 1 1 1 1  0.123456789012-100", 0.123456789012e-100},
       {" 1 1 1 1  0.123456789012D+01", 1.23456789012},
       {" 1 1 1 1  +.5e1", 5.0},
@@ -155,6 +160,30 @@ TEST(TwoElectronLines, ReadTheValueWhateverTheIndexColumnsHold) {
       {" 1 1 1 1", 0.0},
   };
   for (const auto& c : cases) EXPECT_EQ(read_two_electron_value(c.line), c.value) << c.line;
+}
+
+// An index field that I2 cannot read is a malformed line, not a digit more
+// of the value ("1e309" put where an index stood once read as 51.56...).
+TEST(TwoElectronLines, RefuseAnIndexFieldThatIsNoInteger) {
+  const struct {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {" 1 2 1e309 5   1.56229754534", "COLUMNAS 7-8: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \"e3\""},
+      {"ab cd ef   12.0000000000    ", "COLUMNAS 1-2: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \"ab\""},
+      {" 1 1 1.5  0.774600000000    ", "COLUMNAS 7-8: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \".5\""},
+      {" 1 1 - 1  0.774600000000    ", "COLUMNAS 5-6: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \"-\""},
+      {" 1* 1 1 1  0.774600000000   ", "COLUMNAS 3-4: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \"*\""},
+      {"0.774600000000", "COLUMNAS 1-2: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \"0.\""},
+  };
+  for (const auto& c : cases) {
+    try {
+      read_two_electron_value(c.line);
+      ADD_FAILURE() << "read \"" << c.line << "\"";
+    } catch (const FieldError& error) {
+      EXPECT_STREQ(error.what(), c.message) << c.line;
+    }
+  }
 }
 
 TEST(TwoElectronLines, RefuseAValueLayoutRefuses) {
@@ -165,7 +194,7 @@ TEST(TwoElectronLines, RefuseAValueLayoutRefuses) {
     read_two_electron_value(" 1 1 1 1  0.12abc");
     FAIL();
   } catch (const FieldError& error) {
-    EXPECT_STREQ(error.what(), "columnas 11-28: se esperaba un n\xFAmero real, se encontr\xF3 \"0.12abc\"");
+    EXPECT_STREQ(error.what(), "COLUMNAS 11-28: SE ESPERABA UN NUMERO REAL Y SE ENCONTRO \"0.12abc\"");
   }
 }
 

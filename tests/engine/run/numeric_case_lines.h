@@ -23,6 +23,25 @@ struct NumericCase {
   int gaussians = 6;                     // written for "GSS" only, as the generator does
 };
 
+// Helium over even-tempered s functions; the occupied one starts as the
+// middle function.
+inline NumericCase helium_case(const std::string& method, int functions, long points) {
+  NumericCase c;
+  c.method = method;
+  c.nuclei = {"0 0 0 2"};
+  c.points = points;
+  double exponent = 0.2;
+  for (int i = 0; i < functions; ++i, exponent *= 1.45) {
+    c.functions.push_back({"0  " + std::to_string(exponent) + "  0", "0 0 0"});
+    const std::string occupied = i == functions / 2 ? "1 " : "0 ";
+    c.occupations_alpha += i == 0 ? "1 " : "0 ";
+    c.coefficients_alpha += occupied;
+  }
+  c.occupations_beta = c.occupations_alpha;
+  c.coefficients_beta = c.coefficients_alpha;
+  return c;
+}
+
 // The case preceded by its empty separating line.
 inline std::string numeric_case_lines(const NumericCase& c) {
   const bool typed = c.polygon_count != '0';

@@ -7,42 +7,25 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <thread>
 
 #include "tests/engine/run/numeric_case_lines.h"
 #include "tests/support/engine_process.h"
 #include "tests/support/integral_file_cut.h"
+#include "tests/support/report_values.h"
 
 namespace kalp {
 namespace {
 
 using test_support::crlf_lines;
 using test_support::EngineRun;
+using test_support::helium_case;
 using test_support::NumericCase;
 using test_support::read_bytes;
 using test_support::ScratchFolder;
+using test_support::without_timings;
 using test_support::write_bytes;
-
-// Helium over even-tempered s functions; the occupied one starts as the
-// middle function.
-NumericCase helium(const std::string& method, int functions, long points) {
-  NumericCase c;
-  c.method = method;
-  c.nuclei = {"0 0 0 2"};
-  c.points = points;
-  double exponent = 0.2;
-  for (int i = 0; i < functions; ++i, exponent *= 1.45) {
-    c.functions.push_back({"0  " + std::to_string(exponent) + "  0", "0 0 0"});
-    const std::string occupied = i == functions / 2 ? "1 " : "0 ";
-    c.occupations_alpha += i == 0 ? "1 " : "0 ";
-    c.coefficients_alpha += occupied;
-  }
-  c.occupations_beta = c.occupations_alpha;
-  c.coefficients_beta = c.coefficients_alpha;
-  return c;
-}
 
 struct RestartCase {
   const char* name;
@@ -51,11 +34,6 @@ struct RestartCase {
 
 // Test names stay the same from run to run (ctest keeps timings by name).
 void PrintTo(const RestartCase& c, std::ostream* out) { *out << c.name; }
-
-// Lines that may differ between runs: the times they took.
-const std::regex timing_line("[^\r\n]*TIEMPO EMPLEADO[^\r\n]*");
-
-std::string without_timings(const std::string& text) { return std::regex_replace(text, timing_line, ""); }
 
 // Stage and counter from the integral file's status line; {0, 0} while the
 // file is missing or being replaced.
@@ -118,16 +96,16 @@ TEST_P(Restart, ResumesAKilledRunToTheEnergiesOfAnUninterruptedOne) {
 // Each case spends well over a second in its two-electron phase on one
 // thread, since checkpoints are at least a second apart.
 INSTANTIATE_TEST_SUITE_P(Methods, Restart,
-                         ::testing::Values(RestartCase{"analytic", helium("ANL", 30, 0)},
-                                           RestartCase{"gaussian", helium("GSS", 34, 0)},
-                                           RestartCase{"sampled", helium("HAS", 12, 40000)}),
+                         ::testing::Values(RestartCase{"analytic", helium_case("ANL", 30, 0)},
+                                           RestartCase{"gaussian", helium_case("GSS", 34, 0)},
+                                           RestartCase{"sampled", helium_case("HAS", 12, 40000)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A disk that fills while the finished two-electron phase is written: the
 // run stops with status 1 naming the file, the file on disk is the last
 // whole checkpoint, and "LEE" resumes from it to the uninterrupted energies.
 TEST(FullDisk, KeepsThePreviousCheckpointWholeAndResumableWhenAWriteFails) {
-  const NumericCase computed = helium("ANL", 14, 0);
+  const NumericCase computed = helium_case("ANL", 14, 0);
   ScratchFolder uninterrupted;
   write_bytes(uninterrupted.data("num.dat"), test_support::numeric_case_lines(computed));
   ASSERT_EQ(uninterrupted.run({"num"}).status, 0);

@@ -1,0 +1,142 @@
+// "LEE" runs on integral files that no run wrote as they stand: the stage a
+// file's status line gives decides what the file holds, and a file out of
+// shape stops the run with status 1 instead of an energy.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/engine/run/numeric_case_lines.h"
+#include "tests/support/engine_process.h"
+#include "tests/support/integral_file_cut.h"
+#include "tests/support/report_values.h"
+
+namespace kalp {
+namespace {
+
+using test_support::crlf_lines;
+using test_support::EngineRun;
+using test_support::NumericCase;
+using test_support::numeric_case_lines;
+using test_support::read_bytes;
+using test_support::ScratchFolder;
+using test_support::values_after;
+using test_support::without_timings;
+using test_support::write_bytes;
+
+// Helium in two 1s functions.
+NumericCase two_function_helium(const std::string& method) {
+  NumericCase c{method, '0', {{"0  1.45  0", "0 0 0"}, {"0  2.91  0", "0 0 0"}}, {"0 0 0 2"}};
+  c.occupations_alpha = c.occupations_beta = "1 0";
+  c.coefficients_alpha = c.coefficients_beta = "1 0";
+  c.points = 2000;
+  return c;
+}
+
+// Clementi and Roetti's five-function helium basis, whose published
+// Hartree-Fock energy is -2.8616799.
+NumericCase clementi_roetti_helium(const std::string& method) {
+  NumericCase c{method, '0', {}, {"0 0 0 2"}};
+  for (const char* exponent : {"1.41714", "2.37682", "4.39628", "6.52699", "7.94252"})
+    c.functions.push_back({std::string("0  ") + exponent + "  0", "0 0 0"});
+  c.occupations_alpha = c.occupations_beta = "1 0 0 0 0";
+  c.coefficients_alpha = c.coefficients_beta = "1 0 0 0 0";
+  return c;
+}
+
+struct EditedFileCase {
+  const char* name;
+  NumericCase computed;
+  double published_energy;  // NaN where none was published for the basis
+};
+
+void PrintTo(const EditedFileCase& c, std::ostream* out) { *out << c.name; }
+
+// A finished run's file with its status line turned from stage 4 to 3 and
+// its two-electron block cut, the counter left at the whole list: the file
+// holds no two-electron integral, so "LEE" computes them all again, and the
+// run ends with the energies and the file of the run that wrote it. Skipping
+// serials up to the counter left them zero: helium sampled by "HAS" came
+// out near -3.96 instead of -2.858.
+class StageThreeFileWithACounter : public ::testing::TestWithParam<EditedFileCase> {};
+
+TEST_P(StageThreeFileWithACounter, ResumesToTheEnergiesOfTheRunThatWroteIt) {
+  const EditedFileCase& c = GetParam();
+  ScratchFolder folder;
+  write_bytes(folder.data("num.dat"), numeric_case_lines(c.computed));
+  const EngineRun uninterrupted = folder.run({"num"});
+  ASSERT_EQ(uninterrupted.status, 0) << uninterrupted.console;
+  const std::string summary = read_bytes(folder.result("num.MIN"));
+  const std::string complete = read_bytes(folder.result("num.int"));
+  const std::string status = crlf_lines(complete).at(1);
+  ASSERT_TRUE(status.starts_with("  4 ")) << status;
+
+  write_bytes(folder.result("num.int"), test_support::stage_three_keeping_the_counter(complete));
+  NumericCase resumed = c.computed;
+  resumed.method = "LEE";
+  write_bytes(folder.data("lee.dat"), numeric_case_lines(resumed));
+  const EngineRun run = folder.run({"lee"});
+  ASSERT_EQ(run.status, 0) << run.console;
+  EXPECT_EQ(without_timings(read_bytes(folder.result("lee.MIN"))), without_timings(summary));
+  EXPECT_EQ(read_bytes(folder.result("num.int")), complete) << "the file is whole again";
+  if (!std::isnan(c.published_energy)) {
+    EXPECT_EQ(values_after(read_bytes(folder.result("lee.MIN")), "ENERGIA TOTAL (HF) =").at(0), c.published_energy);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, StageThreeFileWithACounter,
+    ::testing::Values(EditedFileCase{"analytic", clementi_roetti_helium("ANL"), -2.8616799},
+                      EditedFileCase{"gaussian", two_function_helium("GSS"), NAN},
+                      EditedFileCase{"haselgrove", two_function_helium("HAS"), NAN},
+                      EditedFileCase{"halton", two_function_helium("HAL"), NAN},
+                      EditedFileCase{"hammersley", two_function_helium("HAM"), NAN},
+                      EditedFileCase{"random", two_function_helium("RND"), NAN}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A finished analytic file of five functions edited by hand: the run stops
+// with status 1 and the file layer's report of the line, and no case
+// reaches the results.
+TEST(DamagedIntegralFile, StopsWithStatusOneNamingTheFileAndTheLine) {
+  ScratchFolder written;
+  write_bytes(written.data("num.dat"), numeric_case_lines(clementi_roetti_helium("ANL")));
+  ASSERT_EQ(written.run({"num"}).status, 0);
+  const std::string complete = read_bytes(written.result("num.int"));
+  const auto line_of = [&](const std::string& start) {
+    const std::vector<std::string> lines = crlf_lines(complete);
+    for (std::size_t k = 0; k < lines.size(); ++k)
+      if (lines[k].starts_with(start)) return std::to_string(k + 1);
+    return std::string("none");
+  };
+  const auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = complete;
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const std::string where = "ERROR DE LECTURA EN EL FICHERO \"RESULT/num.int\", LINEA ";
+  const struct {
+    const char* label;
+    std::string text;
+    std::string message;
+  } rows[] = {
+      {"an index spelt as a huge real", replaced("\r\n 1 2 4 5  ", "\r\n 1 2 1e309 5  "),
+       where + line_of(" 1 2 4 5 ") + ": COLUMNAS 7-8: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \"e3\""},
+      {"letters for an index", replaced("\r\n 1 2 4 5  ", "\r\n 1 2 x 5  "),
+       where + line_of(" 1 2 4 5 ") + ": COLUMNAS 5-6: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \"x\""},
+      {"the reading method as the file's", replaced("  4         120  ANL", "  4         120  LEE"),
+       where + "2: METODO DE INTEGRACION NO PREVISTO EN UN FICHERO DE INTEGRALES (LEE)"},
+  };
+  for (const auto& row : rows) {
+    ScratchFolder folder;
+    write_bytes(folder.result("num.int"), row.text);
+    write_bytes(folder.data("lee.dat"), numeric_case_lines(clementi_roetti_helium("LEE")));
+    const EngineRun run = folder.run({"lee"});
+    EXPECT_EQ(run.status, 1) << row.label << "\n" << run.console;
+    EXPECT_NE(run.console.find(row.message), std::string::npos) << row.label << "\n" << run.console;
+    EXPECT_EQ(run.console.find("NO DISPONIBLE"), std::string::npos) << row.label;
+    EXPECT_EQ(read_bytes(folder.result("lee.RES")), "") << row.label;
+  }
+}
+
+}  // namespace
+}  // namespace kalp
