@@ -44,17 +44,27 @@ class ScratchFolder {
     return wait_for(start(arguments, input, Output::closed_pipe), Output::closed_pipe);
   }
 
-  // The same on a disk that takes files of at most `bytes` bytes: a write
-  // beyond fails with EFBIG (SIGXFSZ ignored), as on a full disk.
+  // The same on a disk that takes files of at most `bytes` bytes, as on a
+  // full disk: the engine must turn the signal of a write beyond (SIGXFSZ,
+  // left at its default here) into a failed write.
   EngineRun run_with_file_size_limit(const std::vector<std::string>& arguments, rlim_t bytes) const {
-    return wait_for(start(arguments, "", Output::captured, bytes));
+    return wait_for(start(arguments, "", Output::captured, Limit{RLIMIT_FSIZE, bytes}));
+  }
+
+  // The same with at most `bytes` of address space: memory runs out there.
+  EngineRun run_with_memory_limit(const std::vector<std::string>& arguments, rlim_t bytes) const {
+    return wait_for(start(arguments, "", Output::captured, Limit{RLIMIT_AS, bytes}));
   }
 
   enum class Output { captured, closed_pipe };
+  struct Limit {
+    int resource;
+    rlim_t value;
+  };
 
   // Starts kalp and returns at once; wait_for() collects it.
   pid_t start(const std::vector<std::string>& arguments, const std::string& input = "",
-              Output output = Output::captured, std::optional<rlim_t> file_size_limit = std::nullopt) const {
+              Output output = Output::captured, std::optional<Limit> limit = std::nullopt) const {
     const std::filesystem::path input_path = folder_ / ".stdin";
     const std::filesystem::path output_path = folder_ / ".stdout";
     write_bytes(input_path, input);
@@ -72,10 +82,10 @@ class ScratchFolder {
         ::_exit(127);
       }
       ::dup2(1, 2);
-      if (file_size_limit) {
-        const rlimit limit{*file_size_limit, *file_size_limit};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
-        std::signal(SIGXFSZ, SIG_IGN);  // stays ignored across exec
+      std::signal(SIGXFSZ, SIG_DFL);  // as a shell leaves it, whatever the test program does
+      if (limit) {
+        const rlimit value{limit->value, limit->value};
+        if (::setrlimit(limit->resource, &value) != 0) ::_exit(127);
       }
       std::vector<char*> argv{const_cast<char*>(KALP_BINARY)};
       for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));

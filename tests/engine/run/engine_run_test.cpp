@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/engine_process.h"
+#include "tests/support/sanitizers.h"
 
 namespace kalp {
 namespace {
@@ -129,6 +130,30 @@ TEST(EngineRun, BadCaseDataStopsWithAClearMessage) {
     EXPECT_EQ(run.status, row.status) << row.label << "\n" << run.console;
     EXPECT_NE(run.console.find(row.message), std::string::npos) << row.label << "\n" << run.console;
     EXPECT_EQ(read_bytes(folder.result("mal.RES")), "") << row.label;
+  }
+}
+
+// Sampling profiles of more vertices than memory holds: refused before they
+// are asked for where the machine is too small for them, and caught when the
+// request fails (here at the 2 GiB the run is given); never a crash.
+TEST(EngineRun, PolygonalBeyondMemoryStopsNamingIt) {
+  if (test_support::address_sanitizer) GTEST_SKIP() << "the sanitizer's shadow memory needs more than the limit";
+  const std::string cases = read_bytes(fixtures / "varios.dat");
+  const std::size_t generic = cases.find("  HAM  0  HF");
+  const std::string generic_case = cases.substr(cases.rfind("\r\n\r\n", generic) + 2,
+                                                cases.find("\r\n\r\n", generic) + 2 - cases.rfind("\r\n\r\n", generic) - 2);
+  const std::string vertices = "12.0           11 ";
+  ASSERT_NE(generic_case.find(vertices), std::string::npos);
+  for (const std::string count : {"2147483647", "300000000"}) {
+    std::string data = generic_case;
+    data.replace(data.find(vertices), vertices.size(), "12.0           " + count + " ");
+    ScratchFolder folder;
+    write_bytes(folder.data("poligonal.dat"), data);
+    const EngineRun run = folder.run_with_memory_limit({"poligonal"}, rlim_t{2} << 30);
+    EXPECT_EQ(run.status, 2) << count << "\n" << run.console;
+    EXPECT_NE(run.console.find(" NO HAY MEMORIA SUFICIENTE PARA LAS POLIGONALES DE " + count + " VERTICES\n"),
+              std::string::npos)
+        << run.console;
   }
 }
 
