@@ -7,13 +7,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <thread>
 
 #include "tests/engine/run/numeric_case_lines.h"
 #include "tests/support/engine_process.h"
 #include "tests/support/integral_file_cut.h"
+#include "tests/support/report_values.h"
 
 namespace kalp {
 namespace {
@@ -23,6 +23,7 @@ using test_support::EngineRun;
 using test_support::NumericCase;
 using test_support::read_bytes;
 using test_support::ScratchFolder;
+using test_support::without_timings;
 using test_support::write_bytes;
 
 // Helium over even-tempered s functions; the occupied one starts as the
@@ -52,10 +53,6 @@ struct RestartCase {
 // Test names stay the same from run to run (ctest keeps timings by name).
 void PrintTo(const RestartCase& c, std::ostream* out) { *out << c.name; }
 
-// Lines that may differ between runs: the times they took.
-const std::regex timing_line("[^\r\n]*TIEMPO EMPLEADO[^\r\n]*");
-
-std::string without_timings(const std::string& text) { return std::regex_replace(text, timing_line, ""); }
 
 // Stage and counter from the integral file's status line; {0, 0} while the
 // file is missing or being replaced.
