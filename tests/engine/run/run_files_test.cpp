@@ -63,7 +63,8 @@ TEST(RunFiles, AFailedWriteLeavesWholeCasesOnly) {
     const std::size_t first_case = row.failing_file.ends_with(".RES") ? run_result.size() : summary.size();
     const std::size_t limit = first_case + first_case / 2;  // the second case crosses it halfway
     for (const std::string& name : test_support::names_in(alone.root() / "RESULT")) {
-      if (name != "uno.RES" && name != "uno.MIN") ASSERT_LT(std::filesystem::file_size(alone.result(name)), limit) << name;
+      if (name == "uno.RES" || name == "uno.MIN") continue;
+      ASSERT_LT(std::filesystem::file_size(alone.result(name)), limit) << name;
     }
     ASSERT_LT(2 * (row.failing_file.ends_with(".RES") ? summary.size() : run_result.size()), limit);
 
