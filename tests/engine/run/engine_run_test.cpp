@@ -2,6 +2,7 @@
 // RESULT, messages and exit statuses on the console.
 #include <gtest/gtest.h>
 
+#include "tests/support/ended_process.h"
 #include "tests/support/engine_process.h"
 #include "tests/support/sanitizers.h"
 
@@ -166,6 +167,25 @@ TEST(EngineRun, ClosedConsoleLosesOnlyTheConsoleLines) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(read_bytes(folder.result("helio.MIN")).find("ENERGIA TOTAL"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(folder.result("1.RES")));
+}
+
+// A run killed while it wrote a checkpoint leaves the temporary beside the
+// integral file; the next run that writes that file removes it, and only it.
+TEST(EngineRun, RemovesTheTemporariesThatEndedRunsLeftOfItsIntegralFile) {
+  ScratchFolder folder;
+  write_bytes(folder.data("helio.dat"), read_bytes(std::filesystem::path(PROJECT_SOURCE_DIR) / "examples" / "helio.dat"));
+  const std::string ended = std::to_string(test_support::id_of_an_ended_process());
+  const std::string abandoned = "helio.int." + ended + ".0.tmp";
+  const std::string running = "helio.int." + std::to_string(::getpid()) + ".0.tmp";
+  const std::string other_file = "otro.int." + ended + ".0.tmp";
+  for (const std::string& name : {abandoned, running, other_file}) write_bytes(folder.result(name), "checkpoint");
+  const EngineRun run = folder.run({"helio"});
+  ASSERT_EQ(run.status, 0) << run.console;
+  const std::set<std::string> names = test_support::names_in(folder.root() / "RESULT");
+  EXPECT_EQ(names.count(abandoned), 0u);
+  EXPECT_EQ(names.count(running), 1u) << "a running process's temporary stays";
+  EXPECT_EQ(names.count(other_file), 1u) << "another file's temporary stays";
+  EXPECT_EQ(names.count("helio.int"), 1u);
 }
 
 // The mixed fixture holds an analytic atom, a Gaussian single integral, a
