@@ -1,11 +1,15 @@
 #include "platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -16,17 +20,42 @@ namespace {
 
 std::atomic<unsigned> temporary_counter{0};
 
+std::string temporary_suffix(pid_t process, unsigned number) {
+  return "." + std::to_string(process) + "." + std::to_string(number) + ".tmp";
+}
+
+// The process that wrote a temporary of the target, from its name: the
+// target's name, then exactly what temporary_suffix() makes. nullopt for a
+// name of any other form.
+std::optional<pid_t> writer_of(std::string_view name, std::string_view target_name) {
+  if (!name.starts_with(target_name)) return std::nullopt;
+  const std::string_view suffix = name.substr(target_name.size());
+  const char* end = suffix.data() + suffix.size();
+  pid_t process = 0;
+  unsigned number = 0;
+  if (!suffix.starts_with('.')) return std::nullopt;
+  const auto [after_process, process_error] = std::from_chars(suffix.data() + 1, end, process);
+  if (process_error != std::errc() || process <= 0 || after_process == end) return std::nullopt;
+  const auto [after_number, number_error] = std::from_chars(after_process + 1, end, number);
+  if (number_error != std::errc() || suffix != temporary_suffix(process, number)) return std::nullopt;
+  return process;
+}
+
 // A name no other writer uses: the process id and a counter of this
 // process; "x" in the mode makes the creation fail rather than share a file.
 std::FILE* create_temporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = target;
-    temporary += "." + std::to_string(::getpid()) + "." + std::to_string(temporary_counter++) + ".tmp";
+    temporary += temporary_suffix(::getpid(), temporary_counter++);
     if (std::FILE* file = std::fopen(temporary.c_str(), "wbx")) return file;
     if (errno != EEXIST) return nullptr;
   }
   return nullptr;
 }
+
+// Signal 0 only asks whether the process exists; EPERM means it does, under
+// another user.
+bool has_ended(pid_t process) { return ::kill(process, 0) != 0 && errno == ESRCH; }
 
 bool is_read_only(const std::filesystem::path& target) {
   std::error_code error;
@@ -50,6 +79,7 @@ int flush_folder(const std::filesystem::path& target) {
 
 AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {
   if (is_read_only(target_)) fail(EACCES);
+  remove_abandoned_temporaries(target_);
   file_ = create_temporary(target_, temporary_);
   if (!file_) fail(errno);
 }
@@ -79,6 +109,19 @@ void AtomicFile::commit(Durability durability) {
   if (durability == Durability::on_disk) {
     if (const int folder_error = flush_folder(target_))
       throw std::system_error(folder_error, std::generic_category(), target_.string());
+  }
+}
+
+void AtomicFile::remove_abandoned_temporaries(const std::filesystem::path& target) {
+  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+  const std::string target_name = target.filename().string();
+  // Best effort: a folder that cannot be listed, or a file that cannot be
+  // removed, costs only its space.
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::optional<pid_t> writer = writer_of(entry->path().filename().string(), target_name);
+    std::error_code not_removed;
+    if (writer && entry->is_regular_file(not_removed) && has_ended(*writer)) std::filesystem::remove(entry->path(), not_removed);
   }
 }
 

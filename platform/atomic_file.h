@@ -19,6 +19,9 @@ enum class Durability {
 // the temporary and leaves the target untouched. Every failure throws
 // std::system_error whose message names the target; a target without write
 // permission is refused, as Windows refuses to replace a read-only file.
+// The temporary is "<target>.<process id>.<n>.tmp"; a process killed while
+// it wrote leaves it behind, so that a new replacement first removes those
+// of its target whose process no longer runs.
 class AtomicFile {
  public:
   explicit AtomicFile(std::filesystem::path target);
@@ -32,6 +35,10 @@ class AtomicFile {
 
   const std::filesystem::path& target() const { return target_; }
   const std::filesystem::path& temporary() const { return temporary_; }
+
+  // Removes the temporaries of the target whose process no longer runs;
+  // every other file, those of running processes too, stays.
+  static void remove_abandoned_temporaries(const std::filesystem::path& target);
 
  private:
   [[noreturn]] void fail(int error);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the engine and runs it on a bundled example in a scratch folder,
-# then shows the summary file. Usage: scripts/run-example.sh [example-name]
+# Builds the engine alone and runs it on a bundled example in a scratch
+# folder, then shows the summary file. Usage: scripts/run-example.sh [example-name]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh kalp
 name=${1:-helio}
 scratch=$(mktemp -d)
 mkdir -p "$scratch/DATOS" "$scratch/RESULT"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian machine lacks, then configures and builds.
-# Idempotent: nothing is installed or rebuilt when nothing changed.
+# Installs what a fresh Debian machine lacks, then configures and builds the
+# given targets (scripts/setup.sh kalp), or everything when none is given.
+# Idempotent: nothing is installed or rebuilt when nothing changed. JOBS
+# limits the parallel jobs (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,4 +26,6 @@ fi
 build_dir=${BUILD_DIR:-build}
 [ -f "$build_dir/CMakeCache.txt" ] || cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 ${DEBUG_INFO:--g} -DNDEBUG" >/dev/null
-cmake --build "$build_dir" -j "$(nproc)"
+targets=()
+[ "$#" -gt 0 ] && targets=(--target "$@")
+cmake --build "$build_dir" -j "${JOBS:-$(nproc)}" "${targets[@]}"

@@ -48,4 +48,13 @@ inline bool asks_two_electron_integral(char single_integral_letter) {
   return single_integral_letter == 'J' || single_integral_letter == 'j';
 }
 
+// The integral a single-integral letter names, in capitals: either case
+// names the same one. The case keeps the letter as the data file gives it,
+// since the reports show it so.
+inline char integral_letter_named(char single_integral_letter) {
+  return single_integral_letter >= 'a' && single_integral_letter <= 'z'
+             ? static_cast<char>(single_integral_letter - 'a' + 'A')
+             : single_integral_letter;
+}
+
 }  // namespace kalp

@@ -1,7 +1,6 @@
 #include "engine/case/case_reader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -23,8 +22,6 @@ const Layout one_character_layout{R"(2X,A1)"};
 // Last column of a typed expression: anything beyond it would be cut off
 // and silently make another function.
 constexpr std::size_t expression_last_column = 62;
-
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 bool is_control(char c) {
   const auto byte = static_cast<unsigned char>(c);
@@ -181,8 +178,8 @@ class CaseReader {
     s_.single_integral_flag = file_.read_fixed(one_character_layout).text(0)[0];
     if (!asks_single_integral(s_.single_integral_flag)) return;
     begin_record("TIPO E INTEGRAL A CALCULAR");
-    s_.single_integral_letter = upper(file_.read_character());
-    if (std::string_view("STVHXYZJ").find(s_.single_integral_letter) == std::string_view::npos)
+    s_.single_integral_letter = file_.read_character();
+    if (std::string_view("STVHXYZJ").find(integral_letter_named(s_.single_integral_letter)) == std::string_view::npos)
       refuse("INTEGRAL NO PREVISTA", std::string(1, s_.single_integral_letter));
     const std::size_t index_count = asks_two_electron_integral(s_.single_integral_letter) ? 4 : 2;
     const std::vector<std::int64_t> indices = file_.read_integers(index_count);

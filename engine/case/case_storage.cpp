@@ -1,12 +1,12 @@
 #include "engine/case/case_storage.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 #include "engine/common/errors.h"
+#include "engine/common/memory.h"
 
 namespace kalp {
 namespace {
@@ -42,26 +42,14 @@ double case_array_bytes(int n, int nuclei) {
          static_cast<double>(nuclei) * sizeof(NucleusRecord);
 }
 
-double physical_memory_bytes() {
-#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-  return 1024.0 * 1024;  // fuzzed sizes stay cheap
-#else
-  const long pages = ::sysconf(_SC_PHYS_PAGES);
-  const long page_size = ::sysconf(_SC_PAGESIZE);
-  return pages > 0 && page_size > 0 ? static_cast<double>(pages) * static_cast<double>(page_size) : 0.0;
-#endif
-}
-
 }  // namespace
 
 void allocate_case_arrays(CaseStorage& storage) {
   const int n = storage.basis_count < 0 ? 0 : storage.basis_count;
   const int nuclei = storage.nucleus_count < 0 ? 0 : storage.nucleus_count;
-  if (n > largest_countable_basis) throw FatalStop("NO HAY MEMORIA SUFICIENTE");
-  // Refused before asking: where the system overcommits, a request beyond
-  // physical memory can be granted and the run killed while it fills it.
-  const double memory = physical_memory_bytes();
-  if (memory > 0.0 && case_array_bytes(n, nuclei) > memory) throw FatalStop("NO HAY MEMORIA SUFICIENTE");
+  const std::string what = std::to_string(n) + " FUNCIONES DE BASE";
+  if (n > largest_countable_basis) throw FatalStop(no_memory_message(what));
+  require_physical_memory(case_array_bytes(n, nuclei), what);
   storage.packed_length = packed_size(n);
   storage.two_electron_length = two_electron_size(n);
   try {
@@ -80,9 +68,9 @@ void allocate_case_arrays(CaseStorage& storage) {
       occupations->assign(static_cast<std::size_t>(n), 0);
     for (SquareMatrix* matrix : square_matrices(storage)) *matrix = SquareMatrix(n);
   } catch (const std::bad_alloc&) {
-    throw FatalStop("NO HAY MEMORIA SUFICIENTE");
+    throw FatalStop(no_memory_message(what));
   } catch (const std::length_error&) {
-    throw FatalStop("NO HAY MEMORIA SUFICIENTE");
+    throw FatalStop(no_memory_message(what));
   }
 }
 

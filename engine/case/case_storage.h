@@ -124,7 +124,7 @@ struct CaseStorage {
 // Replaces the previous case's arrays by new ones sized from basis_count and
 // nucleus_count, every element zero (records at their defaults). Sizes are
 // computed in 64 bits; memory that cannot be had is a fatal stop
-// "NO HAY MEMORIA SUFICIENTE".
+// "NO HAY MEMORIA SUFICIENTE PARA <n> FUNCIONES DE BASE".
 void allocate_case_arrays(CaseStorage& storage);
 
 // The progress of the integral phase, passed between the case loop, the

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/common/errors.h"
+#include "engine/common/memory.h"
 #include "engine/correlation/mo_eri.h"
 
 namespace kalp {
@@ -150,9 +151,9 @@ Mp2Result run_with_memory_stop(CaseStorage& storage, Compute compute) {
     storage.mp2_energy_defined = result.defined();
     return result;
   } catch (const std::bad_alloc&) {
-    throw FatalStop("NO HAY MEMORIA SUFICIENTE");
+    throw FatalStop(no_memory_message("LAS INTEGRALES MP2"));
   } catch (const std::length_error&) {
-    throw FatalStop("NO HAY MEMORIA SUFICIENTE");
+    throw FatalStop(no_memory_message("LAS INTEGRALES MP2"));
   }
 }
 

@@ -46,7 +46,7 @@ struct Mp2Result {
 // Both read basis_count, the final coefficients, orbital energies and
 // occupations and two_electron_integrals, and leave the energy (0.0 when
 // undefined) in mp2_correlation_energy. Work storage that cannot be had is
-// the fatal stop "NO HAY MEMORIA SUFICIENTE".
+// the fatal stop "NO HAY MEMORIA SUFICIENTE PARA LAS INTEGRALES MP2".
 [[nodiscard]] Mp2Result mp2_closed_shell(CaseStorage& storage);
 [[nodiscard]] Mp2Result mp2_spin_orbital(CaseStorage& storage);
 

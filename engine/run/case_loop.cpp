@@ -1,6 +1,5 @@
 #include "engine/run/case_loop.h"
 
-
 #include "engine/case/case_kinds.h"
 #include "engine/case/case_reader.h"
 #include "engine/common/errors.h"
@@ -50,13 +49,7 @@ void write_console_summary(LineSink& console, const CaseStorage& storage) {
   console.write_free({});
 }
 
-}  // namespace
-
-bool data_left_for_another_case(const TextFileReader& data_file) {
-  return data_file.has_data_left() && !data_file.only_blank_lines_left();
-}
-
-void run_case(RunFiles& files, CaseStorage& storage, Console& console) {
+void run_case_steps(RunFiles& files, CaseStorage& storage, Console& console) {
   files.data_file->read_line();  // separator: its content is not used
   const std::filesystem::path case_path = case_file_path(files, storage.case_number);
   read_case_data(*files.data_file, storage, files.result_folder);
@@ -93,6 +86,28 @@ void run_case(RunFiles& files, CaseStorage& storage, Console& console) {
   append_case_results(files, case_path);
   files.summary_file->flush();  // a run stopped later keeps the summaries of its finished cases
   write_console_summary(console.out, storage);
+}
+
+}  // namespace
+
+bool data_left_for_another_case(const TextFileReader& data_file) {
+  return data_file.has_data_left() && !data_file.only_blank_lines_left();
+}
+
+// The run result and summary files hold whole cases only: a case whose lines
+// could not all be written there (a full disk) is taken out of both again.
+void run_case(RunFiles& files, CaseStorage& storage, Console& console) {
+  const CaseStart start = case_start(files);
+  try {
+    run_case_steps(files, storage, console);
+  } catch (const FileError&) {
+    try {
+      remove_unfinished_case(files, start);
+    } catch (const FileError&) {
+      // The first failure is the one to report.
+    }
+    throw;
+  }
 }
 
 }  // namespace kalp

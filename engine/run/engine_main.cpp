@@ -1,9 +1,11 @@
 #include "engine/run/engine_main.h"
 
 #include <cmath>
+#include <new>
 
 #include "engine/run/case_loop.h"
 #include "engine/common/errors.h"
+#include "engine/common/memory.h"
 #include "engine/run/run_files.h"
 #include "platform/codepage.h"
 
@@ -81,6 +83,11 @@ int engine_main(const std::vector<std::string>& arguments, Console& console) {
   } catch (const UserStop& stop) {
     console.out.write_free({stop.what()});
     return exit_user_stop;
+  } catch (const std::bad_alloc&) {
+    // Memory that ran out where nothing named what it was for.
+    console.out.write_blank_lines(1);
+    console.out.write_free({no_memory_message()});
+    return exit_fatal_stop;
   } catch (const std::exception& failure) {
     // Nothing else should reach here; if it does, the run still ends with a
     // message and its files closed.

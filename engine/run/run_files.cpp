@@ -74,4 +74,13 @@ void append_case_results(RunFiles& files, const std::filesystem::path& case_file
   files.run_result_file->flush();
 }
 
+CaseStart case_start(const RunFiles& files) {
+  return {files.run_result_file->length(), files.summary_file->length()};
+}
+
+void remove_unfinished_case(RunFiles& files, const CaseStart& start) {
+  files.run_result_file->cut_back(start.run_result_length);
+  files.summary_file->cut_back(start.summary_length);
+}
+
 }  // namespace kalp

@@ -1,6 +1,7 @@
 #pragma once
 // The files of one run: the data file, the run result file that collects
 // every case, the summary file, and the names of the case files.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,6 +38,16 @@ bool is_run_output_name(const RunFiles& files, std::string_view file_name);
 // Copies the closed case file to the end of the run result file, each line
 // in the width class of its significant length, and flushes it.
 void append_case_results(RunFiles& files, const std::filesystem::path& case_file);
+
+// The lengths of the run result and summary files before a case.
+struct CaseStart {
+  std::uintmax_t run_result_length = 0;
+  std::uintmax_t summary_length = 0;
+};
+CaseStart case_start(const RunFiles& files);
+// Cuts both files back to their lengths before the case, so that a case
+// whose lines could not all be written leaves no part of itself there.
+void remove_unfinished_case(RunFiles& files, const CaseStart& start);
 
 // The width a line of b significant characters takes in the run result file.
 std::size_t width_class(std::size_t significant_length);

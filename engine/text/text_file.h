@@ -45,6 +45,9 @@ class LineSink {
 // close() flushes a replacement to the disk before the rename unless told
 // that the file is an interim one (platform::Durability::cached).
 // Lines are buffered; flush() passes them on to the system.
+// length() and cut_back() let an in-place file drop what was written after
+// a point, on the disk too: a write that failed halfway leaves no part of
+// its lines behind.
 class TextFileWriter : public LineSink {
  public:
   enum class Replace { in_place, atomically };
@@ -57,6 +60,10 @@ class TextFileWriter : public LineSink {
   void flush();
   void close(platform::Durability durability = platform::Durability::on_disk);
   const std::filesystem::path& path() const;
+
+  std::uintmax_t length() const;  // bytes of every line so far, passed on or not
+  // Back to the first `length` bytes of the lines written (in place only).
+  void cut_back(std::uintmax_t length);
 
  private:
   struct State;

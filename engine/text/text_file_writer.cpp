@@ -1,5 +1,8 @@
 #include "engine/text/text_file.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -21,6 +24,7 @@ struct TextFileWriter::State {
   std::FILE* file = nullptr;                        // in place
   std::optional<platform::AtomicFile> replacement;  // atomically
   std::string buffer;
+  std::uintmax_t passed_on = 0;  // bytes the system took
   bool closed = false;
 
   void pass_on() {
@@ -28,11 +32,14 @@ struct TextFileWriter::State {
     if (replacement) {
       try {
         replacement->write(buffer);
+        passed_on += buffer.size();
       } catch (const std::system_error& error) {
         failure = error.code();
       }
-    } else if (std::fwrite(buffer.data(), 1, buffer.size(), file) != buffer.size()) {
-      failure = last_system_error();
+    } else {
+      const std::size_t written = std::fwrite(buffer.data(), 1, buffer.size(), file);
+      passed_on += written;
+      if (written != buffer.size()) failure = last_system_error();
     }
     buffer.clear();
     if (failure) throw write_error(path, failure);
@@ -50,6 +57,9 @@ TextFileWriter::TextFileWriter(const std::filesystem::path& path, Replace mode) 
   } else {
     state_->file = std::fopen(path.c_str(), "wb");
     if (!state_->file) throw open_error(path, last_system_error());
+    // Lines reach the system through our buffer alone, so that the file
+    // holds exactly what was passed on, also after a failed write.
+    std::setvbuf(state_->file, nullptr, _IONBF, 0);
   }
   state_->buffer.reserve(buffer_size);
 }
@@ -95,5 +105,21 @@ void TextFileWriter::close(platform::Durability durability) {
 }
 
 const std::filesystem::path& TextFileWriter::path() const { return state_->path; }
+
+std::uintmax_t TextFileWriter::length() const { return state_->passed_on + state_->buffer.size(); }
+
+void TextFileWriter::cut_back(std::uintmax_t length) {
+  if (!state_->file) throw std::logic_error("only an open file written in place is cut back: " + shown_path(state_->path));
+  if (length >= state_->passed_on) {
+    state_->buffer.resize(std::min<std::uintmax_t>(length - state_->passed_on, state_->buffer.size()));
+    return;
+  }
+  state_->buffer.clear();
+  std::clearerr(state_->file);
+  const auto offset = static_cast<off_t>(length);
+  if (::ftruncate(::fileno(state_->file), offset) != 0 || ::fseeko(state_->file, offset, SEEK_SET) != 0)
+    throw write_error(state_->path, last_system_error());
+  state_->passed_on = length;
+}
 
 }  // namespace kalp

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/atomic_file.h"
+#include "tests/support/ended_process.h"
 #include "tests/support/temporary_folder.h"
 
 namespace platform {
@@ -129,6 +130,32 @@ TEST_F(AtomicReplace, TwoWritersOfOneTargetUseDifferentTemporaries) {
   first.commit();
   second.commit();
   EXPECT_EQ(read_bytes(target), "second");
+}
+
+// A writer killed mid-file leaves its temporary; the next replacement of
+// that target removes it, and nothing else: not a running process's
+// temporary, not another file's, not a name of another form.
+TEST_F(AtomicReplace, RemovesTheTemporariesOfEndedWritersOfItsTargetOnly) {
+  const std::string ended = std::to_string(test_support::id_of_an_ended_process());
+  const std::string running = std::to_string(::getpid());
+  struct Row {
+    std::string name;
+    bool removed;
+  };
+  const std::vector<Row> rows = {
+      {"X.RES." + ended + ".0.tmp", true},      {"X.RES." + ended + ".17.tmp", true},
+      {"X.RES." + running + ".99.tmp", false},  {"Y.RES." + ended + ".0.tmp", false},
+      {"x.res." + ended + ".0.tmp", false},     {"X.RES." + ended + ".tmp", false},
+      {"X.RES.0" + ended + ".0.tmp", false},    {"X.RES." + ended + ".0.tmp.bak", false},
+      {"X.RES.1." + ended + ".0.tmp", false},   {"X.RES.0.0.tmp", false},
+  };
+  for (const Row& row : rows) write_bytes(folder / row.name, "left");
+  write_file_atomically(target, "new");
+  std::set<std::string> kept{"X.RES"};
+  for (const Row& row : rows)
+    if (!row.removed) kept.insert(row.name);
+  EXPECT_EQ(names_in(folder.path()), kept);
+  EXPECT_EQ(read_bytes(target), "new");
 }
 
 TEST_F(AtomicReplace, DestructionBeforeCommitLeavesTheOldFile) {

@@ -44,38 +44,51 @@ class ScratchFolder {
     return wait_for(start(arguments, input, Output::closed_pipe), Output::closed_pipe);
   }
 
-  // The same on a disk that takes files of at most `bytes` bytes: a write
-  // beyond fails with EFBIG (SIGXFSZ ignored), as on a full disk.
+  // The same on a disk that takes files of at most `bytes` bytes, as on a
+  // full disk: the engine must turn the signal of a write beyond (SIGXFSZ,
+  // left at its default here) into a failed write. The console goes through
+  // a pipe, which the limit does not cover.
   EngineRun run_with_file_size_limit(const std::vector<std::string>& arguments, rlim_t bytes) const {
-    return wait_for(start(arguments, "", Output::captured, bytes));
+    return wait_for(start(arguments, "", Output::piped, Limit{RLIMIT_FSIZE, bytes}), Output::piped);
   }
 
-  enum class Output { captured, closed_pipe };
+  // The same with at most `bytes` of address space: memory runs out there.
+  EngineRun run_with_memory_limit(const std::vector<std::string>& arguments, rlim_t bytes) const {
+    return wait_for(start(arguments, "", Output::captured, Limit{RLIMIT_AS, bytes}));
+  }
+
+  enum class Output { captured, closed_pipe, piped };
+  struct Limit {
+    int resource;
+    rlim_t value;
+  };
 
   // Starts kalp and returns at once; wait_for() collects it.
   pid_t start(const std::vector<std::string>& arguments, const std::string& input = "",
-              Output output = Output::captured, std::optional<rlim_t> file_size_limit = std::nullopt) const {
+              Output output = Output::captured, std::optional<Limit> limit = std::nullopt) const {
     const std::filesystem::path input_path = folder_ / ".stdin";
     const std::filesystem::path output_path = folder_ / ".stdout";
     write_bytes(input_path, input);
+    const bool through_pipe = output != Output::captured;
     int pipe_ends[2] = {-1, -1};
-    if (output == Output::closed_pipe && ::pipe(pipe_ends) != 0) return -1;
+    if (through_pipe && ::pipe(pipe_ends) != 0) return -1;
     if (output == Output::closed_pipe) ::close(pipe_ends[0]);
     const pid_t child = ::fork();
     if (child == 0) {
       if (::chdir(root().c_str()) != 0) ::_exit(127);
       if (!std::freopen(input_path.c_str(), "rb", stdin)) ::_exit(127);
-      if (output == Output::closed_pipe) {
+      if (through_pipe) {
+        if (output == Output::piped) ::close(pipe_ends[0]);
         ::dup2(pipe_ends[1], 1);
         ::close(pipe_ends[1]);
       } else if (!std::freopen(output_path.c_str(), "wb", stdout)) {
         ::_exit(127);
       }
       ::dup2(1, 2);
-      if (file_size_limit) {
-        const rlimit limit{*file_size_limit, *file_size_limit};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
-        std::signal(SIGXFSZ, SIG_IGN);  // stays ignored across exec
+      std::signal(SIGXFSZ, SIG_DFL);  // as a shell leaves it, whatever the test program does
+      if (limit) {
+        const rlimit value{limit->value, limit->value};
+        if (::setrlimit(limit->resource, &value) != 0) ::_exit(127);
       }
       std::vector<char*> argv{const_cast<char*>(KALP_BINARY)};
       for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -83,23 +96,30 @@ class ScratchFolder {
       ::execv(KALP_BINARY, argv.data());
       ::_exit(127);
     }
-    if (output == Output::closed_pipe) ::close(pipe_ends[1]);
+    if (through_pipe) ::close(pipe_ends[1]);
+    if (output == Output::piped) console_pipe_ = pipe_ends[0];
     return child;
   }
 
-  // Status -1 for a program ended by a signal.
+  // Status -1 for a program ended by a signal. A piped console is read to
+  // its end first, so that the engine never waits on a full pipe.
   EngineRun wait_for(pid_t child, Output output = Output::captured) const {
+    EngineRun run;
+    if (output == Output::piped) {
+      char block[4096];
+      for (ssize_t got; (got = ::read(console_pipe_, block, sizeof block)) > 0;) run.console.append(block, got);
+      ::close(console_pipe_);
+    }
     int wait_status = 0;
     ::waitpid(child, &wait_status, 0);
-    EngineRun run;
     run.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
     if (output == Output::captured) run.console = read_bytes(folder_ / ".stdout");
     return run;
   }
 
  private:
-
   TemporaryFolder folder_;
+  mutable int console_pipe_ = -1;  // read end of the last piped start()
 };
 
 }  // namespace test_support

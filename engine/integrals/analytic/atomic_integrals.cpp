@@ -39,13 +39,13 @@ void atomic_integrals_driver(CaseStorage& storage, IntegralProgress& progress, c
   check_atomic_case(storage, two_electron_phase);
   if (single_integral) {
     const auto& [i, j, k, l] = storage.single_integral_indices;
-    check_atomic_single_integral(storage, storage.single_integral_letter, i, j, k, l);
+    check_atomic_single_integral(storage, integral_letter_named(storage.single_integral_letter), i, j, k, l);
   }
 
   apply_radial_normalisation(storage);
   if (single_integral) {
     const auto& [i, j, k, l] = storage.single_integral_indices;
-    atomic_single_integral(storage, storage.single_integral_letter, i, j, k, l, console);
+    atomic_single_integral(storage, integral_letter_named(storage.single_integral_letter), i, j, k, l, console);
     return;
   }
 

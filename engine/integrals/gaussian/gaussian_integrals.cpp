@@ -24,7 +24,7 @@ void normalise(CaseStorage& storage, const std::vector<ContractedGaussian>& basi
 
 void compute_single_integral(CaseStorage& storage, const std::vector<ContractedGaussian>& basis, LineSink& console) {
   const auto& [i, j, k, l] = storage.single_integral_indices;
-  const char letter = storage.single_integral_letter;
+  const char letter = integral_letter_named(storage.single_integral_letter);
   if (asks_two_electron_integral(letter)) {
     console.write_blank_lines(5);
     storage.single_integral_value = gaussian_two_electron_integral(storage, basis, i, j, k, l, console);

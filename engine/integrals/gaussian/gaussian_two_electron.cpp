@@ -1,11 +1,10 @@
 #include "engine/integrals/gaussian/gaussian_two_electron.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <memory>
-#include <thread>
 
+#include "engine/common/in_parallel.h"
 #include "engine/common/thread_count.h"
 #include "engine/integrals/angular_codes.h"
 #include "engine/integrals/gaussian/cartesian_harmonics.h"
@@ -146,19 +145,12 @@ void compute_in_parallel(const BasisShells& shells, std::vector<QuartetJob>& job
     cost[k] = quartet_cost(shells, jobs[k]);
   }
   std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return cost[x] > cost[y]; });
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (std::size_t k; (k = next++) < jobs.size();) {
-      QuartetJob& job = jobs[order[k]];
-      const ShellQuartetBlock block = quartet_block(shells, job.shells, job.pairs);
-      job.values.clear();
-      for (const QuartetJob::Entry& e : job.entries) job.values.push_back(e.factor * block(e.m[0], e.m[1], e.m[2], e.m[3]));
-    }
-  };
-  std::vector<std::thread> workers;
-  for (int t = 1; t < std::min<int>(threads, static_cast<int>(jobs.size())); ++t) workers.emplace_back(work);
-  work();
-  for (std::thread& worker : workers) worker.join();
+  in_parallel(jobs.size(), threads, [&](std::size_t k) {
+    QuartetJob& job = jobs[order[k]];
+    const ShellQuartetBlock block = quartet_block(shells, job.shells, job.pairs);
+    job.values.clear();
+    for (const QuartetJob::Entry& e : job.entries) job.values.push_back(e.factor * block(e.m[0], e.m[1], e.m[2], e.m[3]));
+  });
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <string>
 
 #include "engine/case/case_kinds.h"
 #include "engine/common/constants.h"
+#include "engine/common/errors.h"
+#include "engine/common/memory.h"
 #include "engine/integrals/angular_codes.h"
 #include "engine/integrals/numeric/one_electron_integrand.h"
 
@@ -152,6 +156,17 @@ Profile angular_profile(const NumericIntegration& integration, const FunctionPai
   return Profile::tabulate(start, end, S, y);
 }
 
+namespace {
+
+// What the profiles of one set-up hold at most at once: each its abscissae,
+// values and areas, and the values it is tabulated from.
+double profile_bytes(const CaseStorage& storage, char polygon_count) {
+  const int profiles = std::clamp(polygon_count - '0', 0, 3);
+  return profiles * 4.0 * (storage.polygon_segments + 1.0) * sizeof(double);
+}
+
+}  // namespace
+
 char sampling_polygon_count(const CaseStorage& storage) {
   return is_generic_kind(storage.radial_kind) ? storage.polygon_count : '0';
 }
@@ -163,9 +178,15 @@ PairSampling prepare_sampling(const NumericIntegration& integration, const Funct
   sampling.centre = C;
   sampling.polygon_count = sampling_polygon_count(storage);
   if (is_generic_kind(storage.radial_kind)) {
-    if (sampling.polygon_count >= '1') sampling.radial = radial_profile(integration, pair, C);
-    if (sampling.polygon_count >= '2') sampling.theta = angular_profile(integration, pair, C, AngularCoordinate::theta);
-    if (sampling.polygon_count >= '3') sampling.phi = angular_profile(integration, pair, C, AngularCoordinate::phi);
+    const std::string polygons = "LAS POLIGONALES DE " + std::to_string(storage.polygon_segments + 1LL) + " VERTICES";
+    require_physical_memory(profile_bytes(storage, sampling.polygon_count), polygons);
+    try {
+      if (sampling.polygon_count >= '1') sampling.radial = radial_profile(integration, pair, C);
+      if (sampling.polygon_count >= '2') sampling.theta = angular_profile(integration, pair, C, AngularCoordinate::theta);
+      if (sampling.polygon_count >= '3') sampling.phi = angular_profile(integration, pair, C, AngularCoordinate::phi);
+    } catch (const std::bad_alloc&) {
+      throw FatalStop(no_memory_message(polygons));
+    }
     return sampling;
   }
   sampling.decay = exponential_decay(integration, pair);

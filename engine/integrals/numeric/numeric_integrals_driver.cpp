@@ -51,7 +51,7 @@ void run_single_integral(NumericIntegration& integration, LineSink& console) {
     if (i != 0 && std::find(indices.begin(), indices.begin() + a, i) == indices.begin() + a)
       storage.function(i).normalisation = normalisation_constant_numeric(integration, i);
   }
-  single_integral_numeric(integration, storage.single_integral_letter, indices, console);
+  single_integral_numeric(integration, integral_letter_named(storage.single_integral_letter), indices, console);
 }
 
 void run_one_electron_stage(NumericIntegration& integration, LineSink& console) {

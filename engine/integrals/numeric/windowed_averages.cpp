@@ -1,37 +1,11 @@
 #include "engine/integrals/numeric/windowed_averages.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <mutex>
-#include <thread>
+
+#include "engine/common/in_parallel.h"
 
 namespace kalp {
 namespace {
-
-// task(t) for t = 0 .. count - 1 on `threads` threads; the first failure is
-// rethrown once all have stopped.
-template <class Task>
-void in_parallel(std::size_t count, int threads, Task&& task) {
-  std::atomic<std::size_t> next{0};
-  std::mutex mutex;
-  std::exception_ptr failure;
-  auto work = [&] {
-    for (std::size_t t = next++; t < count; t = next++) try {
-        task(t);
-      } catch (...) {
-        const std::lock_guard lock(mutex);
-        if (!failure) failure = std::current_exception();
-        next = count;
-      }
-  };
-  {
-    std::vector<std::jthread> pool;
-    for (int k = 1; k < threads; ++k) pool.emplace_back(work);
-    work();
-  }
-  if (failure) std::rethrow_exception(failure);
-}
 
 struct Table {
   FunctionPair pair;

@@ -144,7 +144,7 @@ TEST_F(ScratchDataFile, AcceptsValuesSpanningLinesAndCommas) {
   EXPECT_EQ(storage.function(2).a, 1.0);
   EXPECT_EQ(storage.function(3).b, 0.0);
   EXPECT_EQ(storage.function(3).angular_code, 3);
-  EXPECT_EQ(storage.single_integral_letter, 'J') << "the letter is read whatever its case";
+  EXPECT_EQ(storage.single_integral_letter, 'j') << "the letter is kept as the file gives it";
   EXPECT_EQ(storage.single_integral_indices, (std::array<int, 4>{1, 2, 3, 1}));
   EXPECT_EQ(storage.function(3).centre[2], 0.0);
   EXPECT_EQ(storage.occupation_alpha, (std::vector<int>{1, 0, 1}));
@@ -297,7 +297,7 @@ TEST_F(ScratchDataFile, OneElectronRequestClearsTheIndicesItDoesNotRead) {
   storage.single_integral_indices = {1, 1, 1, 1};
   reader.read_line();
   read_case_data(reader, storage, fixtures);
-  EXPECT_EQ(storage.single_integral_letter, 'V');
+  EXPECT_EQ(storage.single_integral_letter, 'v');
   EXPECT_EQ(storage.single_integral_indices, (std::array<int, 4>{1, 1, 0, 0}));
 }
 

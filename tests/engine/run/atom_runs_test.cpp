@@ -176,6 +176,35 @@ TEST(AtomRuns, SingleIntegralGoesToTheSummaryOnly) {
   EXPECT_NE(read_bytes(folder.result("una.MIN")).find("CASO:  1"), std::string::npos);
 }
 
+// The letter of a single integral reaches the summary as the data file gives
+// it, and either case names the same integral: for one 1s function of
+// exponent z, <1|T|1> = z²/2 and (11|11) = 5z/8.
+TEST(AtomRuns, SingleIntegralLetterIsShownAsGiven) {
+  const std::string fixture = read_bytes(fixtures / "helio_una_integral.dat");
+  const std::string request = "  J\r\n   1           1             1             1 \r\n";
+  ASSERT_NE(fixture.find(request), std::string::npos);
+  struct Row {
+    std::string request;
+    char letter;
+    double value;
+  };
+  const double z = 1.6875;
+  for (const Row& row : {Row{"  t\r\n 1 1\r\n", 't', z * z / 2}, Row{"  T\r\n 1 1\r\n", 'T', z * z / 2},
+                         Row{"  j\r\n 1 1 1 1\r\n", 'j', 5 * z / 8}, Row{"  v\r\n 1 1\r\n", 'v', -2 * z}}) {
+    std::string data = fixture;
+    data.replace(data.find(request), request.size(), row.request);
+    ScratchFolder folder;
+    write_bytes(folder.data("una.dat"), data);
+    const EngineRun run = folder.run({"una"});
+    ASSERT_EQ(run.status, 0) << row.letter << "\n" << run.console;
+    const std::string summary = read_bytes(folder.result("una.MIN"));
+    EXPECT_NE(summary.find(std::string("     TIPO DE INTEGRAL:  ") + row.letter + "\r\n"), std::string::npos)
+        << row.letter << "\n" << summary;
+    ASSERT_EQ(values_after(summary, "VALOR=").size(), 1u) << summary;
+    EXPECT_NEAR(values_after(summary, "VALOR=")[0], row.value, 1e-9) << row.letter;  // G18.10
+  }
+}
+
 // A case that fails leaves the cases before it complete in the run result
 // file, and nothing of its own.
 TEST(AtomRuns, EarlierCasesStayWhenALaterCaseFails) {

@@ -2,7 +2,9 @@
 // RESULT, messages and exit statuses on the console.
 #include <gtest/gtest.h>
 
+#include "tests/support/ended_process.h"
 #include "tests/support/engine_process.h"
+#include "tests/support/sanitizers.h"
 
 namespace kalp {
 namespace {
@@ -143,6 +145,30 @@ TEST(EngineRun, BadCaseDataStopsWithAClearMessage) {
   }
 }
 
+// Sampling profiles of more vertices than memory holds: refused before they
+// are asked for where the machine is too small for them, and caught when the
+// request fails (here at the 2 GiB the run is given); never a crash.
+TEST(EngineRun, PolygonalBeyondMemoryStopsNamingIt) {
+  if (test_support::address_sanitizer) GTEST_SKIP() << "the sanitizer's shadow memory needs more than the limit";
+  const std::string cases = read_bytes(fixtures / "varios.dat");
+  const std::size_t generic = cases.find("  HAM  0  HF");
+  const std::string generic_case = cases.substr(cases.rfind("\r\n\r\n", generic) + 2,
+                                                cases.find("\r\n\r\n", generic) + 2 - cases.rfind("\r\n\r\n", generic) - 2);
+  const std::string vertices = "12.0           11 ";
+  ASSERT_NE(generic_case.find(vertices), std::string::npos);
+  for (const std::string count : {"2147483647", "300000000"}) {
+    std::string data = generic_case;
+    data.replace(data.find(vertices), vertices.size(), "12.0           " + count + " ");
+    ScratchFolder folder;
+    write_bytes(folder.data("poligonal.dat"), data);
+    const EngineRun run = folder.run_with_memory_limit({"poligonal"}, rlim_t{2} << 30);
+    EXPECT_EQ(run.status, 2) << count << "\n" << run.console;
+    EXPECT_NE(run.console.find(" NO HAY MEMORIA SUFICIENTE PARA LAS POLIGONALES DE " + count + " VERTICES\n"),
+              std::string::npos)
+        << run.console;
+  }
+}
+
 // The generator's console window may be closed while the engine runs: the
 // engine must finish the case and its files, not die of a broken pipe.
 TEST(EngineRun, ClosedConsoleLosesOnlyTheConsoleLines) {
@@ -152,6 +178,25 @@ TEST(EngineRun, ClosedConsoleLosesOnlyTheConsoleLines) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(read_bytes(folder.result("helio.MIN")).find("ENERGIA TOTAL"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(folder.result("1.RES")));
+}
+
+// A run killed while it wrote a checkpoint leaves the temporary beside the
+// integral file; the next run that writes that file removes it, and only it.
+TEST(EngineRun, RemovesTheTemporariesThatEndedRunsLeftOfItsIntegralFile) {
+  ScratchFolder folder;
+  write_bytes(folder.data("helio.dat"), read_bytes(std::filesystem::path(PROJECT_SOURCE_DIR) / "examples" / "helio.dat"));
+  const std::string ended = std::to_string(test_support::id_of_an_ended_process());
+  const std::string abandoned = "helio.int." + ended + ".0.tmp";
+  const std::string running = "helio.int." + std::to_string(::getpid()) + ".0.tmp";
+  const std::string other_file = "otro.int." + ended + ".0.tmp";
+  for (const std::string& name : {abandoned, running, other_file}) write_bytes(folder.result(name), "checkpoint");
+  const EngineRun run = folder.run({"helio"});
+  ASSERT_EQ(run.status, 0) << run.console;
+  const std::set<std::string> names = test_support::names_in(folder.root() / "RESULT");
+  EXPECT_EQ(names.count(abandoned), 0u);
+  EXPECT_EQ(names.count(running), 1u) << "a running process's temporary stays";
+  EXPECT_EQ(names.count(other_file), 1u) << "another file's temporary stays";
+  EXPECT_EQ(names.count("helio.int"), 1u);
 }
 
 // The mixed fixture holds an analytic atom, a Gaussian single integral, a

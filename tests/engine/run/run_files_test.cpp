@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/engine_process.h"
+#include "tests/support/report_values.h"
 
 namespace kalp {
 namespace {
 
+using test_support::EngineRun;
 using test_support::read_bytes;
+using test_support::ScratchFolder;
+using test_support::without_timings;
 using test_support::write_bytes;
 
 TEST(RunFiles, WidthClassesOfTheRunResultFile) {
@@ -35,6 +39,45 @@ TEST(RunFiles, AppendCopiesEachLineInItsWidthClass) {
                                long_line.substr(0, 80) + "\r\n" + std::string(25, 'q') + "     \r\n";
   EXPECT_EQ(read_bytes(folder / "run.RES"), one_copy + one_copy);
   EXPECT_TRUE(std::filesystem::exists(case_file)) << "the case file stays";
+}
+
+// A disk that fills while the second case reaches the run result file (two
+// ordinary cases: it grows fastest) or the summary file (two single
+// integrals: their summaries outgrow their case files). The run stops with
+// status 1 naming the file, and both files hold the first case alone, as a
+// run of that case alone leaves them.
+TEST(RunFiles, AFailedWriteLeavesWholeCasesOnly) {
+  const std::filesystem::path source = PROJECT_SOURCE_DIR;
+  struct Row {
+    std::filesystem::path one_case;
+    std::string failing_file;
+  };
+  for (const Row& row : {Row{source / "examples" / "helio.dat", "dos.RES"},
+                         Row{source / "tests" / "fixtures" / "helio_una_integral.dat", "dos.MIN"}}) {
+    const std::string one_case = read_bytes(row.one_case);
+    ScratchFolder alone;
+    write_bytes(alone.data("uno.dat"), one_case);
+    ASSERT_EQ(alone.run({"uno"}).status, 0);
+    const std::string run_result = read_bytes(alone.result("uno.RES"));
+    const std::string summary = read_bytes(alone.result("uno.MIN"));
+    const std::size_t first_case = row.failing_file.ends_with(".RES") ? run_result.size() : summary.size();
+    const std::size_t limit = first_case + first_case / 2;  // the second case crosses it halfway
+    for (const std::string& name : test_support::names_in(alone.root() / "RESULT")) {
+      if (name == "uno.RES" || name == "uno.MIN") continue;
+      ASSERT_LT(std::filesystem::file_size(alone.result(name)), limit) << name;
+    }
+    ASSERT_LT(2 * (row.failing_file.ends_with(".RES") ? summary.size() : run_result.size()), limit);
+
+    ScratchFolder full;
+    write_bytes(full.data("dos.dat"), one_case + one_case);
+    const EngineRun run = full.run_with_file_size_limit({"dos"}, limit);
+    EXPECT_EQ(run.status, 1) << run.console;
+    EXPECT_NE(run.console.find("ERROR DE ESCRITURA EN EL FICHERO \"RESULT/" + row.failing_file + "\": File too large"),
+              std::string::npos)
+        << run.console;
+    EXPECT_EQ(without_timings(read_bytes(full.result("dos.RES"))), without_timings(run_result)) << row.failing_file;
+    EXPECT_EQ(without_timings(read_bytes(full.result("dos.MIN"))), without_timings(summary)) << row.failing_file;
+  }
 }
 
 TEST(RunFiles, CaseFilesAreNumberedWithoutLimit) {

@@ -113,6 +113,26 @@ TEST_F(TextFileWriting, ReportsAFailedWrite) {
             R"(ERROR DE ESCRITURA EN EL FICHERO "/dev/full": No space left on device)");
 }
 
+// Lines after the mark go, whether they reached the file or still wait in
+// the buffer; what follows is written at the mark.
+TEST_F(TextFileWriting, CutBackDropsEveryLineAfterTheMark) {
+  for (const bool passed_on : {true, false}) {
+    TextFileWriter writer("RESULT/1.RES");
+    writer.write_line("uno");
+    writer.flush();
+    const std::uintmax_t mark = writer.length();
+    writer.write_line("dos");
+    if (passed_on) writer.flush();
+    writer.write_line("tres");
+    EXPECT_EQ(writer.length(), 16u);
+    writer.cut_back(mark);
+    EXPECT_EQ(writer.length(), mark);
+    writer.write_line("cuatro");
+    writer.close();
+    EXPECT_EQ(read_bytes("RESULT/1.RES"), "uno\r\ncuatro\r\n") << passed_on;
+  }
+}
+
 TEST_F(TextFileWriting, LineSinkWritesLayoutsFreeFormAndBlankLines) {
   TextFileWriter writer("RESULT/1.RES");
   writer.write(Layout(R"("A",/,"B")"), {});
