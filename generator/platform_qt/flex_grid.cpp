@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "generator/platform_qt/twips.h"
 
@@ -41,7 +42,22 @@ Qt::Alignment FlexGrid::alignment(int row, int column) const {
   return found ? Qt::Alignment(found->textAlignment()) : Qt::Alignment();
 }
 
-void FlexGrid::set_column_width_twips(int column, int twips) { setColumnWidth(column, to_pixels(twips)); }
+void FlexGrid::set_column_width_twips(int column, int twips) {
+  if (set_widths_.size() <= column) set_widths_.resize(column + 1);
+  set_widths_[column] = to_pixels(twips);
+  setColumnWidth(column, set_widths_[column]);
+}
+
+void FlexGrid::fit_column_to_contents(int column) {
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  // The grid line takes a pixel of the column.
+  const int line = showGrid() ? 1 : 0;
+  int widest = column < set_widths_.size() ? set_widths_[column] : 0;
+  for (int row = 0; row < rowCount(); ++row)
+    widest = std::max(widest, itemDelegate()->sizeHint(option, model()->index(row, column)).width() + line);
+  setColumnWidth(column, widest);
+}
 
 QRect FlexGrid::cell_rect_in(const QWidget& ancestor, int row, int column) const {
   const QRect in_viewport = visualRect(model()->index(row, column));

@@ -18,6 +18,9 @@ class FlexGrid : public QTableWidget {
   void set_alignment(int row, int column, Qt::Alignment alignment);
   Qt::Alignment alignment(int row, int column) const;
   void set_column_width_twips(int column, int twips);
+  // Widens the column to its widest text, or brings it back to the width
+  // last set for it when that is enough.
+  void fit_column_to_contents(int column);
   // Where a cell lies in an ancestor's coordinates, as the grid shows it now.
   QRect cell_rect_in(const QWidget& ancestor, int row, int column) const;
 
@@ -28,6 +31,8 @@ class FlexGrid : public QTableWidget {
  private:
   QTableWidgetItem& cell(int row, int column);
   void keep_current_off_headings(int row, int column, int previous_row, int previous_column);
+
+  QList<int> set_widths_;  // pixels, by column; 0 where none was set
 };
 
 }  // namespace platform_qt
