@@ -82,7 +82,6 @@ void TablaFilasFb::create_heading() {
     sstit1[i]->setAlignment(Qt::AlignCenter);
     sstit1[i]->setFrameShape(QFrame::Panel);
     sstit1[i]->setFrameShadow(QFrame::Raised);
-    sstit1[i]->setMargin(2);
     sstit1[i]->setGeometry(rect_in_twips(sitios[i].x(), sitios[i].y(), sitios[i].width(), sitios[i].height()));
   }
   btcentrafb = ribbon("N", "Centra las funciones de base en los núcleos", this);

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
-#include <algorithm>
 
 #include "generator/editor/elementos.h"
 #include "generator/editor/frmportada.h"
@@ -127,9 +126,11 @@ void TablaPeriodica::create_others() {
   const int izquierda = pixeles_de_columna(15) + 2;
   constexpr int a_la_derecha = 3;
   cmbotros->setGeometry(izquierda, pixeles_de_fila(8) - 2, width() - izquierda - a_la_derecha, lado + 4);
-  // The table widens when the placeholder needs more than those columns.
+  // The table widens when the placeholder needs more than those columns: to
+  // the left, for its right edge to stay inside the page.
   platform_qt::grow_to_text(*cmbotros);
-  resize(std::max(width(), cmbotros->geometry().right() + 1 + a_la_derecha), height());
+  const int falta = cmbotros->geometry().right() + 1 + a_la_derecha - width();
+  if (falta > 0) setGeometry(x() - falta, y(), width() + falta, height());
   connect(cmbotros, &QComboBox::activated, this, &TablaPeriodica::cmbotros_Click);
   platform_qt::on_lost_focus(cmbotros, [this] { cmbotros_LostFocus(); });
 }

@@ -19,8 +19,12 @@ int margins_of(const QWidget& control, QStyle::ContentsType type, const QStyleOp
   return control.style()->sizeFromContents(type, &option, QSize(wide, height), &control).width() - wide;
 }
 
-int button_width(const QAbstractButton& button, QStyle::ContentsType type, QStyleOption& option) {
+// The option carries the caption: styles leave the caption's spacing out
+// for a button without one.
+template <class Option>
+int button_width(const QAbstractButton& button, QStyle::ContentsType type, Option& option) {
   option.initFrom(&button);
+  option.text = button.text();
   const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
   int contents = text.width();
   if (!button.icon().isNull()) contents += button.iconSize().width() + 4;

@@ -108,6 +108,9 @@ QStringList faltas(const QWidget& raiz) {
   auto visible = [&raiz](const QWidget& control) { return control.isVisibleTo(&raiz); };
   for (const QWidget* control : controles) {
     if (!visible(*control)) continue;
+    if (texto_de(*control) && !control->parentWidget()->rect().contains(control->geometry()))
+      halladas << nombre(*control) + " at " + medida(control->geometry()) + " is cut by the edge of its " +
+                      control->parentWidget()->metaObject()->className();
     if (const std::optional<Texto> texto = texto_de(*control))
       if (texto->tamano.width() > texto->area.width() || texto->tamano.height() > texto->area.height())
         halladas << nombre(*control) + " needs " + QString("%1x%2").arg(texto->tamano.width()).arg(texto->tamano.height()) +
