@@ -17,6 +17,7 @@
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/step_arrows.h"
 #include "generator/platform_qt/text_box.h"
+#include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 
 using platform_qt::rect_in_twips;
@@ -31,6 +32,7 @@ QLabel* etiqueta(const QString& texto, QWidget* padre, QRect donde, bool ajustad
   auto* hecha = new QLabel(texto, padre);
   hecha->setWordWrap(ajustada);
   hecha->setGeometry(donde);
+  platform_qt::grow_to_text(*hecha);
   return hecha;
 }
 

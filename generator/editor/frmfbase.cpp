@@ -20,6 +20,7 @@
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/form.h"
 #include "generator/platform_qt/text_box.h"
+#include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 
 using platform_qt::rect_in_twips;
@@ -74,7 +75,7 @@ frmfbase::frmfbase(DuenoFbase& dueno, QWidget* owner)
   create_centre_frame();
   auto boton = [this](const char* texto, int izquierda, void (frmfbase::*accion)()) {
     auto* hecho = new QPushButton(texto, this);
-    hecho->setGeometry(rect_in_twips(izquierda, 6600, 1200, 420));
+    hecho->setGeometry(rect_in_twips(izquierda, 6660, 1200, 420));
     connect(hecho, &QPushButton::clicked, this, accion);
     return hecho;
   };
@@ -113,8 +114,11 @@ void frmfbase::create_radial_frame() {
   connect(cmbfbase, &QComboBox::activated, this, &frmfbase::cmbfbase_Click);
   Lbfbexp[0] = new QLabel("Datos de las funciones exponenciales:", framefb);
   Lbfbexp[0]->setGeometry(rect_in_twips(120, 3180, 3360, 285));
+  platform_qt::grow_to_text(*Lbfbexp[0]);
+  // The formula follows the caption, a gap after it.
   Lbfbexp[1] = new QLabel("R^n exp(- a R - b R^2)", framefb);
   Lbfbexp[1]->setGeometry(rect_in_twips(3540, 3180, 2460, 285));
+  Lbfbexp[1]->move(std::max(Lbfbexp[1]->x(), Lbfbexp[0]->geometry().right() + 1 + platform_qt::to_pixels(60)), Lbfbexp[1]->y());
   const char* nombres[] = {"n:", "a:", "b:"};
   for (int i = 0; i < 3; ++i) {
     lbn[i] = new QLabel(nombres[i], framefb);
@@ -151,7 +155,8 @@ void frmfbase::create_angular_frame() {
 
 void frmfbase::create_centre_frame() {
   auto* marco = new platform_qt::CaptionFrame("Centro de la Función de Base", this);
-  marco->setGeometry(rect_in_twips(120, 5580, 6120, 960));
+  // High enough for the third line, "Átomo 5", to stand clear of the border.
+  marco->setGeometry(rect_in_twips(120, 5580, 6120, 1020));
   const QPoint sitios[] = {{}, {120, 240}, {120, 510}, {3120, 240}, {3120, 510}, {1620, 690}};
   for (int k = 1; k <= 5; ++k) {
     optcentro[k] = new QRadioButton(marco);

@@ -18,6 +18,7 @@
 #include "generator/editor/pagina_nucleos.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_box.h"
+#include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 
 using platform_qt::FlexGrid;
@@ -109,16 +110,26 @@ void MarcoOcupaciones::create_controls() {
   const int bajo_noc = platform_qt::to_twips(gridnoc->geometry().bottom() + 1);
   lbcoc = new QLabel("Coeficientes iniciales:", this);
   lbcoc->setGeometry(rect_in_twips(120, bajo_noc + 30, 2400, 240));
-  // The two buttons stand at the bottom right, beside the coefficients.
+  // The three buttons stand in a column at the bottom right, as wide as the
+  // widest caption needs; the coefficient grid ends a gap before them.
   const int alto_marco = platform_qt::to_twips(height());
-  btmnula = new QPushButton("Matriz nula", this);
-  btmnula->setGeometry(rect_in_twips(3240, alto_marco - 735, 1200, 300));
-  btmunidad = new QPushButton("Matriz unidad", this);
-  btmunidad->setGeometry(rect_in_twips(3240, alto_marco - 405, 1200, 300));
-  btleeres = new QPushButton("Lee *.res", this);
-  btleeres->setGeometry(rect_in_twips(3240, alto_marco - 1065, 1200, 300));
+  auto boton = [this, alto_marco](const char* titulo, int sobre_el_pie) {
+    auto* hecho = new QPushButton(titulo, this);
+    hecho->setGeometry(rect_in_twips(3240, alto_marco - sobre_el_pie, 1200, 300));
+    return hecho;
+  };
+  btmnula = boton("Matriz nula", 735);
+  btmunidad = boton("Matriz unidad", 405);
+  btleeres = boton("Lee *.res", 1065);
+  int ancho_botones = 0;
+  for (const QPushButton* hecho : {btmnula, btmunidad, btleeres})
+    ancho_botones = std::max(ancho_botones, platform_qt::room_for_text(*hecho).width());
+  const int derecha_botones = platform_qt::to_pixels(3240 + 1200);
+  for (QPushButton* hecho : {btmnula, btmunidad, btleeres})
+    hecho->setGeometry(derecha_botones - ancho_botones, hecho->y(), ancho_botones, hecho->height());
   const int arriba_coc = bajo_noc + 285;
-  gridcoc = rejilla(arriba_coc, 3030, alto_marco - 90 - arriba_coc);
+  const int hueco_botones = 90;
+  gridcoc = rejilla(arriba_coc, platform_qt::to_twips(btmnula->x()) - hueco_botones - 120, alto_marco - 90 - arriba_coc);
 
   auto caja = [this](Qt::Alignment alineacion, int maximo) {
     auto* hecha = new platform_qt::TextBox(this);
@@ -209,6 +220,7 @@ void MarcoOcupaciones::muestra_noc(std::int16_t cual) {
   const Espin arrays = espin(cual);
   for (std::size_t i = 0; i < arrays.noc.size(); ++i)
     gridnoc->set_text(1, static_cast<int>(i) + 1, QString::number(arrays.noc[i]));
+  ajusta_columnas(*gridnoc);
   muestra_coeficientes(cual);
 }
 
@@ -231,6 +243,11 @@ void MarcoOcupaciones::muestra_coeficientes(std::int16_t cual) {
     }
   }
   arrays.ocupados = static_cast<std::int16_t>(m);
+  ajusta_columnas(*gridcoc);
+}
+
+void MarcoOcupaciones::ajusta_columnas(FlexGrid& grid) {
+  for (int c = 1; c < grid.columnCount(); ++c) grid.fit_column_to_contents(c);
 }
 
 void MarcoOcupaciones::lee_grid_noc(std::int16_t cual) {
@@ -298,6 +315,7 @@ void MarcoOcupaciones::rellena_matriz(bool unidad) {
     const int orbital = gridcoc->text(r, 0).toInt();
     for (int j = 1; j <= n; ++j) gridcoc->set_text(r, j, unidad && j == orbital ? "1" : "0");
   }
+  ajusta_columnas(*gridcoc);
   lee_grid_coc(mdkalp.espin_actual);
   marca_modificado();
 }

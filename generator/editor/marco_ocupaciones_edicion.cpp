@@ -20,9 +20,14 @@ void MarcoOcupaciones::abre_caja(FlexGrid& grid, QLineEdit& caja) {
   caja.setFocus(Qt::MouseFocusReason);
 }
 
-void MarcoOcupaciones::escribe_celda(FlexGrid& grid, const QLineEdit& caja) {
-  if (grid.currentRow() >= 1 && grid.currentColumn() >= 1)
-    grid.set_text(grid.currentRow(), grid.currentColumn(), caja.text());
+// The cell's column widens with what is typed, and the box with its cell.
+void MarcoOcupaciones::escribe_celda(FlexGrid& grid, QLineEdit& caja) {
+  const int fila = grid.currentRow();
+  const int columna = grid.currentColumn();
+  if (fila < 1 || columna < 1) return;
+  grid.set_text(fila, columna, caja.text());
+  grid.fit_column_to_contents(columna);
+  if (caja.isVisible()) caja.setGeometry(grid.cell_rect_in(*this, fila, columna));
 }
 
 void MarcoOcupaciones::gridnoc_Click() { abre_caja(*gridnoc, *txtnoc); }

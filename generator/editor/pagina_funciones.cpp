@@ -18,6 +18,7 @@
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/step_arrows.h"
+#include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 
 using platform_qt::rect_in_twips;
@@ -52,6 +53,7 @@ void PaginaFunciones::create_count_frame(QWidget* datos_generales) {
       frmfb);
   nota->setWordWrap(true);
   nota->setGeometry(rect_in_twips(120, 690, 4080, 1020));
+  platform_qt::grow_to_text(*nota);
   connect(sbfb, &platform_qt::StepArrows::up, this, &PaginaFunciones::sbfb_SpinUp);
   connect(sbfb, &platform_qt::StepArrows::down, this, &PaginaFunciones::sbfb_SpinDown);
   connect(textnfb, &QLineEdit::textChanged, this, &PaginaFunciones::textnfb_Change);

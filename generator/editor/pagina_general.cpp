@@ -10,6 +10,7 @@
 
 #include "generator/editor/marco_ocupaciones.h"
 #include "generator/platform_qt/text_box.h"
+#include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 
 using platform_qt::CaptionFrame;
@@ -39,12 +40,14 @@ QLineEdit* caja(QWidget* padre, const char* texto, int x, int y, int ancho, int 
 QRadioButton* opcion(QWidget* padre, const char* titulo, int x, int y, int ancho) {
   auto* hecha = new QRadioButton(QString::fromUtf8(titulo), padre);
   hecha->setGeometry(rect_in_twips(x, y, ancho, 255));
+  platform_qt::grow_to_text(*hecha);
   return hecha;
 }
 
 QLabel* etiqueta(QWidget* padre, const char* titulo, int x, int y, int ancho) {
   auto* hecha = new QLabel(QString::fromUtf8(titulo), padre);
   hecha->setGeometry(rect_in_twips(x, y, ancho, alto_caja));
+  platform_qt::grow_to_text(*hecha);
   return hecha;
 }
 
@@ -136,7 +139,7 @@ void PaginaGeneral::create_points_and_seed() {
 void PaginaGeneral::create_scf_and_iteration() {
   frmscf = marco(this, "Método de cálculo", {60, 4740, 2700, 690});
   optscf[0] = opcion(frmscf, "HF", 240, 285, 1200);
-  optscf[1] = opcion(frmscf, "MP2", 1560, 285, 1200);
+  optscf[1] = opcion(frmscf, "MP2", 1560, 285, 1080);
   optscf[0]->setChecked(true);
 
   frmiterat = marco(this, "Proceso iterativo", {4740, 30, 4560, 2220});
@@ -148,6 +151,7 @@ void PaginaGeneral::create_scf_and_iteration() {
   textnivconverg = caja(frmiterat, "0.0000001", 2280, 1110, 2160, 16);
   chkamort = new QCheckBox(QString::fromUtf8("Amortiguación:"), frmiterat);
   chkamort->setGeometry(rect_in_twips(120, 1500, 2400, alto_caja));
+  platform_qt::grow_to_text(*chkamort);
   lbfactor = etiqueta(frmiterat, "Factor:", 480, 1830, 660);
   txtfactor = caja(frmiterat, "0", 1140, 1830, 1020, 7);
   lbini = etiqueta(frmiterat, "Inicio:", 2460, 1830, 600);
@@ -171,6 +175,7 @@ void PaginaGeneral::create_single_integral() {
   frmunasola = marco(this, "Integral a realizar", {60, 2880, 4560, 1050});
   chkunasola = new QCheckBox("Calcular una sola integral", frmunasola);
   chkunasola->setGeometry(rect_in_twips(120, 240, 4320, alto_caja));
+  platform_qt::grow_to_text(*chkunasola);
   opttipoint[0] = opcion(frmunasola, "Monoelectrónica", 120, 510, 1980);
   opttipoint[1] = opcion(frmunasola, "Bielectrónica", 120, 750, 1980);
   opttipoint[0]->setChecked(true);
@@ -178,14 +183,16 @@ void PaginaGeneral::create_single_integral() {
   Cmbtipoint = new QComboBox(frmunasola);
   Cmbtipoint->setEditable(true);
   Cmbtipoint->setGeometry(rect_in_twips(3690, 495, 750, 315));
+  // The index line stands on the line of the second option, inside the frame.
+  constexpr int linea_indices = 750;
   const std::array<const char*, 3> signos = {"(", ")", "|"};
   constexpr std::array<int, 3> donde = {2250, 3705, 2985};
   for (int i = 0; i < 3; ++i) {
-    Lb1[i] = etiqueta(frmunasola, signos[i], donde[i], 780, 120);
+    Lb1[i] = etiqueta(frmunasola, signos[i], donde[i], linea_indices, 120);
     Lb1[i]->setAlignment(Qt::AlignCenter);
   }
   constexpr std::array<int, 5> lugares = {0, 2385, 2685, 3075, 3375};
-  for (int i = 1; i <= 4; ++i) txtint[i] = caja(frmunasola, "", lugares[i], 780, 300, 2);
+  for (int i = 1; i <= 4; ++i) txtint[i] = caja(frmunasola, "", lugares[i], linea_indices, 300, 2);
   for (QWidget* control : {static_cast<QWidget*>(opttipoint[0]), static_cast<QWidget*>(opttipoint[1]),
                            static_cast<QWidget*>(Lb), static_cast<QWidget*>(Cmbtipoint)})
     control->setEnabled(false);

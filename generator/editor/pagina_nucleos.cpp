@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 
 #include "generator/editor/filas_funciones_base.h"
 #include "generator/editor/frmmolecula.h"
@@ -17,6 +19,7 @@
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/step_arrows.h"
 #include "generator/platform_qt/text_box.h"
+#include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 
 using platform_qt::rect_in_twips;
@@ -31,6 +34,7 @@ const QColor azul_unidades = platform_qt::colour_of(0xC00000);
 QLabel* etiqueta(const QString& texto, QWidget* padre, QRect donde) {
   auto* hecha = new QLabel(texto, padre);
   hecha->setGeometry(donde);
+  platform_qt::grow_to_text(*hecha);
   return hecha;
 }
 
@@ -71,11 +75,16 @@ void PaginaNucleos::create_general_tab() {
   connect(Textnnucleos, &QLineEdit::textChanged, this, &PaginaNucleos::Textnnucleos_Change);
 
   const char* unidades[] = {"Unidades de masa atómica:", "Unidades de carga nuclear:", "Unidades de distancia:"};
-  for (int i = 0; i < 3; ++i) {
-    const int arriba = 840 + 360 * i;
-    etiqueta(unidades[i], general, rect_in_twips(240, arriba, 2400, 285));
-    platform_qt::set_text_colour(*etiqueta("u.a.", general, rect_in_twips(2700, arriba, 600, 285)), azul_unidades);
-  }
+  std::array<QLabel*, 3> nombres{};
+  for (int i = 0; i < 3; ++i) nombres[i] = etiqueta(unidades[i], general, rect_in_twips(240, 840 + 360 * i, 2400, 285));
+  // The units stand in one column, a gap after the longest name.
+  int columna_unidades = platform_qt::to_pixels(2700);
+  for (const QLabel* nombre : nombres)
+    columna_unidades = std::max(columna_unidades, nombre->geometry().right() + 1 + platform_qt::to_pixels(60));
+  for (const QLabel* nombre : nombres)
+    platform_qt::set_text_colour(
+        *etiqueta("u.a.", general, {columna_unidades, nombre->y(), platform_qt::to_pixels(600), nombre->height()}),
+        azul_unidades);
 
   etiqueta("Tipos de coordenadas:", general, rect_in_twips(3600, 300, 2000, 285));
   const char* formas[] = {"Cartesianas", "Esféricas"};

@@ -7,11 +7,13 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "generator/editor/frmportada.h"
 #include "generator/editor/mdkalp.h"
 #include "generator/editor/pagina_nucleos.h"
 #include "generator/platform_qt/events.h"
+#include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 
 using platform_qt::rect_in_twips;
@@ -87,6 +89,26 @@ void TablaFilasFb::create_heading() {
   connect(btcentrafb, &QToolButton::toggled, this, &TablaFilasFb::btcentrafb_Click);
   btchain = ribbon("=", "Cambia la columna completa si está activado", this);
   btchain->setGeometry(rect_in_twips(8430, 60, 300, 300));
+  make_room_in_heading();
+}
+
+// Two headings need more than their columns at Qt's fonts. "Parte Angular"
+// grows about the middle of its column, into room "Posición" does not need;
+// "Funciones Recortadas" grows to the right, and its toggle moves along.
+void TablaFilasFb::make_room_in_heading() {
+  constexpr int hueco_titulos = 60;  // twips between two headings
+  constexpr int hueco_boton = 30;    // and between a heading and its toggle
+  QLabel& angular = *sstit1[1];
+  QLabel& posicion = *sstit1[2];
+  QLabel& recortadas = *sstit1[3];
+  const int centro = angular.geometry().center().x();
+  platform_qt::grow_to_text(angular);
+  angular.move(centro - angular.width() / 2, angular.y());
+  const int fin_posicion = posicion.geometry().right();
+  posicion.setGeometry(QRect(QPoint(std::max(posicion.x(), angular.geometry().right() + 1 + to_pixels(hueco_titulos)), posicion.y()),
+                             QPoint(fin_posicion, posicion.geometry().bottom())));
+  platform_qt::grow_to_text(recortadas);
+  btchain->move(std::max(btchain->x(), recortadas.geometry().right() + 1 + to_pixels(hueco_boton)), btchain->y());
 }
 
 void TablaFilasFb::crea_fila(int i, const FilaFb* modelo) {

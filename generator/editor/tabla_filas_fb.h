@@ -69,6 +69,7 @@ class TablaFilasFb : public QWidget {
 
  private:
   void create_heading();
+  void make_room_in_heading();
   // Row i, a copy of the model row when there is one (else the design row).
   void crea_fila(int i, const FilaFb* modelo);
   void conecta_fila(int i);

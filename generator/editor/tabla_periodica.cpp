@@ -8,6 +8,7 @@
 #include "generator/editor/elementos.h"
 #include "generator/editor/frmportada.h"
 #include "generator/platform_qt/events.h"
+#include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 
 using platform_qt::to_pixels;
@@ -123,7 +124,13 @@ void TablaPeriodica::create_others() {
   cmbotros->setStyleSheet("QComboBox { padding-left: 2px; }");
   cmbotros->setCurrentIndex(-1);
   const int izquierda = pixeles_de_columna(15) + 2;
-  cmbotros->setGeometry(izquierda, pixeles_de_fila(8) - 2, width() - izquierda - 3, lado + 4);
+  constexpr int a_la_derecha = 3;
+  cmbotros->setGeometry(izquierda, pixeles_de_fila(8) - 2, width() - izquierda - a_la_derecha, lado + 4);
+  // The table widens when the placeholder needs more than those columns: to
+  // the left, for its right edge to stay inside the page.
+  platform_qt::grow_to_text(*cmbotros);
+  const int falta = cmbotros->geometry().right() + 1 + a_la_derecha - width();
+  if (falta > 0) setGeometry(x() - falta, y(), width() + falta, height());
   connect(cmbotros, &QComboBox::activated, this, &TablaPeriodica::cmbotros_Click);
   platform_qt::on_lost_focus(cmbotros, [this] { cmbotros_LostFocus(); });
 }

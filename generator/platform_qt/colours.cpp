@@ -1,6 +1,6 @@
 #include "generator/platform_qt/colours.h"
 
-#include <QStyleOptionGroupBox>
+#include <QStyleOption>
 #include <QStylePainter>
 #include <cstdint>
 
@@ -25,17 +25,42 @@ void CaptionFrame::set_caption_colour(const QColor& colour) {
   update();
 }
 
+namespace {
+
+// Pixels between the frame's left edge and its caption, and around the
+// caption's text inside the gap it leaves in the border.
+constexpr int caption_indent = 6;
+constexpr int caption_gap = 2;
+
+}  // namespace
+
+QRect CaptionFrame::border() const { return rect().adjusted(0, fontMetrics().height() / 2, 0, 0); }
+
+QRect CaptionFrame::caption_area() const {
+  const QSize text = fontMetrics().size(Qt::TextShowMnemonic, title());
+  return {caption_indent, 0, text.width() + 2 * caption_gap, text.height()};
+}
+
+QRect CaptionFrame::inside() const {
+  const int line = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+  return border().adjusted(line, line, -line, -line);
+}
+
 void CaptionFrame::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
-  QStyleOptionGroupBox option;
-  initStyleOption(&option);
-  // Styles draw the caption in the option's window-text colour; changing it
-  // here, not in the frame's palette, leaves the controls inside alone.
-  if (isEnabled()) {
-    option.textColor = caption_colour_;
-    option.palette.setColor(QPalette::WindowText, caption_colour_);
-  }
-  painter.drawComplexControl(QStyle::CC_GroupBox, option);
+  QStyleOptionFrame frame;
+  frame.initFrom(this);
+  frame.rect = border();
+  painter.save();
+  painter.setClipRegion(QRegion(rect()).subtracted(caption_area()));
+  painter.drawPrimitive(QStyle::PE_Frame, frame);
+  painter.restore();
+  // Styles draw the caption in the window-text colour; changing it here, not
+  // in the frame's palette, leaves the controls inside alone.
+  QPalette colours = palette();
+  if (isEnabled()) colours.setColor(QPalette::WindowText, caption_colour_);
+  painter.drawItemText(caption_area(), Qt::AlignCenter | Qt::TextShowMnemonic, colours, isEnabled(), title(),
+                       QPalette::WindowText);
 }
 
 }  // namespace platform_qt

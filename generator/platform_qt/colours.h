@@ -14,18 +14,25 @@ void set_text_colour(QWidget& control, const QColor& colour);
 QColor text_colour(const QWidget& control);
 
 // A framed panel whose caption colour changes on its own: the controls
-// inside keep theirs.
+// inside keep theirs. Its border runs through the middle of the caption, as
+// on the desktop its layouts were made for, so that controls placed a
+// caption's height below its top stand clear of the border.
 class CaptionFrame : public QGroupBox {
   Q_OBJECT
  public:
   using QGroupBox::QGroupBox;
   void set_caption_colour(const QColor& colour);
   QColor caption_colour() const { return caption_colour_; }
+  // The part within the border lines, where the controls belong.
+  QRect inside() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QRect border() const;
+  QRect caption_area() const;
+
   QColor caption_colour_ = Qt::black;
 };
 

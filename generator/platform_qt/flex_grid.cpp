@@ -42,12 +42,27 @@ Qt::Alignment FlexGrid::alignment(int row, int column) const {
   return found ? Qt::Alignment(found->textAlignment()) : Qt::Alignment();
 }
 
-void FlexGrid::set_column_width_twips(int column, int twips) { setColumnWidth(column, to_pixels(twips)); }
+void FlexGrid::set_column_width_twips(int column, int twips) {
+  if (set_widths_.size() <= column) set_widths_.resize(column + 1);
+  set_widths_[column] = to_pixels(twips);
+  setColumnWidth(column, set_widths_[column]);
+}
+
+void FlexGrid::fit_column_to_contents(int column) {
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  // The grid line takes a pixel of the column.
+  const int line = showGrid() ? 1 : 0;
+  // A column whose width was never set keeps the one it has.
+  int widest = column < set_widths_.size() && set_widths_[column] > 0 ? set_widths_[column] : columnWidth(column);
+  for (int row = 0; row < rowCount(); ++row)
+    widest = std::max(widest, itemDelegate()->sizeHint(option, model()->index(row, column)).width() + line);
+  setColumnWidth(column, widest);
+}
 
 void FlexGrid::fit_columns_to_texts() {
   setWordWrap(false);
-  for (int column = 0; column < columnCount(); ++column)
-    setColumnWidth(column, std::max(columnWidth(column), sizeHintForColumn(column)));
+  for (int column = 0; column < columnCount(); ++column) fit_column_to_contents(column);
 }
 
 int FlexGrid::width_for_columns() const {

@@ -22,6 +22,9 @@ class FlexGrid : public QTableWidget {
   void fit_columns_to_texts();
   // The width that shows every column beside the vertical scroll bar.
   int width_for_columns() const;
+  // Widens the column to its widest text, or brings it back to the width
+  // last set for it when that is enough.
+  void fit_column_to_contents(int column);
   // Where a cell lies in an ancestor's coordinates, as the grid shows it now.
   QRect cell_rect_in(const QWidget& ancestor, int row, int column) const;
 
@@ -32,6 +35,8 @@ class FlexGrid : public QTableWidget {
  private:
   QTableWidgetItem& cell(int row, int column);
   void keep_current_off_headings(int row, int column, int previous_row, int previous_column);
+
+  QList<int> set_widths_;  // pixels, by column; 0 where none was set
 };
 
 }  // namespace platform_qt

@@ -51,6 +51,21 @@ class Controls : public QObject {
     QCOMPARE(blue_in_rows(28, 60), 0);   // the label inside
   }
 
+  // The border runs through the middle of the caption: a control placed a
+  // caption's height below the top stands inside it, clear of the line.
+  void aFrameBorderRunsThroughItsCaption() {
+    platform_qt::CaptionFrame frame("Proceso iterativo");
+    frame.resize(300, 80);
+    const int caption = frame.fontMetrics().height();
+    QVERIFY(frame.inside().top() < caption);
+    const QImage picture = frame.grab().toImage();
+    const QColor background = picture.pixelColor(250, 40);
+    int line = 0;
+    while (line < picture.height() && picture.pixelColor(250, line) == background) ++line;
+    QCOMPARE(line, frame.inside().top() - 1);
+    QCOMPARE(frame.inside().bottom(), frame.height() - 2);
+  }
+
   void textColourOfAnOption() {
     QLabel label("Opción");
     platform_qt::set_text_colour(label, colour_of(12582912));

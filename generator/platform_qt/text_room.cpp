@@ -1,0 +1,73 @@
+#include "generator/platform_qt/text_room.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
+#include <QToolButton>
+#include <algorithm>
+
+namespace platform_qt {
+namespace {
+
+// What the style adds around a control's contents: measured on contents
+// wide enough that no minimum width of the style's comes in.
+int margins_of(const QWidget& control, QStyle::ContentsType type, const QStyleOption& option, int height) {
+  constexpr int wide = 10000;
+  return control.style()->sizeFromContents(type, &option, QSize(wide, height), &control).width() - wide;
+}
+
+// The option carries the caption: styles leave the caption's spacing out
+// for a button without one.
+template <class Option>
+int button_width(const QAbstractButton& button, QStyle::ContentsType type, Option& option) {
+  option.initFrom(&button);
+  option.text = button.text();
+  const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+  int contents = text.width();
+  if (!button.icon().isNull()) contents += button.iconSize().width() + 4;
+  return contents + margins_of(button, type, option, text.height());
+}
+
+int text_width(const QWidget& control) {
+  if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text().isEmpty() ? 0 : label->sizeHint().width();
+  if (const auto* option = qobject_cast<const QRadioButton*>(&control)) {
+    QStyleOptionButton style_option;
+    return button_width(*option, QStyle::CT_RadioButton, style_option);
+  }
+  if (const auto* box = qobject_cast<const QCheckBox*>(&control)) {
+    QStyleOptionButton style_option;
+    return button_width(*box, QStyle::CT_CheckBox, style_option);
+  }
+  if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
+    QStyleOptionButton style_option;
+    return button->text().isEmpty() ? 0 : button_width(*button, QStyle::CT_PushButton, style_option);
+  }
+  if (const auto* button = qobject_cast<const QToolButton*>(&control)) {
+    QStyleOptionToolButton style_option;
+    return button->text().isEmpty() ? 0 : button_width(*button, QStyle::CT_ToolButton, style_option);
+  }
+  if (const auto* list = qobject_cast<const QComboBox*>(&control)) {
+    int widest = list->fontMetrics().horizontalAdvance(list->placeholderText());
+    for (int i = 0; i < list->count(); ++i) widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    QStyleOptionComboBox style_option;
+    style_option.initFrom(list);
+    style_option.editable = list->isEditable();
+    return widest + margins_of(*list, QStyle::CT_ComboBox, style_option, list->fontMetrics().height());
+  }
+  return 0;
+}
+
+}  // namespace
+
+QSize room_for_text(const QWidget& control) {
+  const auto* label = qobject_cast<const QLabel*>(&control);
+  if (label && label->wordWrap()) return {control.width(), std::max(control.height(), label->heightForWidth(control.width()))};
+  return {std::max(control.width(), text_width(control)), std::max(control.height(), control.fontMetrics().height())};
+}
+
+void grow_to_text(QWidget& control) { control.resize(room_for_text(control)); }
+
+}  // namespace platform_qt
