@@ -53,6 +53,10 @@ std::FILE* create_temporary(const std::filesystem::path& target, std::filesystem
   return nullptr;
 }
 
+std::filesystem::path folder_of(const std::filesystem::path& target) {
+  return target.parent_path().empty() ? "." : target.parent_path();
+}
+
 // Signal 0 only asks whether the process exists; EPERM means it does, under
 // another user.
 bool has_ended(pid_t process) { return ::kill(process, 0) != 0 && errno == ESRCH; }
@@ -67,12 +71,26 @@ bool is_read_only(const std::filesystem::path& target) {
 // The folder's entries reach the disk, the rename among them. A file system
 // that cannot flush a folder says EINVAL; it keeps its entries its own way.
 int flush_folder(const std::filesystem::path& target) {
-  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int descriptor = ::open(folder_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return errno;
   const int error = ::fsync(descriptor) == 0 || errno == EINVAL ? 0 : errno;
   ::close(descriptor);
   return error;
+}
+
+// Removes the temporaries of the target whose process no longer runs;
+// every other file, those of running processes too, stays.
+void remove_abandoned_temporaries(const std::filesystem::path& target) {
+  const std::filesystem::path folder = folder_of(target);
+  const std::string target_name = target.filename().string();
+  // Best effort: a folder that cannot be listed, or a file that cannot be
+  // removed, costs only its space.
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::optional<pid_t> writer = writer_of(entry->path().filename().string(), target_name);
+    std::error_code not_removed;
+    if (writer && entry->is_regular_file(not_removed) && has_ended(*writer)) std::filesystem::remove(entry->path(), not_removed);
+  }
 }
 
 }  // namespace
@@ -109,19 +127,6 @@ void AtomicFile::commit(Durability durability) {
   if (durability == Durability::on_disk) {
     if (const int folder_error = flush_folder(target_))
       throw std::system_error(folder_error, std::generic_category(), target_.string());
-  }
-}
-
-void AtomicFile::remove_abandoned_temporaries(const std::filesystem::path& target) {
-  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-  const std::string target_name = target.filename().string();
-  // Best effort: a folder that cannot be listed, or a file that cannot be
-  // removed, costs only its space.
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    const std::optional<pid_t> writer = writer_of(entry->path().filename().string(), target_name);
-    std::error_code not_removed;
-    if (writer && entry->is_regular_file(not_removed) && has_ended(*writer)) std::filesystem::remove(entry->path(), not_removed);
   }
 }
 

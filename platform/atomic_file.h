@@ -36,10 +36,6 @@ class AtomicFile {
   const std::filesystem::path& target() const { return target_; }
   const std::filesystem::path& temporary() const { return temporary_; }
 
-  // Removes the temporaries of the target whose process no longer runs;
-  // every other file, those of running processes too, stays.
-  static void remove_abandoned_temporaries(const std::filesystem::path& target);
-
  private:
   [[noreturn]] void fail(int error);
   void discard();

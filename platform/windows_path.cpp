@@ -22,12 +22,8 @@ bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
                     [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
 }
 
-// The message shows control characters as "?" so that a refused name cannot
-// drive the terminal it is printed on.
 [[noreturn]] void refuse(std::string_view name) {
-  std::string shown(name);
-  std::replace_if(shown.begin(), shown.end(), is_control, '?');
-  throw PathError("NOMBRE DE FICHERO NO VALIDO: \"" + shown + "\"");
+  throw PathError("NOMBRE DE FICHERO NO VALIDO: \"" + shown_name(name) + "\"");
 }
 
 bool has_drive_prefix(std::string_view name) {
@@ -72,9 +68,20 @@ std::optional<std::string> entry_on_disk(const std::filesystem::path& folder, st
 
 // A colon would name a drive ("C:x") or a stream on Windows: no file name
 // holds one.
-bool is_plain_file_name(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." &&
-         std::none_of(name.begin(), name.end(), [](char c) { return is_separator(c) || is_control(c) || c == ':'; });
+FileNameFault file_name_fault(std::string_view name) {
+  if (std::any_of(name.begin(), name.end(), is_control)) return FileNameFault::control_character;
+  if (name.find(':') != std::string_view::npos) return FileNameFault::colon;
+  if (name.empty() || name == "." || name == ".." || std::any_of(name.begin(), name.end(), is_separator))
+    return FileNameFault::leaves_folder;
+  return FileNameFault::none;
+}
+
+bool is_plain_file_name(std::string_view name) { return file_name_fault(name) == FileNameFault::none; }
+
+std::string shown_name(std::string_view name) {
+  std::string shown(name);
+  std::replace_if(shown.begin(), shown.end(), is_control, '?');
+  return shown;
 }
 
 std::filesystem::path resolve_path(const std::filesystem::path& base, std::string_view relative_name) {

@@ -19,9 +19,18 @@ class PathError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// True when the name is one plain file name: not empty, no "/", "\", ":",
-// no control character, and not "." or "..".
+// What keeps a name from being one plain file name, the first that applies:
+// a control character, a ":", or a name that is empty, "." or ".." or holds
+// "/" or "\" (and so would leave its folder).
+enum class FileNameFault { none, control_character, colon, leaves_folder };
+FileNameFault file_name_fault(std::string_view name);
+
+// True when the name is one plain file name (no FileNameFault).
 bool is_plain_file_name(std::string_view name);
+
+// The name as a message shows it: a control character as "?", so that it
+// cannot cut the message short or drive the terminal it is printed on.
+std::string shown_name(std::string_view name);
 
 // The path on disk for a relative Windows-style name. Each existing
 // component is found whatever its case (the exact spelling first, else the

@@ -23,26 +23,17 @@ const Layout one_character_layout{R"(2X,A1)"};
 // and silently make another function.
 constexpr std::size_t expression_last_column = 62;
 
-bool is_control(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x20 || byte == 0x7F;
-}
-
 // What is wrong with an integral-file name that is not one plain file name,
-// each fault in its own words. A colon names a drive or a stream on Windows.
-std::string integral_file_name_fault(std::string_view name) {
-  if (std::any_of(name.begin(), name.end(), is_control))
-    return "EL NOMBRE DEL FICHERO DE INTEGRALES LLEVA UN CARACTER DE CONTROL";
-  if (name.find(':') != std::string_view::npos) return "EL NOMBRE DEL FICHERO DE INTEGRALES NO PUEDE LLEVAR \":\"";
-  return "EL NOMBRE DEL FICHERO DE INTEGRALES NO PUEDE SALIR DE SU CARPETA";
-}
-
-// The name as a message shows it: a control character as "?", so that it
-// cannot cut the message short or drive the console.
-std::string shown_name(std::string_view name) {
-  std::string shown(name);
-  std::replace_if(shown.begin(), shown.end(), is_control, '?');
-  return shown;
+// each fault in its own words.
+std::string integral_file_name_fault(platform::FileNameFault fault) {
+  switch (fault) {
+    case platform::FileNameFault::control_character:
+      return "EL NOMBRE DEL FICHERO DE INTEGRALES LLEVA UN CARACTER DE CONTROL";
+    case platform::FileNameFault::colon:
+      return "EL NOMBRE DEL FICHERO DE INTEGRALES NO PUEDE LLEVAR \":\"";
+    default:
+      return "EL NOMBRE DEL FICHERO DE INTEGRALES NO PUEDE SALIR DE SU CARPETA";
+  }
 }
 
 // The reading of one case, record by record; each record names itself so
@@ -117,8 +108,9 @@ class CaseReader {
     s_.integral_file_name = std::string(trimmed_right(file_.read_fixed(integral_file_layout).text(0)));
     s_.integral_file_path.clear();
     if (s_.integral_file_name.empty()) return;
-    if (!platform::is_plain_file_name(s_.integral_file_name))
-      refuse(integral_file_name_fault(s_.integral_file_name), shown_name(s_.integral_file_name));
+    if (const platform::FileNameFault fault = platform::file_name_fault(s_.integral_file_name);
+        fault != platform::FileNameFault::none)
+      refuse(integral_file_name_fault(fault), platform::shown_name(s_.integral_file_name));
     s_.integral_file_path = platform::resolve_path(result_folder, s_.integral_file_name);
   }
 

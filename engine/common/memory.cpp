@@ -5,7 +5,9 @@
 #include "engine/common/errors.h"
 
 namespace kalp {
+namespace {
 
+// The machine's physical memory in bytes; 0 when the system does not say.
 double physical_memory_bytes() {
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
   return 1024.0 * 1024;  // fuzzed sizes stay cheap
@@ -15,6 +17,8 @@ double physical_memory_bytes() {
   return pages > 0 && page_size > 0 ? static_cast<double>(pages) * static_cast<double>(page_size) : 0.0;
 #endif
 }
+
+}  // namespace
 
 std::string no_memory_message(std::string_view what) {
   std::string message = "NO HAY MEMORIA SUFICIENTE";

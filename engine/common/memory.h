@@ -7,9 +7,6 @@
 
 namespace kalp {
 
-// The machine's physical memory in bytes; 0 when the system does not say.
-double physical_memory_bytes();
-
 // "NO HAY MEMORIA SUFICIENTE", followed by what was being made when known:
 //   NO HAY MEMORIA SUFICIENTE PARA LAS POLIGONALES DE 2147483647 VERTICES
 std::string no_memory_message(std::string_view what = {});

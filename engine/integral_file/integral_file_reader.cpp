@@ -82,7 +82,7 @@ class IntegralFileReader {
     for (const std::string_view heading : headings) {
       expected += (expected.empty() ? "\"" : " O \"") + std::string(trimmed(heading)) + "\"";
     }
-    fail("SE ESPERABA " + expected + " Y SE ENCONTRO \"" + line + "\"");
+    fail(found_instead(expected, line));
   }
 
   void skip_lines(int count) {

@@ -25,6 +25,10 @@ FileError read_error(const std::filesystem::path& path, std::int64_t line_number
 }
 
 // A failing call that left errno at 0 still reports something sensible.
+std::string found_instead(std::string_view expected, std::string_view found) {
+  return "SE ESPERABA " + std::string(expected) + " Y SE ENCONTRO \"" + std::string(found) + "\"";
+}
+
 std::error_code last_system_error() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
 
 }  // namespace kalp

@@ -20,6 +20,12 @@ FileError write_error(const std::filesystem::path& path, std::error_code reason)
 // ERROR DE LECTURA EN EL FICHERO "<path>", LINEA <n>: <problem>
 FileError read_error(const std::filesystem::path& path, std::int64_t line_number, std::string_view problem);
 
+// The problem of a read error that met other text than it expected:
+//   SE ESPERABA UN NUMERO REAL Y SE ENCONTRO "x"
+std::string found_instead(std::string_view expected, std::string_view found);
+inline constexpr std::string_view a_real = "UN NUMERO REAL";
+inline constexpr std::string_view an_integer = "UN NUMERO ENTERO";
+
 // The reason for the last failed call of the C library.
 std::error_code last_system_error();
 

@@ -20,15 +20,7 @@ constexpr std::string_view blanks = " \t";
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_blank_or_line_end(char c) { return is_blank(c) || c == '\r' || c == '\n'; }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-std::string found_instead(std::string_view expected, std::string_view found) {
-  return "SE ESPERABA " + std::string(expected) + " Y SE ENCONTRO " + quoted(found);
-}
-
 constexpr std::string_view a_value = "UN VALOR";
-constexpr std::string_view a_real = "UN NUMERO REAL";
-constexpr std::string_view an_integer = "UN NUMERO ENTERO";
 constexpr std::string_view a_character = "UN CARACTER";
 constexpr std::string_view a_word = "UNA PALABRA";
 constexpr std::string_view a_line = "UNA LINEA";
