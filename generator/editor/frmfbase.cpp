@@ -118,7 +118,7 @@ void frmfbase::create_radial_frame() {
   // The formula follows the caption, a gap after it.
   Lbfbexp[1] = new QLabel("R^n exp(- a R - b R^2)", framefb);
   Lbfbexp[1]->setGeometry(rect_in_twips(3540, 3180, 2460, 285));
-  Lbfbexp[1]->move(std::max(Lbfbexp[1]->x(), Lbfbexp[0]->geometry().right() + 1 + platform_qt::to_pixels(60)), Lbfbexp[1]->y());
+  Lbfbexp[1]->move(std::max(Lbfbexp[1]->x(), platform_qt::x_after(*Lbfbexp[0], 60)), Lbfbexp[1]->y());
   const char* nombres[] = {"n:", "a:", "b:"};
   for (int i = 0; i < 3; ++i) {
     lbn[i] = new QLabel(nombres[i], framefb);

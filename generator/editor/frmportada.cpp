@@ -205,7 +205,6 @@ void frmportada::create_pages() {
 void frmportada::create_calendar() {
   calendario = new QCalendarWidget(fondo);
   calendario->setLocale(platform_qt::spanish());
-  calendario->setFirstDayOfWeek(calendario->locale().firstDayOfWeek());
   calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calendario->hide();
 }

@@ -220,7 +220,7 @@ void MarcoOcupaciones::muestra_noc(std::int16_t cual) {
   const Espin arrays = espin(cual);
   for (std::size_t i = 0; i < arrays.noc.size(); ++i)
     gridnoc->set_text(1, static_cast<int>(i) + 1, QString::number(arrays.noc[i]));
-  ajusta_columnas(*gridnoc);
+  gridnoc->fit_columns_to_contents(1);  // the headings' column keeps its width
   muestra_coeficientes(cual);
 }
 
@@ -243,11 +243,7 @@ void MarcoOcupaciones::muestra_coeficientes(std::int16_t cual) {
     }
   }
   arrays.ocupados = static_cast<std::int16_t>(m);
-  ajusta_columnas(*gridcoc);
-}
-
-void MarcoOcupaciones::ajusta_columnas(FlexGrid& grid) {
-  for (int c = 1; c < grid.columnCount(); ++c) grid.fit_column_to_contents(c);
+  gridcoc->fit_columns_to_contents(1);
 }
 
 void MarcoOcupaciones::lee_grid_noc(std::int16_t cual) {
@@ -315,7 +311,7 @@ void MarcoOcupaciones::rellena_matriz(bool unidad) {
     const int orbital = gridcoc->text(r, 0).toInt();
     for (int j = 1; j <= n; ++j) gridcoc->set_text(r, j, unidad && j == orbital ? "1" : "0");
   }
-  ajusta_columnas(*gridcoc);
+  gridcoc->fit_columns_to_contents(1);
   lee_grid_coc(mdkalp.espin_actual);
   marca_modificado();
 }

@@ -69,8 +69,6 @@ class MarcoOcupaciones : public platform_qt::CaptionFrame {
   void rellena_matriz(bool unidad);
   void abre_caja(platform_qt::FlexGrid& grid, QLineEdit& caja);
   void escribe_celda(platform_qt::FlexGrid& grid, QLineEdit& caja);
-  // Every column but the headings' as wide as its widest number.
-  static void ajusta_columnas(platform_qt::FlexGrid& grid);
   int numero_de_funciones() const;
   void marca_modificado();
 

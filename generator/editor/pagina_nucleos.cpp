@@ -80,7 +80,7 @@ void PaginaNucleos::create_general_tab() {
   // The units stand in one column, a gap after the longest name.
   int columna_unidades = platform_qt::to_pixels(2700);
   for (const QLabel* nombre : nombres)
-    columna_unidades = std::max(columna_unidades, nombre->geometry().right() + 1 + platform_qt::to_pixels(60));
+    columna_unidades = std::max(columna_unidades, platform_qt::x_after(*nombre, 60));
   for (const QLabel* nombre : nombres)
     platform_qt::set_text_colour(
         *etiqueta("u.a.", general, {columna_unidades, nombre->y(), platform_qt::to_pixels(600), nombre->height()}),

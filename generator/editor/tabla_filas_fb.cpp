@@ -104,11 +104,11 @@ void TablaFilasFb::make_room_in_heading() {
   const int centro = angular.geometry().center().x();
   platform_qt::grow_to_text(angular);
   angular.move(centro - angular.width() / 2, angular.y());
-  const int fin_posicion = posicion.geometry().right();
-  posicion.setGeometry(QRect(QPoint(std::max(posicion.x(), angular.geometry().right() + 1 + to_pixels(hueco_titulos)), posicion.y()),
-                             QPoint(fin_posicion, posicion.geometry().bottom())));
+  QRect sitio = posicion.geometry();  // its right end stays
+  sitio.setLeft(std::max(sitio.left(), platform_qt::x_after(angular, hueco_titulos)));
+  posicion.setGeometry(sitio);
   platform_qt::grow_to_text(recortadas);
-  btchain->move(std::max(btchain->x(), recortadas.geometry().right() + 1 + to_pixels(hueco_boton)), btchain->y());
+  btchain->move(std::max(btchain->x(), platform_qt::x_after(recortadas, hueco_boton)), btchain->y());
 }
 
 void TablaFilasFb::crea_fila(int i, const FilaFb* modelo) {

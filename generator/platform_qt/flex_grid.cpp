@@ -60,9 +60,8 @@ void FlexGrid::fit_column_to_contents(int column) {
   setColumnWidth(column, widest);
 }
 
-void FlexGrid::fit_columns_to_texts() {
-  setWordWrap(false);
-  for (int column = 0; column < columnCount(); ++column) fit_column_to_contents(column);
+void FlexGrid::fit_columns_to_contents(int first_column) {
+  for (int column = first_column; column < columnCount(); ++column) fit_column_to_contents(column);
 }
 
 int FlexGrid::width_for_columns() const {

@@ -18,13 +18,13 @@ class FlexGrid : public QTableWidget {
   void set_alignment(int row, int column, Qt::Alignment alignment);
   Qt::Alignment alignment(int row, int column) const;
   void set_column_width_twips(int column, int twips);
-  // Texts on one line, each column widened where a text needs more room.
-  void fit_columns_to_texts();
   // The width that shows every column beside the vertical scroll bar.
   int width_for_columns() const;
   // Widens the column to its widest text, or brings it back to the width
   // last set for it when that is enough.
   void fit_column_to_contents(int column);
+  // The same for each column from the first given on.
+  void fit_columns_to_contents(int first_column = 0);
   // Where a cell lies in an ancestor's coordinates, as the grid shows it now.
   QRect cell_rect_in(const QWidget& ancestor, int row, int column) const;
 

@@ -6,8 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
-#include <QToolButton>
 #include <algorithm>
+
+#include "generator/platform_qt/twips.h"
 
 namespace platform_qt {
 namespace {
@@ -45,10 +46,6 @@ int text_width(const QWidget& control) {
     QStyleOptionButton style_option;
     return button->text().isEmpty() ? 0 : button_width(*button, QStyle::CT_PushButton, style_option);
   }
-  if (const auto* button = qobject_cast<const QToolButton*>(&control)) {
-    QStyleOptionToolButton style_option;
-    return button->text().isEmpty() ? 0 : button_width(*button, QStyle::CT_ToolButton, style_option);
-  }
   if (const auto* list = qobject_cast<const QComboBox*>(&control)) {
     int widest = list->fontMetrics().horizontalAdvance(list->placeholderText());
     for (int i = 0; i < list->count(); ++i) widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
@@ -69,5 +66,7 @@ QSize room_for_text(const QWidget& control) {
 }
 
 void grow_to_text(QWidget& control) { control.resize(room_for_text(control)); }
+
+int x_after(const QWidget& left, int gap_twips) { return left.geometry().right() + 1 + to_pixels(gap_twips); }
 
 }  // namespace platform_qt

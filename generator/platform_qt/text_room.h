@@ -18,4 +18,8 @@ QSize room_for_text(const QWidget& control);
 // Grows the control to room_for_text.
 void grow_to_text(QWidget& control);
 
+// The first x at which a control stands gap_twips clear of `left`, for the
+// neighbour of a control that grew.
+int x_after(const QWidget& left, int gap_twips);
+
 }  // namespace platform_qt

@@ -126,6 +126,7 @@ QWidget* pagina_de_tabla(platform_qt::FlexGrid*& rejilla, QLabel*& nota, const c
   auto* pagina = new QWidget;
   rejilla = new platform_qt::FlexGrid(pagina);
   rejilla->setGeometry(rect_in_twips(60, 60, 7800, 1770));
+  rejilla->setWordWrap(false);  // a table's texts stay on one line
   nota = new QLabel(QString::fromUtf8(texto_nota), pagina);
   nota->setWordWrap(true);
   nota->setGeometry(rect_in_twips(60, 1890, 7800, 600));
@@ -159,7 +160,7 @@ Convert::Convert(QWidget* owner) : Form(owner, "Unidades", 8145, 3195) {
 void Convert::deja_sitio_a_las_tablas() {
   int falta = 0;
   for (platform_qt::FlexGrid* rejilla : {grid, grid1}) {
-    rejilla->fit_columns_to_texts();
+    rejilla->fit_columns_to_contents();
     falta = std::max(falta, rejilla->width_for_columns() - rejilla->width());
   }
   if (falta == 0) return;
