@@ -8,8 +8,8 @@
 #include "generator/editor/mdkalp.h"
 #include "generator/editor/pagina_funciones.h"
 #include "generator/editor/pagina_nucleos.h"
-#include "generator/editor/tabla_filas_fb.h"
 #include "generator/editor/shell32.h"
+#include "generator/editor/tabla_filas_fb.h"
 
 int PortadaHerramientas::shell_y_espera(const QString& nombre) {
   if (rechaza_si_en_marcha()) return inicio_rechazado;

@@ -65,13 +65,14 @@ class RunWindows : public QObject {
     console.grab().save(picture_folder + "/consola_kalp.png");
   }
 
-  // Helium in 30 functions on one thread, closed once its integral file is
-  // written: the question over the console is answered "Sí", and the console
-  // then shows the stop; both are pictured alone and with the whole screen.
+  // Helium in 30 functions of six Gaussians on one thread, seconds long,
+  // closed once its integral file is written: the question over the console
+  // is answered "Sí", and the console then shows the stop; both are
+  // pictured alone and with the whole screen.
   void consoleAsksBeforeStoppingTheRun() {
     QFile data(folder.filePath("datos/he30.dat"));
     QVERIFY(data.open(QIODevice::WriteOnly));
-    data.write(QByteArray::fromStdString(test_support::numeric_case_lines(test_support::helium_case("ANL", 30, 0))));
+    data.write(QByteArray::fromStdString(test_support::numeric_case_lines(test_support::helium_case("GSS", 30, 0))));
     data.close();
     platform_qt::QtMessageBox boxes;
     platform_qt::services().message_box = &boxes;
