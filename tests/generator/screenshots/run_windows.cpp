@@ -37,6 +37,15 @@ QString engine;
 QString helium;
 QString picture_folder;
 
+// The console once the X server shows it: its title as the server reports
+// it, and its picture.
+void check_and_picture(platform_qt::ConsoleWindow& console, const QString& title, const QString& picture) {
+  QVERIFY(QTest::qWaitForWindowExposed(&console));
+  QTest::qWait(300);
+  QCOMPARE(x_geometry(console).name, title);
+  console.grab().save(picture_folder + "/" + picture);
+}
+
 }  // namespace
 
 class RunWindows : public QObject {
@@ -58,11 +67,8 @@ class RunWindows : public QObject {
     const platform_qt::WaitOutcome outcome = launcher.start_and_wait(engine, {"he5"}, folder.path(), 1);
     QCOMPARE(outcome.status, 0);
     platform_qt::ConsoleWindow& console = *launcher.console();
-    QVERIFY(QTest::qWaitForWindowExposed(&console));
-    QTest::qWait(300);
-    QCOMPARE(x_geometry(console).name, QString("kalp he5 - terminado con el código 0"));
     QVERIFY(console.output->toPlainText().contains("...CALCULOS  CONCLUIDOS."));
-    console.grab().save(picture_folder + "/consola_kalp.png");
+    check_and_picture(console, "kalp he5 - terminado con el código 0", "consola_kalp.png");
   }
 
   // Helium in 30 functions of six Gaussians on one thread, seconds long,
@@ -102,11 +108,8 @@ class RunWindows : public QObject {
     QVERIFY(answered);
     QVERIFY(outcome.stopped);
     platform_qt::ConsoleWindow& console = *launcher.console();
-    QVERIFY(QTest::qWaitForWindowExposed(&console));
-    QTest::qWait(300);
-    QCOMPARE(x_geometry(console).name, QString("kalp he30 - detenido por el usuario"));
     QVERIFY(console.output->toPlainText().endsWith("\nCálculo detenido por el usuario\n"));
-    console.grab().save(picture_folder + "/consola_detenida.png");
+    check_and_picture(console, "kalp he30 - detenido por el usuario", "consola_detenida.png");
     QApplication::primaryScreen()->grabWindow(0).save(picture_folder + "/pantalla_consola_detenida.png");
     console.close();
   }
