@@ -35,6 +35,9 @@ inline std::int64_t least_point_count(std::string_view method_code) { return met
 // code runs the numerical driver.
 inline bool estimates_errors(std::string_view method_code) { return method_code != "ANL" && method_code != "GSS"; }
 
+// True when the correlation keyword begins with "MP2" exactly (upper case).
+inline bool asks_mp2(std::string_view correlation_keyword) { return correlation_keyword.substr(0, 3) == "MP2"; }
+
 inline bool is_exponential_kind(char radial_kind) { return radial_kind == 'E' || radial_kind == 'e'; }
 inline bool is_generic_kind(char radial_kind) { return radial_kind == 'G' || radial_kind == 'g'; }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/case/case_kinds.h"
+#include "engine/case/centre_numbering.h"
 #include "engine/common/errors.h"
 #include "engine/text/blanks.h"
 #include "engine/text/layout.h"
@@ -235,6 +236,7 @@ class CaseReader {
       s_.function(i).centre = {file_.to_real(tokens[0]), file_.to_real(tokens[1]), file_.to_real(tokens[2])};
       file_.to_integer(tokens[3]);  // the nucleus the function sits on: checked, not kept
     }
+    number_centres(s_.basis_functions);
   }
 
   void read_occupations(std::vector<int>& occupations) {

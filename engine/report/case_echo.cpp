@@ -5,7 +5,6 @@
 
 #include "engine/report/angular_labels.h"
 #include "engine/case/case_kinds.h"
-#include "engine/case/centre_numbering.h"
 #include "engine/common/constants.h"
 #include "engine/report/integral_listings.h"
 
@@ -164,12 +163,11 @@ void write_occupations(const CaseStorage& storage, LineSink& case_file) {
 
 }  // namespace
 
-void write_case_echo_and_matrices(CaseStorage& storage, LineSink& case_file, LineSink& summary) {
+void write_case_echo_and_matrices(const CaseStorage& storage, LineSink& case_file, LineSink& summary) {
   BothFiles both(case_file, summary);
   write_method_and_sampling(storage, both);
   case_file.write(basis_count_line, {storage.basis_count});
   write_rule(case_file);
-  number_centres(storage.basis_functions);
   write_function_table(storage, case_file);
   write_centres(storage, case_file);
   write_cutoff_box(storage, case_file, both);

@@ -128,6 +128,19 @@ TEST(CaseReader, ReadsEveryRecordOfGeneratorWrittenCases) {
   EXPECT_EQ(lithium.polygon_count, '0');
 }
 
+TEST(CaseReader, NumbersTheCentresOfEachCase) {
+  // Hydrogen's functions sit on two nuclei, the generic case's on two
+  // points without nuclei, lithium's both on its one nucleus.
+  const std::vector<CaseStorage> cases = read_all_cases(fixtures / "varios.dat");
+  ASSERT_EQ(cases.size(), 4u);
+  const std::vector<std::vector<int>> expected{{1}, {1, 2}, {1, 2}, {1, 1}};
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    std::vector<int> numbers;
+    for (const BasisFunctionRecord& f : cases[k].basis_functions) numbers.push_back(f.centre_number);
+    EXPECT_EQ(numbers, expected[k]) << "case " << k + 1;
+  }
+}
+
 TEST_F(ScratchDataFile, AcceptsValuesSpanningLinesAndCommas) {
   const auto path = write({"", "  H", "  ANL -1  HF", "  H", "  f.int", "  H", " 1,", " 3", "  H", " e", "  H",
                            " 1 2.5", " 0,", "  0.5,1,", "  2", " 2 3 0 rest of the line", "  H", " 0, 1,", " 3",

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/case/centre_numbering.h"
+
 #include <functional>
 
 #include "tests/engine/report/echo_cases.h"
@@ -19,7 +21,9 @@ struct EchoOutput {
   std::vector<std::string> summary;
 };
 
+// The centres numbered as the case reader leaves them.
 EchoOutput echo(CaseStorage storage) {
+  number_centres(storage.basis_functions);
   RecordingSink case_file;
   RecordingSink summary;
   write_case_echo_and_matrices(storage, case_file, summary);
@@ -61,18 +65,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaseEchoGolden,
                                            GoldenCase{"echo_generic", echo_cases::generic_case},
                                            GoldenCase{"echo_one_electron", echo_cases::one_electron_case}),
                          [](const auto& info) { return std::string(info.param.name).substr(5); });
-
-TEST(CaseEcho, NumbersTheCentresOfTheStorage) {
-  CaseStorage storage = echo_cases::sized_case(3, 0);
-  storage.function(1).centre = {0.0, 0.0, 1.0};
-  storage.function(2).centre = {0.0, 0.0, -1.0};
-  storage.function(3).centre = {0.0, 0.0, 1.0};
-  RecordingSink case_file, summary;
-  write_case_echo_and_matrices(storage, case_file, summary);
-  EXPECT_EQ(storage.function(1).centre_number, 1);
-  EXPECT_EQ(storage.function(2).centre_number, 2);
-  EXPECT_EQ(storage.function(3).centre_number, 1);
-}
 
 std::vector<std::string> lines_between(const std::vector<std::string>& lines, const std::string& first,
                                        const std::string& after_last) {

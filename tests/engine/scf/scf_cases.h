@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "engine/case/case_storage.h"
-#include "engine/report/scf_final_report.h"
-#include "engine/run/engine_main.h"
+#include "engine/run/scf_phase.h"
 #include "engine/scf/scf_closed_shell.h"
 #include "engine/scf/scf_unrestricted.h"
 #include "engine/integrals/analytic/atomic_integrals.h"
@@ -90,11 +89,9 @@ inline ScfRun run_scf(kalp::CaseStorage& storage, Solver solver, std::vector<std
   PreparedAnswers prepared(std::move(answers));
   kalp::Console console{run.console, [&prepared] { return prepared(); }};
   if (solver == Solver::closed_shell)
-    kalp::write_closed_shell_report(storage, kalp::scf_closed_shell(storage, run.case_file, run.summary, console),
-                                    run.case_file, run.summary, console);
+    kalp::run_closed_shell_scf(storage, run.case_file, run.summary, console);
   else
-    kalp::write_unrestricted_report(storage, kalp::scf_unrestricted(storage, run.case_file, run.summary, console),
-                                    run.case_file, run.summary, console);
+    kalp::run_unrestricted_scf(storage, run.case_file, run.summary, console);
   run.reads = prepared.reads();
   return run;
 }
