@@ -69,13 +69,14 @@ class BothFiles : public LineSink {
 };
 
 void write_method_and_sampling(const CaseStorage& storage, LineSink& both) {
-  if (storage.method_code == "GSS") {
-    both.write(gaussian_procedure_line, {storage.method_code, storage.gaussians_per_function});
+  const std::string_view code = integral_method_code(storage.integral_method);
+  if (storage.integral_method == IntegralMethod::gaussian) {
+    both.write(gaussian_procedure_line, {code, storage.gaussians_per_function});
   } else {
-    both.write(procedure_line, {storage.method_code});
+    both.write(procedure_line, {code});
   }
-  if (samples_with_seed(storage.method_code)) both.write(points_and_seed_line, {storage.point_count, storage.sequence_seed});
-  if (samples_without_seed(storage.method_code)) both.write(points_line, {storage.point_count});
+  if (samples_with_seed(storage.integral_method)) both.write(points_and_seed_line, {storage.point_count, storage.sequence_seed});
+  if (samples_without_seed(storage.integral_method)) both.write(points_line, {storage.point_count});
   if (is_generic_kind(storage.radial_kind)) {
     // The one-character count stands right-aligned in its three columns.
     both.write(polygon_count_line, {std::string("  ") + storage.polygon_count, storage.polygon_segments + 1});

@@ -32,10 +32,10 @@ void run_unrestricted_scf(CaseStorage& storage, LineSink& case_file, LineSink& s
 }
 
 void run_scf_phase(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {
-  if (storage.scf_kind == "RHF")
-    run_closed_shell_scf(storage, case_file, summary, console);
-  else if (storage.scf_kind == "UHF")
-    run_unrestricted_scf(storage, case_file, summary, console);
+  switch (storage.scf_kind) {
+    case ScfKind::closed_shell: run_closed_shell_scf(storage, case_file, summary, console); break;
+    case ScfKind::unrestricted: run_unrestricted_scf(storage, case_file, summary, console); break;
+  }
 }
 
 }  // namespace kalp

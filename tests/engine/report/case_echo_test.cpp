@@ -120,7 +120,7 @@ TEST(CaseEcho, LowerCaseRadialKindsActAsCapitals) {
 
 TEST(CaseEcho, UnknownRadialKindLeavesOutOnlyTheFunctionTable) {
   CaseStorage storage = echo_cases::sized_case(1, 0);
-  storage.method_code = "ANL";
+  storage.integral_method = kalp::IntegralMethod::analytic;
   storage.radial_kind = 'X';
   const EchoOutput output = echo(storage);
   const std::vector<std::string> expected_start{"",
@@ -137,7 +137,7 @@ TEST(CaseEcho, UnknownRadialKindLeavesOutOnlyTheFunctionTable) {
 
 TEST(CaseEcho, WithoutNucleiWritesTheHeadingsAlone) {
   CaseStorage storage = echo_cases::sized_case(1, 0);
-  storage.method_code = "ANL";
+  storage.integral_method = kalp::IntegralMethod::analytic;
   const EchoOutput output = echo(storage);
   EXPECT_EQ(lines_between(output.case_file, "    CARGA Y POSICION DE LOS NUCLEOS:", ""),
             (std::vector<std::string>{"    CARGA Y POSICION DE LOS NUCLEOS:"}));
@@ -162,7 +162,7 @@ class CaseEchoMethod : public ::testing::TestWithParam<MethodLines> {};
 
 TEST_P(CaseEchoMethod, WritesTheSamplingSettingsOfItsMethod) {
   CaseStorage storage = echo_cases::sized_case(1, 0);
-  storage.method_code = GetParam().method;
+  storage.integral_method = integral_method_named(GetParam().method).value();
   storage.gaussians_per_function = 6;
   storage.point_count = 123456789;
   storage.sequence_seed = -5;
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CaseEcho, FieldsTooNarrowShowAsterisks) {
   CaseStorage storage = echo_cases::sized_case(1, 0);
-  storage.method_code = "GSS";
+  storage.integral_method = kalp::IntegralMethod::gaussian;
   storage.gaussians_per_function = 100;
   storage.basis_count = 1000;  // beyond I3; with no electrons only the size line reads it
   const EchoOutput output = echo(storage);
