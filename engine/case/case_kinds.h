@@ -1,5 +1,6 @@
 #pragma once
-// Questions about a case's method and basis that several reports ask.
+// A case's integral method and SCF kind, and the questions about its method
+// and basis that several stages ask.
 #include <cstdint>
 #include <optional>
 #include <string_view>
