@@ -27,7 +27,6 @@
 #include "generator/editor/pagina_general.h"
 #include "generator/editor/pagina_nucleos.h"
 #include "generator/editor/tabla_periodica.h"
-#include "generator/platform_qt/animation.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"

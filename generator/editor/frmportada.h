@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "generator/editor/servicios_portada.h"
+#include "generator/platform_qt/animation.h"
 #include "generator/platform_qt/form.h"
 
 class Convert;
@@ -29,9 +30,6 @@ class frmpurgue;
 class frmscan;
 class frmvarias;
 struct AjustesEscritura;
-namespace platform_qt {
-class Animation;
-}
 
 class frmportada : public QMainWindow, public ServiciosPortada {
   Q_OBJECT

@@ -21,7 +21,6 @@
 #include "generator/editor/pagina_nucleos.h"
 #include "generator/editor/tabla_filas_fb.h"
 #include "generator/editor/tabla_periodica.h"
-#include "generator/platform_qt/animation.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/step_arrows.h"
 #include "generator/platform_qt/twips.h"
