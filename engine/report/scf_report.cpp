@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string>
+
+#include "engine/scf/scf_iteration.h"
 
 namespace kalp {
 namespace {
@@ -28,6 +31,7 @@ constexpr double coefficient_print_floor = 1e-8;
 void write_hf_energies(CaseStorage& storage, double electronic_energy, double repulsion, LineSink& case_file,
                        LineSink& summary) {
   storage.hf_total_energy = electronic_energy + repulsion;
+  require_finite_energy(storage.hf_total_energy, " CASO " + std::to_string(storage.case_number) + ": LA ENERGIA TOTAL (HF)");
   for (LineSink* sink : {&case_file, &summary}) {
     sink->write(hf_electronic, {electronic_energy, repulsion});
     sink->write(hf_total, {storage.hf_total_energy});
