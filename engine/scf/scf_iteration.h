@@ -46,8 +46,9 @@ struct ScfIterationResult {
 // finite number, before it is printed as a result.
 void require_finite_energy(double energy, const std::string& what);
 
-// Runs the frame. Each iteration's energy passes require_finite_energy. Under control 1 the iteration has converged when two
-// successive energies differ by at most `level`; under control 2 when no
+// Runs the frame; each iteration's energy passes require_finite_energy.
+// Under control 1 the iteration has converged when two successive energies
+// differ by at most `level`; under control 2 when no
 // occupied coefficient moved by more than `level`. Reaching the limit is
 // reported as not converged in the case file and the summary, even when the
 // last iteration met the criterion.

@@ -59,6 +59,10 @@ std::vector<Row> rows() {
        " LA ENERGIA DE LA ITERACION 1 NO ES UN NUMERO FINITO (NaN)"},
       {"GSS", [](NumericCase& c) { radial(c, "0  1e200  0"); },
        " LA ENERGIA DE LA ITERACION 1 NO ES UN NUMERO FINITO (NaN)"},
+      // Every energy of the iteration is finite, the repulsion of the nuclei
+      // is not.
+      {"GSS", [](NumericCase& c) { c.nuclei = {"1e10 0 0 1e200", "-1e10 0 0 1e200"}; },
+       " CASO 1: LA ENERGIA TOTAL (HF) NO ES UN NUMERO FINITO (Infinity)"},
       {"GSS", [](NumericCase& c) { c.functions[0].centre = "0 -1e155 0"; },
        origins_record + "LA FUNCION 1 ESTA TAN LEJOS QUE SUS DISTANCIAS NO SE PUEDEN CALCULAR (0.0 -1.0E+155 0.0)"},
       // The sampling methods refuse such a function as they normalise it.
