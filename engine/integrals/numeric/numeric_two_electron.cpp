@@ -216,9 +216,10 @@ class GroupAverages : public TwoElectronAverages {
 };
 
 // Workers first make the point tables, then take the groups of visits in
-// order from a shared counter, each with a context of its own; the destructor
-// makes them give up the groups not yet begun. Where the system starts no thread,
-// the thread that takes the results does the work itself, group by group.
+// order from a shared counter, each with a context of its own; the
+// destructor makes them give up the groups not yet begun. Where the system
+// starts no thread, the thread that takes the results does the work itself,
+// group by group.
 class Workers {
  public:
   Workers(NumericIntegration& integration, const std::vector<Visit>& visits, ResultQueue& results, int count)
