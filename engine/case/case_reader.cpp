@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/case/case_kinds.h"
+#include "engine/case/centre_numbering.h"
 #include "engine/common/errors.h"
 #include "engine/text/blanks.h"
 #include "engine/text/layout.h"
@@ -66,7 +67,7 @@ class CaseReader {
     read_function_kind_record();
     read_radial_record();
     read_angular_record();
-    if (s_.method_code == "GSS") read_gaussians_record();
+    if (s_.integral_method == IntegralMethod::gaussian) read_gaussians_record();
     read_single_integral_records();
     if (is_generic()) read_polygonal_records();
     if (is_exponential()) s_.polygon_count = '0';
@@ -102,8 +103,10 @@ class CaseReader {
   void read_method_record() {
     begin_record("TIPO DE INTEGRACION Y DE SCF:");
     const FixedFields fields = file_.read_fixed(method_layout);
-    s_.method_code = fields.text(0);
-    if (!is_known_method(s_.method_code)) refuse("METODO DE INTEGRACION NO PREVISTO", s_.method_code);
+    const std::string code = fields.text(0);
+    const std::optional<IntegralMethod> method = integral_method_named(code);
+    if (!method) refuse("METODO DE INTEGRACION NO PREVISTO", code);
+    s_.integral_method = *method;
     s_.convergence_control = static_cast<int>(fields.integer(1));  // I3 holds -99 .. 999
     s_.correlation_keyword = fields.text(2);
   }
@@ -254,6 +257,7 @@ class CaseReader {
       refuse_far_position("LA FUNCION " + std::to_string(i), s_.function(i).centre);
       file_.to_integer(tokens[3]);  // the nucleus the function sits on: checked, not kept
     }
+    number_centres(s_.basis_functions);
   }
 
   void read_occupations(std::vector<int>& occupations) {
@@ -264,7 +268,7 @@ class CaseReader {
   }
 
   void read_occupation_records() {
-    s_.scf_kind = "RHF";
+    s_.scf_kind = ScfKind::closed_shell;
     begin_record("NUMEROS DE OCUPACION ALFA:");
     read_occupations(s_.occupation_alpha);
     begin_record("NUMEROS DE OCUPACION BETA:");
@@ -272,7 +276,7 @@ class CaseReader {
     s_.electron_count = 0;
     for (int i = 1; i <= s_.basis_count; ++i)
       s_.electron_count += s_.occupation_alpha[static_cast<std::size_t>(i - 1)] + s_.occupation_beta[static_cast<std::size_t>(i - 1)];
-    if (s_.occupation_alpha != s_.occupation_beta) s_.scf_kind = "UHF";
+    if (s_.occupation_alpha != s_.occupation_beta) s_.scf_kind = ScfKind::unrestricted;
   }
 
   void read_coefficients(std::string_view caption, const std::vector<int>& occupations, SquareMatrix& coefficients) {
@@ -292,12 +296,12 @@ class CaseReader {
   }
 
   void read_points_record() {
-    if (!samples_points(s_.method_code)) return;
+    if (!samples_points(s_.integral_method)) return;
     begin_record("NUMERO DE PUNTOS DE LA INTEGRACION:");
-    const bool with_seed = samples_with_seed(s_.method_code);
+    const bool with_seed = samples_with_seed(s_.integral_method);
     const std::vector<std::int64_t> values = file_.read_integers(with_seed ? 2 : 1);
     // Fewer points would leave a block, or the error run of "HAM", empty.
-    if (values[0] < least_point_count(s_.method_code)) refuse("NUMERO DE PUNTOS NO VALIDO", std::to_string(values[0]));
+    if (values[0] < least_point_count(s_.integral_method)) refuse("NUMERO DE PUNTOS NO VALIDO", std::to_string(values[0]));
     s_.point_count = values[0];
     if (with_seed) s_.sequence_seed = checked_int(values[1], 1, 9999, "SEMILLA NO VALIDA");
   }
@@ -312,7 +316,7 @@ class CaseReader {
   // The analytic powers whose factorials stay within a double; none for the
   // other methods, which refuse what they cannot compute as they meet it.
   std::optional<int> largest_power() const {
-    if (s_.method_code != "ANL") return std::nullopt;
+    if (s_.integral_method != IntegralMethod::analytic) return std::nullopt;
     const bool two_electron = asks_single_integral(s_.single_integral_flag)
                                   ? asks_two_electron_integral(s_.single_integral_letter)
                                   : s_.electron_count > 1;
@@ -323,16 +327,17 @@ class CaseReader {
   // the whole case is known. r^n exp(-a r - b r^2) with b < 0 has no finite
   // norm unless a cut-off box ends it, which only the sampling methods use.
   void refuse_values_beyond_the_method() {
-    if (!is_exponential() || !computes_integrals(s_.method_code)) return;
+    if (!is_exponential() || !computes_integrals(s_.integral_method)) return;
     caption_ = radial_caption;
-    const bool cut_off = samples_points(s_.method_code) && has_cutoff_box(s_.cutoff_kind);
+    const bool cut_off = samples_points(s_.integral_method) && has_cutoff_box(s_.cutoff_kind);
     const std::optional<int> largest = largest_power();
     for (int i = 1; i <= s_.basis_count; ++i) {
       const BasisFunctionRecord& function = s_.function(i);
       const std::string name = "LA FUNCION " + std::to_string(i);
       if (function.b < 0.0 && !cut_off) refuse(name + " NO SE PUEDE NORMALIZAR CON b < 0", free_form_real(function.b));
       if (largest && function.n > *largest)
-        refuse("EL METODO " + s_.method_code + " NO ADMITE n > " + std::to_string(*largest) + " EN " + name,
+        refuse("EL METODO " + std::string(integral_method_code(s_.integral_method)) + " NO ADMITE n > " +
+                   std::to_string(*largest) + " EN " + name,
                free_form_real(function.n));
     }
   }
