@@ -35,8 +35,7 @@ kalp::CaseStorage h2_plus(const std::string& method, char polygons, std::int64_t
   storage.point_count = points;
   storage.sequence_seed = 1;
   kalp::allocate_case_arrays(storage);
-  storage.nucleus(1) = {1, 0, 0, 0, 1.0};
-  storage.nucleus(2) = {2, 0, 0, R, 1.0};
+  storage.nuclei = {{1, 0, 0, 0, 1.0}, {2, 0, 0, R, 1.0}};
   for (int i = 1; i <= 2; ++i) {
     storage.function(i).a = 1.0;
     storage.function(i).expression = "EXP(-R)";

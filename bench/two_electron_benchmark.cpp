@@ -41,8 +41,7 @@ kalp::CaseStorage ten_functions(const std::string& method) {
   storage.point_count = points;
   storage.sequence_seed = 1;
   kalp::allocate_case_arrays(storage);
-  storage.nucleus(1) = {1, 0, 0, 0, 1.0};
-  storage.nucleus(2) = {2, 0, 0, 1.4, 1.0};
+  storage.nuclei = {{1, 0, 0, 0, 1.0}, {2, 0, 0, 1.4, 1.0}};
   const int codes[] = {0, 0, 1, 2, 3};
   for (int i = 1; i <= functions; ++i) {
     kalp::BasisFunctionRecord& f = storage.function(i);

@@ -123,10 +123,14 @@ struct CaseStorage {
   const NucleusRecord& nucleus(int k) const { return nuclei[static_cast<std::size_t>(k - 1)]; }
 };
 
-// Replaces the previous case's arrays by new ones sized from basis_count and
-// nucleus_count, every element zero (records at their defaults). Sizes are
-// computed in 64 bits; memory that cannot be had is a fatal stop
-// "NO HAY MEMORIA SUFICIENTE PARA <n> FUNCIONES DE BASE".
+// Replaces the previous case's arrays by new ones sized from basis_count,
+// every element zero (records at their defaults), and empties the nuclei,
+// which the reader adds as it reads their lines, so that a count the file
+// does not hold touches no memory. Sizes are computed in 64 bits; what the
+// counts need is checked against the machine's memory first, and memory that
+// cannot be had is a fatal stop naming the count, as in
+// "NO HAY MEMORIA SUFICIENTE PARA <n> FUNCIONES DE BASE" or
+// "NO HAY MEMORIA SUFICIENTE PARA <N> NUCLEOS".
 void allocate_case_arrays(CaseStorage& storage);
 
 // The progress of the integral phase, passed between the case loop, the

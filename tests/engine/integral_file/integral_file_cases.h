@@ -37,6 +37,7 @@ inline kalp::CaseStorage case_before_reading(const IntegralCaseShape& shape) {
   storage.basis_count = shape.basis_count;
   storage.nucleus_count = shape.nucleus_count;
   kalp::allocate_case_arrays(storage);
+  storage.nuclei.resize(static_cast<std::size_t>(shape.nucleus_count));  // their lines read
   return storage;
 }
 

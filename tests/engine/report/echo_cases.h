@@ -13,6 +13,7 @@ inline CaseStorage sized_case(int basis_count, int nucleus_count) {
   storage.basis_count = basis_count;
   storage.nucleus_count = nucleus_count;
   allocate_case_arrays(storage);
+  storage.nuclei.resize(static_cast<std::size_t>(nucleus_count));  // their lines read
   return storage;
 }
 

@@ -30,6 +30,7 @@ inline kalp::CaseStorage bare_case(int basis_count, const std::vector<int>& occu
   storage.basis_count = basis_count;
   storage.nucleus_count = 1;
   kalp::allocate_case_arrays(storage);
+  storage.nuclei.resize(1);  // its line read
   storage.occupation_alpha = occupation_alpha;
   storage.occupation_beta = occupation_beta;
   storage.electron_count = 0;

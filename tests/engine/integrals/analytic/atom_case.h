@@ -23,7 +23,7 @@ inline kalp::CaseStorage atom_case(double charge, const std::vector<AtomFunction
   storage.electron_count = electrons;
   storage.radial_kind = 'E';
   kalp::allocate_case_arrays(storage);
-  storage.nucleus(1) = {1, position[0], position[1], position[2], charge};
+  storage.nuclei = {{1, position[0], position[1], position[2], charge}};
   for (int i = 1; i <= storage.basis_count; ++i) {
     kalp::BasisFunctionRecord& function = storage.function(i);
     function.index = i;

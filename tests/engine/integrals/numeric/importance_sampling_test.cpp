@@ -116,7 +116,7 @@ struct PairFixture {
     storage.point_count = 1000;
     storage.sequence_seed = 1;
     allocate_case_arrays(storage);
-    storage.nucleus(1) = {1, 0, 0, 0, 1.0};
+    storage.nuclei = {{1, 0, 0, 0, 1.0}};
     storage.function(1).a = storage.function(2).a = 1.0;
     storage.function(3) = storage.function(1);
     storage.function(3).n = 1;

@@ -38,8 +38,7 @@ CaseStorage molecule_case(const Sampling& sampling, std::int64_t points) {
   storage.point_count = points;
   storage.sequence_seed = 7;
   allocate_case_arrays(storage);
-  storage.nucleus(1) = {1, 0.0, 0.0, 0.0, 1.0};
-  storage.nucleus(2) = {2, 0.0, 0.0, R, 1.0};
+  storage.nuclei = {{1, 0.0, 0.0, 0.0, 1.0}, {2, 0.0, 0.0, R, 1.0}};
   const struct {
     double n;
     int angular_code;
