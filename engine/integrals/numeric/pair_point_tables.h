@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/integrals/numeric/importance_sampling.h"
@@ -146,6 +147,7 @@ class PairPointTables : public TwoElectronAverages {
 
  private:
   struct Numbers {
+    explicit Numbers(SlotNumberStream numbers) : stream(std::move(numbers)) {}
     SlotNumberStream stream;
     std::once_flag drawn;
   };
