@@ -22,7 +22,6 @@
 #include "tests/generator/screenshots/x_geometry.h"
 
 using generator_test::x_geometry;
-using generator_test::XGeometry;
 
 namespace {
 
@@ -52,8 +51,7 @@ class RunWindows : public QObject {
     QCOMPARE(outcome.status, 0);
     platform_qt::ConsoleWindow& console = *launcher.console();
     QVERIFY(QTest::qWaitForWindowExposed(&console));
-    QTest::qWait(300);
-    QCOMPARE(x_geometry(console).name, QString("kalp he5 - terminado con el código 0"));
+    QTRY_COMPARE_WITH_TIMEOUT(x_geometry(console).name, QString("kalp he5 - terminado con el código 0"), 10000);
     QVERIFY(console.output->toPlainText().contains("...CALCULOS  CONCLUIDOS."));
     console.grab().save(picture_folder + "/consola_kalp.png");
   }
@@ -63,10 +61,8 @@ class RunWindows : public QObject {
     const QString summary = ruta_en_disco(mdkalp.dir_result + "he5.min");
     viewer.muestra(summary, *lee_texto(summary));
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
-    QTest::qWait(300);
-    const XGeometry seen = x_geometry(viewer);
-    QCOMPARE(seen.size, QSize(613, 361));
-    QCOMPARE(seen.name, QString("Archivo de datos y resultados"));
+    QTRY_COMPARE_WITH_TIMEOUT(x_geometry(viewer).size, QSize(613, 361), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(x_geometry(viewer).name, QString("Archivo de datos y resultados"), 10000);
     viewer.grab().save(picture_folder + "/visor_he5_min.png");
   }
 
