@@ -195,16 +195,31 @@ NumbersAndText numbers_and_text(const std::string& report) {
   return split;
 }
 
-// Reports that agree line for line, each number to 1e-5 of its size: a
-// resumed run reads the stored integrals back to 12 digits, which may move
-// a last printed digit.
-::testing::AssertionResult agree(const std::string& resumed, const std::string& uninterrupted) {
-  const NumbersAndText a = numbers_and_text(resumed), b = numbers_and_text(uninterrupted);
-  if (a.text != b.text) return ::testing::AssertionFailure() << "texts differ:\n" << resumed << "\n" << uninterrupted;
-  for (std::size_t k = 0; k < a.numbers.size(); ++k)
-    if (std::fabs(a.numbers[k] - b.numbers[k]) > 1e-5 * std::max(1e-3, std::fabs(b.numbers[k])))
-      return ::testing::AssertionFailure() << "number " << k << ": " << a.numbers[k] << " instead of " << b.numbers[k];
-  return ::testing::AssertionSuccess();
+// The first line where a resumed run's text departs from the uninterrupted
+// run's (a line-by-line diff of a whole integral file takes minutes).
+// To printed digits, numbers need only agree to 1e-5 of their size: a resumed
+// run reads the stored integrals back to 12 digits, which may move a last
+// printed digit.
+enum class Numbers { exactly, to_printed_digits };
+
+::testing::AssertionResult same_lines(const std::string& resumed, const std::string& uninterrupted,
+                                      Numbers numbers = Numbers::exactly) {
+  std::istringstream a(resumed), b(uninterrupted);
+  std::string line_a, line_b;
+  for (int line = 1;; ++line) {
+    const bool more_a = static_cast<bool>(std::getline(a, line_a)), more_b = static_cast<bool>(std::getline(b, line_b));
+    if (!more_a && !more_b) return ::testing::AssertionSuccess();
+    bool agree = more_a == more_b && line_a == line_b;
+    if (!agree && more_a && more_b && numbers == Numbers::to_printed_digits) {
+      const NumbersAndText x = numbers_and_text(line_a), y = numbers_and_text(line_b);
+      agree = x.text == y.text;
+      for (std::size_t k = 0; agree && k < x.numbers.size(); ++k)
+        agree = std::fabs(x.numbers[k] - y.numbers[k]) <= 1e-5 * std::max(1e-3, std::fabs(y.numbers[k]));
+    }
+    if (!agree)
+      return ::testing::AssertionFailure() << "line " << line << ": \"" << (more_a ? line_a : "(none)")
+                                           << "\" instead of \"" << (more_b ? line_b : "(none)") << "\"";
+  }
 }
 
 // The text without its last estimate of the error (mean and maximum), that
@@ -249,11 +264,12 @@ TEST_P(Restart, ResumesAKilledRunToTheEnergiesOfAnUninterruptedOne) {
   ASSERT_EQ(run.status, 0) << run.console;
   const auto compared = [&](const std::string& text) { return c.sampled ? without_the_two_electron_error(text) : text; };
   const std::string where = "killed at " + std::to_string(left.counter) + " of " + std::to_string(length);
-  EXPECT_EQ(compared(read_bytes(killed.result("num.int"))), compared(read_bytes(uninterrupted.result("num.int"))))
+  EXPECT_TRUE(same_lines(compared(read_bytes(killed.result("num.int"))), compared(read_bytes(uninterrupted.result("num.int")))))
       << where;
-  EXPECT_EQ(compared(without_timings(read_bytes(killed.result("num.MIN")))), compared(without_timings(summary))) << where;
-  EXPECT_TRUE(agree(compared(without_timings(read_bytes(killed.result("num.RES")))),
-                    compared(without_timings(read_bytes(uninterrupted.result("num.RES"))))))
+  EXPECT_TRUE(same_lines(compared(without_timings(read_bytes(killed.result("num.MIN")))), compared(without_timings(summary))))
+      << where;
+  EXPECT_TRUE(same_lines(compared(without_timings(read_bytes(killed.result("num.RES")))),
+                         compared(without_timings(read_bytes(uninterrupted.result("num.RES")))), Numbers::to_printed_digits))
       << where;
 }
 
