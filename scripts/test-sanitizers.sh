@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the engine and its tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer in a build folder of their own and runs every
+# Builds the engine and its tests with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer in a build folder of their own (so that CI
+# proves that clang builds the engine too) and runs every
 # engine and platform test there. Any finding ends the program it occurs in
 # with exit status 86 (a test that runs the engine sees that status), so it
 # fails the test and this script.
@@ -11,7 +12,10 @@ scripts/setup.sh >/dev/null
 build_dir=${SANITIZE_BUILD_DIR:-build-sanitize}
 jobs=${JOBS:-$(nproc)}
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-[ -f "$build_dir/CMakeCache.txt" ] || cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
+# A folder configured before with another compiler starts afresh.
+grep -qs '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$build_dir/CMakeCache.txt" ||
+  rm -rf "$build_dir/CMakeCache.txt" "$build_dir/CMakeFiles"
+[ -f "$build_dir/CMakeCache.txt" ] || cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Sanitize \
   -DCMAKE_CXX_FLAGS_SANITIZE="-O1 ${DEBUG_INFO:--g} $sanitize" -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$sanitize" >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target kalp engine_tests platform_tests
 

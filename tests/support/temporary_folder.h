@@ -1,13 +1,18 @@
 #pragma once
-// A fresh folder per test, removed with everything in it afterwards.
-#include <unistd.h>
+// A fresh folder of its own each time one is made (mkdtemp), removed with
+// everything in it afterwards: a test makes as many as it needs.
+#include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,11 +21,11 @@ namespace test_support {
 class TemporaryFolder {
  public:
   TemporaryFolder() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            ("kalp-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix() + "XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (!::mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+    path_ = name.data();
   }
   ~TemporaryFolder() {
     std::error_code ignored;
@@ -33,6 +38,17 @@ class TemporaryFolder {
   std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
 
  private:
+  // "kalp-<suite>-<test>-", so that a folder left by a crash shows whose it
+  // was; the names of a parameterised test hold "/".
+  static std::string prefix() {
+    std::string prefix = "kalp-";
+    if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info())
+      prefix += std::string(test->test_suite_name()) + "-" + test->name() + "-";
+    for (char& c : prefix)
+      if (c == '/') c = '.';
+    return prefix.substr(0, 200);  // within a file name's 255 bytes
+  }
+
   std::filesystem::path path_;
 };
 

@@ -371,6 +371,7 @@ def mp2_unrestricted(eri, ea, eb, Ca, Cb, occupied_alpha, occupied_beta):
 # ---------------------------------------------------------------- cases
 
 HELIUM_CLEMENTI_ROETTI = [(0, '1.41714', 0), (0, '2.37682', 0), (0, '4.39628', 0), (0, '6.52699', 0), (0, '7.94252', 0)]
+HELIUM_TWO_S = [(0, '1.45', 0), (0, '2.91', 0)]
 BERYLLIUM_S = [(0, '3.47', 0), (0, '6.36', 0), (1, '0.78', 0), (1, '1.51', 0)]
 LITHIUM_S = [(0, '2.48', 0), (0, '4.70', 0), (1, '0.65', 0), (1, '1.30', 0)]
 # Clementi and Raimondi's single-zeta neon, published E = -127.8122
@@ -381,6 +382,7 @@ NEON_SP = [(0, '9.48', 0), (1, '2.88', 0), (1, '2.20', 1), (1, '2.20', 2), (1, '
 CASES = {
     # name: (Z, basis, kind, occupied alpha, occupied beta, mp2)
     'helium_clementi_roetti': (2, HELIUM_CLEMENTI_ROETTI, 'RHF', 1, 1, True),
+    'helium_two_s': (2, HELIUM_TWO_S, 'RHF', 1, 1, False),
     'beryllium_s': (4, BERYLLIUM_S, 'RHF', 2, 2, True),
     'neon_single_zeta': (10, NEON_SINGLE_ZETA, 'RHF', 5, 5, False),
     'neon_sp': (10, NEON_SP, 'RHF', 5, 5, False),

@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/integrals/numeric/importance_sampling.h"
@@ -151,6 +152,7 @@ class PairPointTables : public TwoElectronAverages {
   // unwinds through the C library, which then loads the unwinder, and with
   // memory run out that load fails and aborts the program.
   struct Numbers {
+    explicit Numbers(SlotNumberStream numbers) : stream(std::move(numbers)) {}
     SlotNumberStream stream;
     std::mutex drawing;
     std::atomic<bool> drawn{false};

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/common/errors.h"
+#include "tests/support/temporary_folder.h"
 
 namespace kalp {
 namespace {
@@ -30,9 +31,7 @@ std::vector<CaseStorage> read_all_cases(const std::filesystem::path& path) {
 class ScratchDataFile : public ::testing::Test {
  protected:
   std::filesystem::path write(const std::vector<std::string>& lines) {
-    // Named after the test: ctest runs the tests of this file in parallel.
-    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) /
-                                       (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".dat");
+    const std::filesystem::path path = folder_ / ("caso" + std::to_string(++files_written_) + ".dat");
     std::ofstream out(path, std::ios::binary);
     for (const std::string& line : lines) out << line << "\r\n";
     return path;
@@ -51,6 +50,10 @@ class ScratchDataFile : public ::testing::Test {
       EXPECT_EQ(stop.what(), message);
     }
   }
+
+ private:
+  test_support::TemporaryFolder folder_;
+  int files_written_ = 0;
 };
 
 TEST(CaseReader, ReadsEveryRecordOfGeneratorWrittenCases) {
@@ -288,16 +291,16 @@ TEST_F(ScratchDataFile, RefusesMethodsAndSamplingThatWouldComputeNothing) {
 
 TEST_F(ScratchDataFile, LettersWhereANumberBelongsAreAFileError) {
   std::vector<std::string> lines = minimal_case("  ANL  1  HF", "  1 uno", "  0", "  0", "  1");
-  TextFileReader reader(write(lines));
+  const std::filesystem::path path = write(lines);
+  TextFileReader reader(path);
   CaseStorage storage;
   reader.read_line();
   try {
     read_case_data(reader, storage, fixtures);
     FAIL() << "accepted letters as a count";
   } catch (const FileError& error) {
-    const std::string message = error.what();
-    EXPECT_NE(message.find("LettersWhereANumberBelongsAreAFileError.dat\", LINEA 9: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \"uno\""),
-              std::string::npos) << message;
+    EXPECT_EQ(error.what(), "ERROR DE LECTURA EN EL FICHERO \"" + path.string() +
+                                "\", LINEA 9: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \"uno\"");
   }
 }
 

@@ -3,7 +3,6 @@
 // shape stops the run with status 1 instead of an energy.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@ namespace {
 
 using test_support::crlf_lines;
 using test_support::EngineRun;
+using test_support::clementi_roetti_helium;
 using test_support::NumericCase;
 using test_support::numeric_case_lines;
 using test_support::read_bytes;
@@ -25,30 +25,24 @@ using test_support::values_after;
 using test_support::without_timings;
 using test_support::write_bytes;
 
-// Helium in two 1s functions.
+// Helium in two 1s functions, with points enough that each sampling method
+// comes within a few millihartree of the exact integrals' energy,
+// two_function_helium_energy (tools/reference/atomic_scf_reference.py,
+// helium_two_s).
 NumericCase two_function_helium(const std::string& method) {
   NumericCase c{method, '0', {{"0  1.45  0", "0 0 0"}, {"0  2.91  0", "0 0 0"}}, {"0 0 0 2"}};
   c.occupations_alpha = c.occupations_beta = "1 0";
   c.coefficients_alpha = c.coefficients_beta = "1 0";
-  c.points = 2000;
+  c.points = 20000;
   return c;
 }
-
-// Clementi and Roetti's five-function helium basis, whose published
-// Hartree-Fock energy is -2.8616799.
-NumericCase clementi_roetti_helium(const std::string& method) {
-  NumericCase c{method, '0', {}, {"0 0 0 2"}};
-  for (const char* exponent : {"1.41714", "2.37682", "4.39628", "6.52699", "7.94252"})
-    c.functions.push_back({std::string("0  ") + exponent + "  0", "0 0 0"});
-  c.occupations_alpha = c.occupations_beta = "1 0 0 0 0";
-  c.coefficients_alpha = c.coefficients_beta = "1 0 0 0 0";
-  return c;
-}
+constexpr double two_function_helium_energy = -2.8616695;
 
 struct EditedFileCase {
   const char* name;
   NumericCase computed;
-  double published_energy;  // NaN where none was published for the basis
+  double expected_energy;  // of the basis with exact integrals
+  double tolerance;        // of the method on it
 };
 
 void PrintTo(const EditedFileCase& c, std::ostream* out) { *out << c.name; }
@@ -58,7 +52,7 @@ void PrintTo(const EditedFileCase& c, std::ostream* out) { *out << c.name; }
 // holds no two-electron integral, so "LEE" computes them all again, and the
 // run ends with the energies and the file of the run that wrote it. Skipping
 // serials up to the counter left them zero: helium sampled by "HAS" came
-// out near -3.96 instead of -2.858.
+// out near -3.96 instead of -2.86.
 class StageThreeFileWithACounter : public ::testing::TestWithParam<EditedFileCase> {};
 
 TEST_P(StageThreeFileWithACounter, ResumesToTheEnergiesOfTheRunThatWroteIt) {
@@ -80,19 +74,21 @@ TEST_P(StageThreeFileWithACounter, ResumesToTheEnergiesOfTheRunThatWroteIt) {
   ASSERT_EQ(run.status, 0) << run.console;
   EXPECT_EQ(without_timings(read_bytes(folder.result("lee.MIN"))), without_timings(summary));
   EXPECT_EQ(read_bytes(folder.result("num.int")), complete) << "the file is whole again";
-  if (!std::isnan(c.published_energy)) {
-    EXPECT_EQ(values_after(read_bytes(folder.result("lee.MIN")), "ENERGIA TOTAL (HF) =").at(0), c.published_energy);
-  }
+  EXPECT_NEAR(values_after(read_bytes(folder.result("lee.MIN")), "ENERGIA TOTAL (HF) =").at(0), c.expected_energy,
+              c.tolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, StageThreeFileWithACounter,
-    ::testing::Values(EditedFileCase{"analytic", clementi_roetti_helium("ANL"), -2.8616799},
-                      EditedFileCase{"gaussian", two_function_helium("GSS"), NAN},
-                      EditedFileCase{"haselgrove", two_function_helium("HAS"), NAN},
-                      EditedFileCase{"halton", two_function_helium("HAL"), NAN},
-                      EditedFileCase{"hammersley", two_function_helium("HAM"), NAN},
-                      EditedFileCase{"random", two_function_helium("RND"), NAN}),
+    // The analytic energy as published, to its last digit; six Gaussians a
+    // function miss a millihartree.
+    ::testing::Values(
+        EditedFileCase{"analytic", clementi_roetti_helium("ANL"), test_support::clementi_roetti_helium_energy, 0.0},
+        EditedFileCase{"gaussian", two_function_helium("GSS"), two_function_helium_energy, 1e-3},
+        EditedFileCase{"haselgrove", two_function_helium("HAS"), two_function_helium_energy, 1e-2},
+        EditedFileCase{"halton", two_function_helium("HAL"), two_function_helium_energy, 1e-2},
+        EditedFileCase{"hammersley", two_function_helium("HAM"), two_function_helium_energy, 1e-2},
+        EditedFileCase{"random", two_function_helium("RND"), two_function_helium_energy, 1e-2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A finished analytic file of five functions edited by hand: the run stops

@@ -10,6 +10,7 @@ struct NumericCaseFunction {
   std::string radial;      // "n a b" for exponential functions, a formula for typed ones
   std::string centre;      // "x y z"
   int nucleus = 1;         // the nucleus it sits on
+  int angular_code = 0;    // S 0, Px 1, ... (the engine's angular codes)
 };
 
 struct NumericCase {
@@ -42,6 +43,19 @@ inline NumericCase helium_case(const std::string& method, int functions, long po
   return c;
 }
 
+// Clementi and Roetti's five-function helium basis, whose published
+// Hartree-Fock energy is clementi_roetti_helium_energy.
+inline NumericCase clementi_roetti_helium(const std::string& method, long points = 4000) {
+  NumericCase c{method, '0', {}, {"0 0 0 2"}};
+  for (const char* exponent : {"1.41714", "2.37682", "4.39628", "6.52699", "7.94252"})
+    c.functions.push_back({std::string("0  ") + exponent + "  0", "0 0 0"});
+  c.occupations_alpha = c.occupations_beta = "1 0 0 0 0";
+  c.coefficients_alpha = c.coefficients_beta = "1 0 0 0 0";
+  c.points = points;
+  return c;
+}
+inline constexpr double clementi_roetti_helium_energy = -2.8616799;
+
 // The case preceded by its empty separating line.
 inline std::string numeric_case_lines(const NumericCase& c) {
   const bool typed = c.polygon_count != '0';
@@ -62,7 +76,8 @@ inline std::string numeric_case_lines(const NumericCase& c) {
   std::string angular;
   for (const NumericCaseFunction& f : c.functions) {
     line("  " + f.radial);
-    angular += "     0";
+    const std::string code = std::to_string(f.angular_code);
+    angular += std::string(6 - code.size(), ' ') + code;
   }
   line("  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):");
   line(angular);

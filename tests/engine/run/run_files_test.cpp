@@ -23,8 +23,7 @@ TEST(RunFiles, WidthClassesOfTheRunResultFile) {
 }
 
 TEST(RunFiles, AppendCopiesEachLineInItsWidthClass) {
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "append";
-  std::filesystem::create_directories(folder);
+  const test_support::TemporaryFolder folder;
   const std::filesystem::path case_file = folder / "1.RES";
   const std::string long_line = std::string(72, 'x') + "y" + std::string(20, 'z');  // 93 characters
   write_bytes(case_file, "\r\n  ABC   \r\n" + std::string(72, 'w') + "\r\n" + long_line + "\r\n" + std::string(25, 'q') + "\n");

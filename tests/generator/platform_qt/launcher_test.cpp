@@ -33,6 +33,15 @@ void when_console_shows(QtLauncher& launcher, const QString& text, std::function
   poll->start(10);
 }
 
+// A script that waits until the file "go" appears in its folder, which the
+// test makes at the moment it means, then runs the rest; after a minute
+// without it, it gives up with status 9.
+QString once_told_to_go(const QString& rest) {
+  return "i=0; while [ ! -e go ]; do i=$((i + 1)); [ $i -le 6000 ] || exit 9; sleep 0.01; done; " + rest;
+}
+
+void tell_to_go(const QTemporaryDir& folder) { QFile(folder.filePath("go")).open(QIODevice::WriteOnly); }
+
 void type_line(ConsoleWindow& console, const QString& line) {
   console.input->setText(line);
   QTest::keyClick(console.input, Qt::Key_Return);
@@ -89,10 +98,10 @@ class Launchers : public QObject {
   void theWindowsKeepWorkingDuringTheWait() {
     QTemporaryDir folder;
     QtLauncher launcher;
-    bool fired = false;
-    QTimer::singleShot(20, [&] { fired = true; });
-    QVERIFY(launcher.start_and_wait("sleep", {"0.3"}, folder.path(), 1).started);
-    QVERIFY(fired);
+    QTimer::singleShot(0, [&] { tell_to_go(folder); });
+    const auto outcome = launcher.start_and_wait("sh", {"-c", once_told_to_go("exit 0")}, folder.path(), 1);
+    QVERIFY(outcome.started);
+    QCOMPARE(outcome.status, 0);
   }
 
   void aSignalEndsWithMinusOneAndAMissingProgramDoesNotStart() {
@@ -185,8 +194,11 @@ class Launchers : public QObject {
     last_window.show();
     platform_qt::WaitOutcome outcome;
     QTimer::singleShot(0, [&] {
-      QTimer::singleShot(50, [&] { last_window.close(); });
-      outcome = launcher.start_and_wait("sh", {"-c", "sleep 0.4; echo fin > hecho"}, folder.path(), 0);
+      QTimer::singleShot(0, [&] {
+        last_window.close();
+        tell_to_go(folder);
+      });
+      outcome = launcher.start_and_wait("sh", {"-c", once_told_to_go("echo fin > hecho")}, folder.path(), 0);
     });
     QApplication::exec();
     QVERIFY(outcome.started);
@@ -208,18 +220,26 @@ class Launchers : public QObject {
       QVERIFY(launcher.console()->isVisible());
       main_window.close();
     });
-    QTimer::singleShot(3000, [&] {
+    QTimer never_quit;  // a safety net only: stopped when this test ends
+    never_quit.setSingleShot(true);
+    QObject::connect(&never_quit, &QTimer::timeout, [&] {
       quit_by_itself = false;
       QApplication::quit();
     });
+    never_quit.start(60000);
     QApplication::exec();
+    never_quit.stop();
     QVERIFY(quit_by_itself);
 
     main_window.show();
     QTimer::singleShot(0, [&] {
-      QTimer::singleShot(50, [&] { main_window.close(); });
-      QVERIFY(launcher.start_and_wait("sh", {"-c", "sleep 0.3"}, folder.path(), 1).started);
-      QTimer::singleShot(200, [&] {
+      QTimer::singleShot(0, [&] {
+        main_window.close();
+        tell_to_go(folder);
+      });
+      QVERIFY(launcher.start_and_wait("sh", {"-c", once_told_to_go("exit 0")}, folder.path(), 1).started);
+      // Queued after whatever the end of the run queued: a quit comes first.
+      QTimer::singleShot(0, [&] {
         QVERIFY(launcher.console()->isVisible());
         launcher.console()->close();
       });

@@ -46,7 +46,7 @@ class CaptionStrip : public QWidget {
 };
 
 QImage picture_of(QWidget& window, const QString& file) {
-  QTest::qWait(300);
+  QCoreApplication::processEvents();  // what the last action queued: layouts, repaints
   const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
   picture.save(picture_folder + "/" + file);
   return picture;

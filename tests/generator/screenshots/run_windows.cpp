@@ -29,7 +29,6 @@
 #include "tests/generator/screenshots/x_geometry.h"
 
 using generator_test::x_geometry;
-using generator_test::XGeometry;
 
 namespace {
 
@@ -41,8 +40,7 @@ QString picture_folder;
 // it, and its picture.
 void check_and_picture(platform_qt::ConsoleWindow& console, const QString& title, const QString& picture) {
   QVERIFY(QTest::qWaitForWindowExposed(&console));
-  QTest::qWait(300);
-  QCOMPARE(x_geometry(console).name, title);
+  QTRY_COMPARE_WITH_TIMEOUT(x_geometry(console).name, title, 10000);
   console.grab().save(picture_folder + "/" + picture);
 }
 
@@ -94,7 +92,7 @@ class RunWindows : public QObject {
       QTimer::singleShot(0, [&] {
         auto* question = qobject_cast<platform_qt::MessageDialog*>(QApplication::activeModalWidget());
         if (!question || !QTest::qWaitForWindowExposed(question)) return;
-        QTest::qWait(300);
+        QCoreApplication::processEvents();
         question->grab().save(picture_folder + "/pregunta_detener.png");
         QApplication::primaryScreen()->grabWindow(0).save(picture_folder + "/pantalla_pregunta_detener.png");
         answered = question->button("Sí") && question->button("No");
@@ -119,10 +117,8 @@ class RunWindows : public QObject {
     const QString summary = ruta_en_disco(mdkalp.dir_result + "he5.min");
     viewer.muestra(summary, *lee_texto(summary));
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
-    QTest::qWait(300);
-    const XGeometry seen = x_geometry(viewer);
-    QCOMPARE(seen.size, QSize(613, 361));
-    QCOMPARE(seen.name, QString("Archivo de datos y resultados"));
+    QTRY_COMPARE_WITH_TIMEOUT(x_geometry(viewer).size, QSize(613, 361), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(x_geometry(viewer).name, QString("Archivo de datos y resultados"), 10000);
     viewer.grab().save(picture_folder + "/visor_he5_min.png");
   }
 

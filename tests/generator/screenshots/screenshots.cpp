@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <optional>
 
 #include "generator/editor/datos_generales_fb.h"
@@ -71,21 +72,43 @@ std::optional<XWindow> find_window(QSize size, const QString& name = {}) {
   return std::nullopt;
 }
 
-std::optional<XWindow> wait_for_window(QSize size, const QString& name, int milliseconds) {
+// Generous deadlines: they only keep a check that fails from hanging.
+constexpr int deadline_ms = 30000;
+
+// Polls until the condition holds; false at the deadline.
+bool wait_until(const std::function<bool()>& condition, int milliseconds = deadline_ms) {
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < milliseconds) {
-    if (auto found = find_window(size, name)) return found;
-    QTest::qWait(100);
+  while (!condition()) {
+    if (clock.elapsed() > milliseconds) return false;
+    QTest::qWait(50);
   }
-  return std::nullopt;
+  return true;
 }
 
-QImage screenshot_of(const XWindow& window, const QString& file) {
-  QTest::qWait(300);  // let the window finish painting
-  const QImage screen = QApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-  screen.save(picture_folder + "/" + file);
-  return screen.copy(window.geometry);
+std::optional<XWindow> wait_for_window(QSize size, const QString& name, int milliseconds = deadline_ms) {
+  std::optional<XWindow> found;
+  wait_until([&] { return (found = find_window(size, name)).has_value(); }, milliseconds);
+  return found;
+}
+
+bool has_title(const XWindow& window, const QString& title) {
+  return run("xwininfo", {"-id", window.id}).contains("\"" + title + "\"");
+}
+
+QImage screen_part(const XWindow& window) {
+  return QApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32).copy(
+      window.geometry);
+}
+
+// The window's picture once it shows what `ready` looks for: the program
+// paints in its own time, after the input it was given. The whole screen
+// is kept in the file, for a person to look at.
+QImage screenshot_of(const XWindow& window, const QString& file, const std::function<bool(const QImage&)>& ready) {
+  QImage picture;
+  wait_until([&] { return ready(picture = screen_part(window)); });
+  QApplication::primaryScreen()->grabWindow(0).save(picture_folder + "/" + file);
+  return picture;
 }
 
 bool near(QRgb pixel, QColor expected, int tolerance = 12) {
@@ -137,19 +160,28 @@ int most_saturated(const QImage& window, std::pair<int, int> tile, int top) {
   return most;
 }
 
+// No longer one colour throughout.
+bool is_painted(const QImage& window) {
+  for (int y = 0; y < window.height(); ++y)
+    for (int x = 0; x < window.width(); ++x)
+      if (window.pixel(x, y) != window.pixel(0, 0)) return true;
+  return false;
+}
+
 bool has_xdotool() { return QProcess::execute("sh", {"-c", "command -v xdotool >/dev/null"}) == 0; }
 
 // Input as a user gives it, at a point of the screen.
+// The program takes the X events in the order they were given, so each
+// action lands where the one before left the window; the checks wait for
+// the outcome they look for.
 void click_at(QPoint point) {
   run("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
-  QTest::qWait(250);
 }
 
 void replace_text_at(QPoint point, const QString& text) {
   click_at(point);
   run("xdotool", {"key", "ctrl+a"});
   run("xdotool", {"type", "--delay", "40", "--", text});
-  QTest::qWait(150);
 }
 
 // The main window as TIV_PXR lays it out, never shown: where its controls are.
@@ -211,13 +243,17 @@ class Screenshots : public QObject {
 
   // 7380 x 4245 twips at 15 twips a pixel, showing the logo.
   void splashShowsTheLogo() {
-    const auto splash = wait_for_window({492, 283}, {}, 4000);
+    const auto splash = wait_for_window({492, 283}, {});
     QVERIFY2(splash, "no 492 x 283 splash window");
-    const QImage picture = screenshot_of(*splash, "splash.png");
     struct Sample { QPoint at; QColor colour; };
-    for (const Sample& sample : {Sample{{10, 10}, QColor(0, 0, 192)}, Sample{{110, 185}, QColor(200, 30, 30)},
-                                 Sample{{246, 165}, QColor(30, 150, 60)}, Sample{{382, 185}, QColor(240, 200, 0)},
-                                 Sample{{20, 120}, Qt::white}})
+    const Sample samples[] = {Sample{{10, 10}, QColor(0, 0, 192)}, Sample{{110, 185}, QColor(200, 30, 30)},
+                              Sample{{246, 165}, QColor(30, 150, 60)}, Sample{{382, 185}, QColor(240, 200, 0)},
+                              Sample{{20, 120}, Qt::white}};
+    const QImage picture = screenshot_of(*splash, "splash.png", [&](const QImage& shown) {
+      return std::all_of(std::begin(samples), std::end(samples),
+                         [&](const Sample& sample) { return near(shown.pixel(sample.at), sample.colour); });
+    });
+    for (const Sample& sample : samples)
       QVERIFY2(near(picture.pixel(sample.at), sample.colour),
                qPrintable(QString("logo pixel (%1, %2) is %3, expected %4")
                               .arg(sample.at.x()).arg(sample.at.y())
@@ -226,10 +262,13 @@ class Screenshots : public QObject {
 
   // 9510 x 6795 twips; after five ticks the splash gives way to it.
   void mainWindowAfterTheSplash() {
-    const auto main_window = wait_for_window({634, 453}, "Generador de datos", 10000);
+    const auto main_window = wait_for_window({634, 453}, "Generador de datos");
     QVERIFY2(main_window, "no 634 x 453 window titled \"Generador de datos\"");
     QVERIFY(!find_window({492, 283}));
-    const QImage picture = screenshot_of(*main_window, "frmportada.png");
+    const QImage picture = screenshot_of(*main_window, "frmportada.png", [](const QImage& shown) {
+      int top = 0;
+      return toolbar_tiles(shown, top).size() == 16;
+    });
     int top = 0;
     const auto tiles = toolbar_tiles(picture, top);
     QCOMPARE(int(tiles.size()), 16);
@@ -245,22 +284,24 @@ class Screenshots : public QObject {
   // no file yet, and HAMMERSLEY, the chosen method, is in the highlight colour.
   void newDataSetShowsTheGeneralPage() {
     if (!has_xdotool()) QSKIP("xdotool not found (scripts/setup.sh installs it)");
-    const auto main_window = wait_for_window({634, 453}, {}, 3000);
+    const auto main_window = wait_for_window({634, 453}, {});
     QVERIFY(main_window);
     LayoutProbe probe;
     frmportada& copy = probe.window;
     probe.new_data_set(main_window->geometry);
-    QCOMPARE(run("xwininfo", {"-id", main_window->id}).contains("\"Brelto-(Sin Título)\""), true);
-    const QImage window = screenshot_of(*main_window, "nuevo.png");
-    auto highlighted_in = [&](const QWidget* control) {
+    QVERIFY(wait_until([&] { return has_title(*main_window, "Brelto-(Sin Título)"); }));
+    auto highlighted_in = [&](const QImage& window, const QWidget* control) {
       int highlighted = 0;
       for (int y = 0; y < control->height(); ++y)
         for (int x = 0; x < control->width(); ++x)
           highlighted += near(window.pixel(control->mapTo(&copy, QPoint(x, y))), QColor(0, 0, 192), 40);
       return highlighted;
     };
-    QVERIFY2(highlighted_in(copy.pagina_general->optint[3]) > 20, "HAMMERSLEY is not drawn in blue");
-    QCOMPARE(highlighted_in(copy.pagina_general->optint[1]), 0);
+    const QWidget* hammersley = copy.pagina_general->optint[3];
+    const QImage window = screenshot_of(*main_window, "nuevo.png",
+                                        [&](const QImage& shown) { return highlighted_in(shown, hammersley) > 20; });
+    QVERIFY2(highlighted_in(window, hammersley) > 20, "HAMMERSLEY is not drawn in blue");
+    QCOMPARE(highlighted_in(window, copy.pagina_general->optint[1]), 0);
   }
 
   // "nuevo", then three nuclei typed on the "Núcleos" page, the isometric
@@ -268,7 +309,7 @@ class Screenshots : public QObject {
   // the grey lines of the boxes, where the hidden copy driven by code has them.
   void nucleiPageDrawsThreeNucleiIsometricWithGrid() {
     if (!has_xdotool()) QSKIP("xdotool not found (scripts/setup.sh installs it)");
-    const auto main_window = wait_for_window({634, 453}, {}, 3000);
+    const auto main_window = wait_for_window({634, 453}, {});
     QVERIFY(main_window);
     const QRect real = main_window->geometry;
     LayoutProbe probe;
@@ -293,32 +334,42 @@ class Screenshots : public QObject {
       click_at(probe.centre_on_screen(real, button));
     }
 
-    QCOMPARE(run("xwininfo", {"-id", main_window->id}).contains("\"Brelto-(Sin Título)*\""), true);
-    const QImage window = screenshot_of(*main_window, "nucleos.png");
+    QVERIFY(wait_until([&] { return has_title(*main_window, "Brelto-(Sin Título)*"); }));
     const QRect picture(drawing.dib3d->mapTo(&copy, QPoint()), drawing.dib3d->size());
     QCOMPARE(picture.size(), QSize(187, 187));
+    const QColor marker_colours[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 255, 0)};
+    auto marker_centre = [&](int k) { return drawing.atom[k - 1]->geometry().center() + picture.topLeft(); };
+    const QImage expected = drawing.dib3d->grab().toImage();
+    int grey = 0;
+    auto matching_grey = [&](const QImage& window) {
+      grey = 0;
+      int matching = 0;
+      for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+          if (expected.pixelColor(x, y) == QColor(224, 224, 224)) {
+            ++grey;
+            matching += near(window.pixel(picture.topLeft() + QPoint(x, y)), QColor(224, 224, 224), 0);
+          }
+      return matching;
+    };
+    const QImage window = screenshot_of(*main_window, "nucleos.png", [&](const QImage& shown) {
+      for (int k = 1; k <= 3; ++k)
+        if (!near(shown.pixel(marker_centre(k)), marker_colours[k - 1], 30)) return false;
+      return matching_grey(shown) == grey;
+    });
     window.copy(picture).save(picture_folder + "/dib3d.png");
     QVERIFY(near(window.pixel(picture.topLeft() + QPoint(2, 2)), Qt::white, 0));
     QVERIFY(near(window.pixel(picture.bottomRight() - QPoint(2, 2)), Qt::white, 0));
 
-    const QColor marker_colours[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 255, 0)};
     for (int k = 1; k <= 3; ++k) {
-      const QPoint centre = drawing.atom[k - 1]->geometry().center() + picture.topLeft();
+      const QPoint centre = marker_centre(k);
       QVERIFY2(near(window.pixel(centre), marker_colours[k - 1], 30),
                qPrintable(QString("marker %1 at (%2, %3) is %4").arg(k).arg(centre.x()).arg(centre.y())
                               .arg(QColor(window.pixel(centre)).name())));
     }
     QVERIFY(drawing.atom[3]->isHidden() && drawing.atom[4]->isHidden());
 
-    const QImage expected = drawing.dib3d->grab().toImage();
-    int grey = 0;
-    int matching = 0;
-    for (int y = 0; y < expected.height(); ++y)
-      for (int x = 0; x < expected.width(); ++x)
-        if (expected.pixelColor(x, y) == QColor(224, 224, 224)) {
-          ++grey;
-          matching += near(window.pixel(picture.topLeft() + QPoint(x, y)), QColor(224, 224, 224), 0);
-        }
+    const int matching = matching_grey(window);
     QVERIFY2(grey > 200, qPrintable(QString::number(grey)));
     QCOMPARE(matching, grey);
   }
@@ -327,7 +378,7 @@ class Screenshots : public QObject {
   // window opens over the table; the chosen kind is in the highlight colour.
   void basisFunctionWindowOverTwelveScrolledRows() {
     if (!has_xdotool()) QSKIP("xdotool not found (scripts/setup.sh installs it)");
-    const auto main_window = wait_for_window({634, 453}, {}, 3000);
+    const auto main_window = wait_for_window({634, 453}, {});
     QVERIFY(main_window);
     const QRect real = main_window->geometry;
     LayoutProbe probe;
@@ -336,12 +387,17 @@ class Screenshots : public QObject {
     probe.new_data_set(real);
     probe.choose_tab(real, copy.SSTab1, 2);
     probe.press_up(real, funciones.sbfb, 11);
-    const QImage general = screenshot_of(*main_window, "datos_generales.png");
     const QRadioButton* exponentials = funciones.datos->opttipofb[0];
-    int highlighted = 0;
-    for (int y = 0; y < exponentials->height(); ++y)
-      for (int x = 0; x < exponentials->width(); ++x)
-        highlighted += near(general.pixel(exponentials->mapTo(&copy, QPoint(x, y))), QColor(0, 0, 192), 40);
+    auto highlighted_in = [&](const QImage& window) {
+      int highlighted = 0;
+      for (int y = 0; y < exponentials->height(); ++y)
+        for (int x = 0; x < exponentials->width(); ++x)
+          highlighted += near(window.pixel(exponentials->mapTo(&copy, QPoint(x, y))), QColor(0, 0, 192), 40);
+      return highlighted;
+    };
+    const QImage general = screenshot_of(*main_window, "datos_generales.png",
+                                         [&](const QImage& shown) { return highlighted_in(shown) > 20; });
+    const int highlighted = highlighted_in(general);
     QVERIFY2(highlighted > 20, qPrintable(QString::number(highlighted)));
 
     probe.choose_tab(real, funciones.SSTab3, 1);
@@ -351,9 +407,9 @@ class Screenshots : public QObject {
     rows.VScroll1->setValue(2);
     click_at(probe.centre_on_screen(real, rows.fila(12).btrada1));
 
-    const auto editor = wait_for_window(funciones.ventana_fbase->size(), "Funciones de Base", 3000);
+    const auto editor = wait_for_window(funciones.ventana_fbase->size(), "Funciones de Base");
     QVERIFY2(editor, "no window titled \"Funciones de Base\"");
-    const QImage picture = screenshot_of(*editor, "frmfbase.png");
+    const QImage picture = screenshot_of(*editor, "frmfbase.png", is_painted);
     QVERIFY(!picture.isNull());
     // Row 12's number stands in the last line of the scrolled table.
     const QImage table = QApplication::primaryScreen()->grabWindow(0).toImage().copy(

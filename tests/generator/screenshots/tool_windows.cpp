@@ -22,7 +22,6 @@
 #include "tests/generator/tools/fake_portada.h"
 
 using generator_test::x_geometry;
-using generator_test::XGeometry;
 
 namespace {
 
@@ -41,10 +40,9 @@ class ToolWindows : public QObject {
   void check(QWidget& window, QSize size, const QString& title, const QString& picture) {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(200);
-    const XGeometry seen = x_geometry(window);
-    QCOMPARE(seen.size, size);
-    QCOMPARE(seen.name, title);
+    // As the X server has it once it has taken the window's requests.
+    QTRY_COMPARE_WITH_TIMEOUT(x_geometry(window).size, size, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(x_geometry(window).name, title, 10000);
     window.grab().save(picture_folder + "/" + picture);
   }
 
@@ -82,7 +80,7 @@ class ToolWindows : public QObject {
     QVERIFY(window.width() >= 543);
     check(window, {window.width(), 213}, "Unidades", "convert.png");
     window.st->setCurrentIndex(0);
-    QTest::qWait(200);
+    QCoreApplication::processEvents();  // the layout the page change asked for
     const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     picture.save(picture_folder + "/convert_unidades_atomicas.png");
     const QRect note(window.lbua->mapTo(&window, QPoint(0, 0)), window.lbua->size());
