@@ -12,9 +12,25 @@
 
 namespace platform_qt {
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget* parent) : TextBox(QString(), parent) {}
 
-TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+  show_start_of_text_set_by_code();
+  // setText signals a new text before the cursor's move, and an unchanged
+  // text only by that move or by the selection it drops; all of them before
+  // setText returns, so a cursor the caller places afterwards stays there.
+  // (An unchanged text with the cursor at its end already signals nothing,
+  // and the box goes on showing what it showed.)
+  connect(this, &QLineEdit::textChanged, this, &TextBox::show_start_of_text_set_by_code);
+  connect(this, &QLineEdit::cursorPositionChanged, this, &TextBox::show_start_of_text_set_by_code);
+  connect(this, &QLineEdit::selectionChanged, this, &TextBox::show_start_of_text_set_by_code);
+}
+
+void TextBox::show_start_of_text_set_by_code() {
+  if (isModified()) return;
+  setModified(true);
+  setCursorPosition(0);
+}
 
 void TextBox::set_typing_limit(int characters) { limit_ = std::max(characters, 0); }
 
