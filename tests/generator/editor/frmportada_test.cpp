@@ -358,9 +358,9 @@ class Portada : public QObject {
     QCOMPARE(portada.calendario->selectedDate(), QDate::currentDate());
   }
 
-  // Each month's name stands clear of the arrow of the month list, which
-  // Qt's style draws in the lower right corner of the name's button (from
-  // its indicator's width less 4 pixels before the edge), and the arrows to
+  // Each month's name stands a blank clear of the arrow of the month list,
+  // which Qt's style draws in the lower right corner of the name's button
+  // (from its indicator's width less 4 pixels before the edge); the arrows to
   // the month before and after stay clear of the name and the year.
   void everyMonthNameStandsClearOfTheArrows() {
     frmportada portada;
@@ -376,8 +376,9 @@ class Portada : public QObject {
     for (int numero = 1; numero <= 12; ++numero) {
       portada.calendario->setCurrentPage(2026, numero);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-      const int fin_del_nombre = (mes->width() + QFontMetrics(mes->font()).horizontalAdvance(mes->text())) / 2;
-      QVERIFY2(fin_del_nombre <= mes->width() + 4 - flecha,
+      const QFontMetrics medidas(mes->font());
+      const int fin_del_nombre = (mes->width() + medidas.horizontalAdvance(mes->text())) / 2;
+      QVERIFY2(fin_del_nombre + medidas.horizontalAdvance(' ') <= mes->width() + 4 - flecha,
                qPrintable(QString("%1 ends at %2 of %3 pixels").arg(mes->text()).arg(fin_del_nombre).arg(mes->width())));
       QVERIFY(!anterior->geometry().intersects(mes->geometry()));
       QVERIFY(!siguiente->geometry().intersects(anio->geometry()));
