@@ -72,11 +72,11 @@ void OpenFileDialog::fit_columns() {
   // Before it shows, Qt centres it over its parent; once shown, it grows
   // from its middle, on the screen.
   if (!isVisible()) return resize(grown, height());
-  QRect frame = geometry();
-  frame.setLeft(frame.left() - (grown - frame.width()) / 2);
-  frame.setWidth(grown);
-  frame.moveLeft(std::clamp(frame.left(), room.left(), room.right() + 1 - grown));
-  setGeometry(frame);
+  QRect placed = geometry();
+  placed.setLeft(placed.left() - (grown - placed.width()) / 2);
+  placed.setWidth(grown);
+  placed.moveLeft(std::clamp(placed.left(), room.left(), room.right() + 1 - grown));
+  setGeometry(placed);
 }
 
 std::optional<QString> QtFileChooser::choose(const QString& folder, const QString& filter) {

@@ -58,8 +58,10 @@ class KeepInPlace final : public QObject {
   using QObject::QObject;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    // The offscreen platform answers as X too, without a connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (event->type() == QEvent::Show && x11)
+    if (x11 && x11->connection())
       forbid_moving(x11->connection(), static_cast<xcb_window_t>(static_cast<QWidget*>(watched)->winId()));
     return false;
   }

@@ -27,7 +27,7 @@ TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent)
 }
 
 void TextBox::show_start_of_text_set_by_code() {
-  if (isModified()) return;
+  if (isModified() || user_edits_ > 0) return;
   setModified(true);
   setCursorPosition(0);
 }
@@ -47,6 +47,7 @@ void TextBox::paste_within_limit(QClipboard::Mode mode) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
+  const UserEdit editing(*this);
   if (limit_ == 0 || isReadOnly()) return QLineEdit::keyPressEvent(event);
   if (event->matches(QKeySequence::Paste)) {
     paste_within_limit();
@@ -65,6 +66,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+  const UserEdit editing(*this);
   const QString committed = fitting(event->commitString(), selectedText().size() + event->replacementLength());
   if (committed == event->commitString()) return QLineEdit::inputMethodEvent(event);
   QInputMethodEvent cut(event->preeditString(), event->attributes());
@@ -74,6 +76,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void TextBox::dropEvent(QDropEvent* event) {
+  const UserEdit editing(*this);
   // A drop inserts at the drop point; text moved within the box leaves its
   // old place afterwards, so it takes no room.
   const bool moved_within = event->source() == this && event->dropAction() == Qt::MoveAction;
@@ -91,6 +94,7 @@ void TextBox::dropEvent(QDropEvent* event) {
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+  const UserEdit editing(*this);
   if (limit_ == 0 || event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
     return QLineEdit::mouseReleaseEvent(event);
   if (!isReadOnly()) {

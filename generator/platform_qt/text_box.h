@@ -37,11 +37,27 @@ class TextBox : public QLineEdit {
   // flag tells a text just set by code, also one equal to the text before.
   void show_start_of_text_set_by_code();
 
+  // While the user edits the box, a text code sets in it (a handler
+  // rewriting what was typed) leaves the cursor where the edit put it.
+  class UserEdit {
+   public:
+    explicit UserEdit(TextBox& box) : box_(box) { ++box_.user_edits_; }
+    ~UserEdit() {
+      if (--box_.user_edits_ == 0) box_.setModified(true);
+    }
+    UserEdit(const UserEdit&) = delete;
+    UserEdit& operator=(const UserEdit&) = delete;
+
+   private:
+    TextBox& box_;
+  };
+
   // The part of a text put over `replaced` characters that keeps the box
   // within its limit: nothing when the text is already at or past it.
   QString fitting(const QString& text, qsizetype replaced) const;
 
   int limit_ = 0;
+  int user_edits_ = 0;
 };
 
 }  // namespace platform_qt

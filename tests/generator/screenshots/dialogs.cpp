@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -23,27 +24,26 @@
 #include "generator/platform_qt/form.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/spanish.h"
+#include "tests/generator/screenshots/x_geometry.h"
 #include "tests/generator/support/scripted_services.h"
+
+using generator_test::x_tool_output;
 
 namespace {
 
 QString picture_folder;
 
-QString run(const QString& command, const QStringList& arguments) {
-  QProcess process;
-  process.start(command, arguments);
-  process.waitForFinished(5000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-void save_screen(const QString& file) {
-  QTest::qWait(300);  // let the window manager and the window finish painting
+// The whole screen, once the window manager has framed the window (it says
+// so through the frame's extents) and the window has painted itself.
+void save_screen(QWidget& window, const QString& file) {
+  QTest::qWaitFor([&window] { return window.frameGeometry() != window.geometry(); }, 3000);
+  window.repaint();
   QApplication::primaryScreen()->grabWindow(0).save(picture_folder + "/" + file);
 }
 
-// Where the X server has the window's frame, as xwininfo says it.
+// Where the X server has the window, as xwininfo says it.
 QPoint frame_position(const QWidget& window) {
-  const QString text = run("xwininfo", {"-id", QString::number(window.winId())});
+  const QString text = x_tool_output("xwininfo", {"-id", QString::number(window.winId())});
   const auto x = QRegularExpression("Absolute upper-left X:\\s+(-?\\d+)").match(text);
   const auto y = QRegularExpression("Absolute upper-left Y:\\s+(-?\\d+)").match(text);
   return {x.captured(1).toInt(), y.captured(1).toInt()};
@@ -54,10 +54,9 @@ void drag_title_bar(const QWidget& window) {
   const QRect frame = window.frameGeometry();
   const QPoint title(frame.center().x(), frame.top() + (window.geometry().top() - frame.top()) / 2);
   const QPoint to = title + QPoint(120, 80);
-  run("xdotool", {"mousemove", QString::number(title.x()), QString::number(title.y()), "mousedown", "1"});
-  run("xdotool", {"mousemove", QString::number(title.x() + 10), QString::number(title.y() + 10)});
-  run("xdotool", {"mousemove", QString::number(to.x()), QString::number(to.y()), "mouseup", "1"});
-  QTest::qWait(300);
+  x_tool_output("xdotool", {"mousemove", QString::number(title.x()), QString::number(title.y()), "mousedown", "1"});
+  x_tool_output("xdotool", {"mousemove", QString::number(title.x() + 10), QString::number(title.y() + 10)});
+  x_tool_output("xdotool", {"mousemove", QString::number(to.x()), QString::number(to.y()), "mouseup", "1"});
 }
 
 }  // namespace
@@ -69,7 +68,7 @@ class Dialogs : public QObject {
   std::unique_ptr<generator_test::TestBench> bench;
 
   bool window_manager_runs() {
-    return run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+    return x_tool_output("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
   }
 
  private slots:
@@ -101,7 +100,7 @@ class Dialogs : public QObject {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(QTest::qWaitFor([&] { return read.contains({folder.path()}); }, 5000));
-    save_screen("selector_de_archivos.png");
+    save_screen(dialog, "selector_de_archivos.png");
     const QRect screen = QApplication::primaryScreen()->geometry();
     QVERIFY2(screen.contains(dialog.frameGeometry()), "the file chooser leaves the screen");
   }
@@ -114,7 +113,7 @@ class Dialogs : public QObject {
     main_window.calendar_Click();
     for (const auto& [month, file] : {std::pair{12, "calendario_diciembre.png"}, std::pair{9, "calendario_septiembre.png"}}) {
       main_window.calendario->setCurrentPage(2026, month);
-      save_screen(file);
+      save_screen(main_window, file);
     }
   }
 
@@ -122,31 +121,34 @@ class Dialogs : public QObject {
     platform_qt::MessageDialog notice("Nº mínimo de núcleos = 0\rNº máximo de núcleos = 5", 64, "");
     notice.show();
     QVERIFY(QTest::qWaitForWindowExposed(&notice));
-    save_screen("mensaje_numero_de_nucleos.png");
+    save_screen(notice, "mensaje_numero_de_nucleos.png");
   }
 
-  // The same drag moves a window of the same kind and leaves the viewer
-  // where it was.
+  // The viewer stays where it is under a drag of its title bar; the same
+  // drag then moves a window of the same kind, which shows both that the
+  // drag works and, as the window manager takes the drags in turn, that it
+  // is done with the first.
   void theViewerStaysWhereItIs() {
     if (!window_manager_runs()) QSKIP("openbox not found: no window manager to ask");
-    if (run("sh", {"-c", "command -v xdotool"}).isEmpty()) QSKIP("xdotool not found (scripts/setup.sh installs it)");
-    auto* movable = new platform_qt::Form(nullptr, "Movible", 4000, 2000);  // deleted when it closes
-    movable->show();
-    QVERIFY(QTest::qWaitForWindowExposed(movable));
-    QTest::qWait(300);
-    const QPoint movable_before = frame_position(*movable);
-    drag_title_bar(*movable);
-    const QPoint movable_after = frame_position(*movable);
-    movable->close();
-    QVERIFY2(movable_after != movable_before, "the drag moves no window: the check cannot tell");
-
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) QSKIP("xdotool not found (scripts/setup.sh installs it)");
     Datos viewer(nullptr);
     viewer.muestra("h2.min", "    PROGRAMA  *KALP*   V1.0 para WIN98\r\n");
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
-    QTest::qWait(300);
+    QVERIFY(QTest::qWaitFor([&viewer] { return viewer.frameGeometry() != viewer.geometry(); }, 3000));
     const QPoint before = frame_position(viewer);
     drag_title_bar(viewer);
-    save_screen("visor_tras_arrastrarlo.png");
+
+    auto* movable = new platform_qt::Form(nullptr, "Movible", 4000, 2000);  // deleted when it closes
+    movable->move(10, 10);  // clear of the viewer
+    movable->show();
+    QVERIFY(QTest::qWaitForWindowExposed(movable));
+    QVERIFY(QTest::qWaitFor([movable] { return movable->frameGeometry() != movable->geometry(); }, 3000));
+    const QPoint movable_before = frame_position(*movable);
+    drag_title_bar(*movable);
+    const bool moved = QTest::qWaitFor([&] { return frame_position(*movable) != movable_before; }, 5000);
+    movable->close();
+    QVERIFY2(moved, "the drag moves no window: the check cannot tell");
+    save_screen(viewer, "visor_tras_arrastrarlo.png");
     QCOMPARE(frame_position(viewer), before);
   }
 };
