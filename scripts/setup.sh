@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake make ninja-build libgtest-dev libgmock-dev qt6-base-dev qt6-translations-l10n xvfb xauth x11-utils xdotool fonts-dejavu-core
-  poppler-utils clang libclang-rt-14-dev lld)
+  libxcb1-dev poppler-utils clang libclang-rt-14-dev lld)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -8,6 +8,7 @@
 
 #include "generator/editor/impresion.h"
 #include "generator/editor/mdkalp.h"
+#include "generator/platform_qt/fixed_place.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/print_surface.h"
 #include "generator/platform_qt/services.h"
@@ -20,6 +21,7 @@ Datos::Datos(QWidget* owner)
       rtxtdatos(new QPlainTextEdit(this)),
       btprint(new QPushButton("&Imprimir", this)),
       btdaceptar(new QPushButton("&Aceptar", this)) {
+  platform_qt::keep_in_place(*this);
   rtxtdatos->setGeometry(rect_in_twips(150, 60, 8895, 4455));
   rtxtdatos->setReadOnly(true);
   rtxtdatos->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -276,6 +276,7 @@ void frmfbase::edicpegar_Click() {
   const int desde = campo.hasSelectedText() ? campo.selectionStart() : campo.cursorPosition();
   if (campo.hasSelectedText()) texto.remove(desde, campo.selectedText().size());
   campo.setText(texto.insert(desde, pegado));
+  campo.setCursorPosition(desde + static_cast<int>(pegado.size()));  // a paste leaves the cursor after it
 }
 
 void frmfbase::btaceptar_Click() {

@@ -30,6 +30,7 @@
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"
+#include "generator/platform_qt/month_button.h"
 #include "generator/platform_qt/services.h"
 #include "generator/platform_qt/spanish.h"
 #include "generator/platform_qt/twips.h"
@@ -206,6 +207,7 @@ void frmportada::create_calendar() {
   calendario = new QCalendarWidget(fondo);
   calendario->setLocale(platform_qt::spanish());
   calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  platform_qt::fit_month_button(*calendario);
   calendario->hide();
 }
 

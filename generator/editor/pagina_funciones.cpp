@@ -17,6 +17,7 @@
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/step_arrows.h"
+#include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 
@@ -47,7 +48,7 @@ void PaginaFunciones::create_count_frame(QWidget* datos_generales) {
   auto* frmfb = new platform_qt::CaptionFrame("Nº de Funciones de Base", datos_generales);
   frmfb->setGeometry(rect_in_twips(120, 120, 4320, 1800));
   (new QLabel("Nº de Funciones de Base:", frmfb))->setGeometry(rect_in_twips(120, 330, 2400, 285));
-  textnfb = new QLineEdit("1", frmfb);
+  textnfb = new platform_qt::TextBox("1", frmfb);
   textnfb->setAlignment(Qt::AlignRight);
   textnfb->setEnabled(false);
   textnfb->setGeometry(rect_in_twips(2580, 300, 600, 315));

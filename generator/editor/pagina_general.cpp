@@ -85,7 +85,7 @@ void PaginaGeneral::enlaza(const NucleosDefinidos& nucleos, FuncionesDefinidas& 
 
 void PaginaGeneral::create_name_and_run() {
   marco_nombre = marco(this, "Nombre del fichero de datos", {60, 30, 4560, 600});
-  textfichdat = new QLineEdit(marco_nombre);
+  textfichdat = new platform_qt::TextBox(marco_nombre);
   textfichdat->setGeometry(rect_in_twips(120, 240, 4320, alto_caja));
   btejecutar = new QPushButton("Ejecutar", this);
   btejecutar->setGeometry(rect_in_twips(7900, 5040, 1400, 390));
@@ -109,7 +109,7 @@ void PaginaGeneral::create_method_frame() {
   const QFontMetrics medidas(optint[6]->font());
   const int hueco = optint[6]->x() + comienzo_del_texto(*optint[6]) + medidas.horizontalAdvance("Integración con ");
   const int ancho_hueco = medidas.horizontalAdvance(QString(16, ' '));
-  txtgss = new QLineEdit("18", frmintegra);
+  txtgss = new platform_qt::TextBox("18", frmintegra);
   txtgss->setAlignment(Qt::AlignRight);
   txtgss->setReadOnly(true);
   txtgss->setEnabled(false);
@@ -121,7 +121,7 @@ void PaginaGeneral::create_method_frame() {
 
   const int tras_lee = optint[0]->x() + comienzo_del_texto(*optint[0]) +
                        QFontMetrics(optint[0]->font()).horizontalAdvance(optint[0]->text()) + 8;
-  Textint = new QLineEdit(frmintegra);
+  Textint = new platform_qt::TextBox(frmintegra);
   Textint->setAlignment(Qt::AlignRight);
   Textint->setGeometry(tras_lee, optint[0]->y() - 1, frmintegra->width() - tras_lee - 8, to_pixels(alto_caja));
   Textint->setEnabled(false);

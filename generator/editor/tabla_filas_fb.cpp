@@ -13,6 +13,7 @@
 #include "generator/editor/nucleos_definidos.h"
 #include "generator/editor/servicios_portada.h"
 #include "generator/platform_qt/events.h"
+#include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 
@@ -119,7 +120,7 @@ void TablaFilasFb::crea_fila(int i, const FilaFb* modelo) {
     hecha->setGeometry(geometria(control, i));
   };
   auto caja = [&](QLineEdit*& hecha, int control, const QString& texto) {
-    hecha = new QLineEdit(texto, frmscroll1);
+    hecha = new platform_qt::TextBox(texto, frmscroll1);
     hecha->setAlignment(Qt::AlignRight);
     hecha->setGeometry(geometria(control, i));
   };

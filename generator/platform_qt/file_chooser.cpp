@@ -1,16 +1,86 @@
 #include "generator/platform_qt/file_chooser.h"
 
 #include <QApplication>
-#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTreeView>
+#include <algorithm>
+
+#include "generator/platform_qt/spanish.h"
 
 namespace platform_qt {
+namespace {
+
+// Sizes and dates as Spanish writes them: Qt's file model takes them from
+// the system's locale, whatever the program's.
+class SpanishFileColumns final : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
+    const QModelIndex file = mapToSource(index);
+    if (role != Qt::DisplayRole || !files || files->isDir(file)) return QIdentityProxyModel::data(index, role);
+    switch (index.column()) {
+      case size_column: return spanish().formattedDataSize(files->size(file));
+      case date_column: return spanish().toString(files->lastModified(file), QLocale::ShortFormat);
+      default: return QIdentityProxyModel::data(index, role);
+    }
+  }
+
+ private:
+  static constexpr int size_column = 1;
+  static constexpr int date_column = 3;
+};
+
+}  // namespace
+
+DefaultLocale::DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+
+DefaultLocale::~DefaultLocale() { QLocale::setDefault(previous_); }
+
+OpenFileDialog::OpenFileDialog(QWidget* parent, const QString& folder, const QString& filter)
+    : DefaultLocale(spanish()), QFileDialog(parent, QString(), folder, filter) {
+  setOption(QFileDialog::DontUseNativeDialog);
+  setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+  setFileMode(QFileDialog::ExistingFile);
+  auto* columns = new SpanishFileColumns(this);
+  setProxyModel(columns);
+  if (auto* files = qobject_cast<QFileSystemModel*>(columns->sourceModel()))
+    connect(files, &QFileSystemModel::directoryLoaded, this, &OpenFileDialog::fit_columns);
+}
+
+void OpenFileDialog::fit_columns() {
+  auto* view = findChild<QTreeView*>("treeView");
+  if (!view) return;
+  QHeaderView* header = view->header();
+  const QAbstractItemView& list = *view;  // where the column's size hint is public
+  int needed = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < header->count(); ++column) {
+    if (header->isSectionHidden(column)) continue;
+    const int width = std::max(list.sizeHintForColumn(column), header->sectionSizeHint(column));
+    header->resizeSection(column, width);
+    needed += width;
+  }
+  const int missing = needed - view->width();
+  if (missing <= 0) return;
+  const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, width() + missing, height());
+  const int grown = std::min(width() + missing, room.width());
+  // Before it shows, Qt centres it over its parent; once shown, it grows
+  // from its middle, on the screen.
+  if (!isVisible()) return resize(grown, height());
+  QRect placed = geometry();
+  placed.setLeft(placed.left() - (grown - placed.width()) / 2);
+  placed.setWidth(grown);
+  placed.moveLeft(std::clamp(placed.left(), room.left(), room.right() + 1 - grown));
+  setGeometry(placed);
+}
 
 std::optional<QString> QtFileChooser::choose(const QString& folder, const QString& filter) {
-  QFileDialog dialog(QApplication::activeWindow(), QString(), folder, filter);
-  // Qt's own dialog, whose filter ignores case when CaseSensitive is left out.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
-  dialog.setFileMode(QFileDialog::ExistingFile);
+  OpenFileDialog dialog(QApplication::activeWindow(), folder, filter);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
 }

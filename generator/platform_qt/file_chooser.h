@@ -1,6 +1,8 @@
 #pragma once
 // The open dialog: a folder to start in and a filter such as
 // "Archivos de datos (*.dat)", matched whatever the case of the names.
+#include <QFileDialog>
+#include <QLocale>
 #include <QString>
 #include <optional>
 
@@ -16,6 +18,31 @@ class FileChooser {
 class QtFileChooser final : public FileChooser {
  public:
   std::optional<QString> choose(const QString& folder, const QString& filter) override;
+};
+
+// Qt's file model names the file types in the default locale, from a thread
+// of its own: the locale is set before the dialog starts that thread and
+// given back once the dialog, and the thread with it, is gone.
+class DefaultLocale {
+ public:
+  explicit DefaultLocale(const QLocale& locale);
+  ~DefaultLocale();
+  DefaultLocale(const DefaultLocale&) = delete;
+  DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+ private:
+  QLocale previous_;
+};
+
+// Qt's own dialog, whose filter ignores case when CaseSensitive is left out,
+// speaking Spanish in its columns too (types, sizes, dates) and growing, as
+// each folder is read, until every column shows whole.
+class OpenFileDialog final : private DefaultLocale, public QFileDialog {
+ public:
+  OpenFileDialog(QWidget* parent, const QString& folder, const QString& filter);
+
+ private:
+  void fit_columns();
 };
 
 }  // namespace platform_qt

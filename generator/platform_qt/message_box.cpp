@@ -39,6 +39,12 @@ QStyle::StandardPixmap icon_of(std::int16_t style) {
   }
 }
 
+// The programs break a message's lines with CR, CR LF or LF; a label breaks
+// only at LF and shows a lone CR as a blank.
+QString with_line_feeds(QString prompt) {
+  return prompt.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
 }  // namespace
 
 MessageDialog::MessageDialog(const QString& prompt, std::int16_t style, const QString& title, QWidget* parent)
@@ -52,7 +58,7 @@ MessageDialog::MessageDialog(const QString& prompt, std::int16_t style, const QS
     picture->setAlignment(Qt::AlignTop);
     text_row->addWidget(picture);
   }
-  auto* text = new QLabel(prompt);
+  auto* text = new QLabel(with_line_feeds(prompt));
   text->setTextFormat(Qt::PlainText);
   text->setWordWrap(prompt.size() > 60);
   text_row->addWidget(text, 1);

@@ -12,9 +12,25 @@
 
 namespace platform_qt {
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget* parent) : TextBox(QString(), parent) {}
 
-TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+  show_start_of_text_set_by_code();
+  // setText signals a new text before the cursor's move, and an unchanged
+  // text only by that move or by the selection it drops; all of them before
+  // setText returns, so a cursor the caller places afterwards stays there.
+  // (An unchanged text with the cursor at its end already signals nothing,
+  // and the box goes on showing what it showed.)
+  connect(this, &QLineEdit::textChanged, this, &TextBox::show_start_of_text_set_by_code);
+  connect(this, &QLineEdit::cursorPositionChanged, this, &TextBox::show_start_of_text_set_by_code);
+  connect(this, &QLineEdit::selectionChanged, this, &TextBox::show_start_of_text_set_by_code);
+}
+
+void TextBox::show_start_of_text_set_by_code() {
+  if (isModified() || user_edits_ > 0) return;
+  setModified(true);
+  setCursorPosition(0);
+}
 
 void TextBox::set_typing_limit(int characters) { limit_ = std::max(characters, 0); }
 
@@ -31,6 +47,7 @@ void TextBox::paste_within_limit(QClipboard::Mode mode) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
+  const UserEdit editing(*this);
   if (limit_ == 0 || isReadOnly()) return QLineEdit::keyPressEvent(event);
   if (event->matches(QKeySequence::Paste)) {
     paste_within_limit();
@@ -49,6 +66,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+  const UserEdit editing(*this);
   const QString committed = fitting(event->commitString(), selectedText().size() + event->replacementLength());
   if (committed == event->commitString()) return QLineEdit::inputMethodEvent(event);
   QInputMethodEvent cut(event->preeditString(), event->attributes());
@@ -58,6 +76,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void TextBox::dropEvent(QDropEvent* event) {
+  const UserEdit editing(*this);
   // A drop inserts at the drop point; text moved within the box leaves its
   // old place afterwards, so it takes no room.
   const bool moved_within = event->source() == this && event->dropAction() == Qt::MoveAction;
@@ -75,6 +94,7 @@ void TextBox::dropEvent(QDropEvent* event) {
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+  const UserEdit editing(*this);
   if (limit_ == 0 || event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
     return QLineEdit::mouseReleaseEvent(event);
   if (!isReadOnly()) {

@@ -4,6 +4,9 @@
 // input-method text are cut to what fits, while a text set by code is kept
 // whole. QLineEdit's own maximum length would cut setText too, so that a
 // value opened from a file would silently lose its last digits.
+// A text set by code shows from its first character, as a Windows box
+// does: QLineEdit puts the cursor at the end, so that a box narrower than
+// its text would show 3.015 as ".015".
 #include <QClipboard>
 #include <QLineEdit>
 
@@ -29,11 +32,32 @@ class TextBox : public QLineEdit {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // Qt lowers the modified flag in setText and nowhere else (the flag is
+  // never read by QLineEdit); the box keeps it raised, so that a lowered
+  // flag tells a text just set by code, also one equal to the text before.
+  void show_start_of_text_set_by_code();
+
+  // While the user edits the box, a text code sets in it (a handler
+  // rewriting what was typed) leaves the cursor where the edit put it.
+  class UserEdit {
+   public:
+    explicit UserEdit(TextBox& box) : box_(box) { ++box_.user_edits_; }
+    ~UserEdit() {
+      if (--box_.user_edits_ == 0) box_.setModified(true);
+    }
+    UserEdit(const UserEdit&) = delete;
+    UserEdit& operator=(const UserEdit&) = delete;
+
+   private:
+    TextBox& box_;
+  };
+
   // The part of a text put over `replaced` characters that keeps the box
   // within its limit: nothing when the text is already at or past it.
   QString fitting(const QString& text, qsizetype replaced) const;
 
   int limit_ = 0;
+  int user_edits_ = 0;
 };
 
 }  // namespace platform_qt

@@ -14,6 +14,7 @@
 #include "generator/editor/filtros_teclado.h"
 #include "generator/editor/mdkalp.h"
 #include "generator/platform_qt/events.h"
+#include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/tools/letra_pequena.h"
 #include "generator/tools/valor_texto.h"
@@ -184,7 +185,7 @@ void Convert::crea_pagina_conversion(QWidget& pagina) {
     cmb[i] = new QComboBox(&pagina);
     cmb[i]->setGeometry(rect_in_twips(izquierda, 180, 2700, 315));
     connect(cmb[i], &QComboBox::activated, this, [this, i] { cmb_Click(i); });
-    txtunit[i] = new QLineEdit(&pagina);
+    txtunit[i] = new platform_qt::TextBox(&pagina);
     txtunit[i]->setAlignment(Qt::AlignRight);
     txtunit[i]->setGeometry(rect_in_twips(izquierda, 720, 2700, 315));
     platform_qt::on_key_press(txtunit[i], [this, i](std::int16_t& tecla) { txtunit_KeyPress(i, tecla); });

@@ -14,6 +14,7 @@
 
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/services.h"
+#include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/platform_qt/volumes.h"
 #include "generator/tools/busqueda_archivos.h"
@@ -54,10 +55,10 @@ Control* coloca(Control* control, int izquierda, int arriba, int ancho, int alto
 frmpurgue::frmpurgue(QWidget* owner) : Form(owner, "Purgue", 6840, 4965) {
   usa_letra_pequena(*this);
   lbarchivos = coloca(new QLabel("Archivos para eliminar:", this), 120, 60, 2160, 255);
-  txtarchivos = coloca(new QLineEdit(this), 120, 315, 2160, 315);
+  txtarchivos = coloca(new platform_qt::TextBox(this), 120, 315, 2160, 315);
   connect(txtarchivos, &QLineEdit::textChanged, this, &frmpurgue::txtarchivos_Change);
   lbdirectorios = coloca(new QLabel("Directorios:", this), 2400, 60, 2040, 255);
-  txtunidir = coloca(new QLineEdit(this), 2400, 315, 2040, 315);
+  txtunidir = coloca(new platform_qt::TextBox(this), 2400, 315, 2040, 315);
   txtunidir->setReadOnly(true);
   lstarchivos = coloca(new platform_qt::FileList(this), 120, 690, 2160, 1500);
   lstarchivos->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -355,6 +356,33 @@ class Portada : public QObject {
     QVERIFY(portada.calendario->isVisible());
     QVERIFY(portada.calendar->isChecked());
     QCOMPARE(portada.calendario->selectedDate(), QDate::currentDate());
+  }
+
+  // Each month's name stands a blank clear of the arrow of the month list,
+  // which Qt's style draws in the lower right corner of the name's button
+  // (from its indicator's width less 4 pixels before the edge); the arrows to
+  // the month before and after stay clear of the name and the year.
+  void everyMonthNameStandsClearOfTheArrows() {
+    frmportada portada;
+    portada.show();
+    portada.calendar_Click();
+    const auto parte = [&portada](const char* nombre) { return portada.calendario->findChild<QToolButton*>(nombre); };
+    QToolButton* mes = parte("qt_calendar_monthbutton");
+    QToolButton* anio = parte("qt_calendar_yearbutton");
+    QToolButton* anterior = parte("qt_calendar_prevmonth");
+    QToolButton* siguiente = parte("qt_calendar_nextmonth");
+    QVERIFY(mes && anio && anterior && siguiente);
+    const int flecha = mes->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, mes);
+    for (int numero = 1; numero <= 12; ++numero) {
+      portada.calendario->setCurrentPage(2026, numero);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      const QFontMetrics medidas(mes->font());
+      const int fin_del_nombre = (mes->width() + medidas.horizontalAdvance(mes->text())) / 2;
+      QVERIFY2(fin_del_nombre + medidas.horizontalAdvance(' ') <= mes->width() + 4 - flecha,
+               qPrintable(QString("%1 ends at %2 of %3 pixels").arg(mes->text()).arg(fin_del_nombre).arg(mes->width())));
+      QVERIFY(!anterior->geometry().intersects(mes->geometry()));
+      QVERIFY(!siguiente->geometry().intersects(anio->geometry()));
+    }
   }
 
   // The main window and every tool window it opens: no maximise button

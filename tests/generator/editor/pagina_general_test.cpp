@@ -246,6 +246,7 @@ class General : public QObject {
     pagina->txtfactor->setText("1234567");
     QTest::keyClicks(pagina->txtfactor, "8");
     QCOMPARE(pagina->txtfactor->text(), QString("1234567"));
+    pagina->txtfactor->end(false);  // a text set by code shows from its start
     QTest::keyClick(pagina->txtfactor, Qt::Key_Backspace);
     QCOMPARE(pagina->txtfactor->text(), QString("123456"));
 
@@ -261,6 +262,7 @@ class General : public QObject {
     QCOMPARE(pagina->textptey->text(), QString("1.23"));
 
     sin_modificar();
+    pagina->Textnp->end(false);  // a text set by code shows from its start
     QTest::keyClicks(pagina->Textnp, "x");
     QCOMPARE(pagina->Textnp->text(), QString("1000x"));
     QVERIFY(mdkalp.modificado);

@@ -4,9 +4,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QTimer>
 #include <QtTest>
+
+#include "generator/platform_qt/spanish.h"
 
 class FileChoosers : public QObject {
   Q_OBJECT
@@ -53,6 +59,57 @@ class FileChoosers : public QObject {
     });
     platform_qt::QtFileChooser chooser;
     QCOMPARE(chooser.choose(folder.path(), "Archivos de datos (*.dat)"), std::optional<QString>(folder.filePath("H2.DAT")));
+  }
+
+  // Types, sizes and dates in Spanish, each column as wide as its heading
+  // and its longest entry, all of them inside the list; the program's
+  // default locale is its own again once the dialog is gone.
+  void theColumnsAreSpanishAndWhole() {
+    QTemporaryDir folder;
+    const QDateTime december(QDate(2026, 12, 16), QTime(23, 5));
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+      QFile file(folder.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+      QVERIFY(file.flush());
+      QVERIFY(file.setFileTime(december, QFileDevice::FileModificationTime));
+    };
+    write("notas_del_calculo_de_litio.txt", "R = 3.015\n");
+    write("he.int", QByteArray(1536, '\0'));
+    const QLocale before;
+    {
+      platform_qt::OpenFileDialog dialog(nullptr, folder.path(), "Todos los archivos (*.*)");
+      auto* view = dialog.findChild<QTreeView*>("treeView");
+      QVERIFY(view);
+      auto* files = qobject_cast<QFileSystemModel*>(dialog.proxyModel()->sourceModel());
+      QVERIFY(files);
+      QSignalSpy read(files, &QFileSystemModel::directoryLoaded);  // the folder's parents come first
+      dialog.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      QVERIFY(QTest::qWaitFor([&] { return read.contains({folder.path()}); }, 5000));
+      const QAbstractItemModel& shown = *view->model();
+      QMap<QString, QStringList> rows;
+      for (int row = 0; row < shown.rowCount(view->rootIndex()); ++row) {
+        QStringList cells;
+        for (int column = 0; column < 4; ++column) cells << shown.index(row, column, view->rootIndex()).data().toString();
+        rows[cells.takeFirst()] = cells;
+      }
+      QCOMPARE(rows.value("notas_del_calculo_de_litio.txt"),
+               QStringList({"10 bytes", "documento de texto sencillo", "16/12/26 23:05"}));
+      QCOMPARE(rows.value("he.int"), QStringList({"1,50 KiB", "desconocido", "16/12/26 23:05"}));
+
+      QHeaderView& header = *view->header();
+      QCOMPARE(header.count(), 4);
+      for (int column = 0; column < header.count(); ++column) {
+        const int needed =
+            std::max(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column), header.sectionSizeHint(column));
+        QVERIFY2(header.sectionSize(column) >= needed,
+                 qPrintable(QString("column %1: %2 of %3 pixels").arg(column).arg(header.sectionSize(column)).arg(needed)));
+      }
+      QVERIFY(header.sectionViewportPosition(3) + header.sectionSize(3) <= view->viewport()->width());
+      QCOMPARE(QLocale(), platform_qt::spanish());
+    }
+    QCOMPARE(QLocale(), before);
   }
 };
 

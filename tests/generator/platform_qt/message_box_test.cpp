@@ -83,6 +83,27 @@ class MessageBoxes : public QObject {
     platform_qt::QtMessageBox boxes;
     QCOMPARE(boxes.show("¿Deseas guardar los cambios?", 36, ""), std::int16_t{7});
   }
+
+  // The nuclei count's limits stand on two lines, whichever line end the
+  // message was given.
+  void everyLineEndBreaksTheLine_data() {
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("CR") << "Nº mínimo de núcleos = 0\rNº máximo de núcleos = 5";
+    QTest::newRow("CR LF") << "Nº mínimo de núcleos = 0\r\nNº máximo de núcleos = 5";
+    QTest::newRow("LF") << "Nº mínimo de núcleos = 0\nNº máximo de núcleos = 5";
+  }
+  void everyLineEndBreaksTheLine() {
+    QFETCH(QString, prompt);
+    MessageDialog dialog(prompt, 64, "");
+    QLabel* text = nullptr;
+    for (auto* label : dialog.findChildren<QLabel*>())
+      if (label->pixmap().isNull()) text = label;
+    QVERIFY(text);
+    QCOMPARE(text->text().split('\n'), QStringList({"Nº mínimo de núcleos = 0", "Nº máximo de núcleos = 5"}));
+    const QFontMetrics metrics(text->font());
+    QVERIFY(text->sizeHint().height() >= 2 * metrics.height());
+    QVERIFY(text->sizeHint().width() < metrics.horizontalAdvance("Nº mínimo de núcleos = 0 Nº máximo"));
+  }
 };
 
 QTEST_MAIN(MessageBoxes)

@@ -133,6 +133,7 @@ class TextBoxTest : public QObject {
     QGuiApplication::clipboard()->setText("5");
     QTest::keyClick(&caja, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(caja.text(), QString("0.00000000000000001"));
+    caja.end(false);
     QTest::keyClick(&caja, Qt::Key_Backspace);
     QCOMPARE(caja.text(), QString("0.0000000000000000"));
     caja.setSelection(0, 18);
@@ -140,6 +141,45 @@ class TextBoxTest : public QObject {
     QCOMPARE(caja.text(), QString("12"));
     QTest::keyClick(&caja, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(caja.text(), QString("0.0000000000000000"));
+  }
+
+  // A box narrower than its text: what code sets shows from its first
+  // character, the same text set again too (after the cursor moved into it
+  // or it was selected); what the user types keeps the cursor after it, and
+  // a cursor code places after setting the text stays there.
+  void aTextSetByCodeShowsItsStart_data() {
+    QTest::addColumn<QString>("pasos");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("set") << "set" << 0;
+    QTest::newRow("set, moved into, set again") << "set middle set" << 0;
+    QTest::newRow("typed, then set") << "type set" << 0;
+    QTest::newRow("set, selected, set again") << "set select set" << 0;
+    QTest::newRow("typed") << "type" << 19;
+    QTest::newRow("set, then placed at the end") << "set end" << 19;
+  }
+  void aTextSetByCodeShowsItsStart() {
+    QFETCH(QString, pasos);
+    QFETCH(int, cursor);
+    const QString largo = "0.00000000000000001";
+    QWidget ventana;
+    auto* caja = new platform_qt::TextBox(&ventana);
+    caja->setGeometry(0, 0, 60, 24);
+    caja->setAlignment(Qt::AlignRight);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    caja->setFocus();
+    for (const QString& paso : pasos.split(' ')) {
+      if (paso == "set") caja->setText(largo);
+      if (paso == "middle") caja->setCursorPosition(5);
+      if (paso == "end") caja->end(false);
+      if (paso == "type") QTest::keyClicks(caja, "9.00000000000000009");
+      if (paso == "select") caja->selectAll();
+      caja->grab();  // the box scrolls its text as it paints
+    }
+    QCOMPARE(caja->cursorPosition(), cursor);
+    // The character under the left edge: the first, or one near the end.
+    const int bajo_el_borde = caja->cursorPositionAt(QPoint(caja->contentsRect().left() + 2, caja->height() / 2));
+    QCOMPARE(bajo_el_borde == 0, cursor == 0);
   }
 
   // A key filter runs before the box: a key it lets through or changes is

@@ -13,11 +13,16 @@ struct XGeometry {
   QSize size;
 };
 
+// What one of the X tools (xwininfo, xprop, xdotool) prints.
+inline QString x_tool_output(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  process.waitForFinished(5000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 inline XGeometry x_geometry(const QWidget& window) {
-  QProcess xwininfo;
-  xwininfo.start("xwininfo", {"-id", QString::number(window.winId())});
-  xwininfo.waitForFinished(5000);
-  const QString text = QString::fromUtf8(xwininfo.readAllStandardOutput());
+  const QString text = x_tool_output("xwininfo", {"-id", QString::number(window.winId())});
   const auto name = QRegularExpression("xwininfo: Window id: \\S+ \"([^\"]*)\"").match(text);
   const auto width = QRegularExpression("Width: (\\d+)").match(text);
   const auto height = QRegularExpression("Height: (\\d+)").match(text);

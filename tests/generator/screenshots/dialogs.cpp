@@ -1,0 +1,168 @@
+// The dialogs on the X display with openbox managing the windows (where it
+// is installed): the file chooser, the calendar, the nuclei count's notice
+// and the viewer, which the window manager is asked not to let the user
+// move. The PNGs show the whole screen, window frames included.
+// Usage: generator_dialogs <folder for the PNGs>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "generator/editor/datos.h"
+#include "generator/editor/frmportada.h"
+#include "generator/platform_qt/file_chooser.h"
+#include "generator/platform_qt/form.h"
+#include "generator/platform_qt/message_box.h"
+#include "generator/platform_qt/spanish.h"
+#include "tests/generator/screenshots/x_geometry.h"
+#include "tests/generator/support/scripted_services.h"
+
+using generator_test::x_tool_output;
+
+namespace {
+
+QString picture_folder;
+
+// The whole screen, once the window manager has framed the window (it says
+// so through the frame's extents) and the window has painted itself.
+void save_screen(QWidget& window, const QString& file) {
+  QTest::qWaitFor([&window] { return window.frameGeometry() != window.geometry(); }, 3000);
+  window.repaint();
+  QApplication::primaryScreen()->grabWindow(0).save(picture_folder + "/" + file);
+}
+
+// Where the X server has the window, as xwininfo says it.
+QPoint frame_position(const QWidget& window) {
+  const QString text = x_tool_output("xwininfo", {"-id", QString::number(window.winId())});
+  const auto x = QRegularExpression("Absolute upper-left X:\\s+(-?\\d+)").match(text);
+  const auto y = QRegularExpression("Absolute upper-left Y:\\s+(-?\\d+)").match(text);
+  return {x.captured(1).toInt(), y.captured(1).toInt()};
+}
+
+// A user's drag of the window's title bar, 120 pixels right and 80 down.
+void drag_title_bar(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QPoint title(frame.center().x(), frame.top() + (window.geometry().top() - frame.top()) / 2);
+  const QPoint to = title + QPoint(120, 80);
+  x_tool_output("xdotool", {"mousemove", QString::number(title.x()), QString::number(title.y()), "mousedown", "1"});
+  x_tool_output("xdotool", {"mousemove", QString::number(title.x() + 10), QString::number(title.y() + 10)});
+  x_tool_output("xdotool", {"mousemove", QString::number(to.x()), QString::number(to.y()), "mouseup", "1"});
+}
+
+}  // namespace
+
+class Dialogs : public QObject {
+  Q_OBJECT
+
+  QProcess window_manager;
+  std::unique_ptr<generator_test::TestBench> bench;
+
+  bool window_manager_runs() {
+    return x_tool_output("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY2(QGuiApplication::platformName() == "xcb", "run under xvfb-run");
+    platform_qt::install_spanish_translation(*qApp);
+    window_manager.start("openbox", {});
+    if (window_manager.waitForStarted())
+      QVERIFY(QTest::qWaitFor([this] { return window_manager_runs(); }, 10000));
+    bench = std::make_unique<generator_test::TestBench>();
+    bench->start();
+  }
+  void cleanupTestCase() {
+    bench->finish();
+    window_manager.kill();
+    window_manager.waitForFinished(3000);
+  }
+
+  void fileChooser() {
+    QTemporaryDir folder;
+    for (const char* name : {"h2.dat", "litio_a_3.015_bohr.dat", "notas.txt", "h2.res", "h2.min"}) {
+      QFile file(folder.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray(991, 'x'));
+    }
+    platform_qt::OpenFileDialog dialog(nullptr, folder.path(), "Todos los archivos (*.*)");
+    QSignalSpy read(qobject_cast<QFileSystemModel*>(dialog.proxyModel()->sourceModel()),
+                    &QFileSystemModel::directoryLoaded);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitFor([&] { return read.contains({folder.path()}); }, 5000));
+    save_screen(dialog, "selector_de_archivos.png");
+    const QRect screen = QApplication::primaryScreen()->geometry();
+    QVERIFY2(screen.contains(dialog.frameGeometry()), "the file chooser leaves the screen");
+  }
+
+  // December, the month the arrow ran over, and September, the longest name.
+  void calendar() {
+    frmportada main_window;
+    main_window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main_window));
+    main_window.calendar_Click();
+    for (const auto& [month, file] : {std::pair{12, "calendario_diciembre.png"}, std::pair{9, "calendario_septiembre.png"}}) {
+      main_window.calendario->setCurrentPage(2026, month);
+      save_screen(main_window, file);
+    }
+  }
+
+  void nucleiCountNotice() {
+    platform_qt::MessageDialog notice("Nº mínimo de núcleos = 0\rNº máximo de núcleos = 5", 64, "");
+    notice.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notice));
+    save_screen(notice, "mensaje_numero_de_nucleos.png");
+  }
+
+  // The viewer stays where it is under a drag of its title bar; the same
+  // drag then moves a window of the same kind, which shows both that the
+  // drag works and, as the window manager takes the drags in turn, that it
+  // is done with the first.
+  void theViewerStaysWhereItIs() {
+    if (!window_manager_runs()) QSKIP("openbox not found: no window manager to ask");
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) QSKIP("xdotool not found (scripts/setup.sh installs it)");
+    Datos viewer(nullptr);
+    viewer.muestra("h2.min", "    PROGRAMA  *KALP*   V1.0 para WIN98\r\n");
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QVERIFY(QTest::qWaitFor([&viewer] { return viewer.frameGeometry() != viewer.geometry(); }, 3000));
+    const QPoint before = frame_position(viewer);
+    drag_title_bar(viewer);
+
+    auto* movable = new platform_qt::Form(nullptr, "Movible", 4000, 2000);  // deleted when it closes
+    movable->move(10, 10);  // clear of the viewer
+    movable->show();
+    QVERIFY(QTest::qWaitForWindowExposed(movable));
+    QVERIFY(QTest::qWaitFor([movable] { return movable->frameGeometry() != movable->geometry(); }, 3000));
+    const QPoint movable_before = frame_position(*movable);
+    drag_title_bar(*movable);
+    const bool moved = QTest::qWaitFor([&] { return frame_position(*movable) != movable_before; }, 5000);
+    movable->close();
+    QVERIFY2(moved, "the drag moves no window: the check cannot tell");
+    save_screen(viewer, "visor_tras_arrastrarlo.png");
+    QCOMPARE(frame_position(viewer), before);
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  if (argc < 2) {
+    qWarning("usage: generator_dialogs <folder for the PNGs>");
+    return 2;
+  }
+  picture_folder = QString::fromLocal8Bit(argv[1]);
+  Dialogs checks;
+  const char* test_arguments[] = {argv[0]};
+  return QTest::qExec(&checks, 1, const_cast<char**>(test_arguments));
+}
+
+#include "dialogs.moc"
