@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/integrals/gaussian/boys_coefficients.h"
+#include "engine/integrals/gaussian/lanes.h"
 
 namespace kalp {
 namespace {
@@ -44,7 +45,9 @@ constexpr double asymptotic_start = 70.0;
 constexpr int taylor_terms = 8;
 constexpr double table_step = 0.1;
 constexpr int table_points = 701;  // 0 .. 70
-constexpr int table_orders = 17 + taylor_terms - 1;
+// F_0 .. F_16 in groups of four orders, and the orders their series reach.
+constexpr std::size_t order_groups = (17 + lane_count - 1) / lane_count;
+constexpr int table_orders = static_cast<int>(order_groups * lane_count) + taylor_terms - 1;
 
 // F_m(t) = e^-t sum_i (2t)^i / ((2m+1)(2m+3)...(2m+2i+1)), positive terms.
 double boys_series(int m, long double t) {
@@ -118,10 +121,12 @@ void boys_f0_to_fn(double t, std::span<double> F) {
   std::array<double, taylor_terms> weight;
   double power = 1.0;
   for (std::size_t j = 0; j < taylor_terms; ++j, power *= minus_delta) weight[j] = power * reciprocal_factorial[j];
-  for (std::size_t m = 0; m < F.size(); ++m) {
-    double value = 0.0;
-    for (std::size_t j = taylor_terms; j-- > 0;) value += weight[j] * row[m + j];
-    F[m] = value;
+  // Each F_m sums its terms from the highest down, four orders side by
+  // side (the table's last orders fill the last four).
+  for (std::size_t first = 0; first < F.size(); first += lane_count) {
+    Lanes value(0.0);
+    for (std::size_t j = taylor_terms; j-- > 0;) value += weight[j] * load_lanes(row + first + j);
+    for (std::size_t m = first; m < std::min(first + lane_count, F.size()); ++m) F[m] = value[m - first];
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/integrals/gaussian/hermite_coulomb.h"
 
+#include <span>
+
 #include "engine/integrals/gaussian/boys.h"
 
 namespace kalp {
@@ -21,25 +23,22 @@ HermiteCoulomb::HermiteCoulomb(int L) : L_(L), width_(hermite_count(L)), r_(stat
           std::array<int, 3> lowest = lower;
           if (power > 1) lowest[static_cast<std::size_t>(axis)] = power - 2;
           steps_.push_back({at(n, t, u, v), at(n + 1, lower[0], lower[1], lower[2]),
-                            at(n + 1, lowest[0], lowest[1], lowest[2]), static_cast<std::uint8_t>(power - 1),
-                            static_cast<std::uint8_t>(axis)});
+                            at(n + 1, lowest[0], lowest[1], lowest[2]), static_cast<std::uint8_t>(axis),
+                            static_cast<double>(power - 1)});
         }
       }
     }
   }
 }
 
-void HermiteCoulomb::compute(double alpha, const std::array<double, 3>& PQ, double scale) {
-  const double T = alpha * (PQ[0] * PQ[0] + PQ[1] * PQ[1] + PQ[2] * PQ[2]);
-  if (L_ == 0) {
-    r_[0] = scale * boys_f0(T);
-    return;
-  }
-  std::array<double, 17> F;
-  boys_f0_to_fn(T, std::span<double>(F.data(), static_cast<std::size_t>(L_ + 1)));
-  double power = scale;
-  for (int n = 0; n <= L_; ++n, power *= -2.0 * alpha)
-    r_[static_cast<std::size_t>(n) * width_] = power * F[static_cast<std::size_t>(n)];
+void HermiteCoulomb::compute(const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale) {
+  const Lanes T = alpha * (PQ[0] * PQ[0] + PQ[1] * PQ[1] + PQ[2] * PQ[2]);
+  std::array<std::array<double, 17>, lane_count> F;
+  for (std::size_t lane = 0; lane < lane_count; ++lane)
+    boys_f0_to_fn(T[lane], std::span<double>(F[lane].data(), static_cast<std::size_t>(L_ + 1)));
+  Lanes power = scale;
+  for (std::size_t n = 0; n <= static_cast<std::size_t>(L_); ++n, power *= -2.0 * alpha)
+    r_[n * width_] = power * Lanes{F[0][n], F[1][n], F[2][n], F[3][n]};  // lane_count of them
   for (const Step& step : steps_) {
     // A first step along its axis has factor 0 and points at a finite value.
     r_[step.target] = step.lowest_factor * r_[step.lowest] + PQ[step.axis] * r_[step.lower];

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
-
 
 namespace kalp {
 namespace {
@@ -35,13 +35,16 @@ class HermiteAxis {
   std::vector<double> e_;
 };
 
-// The c of the first primitive pair; the others' terms follow the same
-// pattern (the zeros of E do not depend on p on one centre).
+// The c of the first primitive pair; the others' coefficients follow the
+// same pattern (the zeros of E do not depend on p on one centre).
 void one_centre_coefficients(ShellPair& pair) {
   const double two_p = 2.0 * pair.primitives.front().p;
-  for (const HermiteTerm& term : pair.terms_of(0)) {
-    const Monomial& h = pair.used[term.used];
-    pair.one_centre_terms.push_back({term.component, term.used, term.value * std::pow(two_p, (pair.L + h[0] + h[1] + h[2]) / 2)});
+  const double* values = pair.values_of(0);
+  for (std::size_t t = 0; t < pair.places.size(); ++t) {
+    const HermitePlace& place = pair.places[t];
+    const Monomial& h = pair.used[place.used];
+    pair.one_centre_terms.push_back(
+        {place.component, place.used, values[t] * std::pow(two_p, (pair.L + h[0] + h[1] + h[2]) / 2)});
   }
 }
 
@@ -102,15 +105,21 @@ ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b) {
           used_place[h] = static_cast<std::uint16_t>(pair.used.size());
           pair.used.push_back(hermite[h]);
         }
+  constexpr std::size_t no_place = SIZE_MAX;
+  std::vector<std::size_t> place_of;  // by component pair, then Hermite index
+  for (std::size_t component = 0; component < pair.components; ++component)
+    for (std::size_t h = 0; h < hermite.size(); ++h) {
+      const bool any = std::any_of(coefficients.begin(), coefficients.end(), [&](const std::vector<double>& E) {
+        return E[component * hermite.size() + h] != 0.0;
+      });
+      if (any) pair.places.push_back({static_cast<std::uint16_t>(component), used_place[h]});
+      place_of.push_back(any ? pair.places.size() - 1 : no_place);
+    }
   for (const std::size_t k : order) {
     pair.primitives.push_back(primitives[k]);
-    pair.first_term.push_back(pair.terms.size());
-    for (std::size_t component = 0; component < pair.components; ++component)
-      for (std::size_t h = 0; h < hermite.size(); ++h)
-        if (const double value = coefficients[k][component * hermite.size() + h]; value != 0.0)
-          pair.terms.push_back({static_cast<std::uint16_t>(component), used_place[h], value});
+    for (std::size_t c = 0; c < coefficients[k].size(); ++c)
+      if (place_of[c] != no_place) pair.values.push_back(coefficients[k][c]);
   }
-  pair.first_term.push_back(pair.terms.size());
   if (pair.one_centre) one_centre_coefficients(pair);
   return pair;
 }

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "engine/integrals/gaussian/gaussian_basis.h"
@@ -38,12 +37,17 @@ struct PrimitivePair {
 
 // One Hermite coefficient E_tuv of a component pair of one primitive pair
 // (x - A)^i (x - B)^j exp(...) = K sum E_tuv Lambda_tuv, the Hermite index
-// given by its place in ShellPair::used. Coefficients that are 0 (on one
-// centre about half of them along each axis) are left out.
+// given by its place in ShellPair::used.
 struct HermiteTerm {
   std::uint16_t component;  // Cartesian component pair, a's major
   std::uint16_t used;
   double value;
+};
+
+// Where a term lies: its component pair and Hermite index.
+struct HermitePlace {
+  std::uint16_t component;
+  std::uint16_t used;
 };
 
 struct ShellPair {
@@ -52,17 +56,20 @@ struct ShellPair {
   std::size_t components;
   std::vector<PrimitivePair> primitives;  // largest bound first
   std::vector<Monomial> used;  // the Hermite indices with a term in some primitive pair
-  std::vector<HermiteTerm> terms;          // by primitive pair
-  std::vector<std::size_t> first_term;     // of each primitive pair, and the end
+  // Every primitive pair's coefficients on one pattern, so that several
+  // pairs go through the same terms side by side: the places where some
+  // pair has a coefficient other than 0 (on one centre about half of them
+  // along each axis are 0 in all), by component pair, then Hermite index;
+  // pair k's coefficient at place t is values[k * places.size() + t].
+  std::vector<HermitePlace> places;
+  std::vector<double> values;
   // Both shells on one centre: P = A for every primitive pair and
   // E_tuv = c_tuv (2p)^(-(L + t + u + v) / 2), the c the same for all of
-  // them. These are the c, in the terms' order.
+  // them. These are the c at the places, in their order.
   bool one_centre;
   std::vector<HermiteTerm> one_centre_terms;
 
-  std::span<const HermiteTerm> terms_of(std::size_t primitive) const {
-    return {terms.data() + first_term[primitive], terms.data() + first_term[primitive + 1]};
-  }
+  const double* values_of(std::size_t primitive) const { return values.data() + primitive * places.size(); }
 };
 
 ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b);
