@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/integrals/gaussian/boys.h"
 #include "engine/integrals/gaussian/hermite_coulomb.h"
+#include "engine/integrals/gaussian/primitive_quartet_count.h"
 #include "engine/integrals/gaussian/solid_harmonics.h"
 
 namespace kalp {
@@ -49,15 +51,18 @@ const HarmonicRows& harmonic_rows_of(int l) {
 double ssss_integral(const ShellPair& bra, const ShellPair& ket, double screening_threshold) {
   const double limit = screening_threshold * bound_margin;
   double sum = 0.0;
+  std::int64_t computed = 0;
   for (const PrimitivePair& P : bra.primitives) {
     for (const PrimitivePair& Q : ket.primitives) {
       if (P.bound * Q.bound < limit) break;
       const double W = prefactor(P, Q);
       if (std::fabs(W) < screening_threshold) continue;
       const std::array<double, 3> PQ = separation(P, Q);
+      ++computed;
       sum += W * boys_f0(P.p * Q.p / (P.p + Q.p) * (PQ[0] * PQ[0] + PQ[1] * PQ[1] + PQ[2] * PQ[2]));
     }
   }
+  count_primitive_quartets(computed);
   return sum;
 }
 
@@ -128,15 +133,15 @@ struct KeptKet {
   double W;
 };
 
-// The Cartesian block (bra component pair, ket component pair). For each
+// The block (bra transferred function, ket transferred function). For each
 // bra primitive pair P, the ket primitive pairs Q it is not screened
 // against, four at a time in lanes, add their terms into
-//   X[ket component][bra Hermite index] = sum_Q W sum_k (-1)^|k| E^Q_k R_(h+k),
+//   X[ket function][bra Hermite index] = sum_Q W sum_k (-1)^|k| E^Q_k R_(h+k),
 // and P's own terms then turn X, its lanes summed, into the block
 // [Helgaker et al., 9.9.33]. A ket on one centre first sums
 // (2q)^(-(L + |k|) / 2) W R over Q, for each order |k|, and adds its terms
 // once per P.
-std::vector<double> cartesian_integrals(const ShellPair& bra, const ShellPair& ket, double screening_threshold) {
+std::vector<double> transferred_integrals(const ShellPair& bra, const ShellPair& ket, double screening_threshold) {
   const double limit = screening_threshold * bound_margin;
   const std::size_t bra_used = bra.used.size();
   const std::size_t ket_places = ket.places.size();
@@ -154,11 +159,13 @@ std::vector<double> cartesian_integrals(const ShellPair& bra, const ShellPair& k
     return &summed_over_lanes[static_cast<std::size_t>((k[0] + k[1] + k[2]) / 2) * width];
   };
 
-  std::vector<double> cartesian(bra.components * ket.components, 0.0);
-  std::vector<Lanes> X(summed ? 0 : ket.components * bra_used);
-  std::vector<double> X_summed(ket.components * bra_used);
+  const std::size_t ket_functions = ket.transferred();
+  std::vector<double> transferred(bra.transferred() * ket_functions, 0.0);
+  std::vector<Lanes> X(summed ? 0 : ket_functions * bra_used);
+  std::vector<double> X_summed(ket_functions * bra_used);
   std::vector<Lanes> factors(summed ? 0 : ket_places);
   std::vector<KeptKet> kept;
+  std::int64_t computed = 0;
   for (std::size_t p = 0; p < bra.primitives.size(); ++p) {
     const PrimitivePair& P = bra.primitives[p];
     if (ket.primitives.empty() || P.bound * ket.primitives.front().bound < limit) break;
@@ -170,6 +177,7 @@ std::vector<double> cartesian_integrals(const ShellPair& bra, const ShellPair& k
       if (std::fabs(W) >= screening_threshold) kept.push_back({q, W});
     }
     if (kept.empty()) continue;
+    computed += static_cast<std::int64_t>(kept.size());
     std::fill(X.begin(), X.end(), Lanes(0.0));
     std::fill(sums.begin(), sums.end(), Lanes(0.0));
     for (std::size_t first = 0; first < kept.size(); first += lane_count) {
@@ -215,11 +223,25 @@ std::vector<double> cartesian_integrals(const ShellPair& bra, const ShellPair& k
     const double* E = bra.values_of(p);
     for (std::size_t t = 0; t < bra.places.size(); ++t) {
       const HermitePlace& place = bra.places[t];
-      double* row = &cartesian[place.component * ket.components];
-      for (std::size_t kc = 0; kc < ket.components; ++kc) row[kc] += E[t] * X_summed[kc * bra_used + place.used];
+      double* row = &transferred[place.component * ket_functions];
+      for (std::size_t kc = 0; kc < ket_functions; ++kc) row[kc] += E[t] * X_summed[kc * bra_used + place.used];
     }
   }
-  return cartesian;
+  count_primitive_quartets(computed);
+  return transferred;
+}
+
+// The block over both pairs' component pairs from that over their
+// transferred functions: the ket's recurrence along each row, then the
+// bra's along each column.
+std::vector<double> transfer_both(const ShellPair& bra, const ShellPair& ket, const std::vector<double>& transferred) {
+  const std::size_t bra_functions = bra.transferred(), ket_functions = ket.transferred();
+  std::vector<double> rows(bra_functions * ket.components), block(bra.components * ket.components), scratch;
+  for (std::size_t e = 0; e < bra_functions; ++e)
+    ket.transfer.apply(&transferred[e * ket_functions], 1, &rows[e * ket.components], 1, scratch);
+  for (std::size_t kc = 0; kc < ket.components; ++kc)
+    bra.transfer.apply(&rows[kc], ket.components, &block[kc], ket.components, scratch);
+  return block;
 }
 
 }  // namespace
@@ -241,7 +263,8 @@ ShellQuartetBlock shell_quartet_integrals(const ShellPair& bra, const ShellPair&
   // those goes first.
   const bool swapped = work_per_primitive_quartet(ket, bra) < work_per_primitive_quartet(bra, ket);
   const std::vector<double> computed =
-      swapped ? cartesian_integrals(ket, bra, screening_threshold) : cartesian_integrals(bra, ket, screening_threshold);
+      swapped ? transfer_both(ket, bra, transferred_integrals(ket, bra, screening_threshold))
+              : transfer_both(bra, ket, transferred_integrals(bra, ket, screening_threshold));
   const auto cartesian = [&](std::size_t bc, std::size_t kc) {
     return swapped ? computed[kc * bra.components + bc] : computed[bc * ket.components + kc];
   };
