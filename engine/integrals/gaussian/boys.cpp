@@ -99,6 +99,12 @@ BoysValues boys_f0_to_f16(double t) {
 }
 
 void boys_f0_to_fn(double t, std::span<double> F) {
+  std::array<Lanes, 17> values;
+  boys_f0_to_fn(Lanes(t), std::span<Lanes>(values.data(), F.size()));
+  for (std::size_t m = 0; m < F.size(); ++m) F[m] = values[m][0];
+}
+
+void boys_f0_to_fn(const Lanes& t, std::span<Lanes> F) {
   static constexpr auto reciprocal_factorial = [] {
     std::array<double, taylor_terms> factors{};
     double factorial = 1.0;
@@ -108,25 +114,38 @@ void boys_f0_to_fn(double t, std::span<double> F) {
     }
     return factors;
   }();
-  if (t >= asymptotic_start) {
-    F[0] = half_sqrt_pi / std::sqrt(t);
-    for (std::size_t m = 0; m + 1 < F.size(); ++m) F[m + 1] = F[m] * static_cast<double>(2 * m + 1) / (2.0 * t);
-    return;
-  }
   const BoysTable& table = boys_table();
-  const auto k = static_cast<std::size_t>(std::max(0.0, t) * (1.0 / table_step) + 0.5);
-  const double* row = table[k].data();
+  std::array<const double*, lane_count> row{};
+  Lanes minus_delta;
+  for (std::size_t lane = 0; lane < lane_count; ++lane) {
+    const double t_lane = t[lane];
+    if (t_lane >= asymptotic_start) {
+      // F_0 = sqrt(pi / t) / 2, upward by F_(m+1) = (2m + 1) F_m / (2t).
+      double value = half_sqrt_pi / std::sqrt(t_lane);
+      for (std::size_t m = 0; m < F.size(); ++m) {
+        F[m].set(lane, value);
+        value = value * static_cast<double>(2 * m + 1) / (2.0 * t_lane);
+      }
+      minus_delta.set(lane, 0.0);
+      continue;
+    }
+    const auto k = static_cast<std::size_t>(std::max(0.0, t_lane) * (1.0 / table_step) + 0.5);
+    row[lane] = table[k].data();
+    minus_delta.set(lane, static_cast<double>(k) * table_step - t_lane);
+  }
   // Every order from its own series: no exp(-t), and no chain between orders.
-  const double minus_delta = static_cast<double>(k) * table_step - t;
-  std::array<double, taylor_terms> weight;
-  double power = 1.0;
+  std::array<Lanes, taylor_terms> weight;
+  Lanes power(1.0);
   for (std::size_t j = 0; j < taylor_terms; ++j, power *= minus_delta) weight[j] = power * reciprocal_factorial[j];
   // Each F_m sums its terms from the highest down, four orders side by
   // side (the table's last orders fill the last four).
-  for (std::size_t first = 0; first < F.size(); first += lane_count) {
-    Lanes value(0.0);
-    for (std::size_t j = taylor_terms; j-- > 0;) value += weight[j] * load_lanes(row + first + j);
-    for (std::size_t m = first; m < std::min(first + lane_count, F.size()); ++m) F[m] = value[m - first];
+  for (std::size_t lane = 0; lane < lane_count; ++lane) {
+    if (row[lane] == nullptr) continue;
+    for (std::size_t first = 0; first < F.size(); first += lane_count) {
+      Lanes value(0.0);
+      for (std::size_t j = taylor_terms; j-- > 0;) value += weight[j][lane] * load_lanes(row[lane] + first + j);
+      for (std::size_t m = first; m < std::min(first + lane_count, F.size()); ++m) F[m].set(lane, value[m - first]);
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/integrals/gaussian/lanes.h"
@@ -42,6 +43,9 @@ class HermiteCoulomb {
   int L_;
   std::size_t width_;  // Hermite indices per order n
   std::vector<Step> steps_;
+  // For each order t + u + v from 1: where its first steps along their
+  // axis end, and where all its steps end.
+  std::vector<std::pair<std::size_t, std::size_t>> orders_;
   std::vector<Lanes> r_;
 };
 
