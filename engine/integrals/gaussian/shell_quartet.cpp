@@ -84,6 +84,7 @@ double work_per_primitive_quartet(const ShellPair& bra, const ShellPair& ket) {
   return sums_ket_over_primitives(bra, ket) ? one_centre_work(bra, ket) : general_work(bra, ket);
 }
 
+// x^n by repeated products: pow would cost more than the sum it weights.
 double integer_power(double x, int n) {
   double value = 1.0;
   for (int i = 0; i < n; ++i) value *= x;
