@@ -40,7 +40,7 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 // A case as the analytic method leaves it: values of every size and sign,
 // a third of the integrals zero by symmetry.
 void fill_case(CaseStorage& storage, const std::filesystem::path& file) {
-  storage.method_code = "ANL";
+  storage.integral_method = kalp::IntegralMethod::analytic;
   storage.basis_count = basis_count;
   storage.nucleus_count = 1;
   storage.radial_kind = 'E';

@@ -59,6 +59,19 @@ const std::vector<Shell> oxygen_100{{0, 7.66, 0}, {1, 2.25, 0}, {2, 1.6, 0}, {3,
 const std::vector<Shell> hydrogen_100{{0, 1.24, 0}, {1, 0.8, 0}, {2, 0.6, 0}, {1, 1.5, 1}, {2, 1.0, 1}, {3, 0.7, 1},
                                       {2, 1.2, 2}, {3, 0.9, 2}, {4, 0.7, 2}};
 
+// An engine from before the methods had a type (the baseline the script
+// builds this program on) names them by their codes.
+enum class Method { analytic, gaussian };
+#if __has_include("engine/integrals/integral_method_frame.h")
+void set_method(kalp::CaseStorage& storage, Method method) {
+  storage.integral_method = method == Method::analytic ? kalp::IntegralMethod::analytic : kalp::IntegralMethod::gaussian;
+}
+bool gives_own_count(const kalp::CaseStorage& storage) { return storage.integral_method == kalp::IntegralMethod::gaussian; }
+#else
+void set_method(kalp::CaseStorage& storage, Method method) { storage.method_code = method == Method::analytic ? "ANL" : "GSS"; }
+bool gives_own_count(const kalp::CaseStorage& storage) { return storage.method_code == "GSS"; }
+#endif
+
 const int first_code[] = {0, 1, 4, 9};
 const int code_count[] = {1, 3, 5, 7};
 constexpr int occupied_orbitals = 5;
@@ -80,7 +93,7 @@ kalp::CaseStorage water(const std::vector<Shell>& oxygen, const std::vector<Shel
     }
   }
   kalp::CaseStorage storage;
-  storage.method_code = gaussians == kalp::default_gaussian_count ? "ANL" : "GSS";
+  set_method(storage, gaussians == kalp::default_gaussian_count ? Method::analytic : Method::gaussian);
   storage.nucleus_count = 3;
   storage.basis_count = static_cast<int>(functions.size());
   storage.electron_count = 2 * occupied_orbitals;
@@ -118,7 +131,7 @@ std::vector<kalp::ContractedGaussian> expanded_basis(kalp::CaseStorage& storage)
   NullSink console;
   // The rule the integral phase takes for the case.
   return kalp::expand_basis(storage,
-                            storage.method_code == "GSS" ? kalp::GaussianCountRule::as_given
+                            gives_own_count(storage) ? kalp::GaussianCountRule::as_given
                                                          : kalp::GaussianCountRule::lowered_to_each_orbital,
                             console);
 }

@@ -33,7 +33,7 @@ class NullSink : public kalp::LineSink {
 
 kalp::CaseStorage ten_functions(const std::string& method) {
   kalp::CaseStorage storage;
-  storage.method_code = method;
+  storage.integral_method = kalp::integral_method_named(method).value();
   storage.nucleus_count = 2;
   storage.basis_count = functions;
   storage.electron_count = 2;
@@ -81,7 +81,7 @@ StageTime stage_time(const std::string& method, int threads) {
   setenv("KALP_THREADS", std::to_string(threads).c_str(), 1);
   const double start = kalp::wall_clock_seconds(), processor = processor_seconds();
   kalp::numeric_integrals_driver(storage, progress, [](const kalp::IntegralProgress&) {}, console,
-                                 kalp::sampling_integrators(method));
+                                 kalp::sampling_integrators(kalp::integral_method_named(method).value()));
   return {kalp::wall_clock_seconds() - start, processor_seconds() - processor};
 }
 
@@ -101,7 +101,7 @@ double plain_points_per_second(const std::string& method) {
   const kalp::NumericBasis basis(storage, {});
   kalp::NumericContext context;
   context.current_operator_letter = 'J';
-  kalp::NumericIntegration integration{storage, basis, context, kalp::sampling_integrators(method)};
+  kalp::NumericIntegration integration{storage, basis, context, kalp::sampling_integrators(kalp::integral_method_named(method).value())};
   int visit = 0, sampled = 0;
   const double start = kalp::wall_clock_seconds();
   for (int i = 1; i <= functions; ++i)

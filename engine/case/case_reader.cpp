@@ -1,10 +1,12 @@
 #include "engine/case/case_reader.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/case/case_kinds.h"
+#include "engine/case/centre_numbering.h"
 #include "engine/common/errors.h"
 #include "engine/text/blanks.h"
 #include "engine/text/layout.h"
@@ -50,7 +52,7 @@ class CaseReader {
     read_function_kind_record();
     read_radial_record();
     read_angular_record();
-    if (s_.method_code == "GSS") read_gaussians_record();
+    if (s_.integral_method == IntegralMethod::gaussian) read_gaussians_record();
     read_single_integral_records();
     if (is_generic()) read_polygonal_records();
     if (is_exponential()) s_.polygon_count = '0';
@@ -85,8 +87,10 @@ class CaseReader {
   void read_method_record() {
     begin_record("TIPO DE INTEGRACION Y DE SCF:");
     const FixedFields fields = file_.read_fixed(method_layout);
-    s_.method_code = fields.text(0);
-    if (!is_known_method(s_.method_code)) refuse("METODO DE INTEGRACION NO PREVISTO", s_.method_code);
+    const std::string code = fields.text(0);
+    const std::optional<IntegralMethod> method = integral_method_named(code);
+    if (!method) refuse("METODO DE INTEGRACION NO PREVISTO", code);
+    s_.integral_method = *method;
     s_.convergence_control = static_cast<int>(fields.integer(1));  // I3 holds -99 .. 999
     s_.correlation_keyword = fields.text(2);
   }
@@ -235,6 +239,7 @@ class CaseReader {
       s_.function(i).centre = {file_.to_real(tokens[0]), file_.to_real(tokens[1]), file_.to_real(tokens[2])};
       file_.to_integer(tokens[3]);  // the nucleus the function sits on: checked, not kept
     }
+    number_centres(s_.basis_functions);
   }
 
   void read_occupations(std::vector<int>& occupations) {
@@ -245,7 +250,7 @@ class CaseReader {
   }
 
   void read_occupation_records() {
-    s_.scf_kind = "RHF";
+    s_.scf_kind = ScfKind::closed_shell;
     begin_record("NUMEROS DE OCUPACION ALFA:");
     read_occupations(s_.occupation_alpha);
     begin_record("NUMEROS DE OCUPACION BETA:");
@@ -253,7 +258,7 @@ class CaseReader {
     s_.electron_count = 0;
     for (int i = 1; i <= s_.basis_count; ++i)
       s_.electron_count += s_.occupation_alpha[static_cast<std::size_t>(i - 1)] + s_.occupation_beta[static_cast<std::size_t>(i - 1)];
-    if (s_.occupation_alpha != s_.occupation_beta) s_.scf_kind = "UHF";
+    if (s_.occupation_alpha != s_.occupation_beta) s_.scf_kind = ScfKind::unrestricted;
   }
 
   void read_coefficients(std::string_view caption, const std::vector<int>& occupations, SquareMatrix& coefficients) {
@@ -273,12 +278,12 @@ class CaseReader {
   }
 
   void read_points_record() {
-    if (!samples_points(s_.method_code)) return;
+    if (!samples_points(s_.integral_method)) return;
     begin_record("NUMERO DE PUNTOS DE LA INTEGRACION:");
-    const bool with_seed = samples_with_seed(s_.method_code);
+    const bool with_seed = samples_with_seed(s_.integral_method);
     const std::vector<std::int64_t> values = file_.read_integers(with_seed ? 2 : 1);
     // Fewer points would leave a block, or the error run of "HAM", empty.
-    if (values[0] < least_point_count(s_.method_code)) refuse("NUMERO DE PUNTOS NO VALIDO", std::to_string(values[0]));
+    if (values[0] < least_point_count(s_.integral_method)) refuse("NUMERO DE PUNTOS NO VALIDO", std::to_string(values[0]));
     s_.point_count = values[0];
     if (with_seed) s_.sequence_seed = checked_int(values[1], 1, 9999, "SEMILLA NO VALIDA");
   }

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/case/case_kinds.h"
+
 #include "engine/common/matrix.h"
 #include "engine/common/packed_indices.h"
 
@@ -46,7 +48,7 @@ struct NucleusRecord {
 
 struct CaseStorage {
   // --- Scalars read from the data file ---------------------------------
-  std::string method_code;          // "LEE", "HAS", "HAL", "HAM", "RND", "ANL", "GSS"
+  IntegralMethod integral_method = IntegralMethod::analytic;
   int convergence_control = 0;      // 0 on screen, 1 energy, 2 coefficients, -1 none
   std::string correlation_keyword;  // "MP2" adds MP2
   double convergence_level = 0.0;
@@ -72,7 +74,7 @@ struct CaseStorage {
 
   // --- Derived by the reader -------------------------------------------
   int electron_count = 0;
-  std::string scf_kind;             // "RHF" or "UHF"
+  ScfKind scf_kind = ScfKind::closed_shell;
 
   // --- Case arrays -----------------------------------------------------
   PackedIndex packed_length = 0;

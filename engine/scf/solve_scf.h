@@ -11,12 +11,15 @@ namespace kalp {
 
 // Coincident nuclei are refused before any work; then the steps, made from
 // the storage and the console, iterate under the case's control and level.
+// Leaves hf_total_energy, the electronic energy plus the nuclear repulsion,
+// in the storage.
 template <class Steps>
 ScfResult solve_scf(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {
   const double repulsion = nuclear_repulsion(storage);
   Steps steps(storage, console);
   const ScfIterationResult iteration =
       run_scf_iteration(steps, storage.convergence_control, storage.convergence_level, case_file, summary, console);
+  storage.hf_total_energy = iteration.electronic_energy + repulsion;
   return {iteration, repulsion, steps.previous_orbital_energies()};
 }
 

@@ -82,7 +82,7 @@ class ResultQueue {
 // error run).
 std::vector<std::int64_t> table_point_counts(const CaseStorage& storage) {
   std::vector<std::int64_t> counts{rounded_point_count(storage)};
-  if (storage.method_code == "HAM") counts.push_back(counts.front() / 10);
+  if (storage.integral_method == IntegralMethod::hammersley) counts.push_back(counts.front() / 10);
   return counts;
 }
 
@@ -113,7 +113,7 @@ class StageTables {
     }
     std::size_t slots = 0;
     for (const std::int64_t count : counts)
-      slots += static_cast<std::size_t>(std::max<std::int64_t>(0, SlotPlan::of(sampling_method(storage.method_code), count).slots));
+      slots += static_cast<std::size_t>(std::max<std::int64_t>(0, SlotPlan::of(sampling_method(storage.integral_method), count).slots));
     const std::size_t entry_bytes = SlotNumberStream::entry_bytes + seen.size() * PairPoints::entry_bytes;
     if (slots * entry_bytes <= memory_budget) {
       averages_ = std::make_unique<PairPointTables>(storage, counts, seen.size());

@@ -16,7 +16,7 @@ struct AtomFunction {
 inline kalp::CaseStorage atom_case(double charge, const std::vector<AtomFunction>& functions, int electrons,
                                    std::array<double, 3> position = {}) {
   kalp::CaseStorage storage;
-  storage.method_code = "ANL";
+  storage.integral_method = kalp::IntegralMethod::analytic;
   storage.case_number = 7;
   storage.nucleus_count = 1;
   storage.basis_count = static_cast<int>(functions.size());

@@ -106,10 +106,10 @@ struct PairFixture {
   CaseStorage storage;
   NumericBasis basis{storage, {}};
   NumericContext context;
-  NumericIntegration integration{storage, basis, context, sampling_integrators("HAS")};
+  NumericIntegration integration{storage, basis, context, sampling_integrators(kalp::IntegralMethod::haselgrove)};
 
   explicit PairFixture(double tight_exponent = 1.0) {
-    storage.method_code = "HAS";
+    storage.integral_method = kalp::IntegralMethod::haselgrove;
     storage.basis_count = 3;
     storage.nucleus_count = 1;
     storage.radial_kind = 'E';
