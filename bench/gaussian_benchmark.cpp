@@ -2,18 +2,33 @@
 // two water-shaped molecules, of 30 and of 100 basis functions: integrals,
 // closed-shell SCF and MP2, on one thread and on all cores.
 //
+// The integrals take a user's road, the engine's integral phase with its
+// checkpoints into an integral file (in a scratch folder). These bases
+// hold 4p, 4d, 5d and 5f functions, whose expansions end below 18
+// Gaussians, so a "GSS" case that gives 18 stops before computing; the case
+// that runs at 18 is an "ANL" case of several nuclei, which the engine
+// moves to "GSS" at 18 lowered to each orbital's largest, and that is the
+// case timed. Another count (--gaussians) runs as a "GSS" case that gives it.
+//
 //   build/bench_gaussian_benchmark [30|100]        (both when no argument)
 //   build/bench_gaussian_benchmark 100 --threads 8  on that many threads only
 //   build/bench_gaussian_benchmark 100 --gaussians 6  at another count
 //   build/bench_gaussian_benchmark 30 --psi4-input  the same molecule and
 //       contracted basis as a psi4 input (bench/gaussian_benchmark.sh)
+//
+// bench/gaussian_benchmark.sh also builds this program against an earlier
+// engine, which may not count its primitive quartets.
 #include <chrono>
-#include <ctime>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/case/case_storage.h"
 #include "engine/common/thread_count.h"
@@ -21,7 +36,12 @@
 #include "engine/integrals/angular_codes.h"
 #include "engine/integrals/gaussian/gaussian_integrals.h"
 #include "engine/scf/nuclear_repulsion.h"
+#include "engine/run/integral_phase.h"
 #include "engine/scf/scf_closed_shell.h"
+#if __has_include("engine/integrals/gaussian/primitive_quartet_count.h")
+#include "engine/integrals/gaussian/primitive_quartet_count.h"
+#define KALP_COUNTS_PRIMITIVE_QUARTETS 1
+#endif
 
 namespace {
 
@@ -38,6 +58,19 @@ const std::vector<Shell> oxygen_100{{0, 7.66, 0}, {1, 2.25, 0}, {2, 1.6, 0}, {3,
                                     {2, 2.0, 2}, {3, 1.4, 2}, {4, 1.0, 2}, {3, 1.8, 3}, {4, 1.2, 3}};
 const std::vector<Shell> hydrogen_100{{0, 1.24, 0}, {1, 0.8, 0}, {2, 0.6, 0}, {1, 1.5, 1}, {2, 1.0, 1}, {3, 0.7, 1},
                                       {2, 1.2, 2}, {3, 0.9, 2}, {4, 0.7, 2}};
+
+// An engine from before the methods had a type (the baseline the script
+// builds this program on) names them by their codes.
+enum class Method { analytic, gaussian };
+#if __has_include("engine/integrals/integral_method_frame.h")
+void set_method(kalp::CaseStorage& storage, Method method) {
+  storage.integral_method = method == Method::analytic ? kalp::IntegralMethod::analytic : kalp::IntegralMethod::gaussian;
+}
+bool gives_own_count(const kalp::CaseStorage& storage) { return storage.integral_method == kalp::IntegralMethod::gaussian; }
+#else
+void set_method(kalp::CaseStorage& storage, Method method) { storage.method_code = method == Method::analytic ? "ANL" : "GSS"; }
+bool gives_own_count(const kalp::CaseStorage& storage) { return storage.method_code == "GSS"; }
+#endif
 
 const int first_code[] = {0, 1, 4, 9};
 const int code_count[] = {1, 3, 5, 7};
@@ -60,7 +93,7 @@ kalp::CaseStorage water(const std::vector<Shell>& oxygen, const std::vector<Shel
     }
   }
   kalp::CaseStorage storage;
-  storage.integral_method = kalp::IntegralMethod::gaussian;
+  set_method(storage, gaussians == kalp::default_gaussian_count ? Method::analytic : Method::gaussian);
   storage.nucleus_count = 3;
   storage.basis_count = static_cast<int>(functions.size());
   storage.electron_count = 2 * occupied_orbitals;
@@ -96,28 +129,60 @@ double seconds(Work work) {
 
 std::vector<kalp::ContractedGaussian> expanded_basis(kalp::CaseStorage& storage) {
   NullSink console;
-  return kalp::expand_basis(storage, kalp::GaussianCountRule::lowered_to_each_orbital, console);
+  // The rule the integral phase takes for the case.
+  return kalp::expand_basis(storage,
+                            gives_own_count(storage) ? kalp::GaussianCountRule::as_given
+                                                         : kalp::GaussianCountRule::lowered_to_each_orbital,
+                            console);
 }
+
+// A folder of its own for the integral file, removed with everything in it.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string name = (std::filesystem::temp_directory_path() / "gaussian_benchmark_XXXXXX").string();
+    if (::mkdtemp(name.data()) == nullptr) {
+      std::perror("mkdtemp");
+      std::exit(1);
+    }
+    path_ = name;
+  }
+  ~ScratchFolder() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 struct Timings {
   double integrals, integral_cpu, scf, mp2;
+  std::int64_t primitive_quartets;  // -1 where the engine does not count them
   int iterations;
   bool converged;
   double total_energy, correlation_energy;
 };
 
+std::int64_t primitive_quartets_so_far() {
+#ifdef KALP_COUNTS_PRIMITIVE_QUARTETS
+  return kalp::computed_primitive_quartets();
+#else
+  return -1;
+#endif
+}
+
 Timings run_case(kalp::CaseStorage storage, int threads) {
   ::setenv("KALP_THREADS", std::to_string(threads).c_str(), 1);
   NullSink sink;
   kalp::Console console{sink, [] { return std::optional<std::string>{}; }};
+  const ScratchFolder folder;
+  storage.integral_file_name = "WATER.INT";
+  storage.integral_file_path = folder.path() / storage.integral_file_name;
   Timings t{};
-  kalp::IntegralProgress progress;
+  const std::int64_t quartets_before = primitive_quartets_so_far();
   const std::clock_t cpu_start = std::clock();
-  t.integrals = seconds([&] {
-    kalp::gaussian_integrals_driver(storage, progress, [](const kalp::IntegralProgress&) {}, sink,
-                                    kalp::GaussianCountRule::lowered_to_each_orbital);
-  });
+  t.integrals = seconds([&] { kalp::run_integral_phase(storage, console); });
   t.integral_cpu = static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
+  t.primitive_quartets = quartets_before < 0 ? -1 : primitive_quartets_so_far() - quartets_before;
   kalp::ScfResult scf;
   t.scf = seconds([&] { scf = kalp::scf_closed_shell(storage, sink, sink, console); });
   t.iterations = scf.iteration.iteration;
@@ -140,6 +205,10 @@ void run(const char* name, const kalp::CaseStorage& storage, const std::vector<i
     std::printf("  %7d %9.2f s (%9.2f s) %8.2f s %8.2f s %8.2f s   %.10f  %.10f  %d%s\n", threads, t.integrals,
                 t.integral_cpu, t.scf, t.mp2, t.integrals + t.scf + t.mp2, t.total_energy, t.correlation_energy,
                 t.iterations, t.converged ? "" : " NOT CONVERGED");
+    if (t.primitive_quartets >= 0)
+      std::printf("          %.4e primitive quartets, %.4e per cpu second, %.4e per second\n",
+                  static_cast<double>(t.primitive_quartets), static_cast<double>(t.primitive_quartets) / t.integral_cpu,
+                  static_cast<double>(t.primitive_quartets) / t.integrals);
     std::fflush(stdout);
   }
 }

@@ -1,29 +1,84 @@
 #!/usr/bin/env bash
-# The Gaussian benchmark (bench_gaussian_benchmark) and, where psi4 is
-# installed, psi4 on the same molecule and contracted basis in the same
-# run, on one thread and on all cores, with the ratios of wall times
-# (kalp's integrals + SCF + MP2 against psi4's energy call) and of CPU
-# times (kalp's integral CPU time + SCF + MP2), steadier where other work
-# shares the machine. psi4 is given
-# PSI4_TIMEOUT seconds (default 900) per run: on the 100-function case it
-# takes hours, and a bound then says how far ahead kalp is at least.
+# The Gaussian benchmark (bench_gaussian_benchmark) of this tree against the
+# same benchmark built on the engine of a baseline commit, and, where psi4
+# is installed, psi4 on the same molecule and contracted basis.
 #
-# Usage: bench/gaussian_benchmark.sh [30|100]   (both when no argument)
+# The baseline is built from `git archive` in a folder of its own, with this
+# tree's bench/gaussian_benchmark.cpp in place of its own, so that both time
+# the same road. The two run in turn in the same session; the script prints
+# both tables, the ratio of the integrals' CPU seconds (which the load of a
+# shared machine disturbs less than wall time) and the energies' differences.
+#
+# psi4 runs on one thread and on all cores, with the ratios of wall times
+# (kalp's integrals + SCF + MP2 against psi4's energy call) and of CPU times
+# (kalp's integral CPU time + SCF + MP2), and is given PSI4_TIMEOUT seconds
+# (default 900) per run: on the 100-function case it takes hours, and a
+# bound then says how far ahead kalp is at least.
+#
+# Usage: bench/gaussian_benchmark.sh [30|100] [baseline-commit]
+#   (both sizes when no size is given; baseline 3b03cb6)
+#   THREADS=4 bench/gaussian_benchmark.sh 100   on 4 threads only
+#   GAUSSIANS=6 bench/gaussian_benchmark.sh 30  at another count
+#   BASELINE=none                                this tree alone
 set -euo pipefail
 cd "$(dirname "$0")/.."
+sizes=${1:-30 100}
+baseline=${2:-${BASELINE:-3b03cb6}}
 build=${BUILD_DIR:-build}
-cmake --build "$build" --target bench_gaussian_benchmark -j 4 >/dev/null
+cmake --build "$build" --target bench_gaussian_benchmark -j "${JOBS:-3}" >/dev/null
 bench=$build/bench_gaussian_benchmark
+bench_options=()
+[ -n "${THREADS:-}" ] && bench_options=(--threads "$THREADS")
+[ -n "${GAUSSIANS:-}" ] && bench_options+=(--gaussians "$GAUSSIANS")
+
+if [ "$baseline" != none ]; then
+  ab=$build/gaussian_ab
+  if [ "$(cat "$ab/commit" 2>/dev/null)" != "$baseline" ]; then
+    rm -rf "$ab"
+    mkdir -p "$ab/baseline-source"
+    git archive "$baseline" | tar -x -C "$ab/baseline-source"
+    cmake -S "$ab/baseline-source" -B "$ab/baseline" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG" -DBUILD_TESTING=OFF >/dev/null
+    echo "$baseline" >"$ab/commit"
+  fi
+  cmp -s bench/gaussian_benchmark.cpp "$ab/baseline-source/bench/gaussian_benchmark.cpp" ||
+    cp bench/gaussian_benchmark.cpp "$ab/baseline-source/bench/gaussian_benchmark.cpp"
+  cmake --build "$ab/baseline" --target bench_gaussian_benchmark -j "${JOBS:-3}" >/dev/null
+  baseline_bench=$ab/baseline/bench_gaussian_benchmark
+fi
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cores=$(nproc)
 psi4_timeout=${PSI4_TIMEOUT:-900}
 # Run in the scratch folder: psi4 leaves timer.dat where it runs.
 has_psi4() { (cd "$work" && /usr/bin/python3 -c 'import sys; sys.path.insert(0, "/usr/lib/x86_64-linux-gnu"); import psi4' 2>/dev/null); }
+# The table lines of a run: threads, wall, cpu, ..., E(HF), E(MP2).
+table() { awk '$1 ~ /^[0-9]+$/ && $2 ~ /^[0-9.]+$/ { $1 = $1; print }' "$1"; }
 
-for size in ${1:-30 100}; do
+for size in $sizes; do
   echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-  "$bench" "$size" | tee "$work/kalp.txt"
+  if [ "$baseline" != none ]; then
+    echo "baseline $baseline:"
+    "$baseline_bench" "$size" "${bench_options[@]}" | tee "$work/baseline.txt"
+    echo "load average between: $(cut -d' ' -f1-3 /proc/loadavg)"
+    echo "this tree ($(git rev-parse --short HEAD)):"
+  fi
+  "$bench" "$size" "${bench_options[@]}" | tee "$work/kalp.txt"
+  if [ "$baseline" != none ]; then
+    echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+    # Lines of the same thread count side by side: the thread count, then
+    # the baseline's fields 2.. (cpu in 5, E(HF) in 13, E(MP2) in 14), then
+    # this tree's, o fields further on.
+    join <(table "$work/baseline.txt" | cut -d' ' -f1-14 | sort -k1,1) \
+      <(table "$work/kalp.txt" | cut -d' ' -f1-14 | sort -k1,1) | sort -n | awk '{
+        o = (NF - 1) / 2
+        d_hf = $(13 + o) - $13; if (d_hf < 0) d_hf = -d_hf
+        d_mp2 = $(14 + o) - $14; if (d_mp2 < 0) d_mp2 = -d_mp2
+        printf "  %2d threads: integral cpu %.2f s against %.2f s, %.3f of the baseline (%.2fx); |dE(HF)| %.1e, |dE(MP2)| %.1e\n",
+          $1, $(5 + o), $5, $(5 + o) / $5, $5 / $(5 + o), d_hf, d_mp2
+      }'
+  fi
   if ! has_psi4; then
     echo "  psi4 not installed: no comparison"
     continue
@@ -32,6 +87,7 @@ for size in ${1:-30 100}; do
   for threads in 1 "$cores"; do
     kalp_total=$(awk -v t="$threads" '$1 == t && $2 ~ /^[0-9.]+$/ { print $11; exit }' "$work/kalp.txt")
     kalp_cpu=$(awk -v t="$threads" '$1 == t && $2 ~ /^[0-9.]+$/ { print $5 + $7 + $9; exit }' "$work/kalp.txt")
+    [ -n "$kalp_total" ] || continue
     if timeout "$psi4_timeout" /usr/bin/python3 bench/gaussian_psi4.py "$work/psi4.in" "$threads" >"$work/psi4.txt"; then
       wall=$(awk '$1 == "wall" { print $2 }' "$work/psi4.txt")
       cpu=$(awk '$1 == "cpu" { print $2 }' "$work/psi4.txt")

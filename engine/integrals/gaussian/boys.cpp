@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/integrals/gaussian/boys_coefficients.h"
+#include "engine/integrals/gaussian/lanes.h"
 
 namespace kalp {
 namespace {
@@ -44,7 +45,9 @@ constexpr double asymptotic_start = 70.0;
 constexpr int taylor_terms = 8;
 constexpr double table_step = 0.1;
 constexpr int table_points = 701;  // 0 .. 70
-constexpr int table_orders = 17 + taylor_terms - 1;
+// F_0 .. F_16 in groups of four orders, and the orders their series reach.
+constexpr std::size_t order_groups = (17 + lane_count - 1) / lane_count;
+constexpr int table_orders = static_cast<int>(order_groups * lane_count) + taylor_terms - 1;
 
 // F_m(t) = e^-t sum_i (2t)^i / ((2m+1)(2m+3)...(2m+2i+1)), positive terms.
 double boys_series(int m, long double t) {
@@ -96,6 +99,12 @@ BoysValues boys_f0_to_f16(double t) {
 }
 
 void boys_f0_to_fn(double t, std::span<double> F) {
+  std::array<Lanes, 17> values;
+  boys_f0_to_fn(Lanes(t), std::span<Lanes>(values.data(), F.size()));
+  for (std::size_t m = 0; m < F.size(); ++m) F[m] = values[m][0];
+}
+
+void boys_f0_to_fn(const Lanes& t, std::span<Lanes> F) {
   static constexpr auto reciprocal_factorial = [] {
     std::array<double, taylor_terms> factors{};
     double factorial = 1.0;
@@ -105,23 +114,38 @@ void boys_f0_to_fn(double t, std::span<double> F) {
     }
     return factors;
   }();
-  if (t >= asymptotic_start) {
-    F[0] = half_sqrt_pi / std::sqrt(t);
-    for (std::size_t m = 0; m + 1 < F.size(); ++m) F[m + 1] = F[m] * static_cast<double>(2 * m + 1) / (2.0 * t);
-    return;
-  }
   const BoysTable& table = boys_table();
-  const auto k = static_cast<std::size_t>(std::max(0.0, t) * (1.0 / table_step) + 0.5);
-  const double* row = table[k].data();
+  std::array<const double*, lane_count> row{};
+  Lanes minus_delta;
+  for (std::size_t lane = 0; lane < lane_count; ++lane) {
+    const double t_lane = t[lane];
+    if (t_lane >= asymptotic_start) {
+      // F_0 = sqrt(pi / t) / 2, upward by F_(m+1) = (2m + 1) F_m / (2t).
+      double value = half_sqrt_pi / std::sqrt(t_lane);
+      for (std::size_t m = 0; m < F.size(); ++m) {
+        F[m].set(lane, value);
+        value = value * static_cast<double>(2 * m + 1) / (2.0 * t_lane);
+      }
+      minus_delta.set(lane, 0.0);
+      continue;
+    }
+    const auto k = static_cast<std::size_t>(std::max(0.0, t_lane) * (1.0 / table_step) + 0.5);
+    row[lane] = table[k].data();
+    minus_delta.set(lane, static_cast<double>(k) * table_step - t_lane);
+  }
   // Every order from its own series: no exp(-t), and no chain between orders.
-  const double minus_delta = static_cast<double>(k) * table_step - t;
-  std::array<double, taylor_terms> weight;
-  double power = 1.0;
+  std::array<Lanes, taylor_terms> weight;
+  Lanes power(1.0);
   for (std::size_t j = 0; j < taylor_terms; ++j, power *= minus_delta) weight[j] = power * reciprocal_factorial[j];
-  for (std::size_t m = 0; m < F.size(); ++m) {
-    double value = 0.0;
-    for (std::size_t j = taylor_terms; j-- > 0;) value += weight[j] * row[m + j];
-    F[m] = value;
+  // Each F_m sums its terms from the highest down, four orders side by
+  // side (the table's last orders fill the last four).
+  for (std::size_t lane = 0; lane < lane_count; ++lane) {
+    if (row[lane] == nullptr) continue;
+    for (std::size_t first = 0; first < F.size(); first += lane_count) {
+      Lanes value(0.0);
+      for (std::size_t j = taylor_terms; j-- > 0;) value += weight[j][lane] * load_lanes(row[lane] + first + j);
+      for (std::size_t m = first; m < std::min(first + lane_count, F.size()); ++m) F[m].set(lane, value[m - first]);
+    }
   }
 }
 

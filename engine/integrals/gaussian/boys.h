@@ -8,6 +8,8 @@
 #include <array>
 #include <span>
 
+#include "engine/integrals/gaussian/lanes.h"
+
 namespace kalp {
 
 using BoysValues = std::array<double, 17>;  // F_0 .. F_16
@@ -22,5 +24,8 @@ BoysValues boys_f0_to_f16(double t);
 // (eight terms, truncation below 1e-15 relative), the table summed once
 // from the power series. Far arguments as above.
 void boys_f0_to_fn(double t, std::span<double> F);
+
+// The same for the four arguments of t, each in its lane of F[m].
+void boys_f0_to_fn(const Lanes& t, std::span<Lanes> F);
 
 }  // namespace kalp

@@ -3,11 +3,15 @@
 // McMurchie-Davidson scheme, from R^(n)_000 = (-2 alpha)^n F_n(alpha |PQ|^2)
 // [Helgaker, Jorgensen and Olsen, Molecular Electronic-Structure Theory,
 // 9.9.18]. The recursion's order of steps is laid down once for each L, so
-// a primitive quartet only runs through it.
+// a primitive quartet only runs through it, four of them side by side
+// (lanes.h).
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
+
+#include "engine/integrals/gaussian/lanes.h"
 
 namespace kalp {
 
@@ -23,22 +27,26 @@ constexpr std::size_t hermite_count(int L) { return static_cast<std::size_t>((L 
 
 class HermiteCoulomb {
  public:
-  explicit HermiteCoulomb(int L);
-  // Fills scale R_tuv for the pair of exponent alpha = p q / (p + q), PQ = P - Q.
-  void compute(double alpha, const std::array<double, 3>& PQ, double scale);
+  explicit HermiteCoulomb(int L);  // 1 <= L <= 12
+  // Fills scale R_tuv in each lane, for the pair of exponent
+  // alpha = p q / (p + q) and PQ = P - Q.
+  void compute(const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale);
   // R_tuv at hermite_position(t, u, v).
-  const double* values() const { return r_.data(); }
+  const Lanes* values() const { return r_.data(); }
 
  private:
   struct Step {
     std::uint16_t target, lower, lowest;  // R^(n)_tuv from R^(n+1) one and two below along `axis`
-    std::uint8_t lowest_factor;           // t - 1 (or u - 1, v - 1)
     std::uint8_t axis;
+    double lowest_factor;                 // t - 1 (or u - 1, v - 1)
   };
   int L_;
   std::size_t width_;  // Hermite indices per order n
   std::vector<Step> steps_;
-  std::vector<double> r_;
+  // For each order t + u + v from 1: where its first steps along their
+  // axis end, and where all its steps end.
+  std::vector<std::pair<std::size_t, std::size_t>> orders_;
+  std::vector<Lanes> r_;
 };
 
 }  // namespace kalp

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
-
 
 namespace kalp {
 namespace {
@@ -35,28 +35,31 @@ class HermiteAxis {
   std::vector<double> e_;
 };
 
-// The c of the first primitive pair; the others' terms follow the same
-// pattern (the zeros of E do not depend on p on one centre).
+// The c of the first primitive pair; the others' coefficients follow the
+// same pattern (the zeros of E do not depend on p on one centre).
 void one_centre_coefficients(ShellPair& pair) {
   const double two_p = 2.0 * pair.primitives.front().p;
-  for (const HermiteTerm& term : pair.terms_of(0)) {
-    const Monomial& h = pair.used[term.used];
-    pair.one_centre_terms.push_back({term.component, term.used, term.value * std::pow(two_p, (pair.L + h[0] + h[1] + h[2]) / 2)});
+  const double* values = pair.values_of(0);
+  for (std::size_t t = 0; t < pair.places.size(); ++t) {
+    const HermitePlace& place = pair.places[t];
+    const Monomial& h = pair.used[place.used];
+    pair.one_centre_terms.push_back(
+        {place.component, place.used, values[t] * std::pow(two_p, (pair.L + h[0] + h[1] + h[2]) / 2)});
   }
 }
 
 }  // namespace
 
-std::vector<Monomial> cartesian_monomials(int l) {
-  std::vector<Monomial> monomials;
-  for (int px = l; px >= 0; --px)
-    for (int py = l - px; py >= 0; --py) monomials.push_back({px, py, l - px - py});
-  return monomials;
-}
-
 ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b) {
-  const std::vector<Monomial> ma = cartesian_monomials(a.l), mb = cartesian_monomials(b.l);
-  ShellPair pair{a.l, b.l, a.l + b.l, ma.size() * mb.size(), {}, {}, {}, {}, a.centre == b.centre, {}};
+  const bool one_centre = a.centre == b.centre;
+  ShellPair pair{a.l,       b.l, a.l + b.l, cartesian_monomials(a.l).size() * cartesian_monomials(b.l).size(),
+                 HorizontalTransfer(a.l, b.l, a.centre, b.centre, one_centre),
+                 {},        {},  {},        {},
+                 one_centre, {}};
+  // The transferred functions sit on T, the centre of the shell of higher l.
+  const GaussianShell& T = a.l >= b.l ? a : b;
+  const GaussianShell& O = a.l >= b.l ? b : a;
+  const std::vector<Monomial>& transferred = pair.transfer.transferred();
   std::vector<Monomial> hermite;
   for (int N = 0; N <= pair.L; ++N)
     for (const Monomial& h : cartesian_monomials(N)) hermite.push_back(h);
@@ -64,7 +67,7 @@ ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b) {
   double AB2 = 0.0;
   for (std::size_t x = 0; x < 3; ++x) AB2 += (a.centre[x] - b.centre[x]) * (a.centre[x] - b.centre[x]);
   std::vector<PrimitivePair> primitives;
-  std::vector<std::vector<double>> coefficients;  // [component pair][Hermite index], dense
+  std::vector<std::vector<double>> coefficients;  // [transferred function][Hermite index], dense
   for (const GaussianPrimitive& ga : a.primitives) {
     for (const GaussianPrimitive& gb : b.primitives) {
       PrimitivePair primitive;
@@ -73,17 +76,16 @@ ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b) {
         primitive.P[x] = (ga.exponent * a.centre[x] + gb.exponent * b.centre[x]) / primitive.p;
       primitive.prefactor = ga.coefficient * gb.coefficient * std::exp(-ga.exponent * gb.exponent / primitive.p * AB2);
       primitive.bound = std::fabs(primitive.prefactor) * std::pow(primitive.p, -1.25) * bound_scale;
+      // E^(e0) of (x - T)^e [Helgaker et al., 9.5.6].
       const std::array<HermiteAxis, 3> axes{
-          HermiteAxis(a.l, b.l, primitive.p, primitive.P[0] - a.centre[0], primitive.P[0] - b.centre[0]),
-          HermiteAxis(a.l, b.l, primitive.p, primitive.P[1] - a.centre[1], primitive.P[1] - b.centre[1]),
-          HermiteAxis(a.l, b.l, primitive.p, primitive.P[2] - a.centre[2], primitive.P[2] - b.centre[2])};
+          HermiteAxis(pair.L, 0, primitive.p, primitive.P[0] - T.centre[0], primitive.P[0] - O.centre[0]),
+          HermiteAxis(pair.L, 0, primitive.p, primitive.P[1] - T.centre[1], primitive.P[1] - O.centre[1]),
+          HermiteAxis(pair.L, 0, primitive.p, primitive.P[2] - T.centre[2], primitive.P[2] - O.centre[2])};
       std::vector<double> E;
-      E.reserve(pair.components * hermite.size());
-      for (const Monomial& ca : ma)
-        for (const Monomial& cb : mb)
-          for (const Monomial& h : hermite)
-            E.push_back(axes[0].get(ca[0], cb[0], h[0]) * axes[1].get(ca[1], cb[1], h[1]) *
-                        axes[2].get(ca[2], cb[2], h[2]));
+      E.reserve(transferred.size() * hermite.size());
+      for (const Monomial& e : transferred)
+        for (const Monomial& h : hermite)
+          E.push_back(axes[0].get(e[0], 0, h[0]) * axes[1].get(e[1], 0, h[1]) * axes[2].get(e[2], 0, h[2]));
       primitives.push_back(primitive);
       coefficients.push_back(std::move(E));
     }
@@ -97,20 +99,26 @@ ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b) {
   std::vector<std::uint16_t> used_place(hermite.size(), unused);
   for (std::size_t h = 0; h < hermite.size(); ++h)
     for (const std::vector<double>& E : coefficients)
-      for (std::size_t component = 0; component < pair.components; ++component)
+      for (std::size_t component = 0; component < transferred.size(); ++component)
         if (used_place[h] == unused && E[component * hermite.size() + h] != 0.0) {
           used_place[h] = static_cast<std::uint16_t>(pair.used.size());
           pair.used.push_back(hermite[h]);
         }
+  constexpr std::size_t no_place = SIZE_MAX;
+  std::vector<std::size_t> place_of;  // by transferred function, then Hermite index
+  for (std::size_t component = 0; component < transferred.size(); ++component)
+    for (std::size_t h = 0; h < hermite.size(); ++h) {
+      const bool any = std::any_of(coefficients.begin(), coefficients.end(), [&](const std::vector<double>& E) {
+        return E[component * hermite.size() + h] != 0.0;
+      });
+      if (any) pair.places.push_back({static_cast<std::uint16_t>(component), used_place[h]});
+      place_of.push_back(any ? pair.places.size() - 1 : no_place);
+    }
   for (const std::size_t k : order) {
     pair.primitives.push_back(primitives[k]);
-    pair.first_term.push_back(pair.terms.size());
-    for (std::size_t component = 0; component < pair.components; ++component)
-      for (std::size_t h = 0; h < hermite.size(); ++h)
-        if (const double value = coefficients[k][component * hermite.size() + h]; value != 0.0)
-          pair.terms.push_back({static_cast<std::uint16_t>(component), used_place[h], value});
+    for (std::size_t c = 0; c < coefficients[k].size(); ++c)
+      if (place_of[c] != no_place) pair.values.push_back(coefficients[k][c]);
   }
-  pair.first_term.push_back(pair.terms.size());
   if (pair.one_centre) one_centre_coefficients(pair);
   return pair;
 }

@@ -4,14 +4,16 @@
 // in: each primitive pair's exponent sum p, product centre P, prefactor
 // c_a c_b exp(-alpha beta |AB|^2 / p) and Hermite coefficients E
 // [McMurchie and Davidson, J. Comput. Phys. 26 (1978) 218; Helgaker,
-// Jorgensen and Olsen, Molecular Electronic-Structure Theory, 9.5].
+// Jorgensen and Olsen, Molecular Electronic-Structure Theory, 9.5], those
+// of the functions the horizontal recurrence starts from
+// (horizontal_transfer.h).
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "engine/integrals/gaussian/gaussian_basis.h"
+#include "engine/integrals/gaussian/horizontal_transfer.h"
 
 namespace kalp {
 
@@ -20,11 +22,6 @@ struct GaussianShell {
   std::array<double, 3> centre;
   std::vector<GaussianPrimitive> primitives;
 };
-
-using Monomial = std::array<int, 3>;  // powers of x, y, z
-
-// x^l, x^(l-1) y, ..., z^l: px from l down, then py from l - px down.
-std::vector<Monomial> cartesian_monomials(int l);
 
 struct PrimitivePair {
   double p;
@@ -36,33 +33,43 @@ struct PrimitivePair {
   double bound;
 };
 
-// One Hermite coefficient E_tuv of a component pair of one primitive pair
-// (x - A)^i (x - B)^j exp(...) = K sum E_tuv Lambda_tuv, the Hermite index
-// given by its place in ShellPair::used. Coefficients that are 0 (on one
-// centre about half of them along each axis) are left out.
+// One Hermite coefficient E_tuv of a transferred function of one primitive
+// pair, (x - T)^e exp(...) = K sum E_tuv Lambda_tuv, the Hermite index
+// given by its place in ShellPair::used.
 struct HermiteTerm {
-  std::uint16_t component;  // Cartesian component pair, a's major
+  std::uint16_t component;  // the transferred function
   std::uint16_t used;
   double value;
+};
+
+// Where a term lies: its transferred function and Hermite index.
+struct HermitePlace {
+  std::uint16_t component;
+  std::uint16_t used;
 };
 
 struct ShellPair {
   int la, lb;
   int L;                       // la + lb
-  std::size_t components;
+  std::size_t components;      // Cartesian component pairs
+  HorizontalTransfer transfer;
   std::vector<PrimitivePair> primitives;  // largest bound first
   std::vector<Monomial> used;  // the Hermite indices with a term in some primitive pair
-  std::vector<HermiteTerm> terms;          // by primitive pair
-  std::vector<std::size_t> first_term;     // of each primitive pair, and the end
+  // Every primitive pair's coefficients on one pattern, so that several
+  // pairs go through the same terms side by side: the places where some
+  // pair has a coefficient other than 0 (on one centre about half of them
+  // along each axis are 0 in all), by transferred function, then Hermite
+  // index; pair k's coefficient at place t is values[k * places.size() + t].
+  std::vector<HermitePlace> places;
+  std::vector<double> values;
   // Both shells on one centre: P = A for every primitive pair and
   // E_tuv = c_tuv (2p)^(-(L + t + u + v) / 2), the c the same for all of
-  // them. These are the c, in the terms' order.
+  // them. These are the c at the places, in their order.
   bool one_centre;
   std::vector<HermiteTerm> one_centre_terms;
 
-  std::span<const HermiteTerm> terms_of(std::size_t primitive) const {
-    return {terms.data() + first_term[primitive], terms.data() + first_term[primitive + 1]};
-  }
+  std::size_t transferred() const { return transfer.transferred().size(); }
+  const double* values_of(std::size_t primitive) const { return values.data() + primitive * places.size(); }
 };
 
 ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/integrals/gaussian/boys.h"
 #include "engine/integrals/gaussian/hermite_coulomb.h"
+#include "engine/integrals/gaussian/primitive_quartet_count.h"
 #include "engine/integrals/gaussian/solid_harmonics.h"
 
 namespace kalp {
@@ -49,21 +51,23 @@ const HarmonicRows& harmonic_rows_of(int l) {
 double ssss_integral(const ShellPair& bra, const ShellPair& ket, double screening_threshold) {
   const double limit = screening_threshold * bound_margin;
   double sum = 0.0;
+  std::int64_t computed = 0;
   for (const PrimitivePair& P : bra.primitives) {
     for (const PrimitivePair& Q : ket.primitives) {
       if (P.bound * Q.bound < limit) break;
       const double W = prefactor(P, Q);
       if (std::fabs(W) < screening_threshold) continue;
       const std::array<double, 3> PQ = separation(P, Q);
+      ++computed;
       sum += W * boys_f0(P.p * Q.p / (P.p + Q.p) * (PQ[0] * PQ[0] + PQ[1] * PQ[1] + PQ[2] * PQ[2]));
     }
   }
+  count_primitive_quartets(computed);
   return sum;
 }
 
 double general_work(const ShellPair& bra, const ShellPair& ket) {
-  const double ket_terms = static_cast<double>(ket.terms.size()) / static_cast<double>(ket.primitives.size());
-  return ket_terms * static_cast<double>(bra.used.size() + 1);
+  return static_cast<double>(ket.places.size()) * static_cast<double>(bra.used.size() + 1);
 }
 
 // A ket on one centre sums R over its primitive pairs once for each
@@ -80,84 +84,165 @@ double work_per_primitive_quartet(const ShellPair& bra, const ShellPair& ket) {
   return sums_ket_over_primitives(bra, ket) ? one_centre_work(bra, ket) : general_work(bra, ket);
 }
 
-// X[component][h] += (-1)^|k| value R_(h+k), R from `source(term)`.
-template <class Source>
-void add_ket_terms(std::span<const HermiteTerm> terms, const std::vector<std::uint16_t>& sum_position,
-                   const std::vector<double>& ket_sign, std::size_t bra_used, std::vector<double>& X, Source source) {
-  for (const HermiteTerm& term : terms) {
-    const double factor = ket_sign[term.used] * term.value;
-    const std::uint16_t* position = &sum_position[term.used * bra_used];
-    const double* r = source(term);
-    double* x = &X[term.component * bra_used];
-    for (std::size_t h = 0; h < bra_used; ++h) x[h] += factor * r[position[h]];
+// x^n by repeated products: pow would cost more than the sum it weights.
+double integer_power(double x, int n) {
+  double value = 1.0;
+  for (int i = 0; i < n; ++i) value *= x;
+  return value;
+}
+
+// Where R_(h+k) lies for each used k of the ket (major) and h of the bra,
+// and the sign (-1)^|k|.
+struct KetShifts {
+  std::vector<std::uint16_t> position;
+  std::vector<double> sign;
+};
+
+KetShifts ket_shifts(const ShellPair& bra, const ShellPair& ket) {
+  KetShifts shifts{std::vector<std::uint16_t>(ket.used.size() * bra.used.size()), std::vector<double>(ket.used.size())};
+  for (std::size_t k = 0; k < ket.used.size(); ++k) {
+    const Monomial& y = ket.used[k];
+    shifts.sign[k] = (y[0] + y[1] + y[2]) % 2 != 0 ? -1.0 : 1.0;
+    for (std::size_t h = 0; h < bra.used.size(); ++h) {
+      const Monomial& x = bra.used[h];
+      shifts.position[k * bra.used.size() + h] =
+          static_cast<std::uint16_t>(hermite_position(x[0] + y[0], x[1] + y[1], x[2] + y[2]));
+    }
+  }
+  return shifts;
+}
+
+// X[component][h] += factor R_(h+k) for every term over the bra's Hermite
+// indices h, in lanes or not; factor holds the sign of k, and R comes from
+// `source(term)`.
+template <class Value, class Source>
+void add_ket_terms(const std::vector<HermitePlace>& places, const Value* factors, const KetShifts& shifts,
+                   std::size_t bra_used, Value* X, Source source) {
+  for (std::size_t t = 0; t < places.size(); ++t) {
+    const Value factor = factors[t];
+    const std::uint16_t* shifted = &shifts.position[places[t].used * bra_used];
+    const Value* R = source(t);
+    Value* x = &X[places[t].component * bra_used];
+    for (std::size_t h = 0; h < bra_used; ++h) x[h] += factor * R[shifted[h]];
   }
 }
 
-// The Cartesian block (bra component pair, ket component pair). For each
-// bra primitive pair P, every ket primitive pair Q adds its terms into
-//   X[ket component][bra Hermite index] = sum_Q W sum_k (-1)^|k| E^Q_k R_(h+k),
-// and P's own terms then turn X into the block. A ket on one centre first
-// sums (2q)^(-(L + |k|) / 2) W R over Q, for each order |k|, and adds its
-// terms once per P.
-std::vector<double> cartesian_integrals(const ShellPair& bra, const ShellPair& ket, double screening_threshold) {
+// A ket primitive pair that passes the screening against the bra's, with
+// its prefactor.
+struct KeptKet {
+  std::size_t q;
+  double W;
+};
+
+// The block (bra transferred function, ket transferred function). For each
+// bra primitive pair P, the ket primitive pairs Q it is not screened
+// against, four at a time in lanes, add their terms into
+//   X[ket function][bra Hermite index] = sum_Q W sum_k (-1)^|k| E^Q_k R_(h+k),
+// and P's own terms then turn X, its lanes summed, into the block
+// [Helgaker et al., 9.9.33]. A ket on one centre first sums
+// (2q)^(-(L + |k|) / 2) W R over Q, for each order |k|, and adds its terms
+// once per P.
+std::vector<double> transferred_integrals(const ShellPair& bra, const ShellPair& ket, double screening_threshold) {
   const double limit = screening_threshold * bound_margin;
   const std::size_t bra_used = bra.used.size();
+  const std::size_t ket_places = ket.places.size();
   HermiteCoulomb R(bra.L + ket.L);
-  // Where R_(h+k) lies for each used k (major) and h, and the sign of k.
-  std::vector<std::uint16_t> sum_position(ket.used.size() * bra_used);
-  std::vector<double> ket_sign(ket.used.size());
-  for (std::size_t k = 0; k < ket.used.size(); ++k) {
-    const Monomial& y = ket.used[k];
-    ket_sign[k] = (y[0] + y[1] + y[2]) % 2 != 0 ? -1.0 : 1.0;
-    for (std::size_t h = 0; h < bra_used; ++h) {
-      const Monomial& x = bra.used[h];
-      sum_position[k * bra_used + h] = static_cast<std::uint16_t>(hermite_position(x[0] + y[0], x[1] + y[1], x[2] + y[2]));
-    }
-  }
+  const KetShifts shifts = ket_shifts(bra, ket);
   const bool summed = sums_ket_over_primitives(bra, ket);
   const std::size_t width = hermite_count(bra.L + ket.L);
-  std::vector<double> sums(summed ? static_cast<std::size_t>(ket.L / 2 + 1) * width : 0);
-  const auto sum_of_order = [&](const HermiteTerm& term) {
-    const Monomial& k = ket.used[term.used];
-    return &sums[static_cast<std::size_t>((k[0] + k[1] + k[2]) / 2) * width];
+  const std::size_t orders = static_cast<std::size_t>(ket.L / 2 + 1);
+  std::vector<Lanes> sums(summed ? orders * width : 0);
+  std::vector<double> summed_over_lanes(sums.size());
+  std::vector<double> one_centre_factors;
+  for (const HermiteTerm& term : ket.one_centre_terms) one_centre_factors.push_back(shifts.sign[term.used] * term.value);
+  const auto sums_of_order = [&](std::size_t t) {
+    const Monomial& k = ket.used[ket.places[t].used];
+    return &summed_over_lanes[static_cast<std::size_t>((k[0] + k[1] + k[2]) / 2) * width];
   };
 
-  std::vector<double> cartesian(bra.components * ket.components, 0.0);
-  std::vector<double> X(ket.components * bra_used);
+  const std::size_t ket_functions = ket.transferred();
+  std::vector<double> transferred(bra.transferred() * ket_functions, 0.0);
+  std::vector<Lanes> X(summed ? 0 : ket_functions * bra_used);
+  std::vector<double> X_summed(ket_functions * bra_used);
+  std::vector<Lanes> factors(summed ? 0 : ket_places);
+  std::vector<KeptKet> kept;
+  std::int64_t computed = 0;
   for (std::size_t p = 0; p < bra.primitives.size(); ++p) {
     const PrimitivePair& P = bra.primitives[p];
     if (ket.primitives.empty() || P.bound * ket.primitives.front().bound < limit) break;
-    std::fill(X.begin(), X.end(), 0.0);
-    std::fill(sums.begin(), sums.end(), 0.0);
-    bool any = false;
+    kept.clear();
     for (std::size_t q = 0; q < ket.primitives.size(); ++q) {
       const PrimitivePair& Q = ket.primitives[q];
       if (P.bound * Q.bound < limit) break;
       const double W = prefactor(P, Q);
-      if (std::fabs(W) < screening_threshold) continue;
-      any = true;
-      R.compute(P.p * Q.p / (P.p + Q.p), separation(P, Q), W);
-      const double* r = R.values();
+      if (std::fabs(W) >= screening_threshold) kept.push_back({q, W});
+    }
+    if (kept.empty()) continue;
+    computed += static_cast<std::int64_t>(kept.size());
+    std::fill(X.begin(), X.end(), Lanes(0.0));
+    std::fill(sums.begin(), sums.end(), Lanes(0.0));
+    for (std::size_t first = 0; first < kept.size(); first += lane_count) {
+      // A lane past the last kept pair repeats it with weight 0.
+      Lanes alpha{}, W{}, step{};
+      std::array<Lanes, 3> PQ{};
+      std::array<std::size_t, lane_count> q{};
+      for (std::size_t lane = 0; lane < lane_count; ++lane) {
+        const KeptKet& k = kept[std::min(first + lane, kept.size() - 1)];
+        const PrimitivePair& Q = ket.primitives[k.q];
+        q[lane] = k.q;
+        alpha.set(lane, P.p * Q.p / (P.p + Q.p));
+        W.set(lane, first + lane < kept.size() ? k.W : 0.0);
+        const std::array<double, 3> PQ_lane = separation(P, Q);
+        for (std::size_t x = 0; x < 3; ++x) PQ[x].set(lane, PQ_lane[x]);
+        step.set(lane, 1.0 / (2.0 * Q.p));
+      }
+      R.compute(alpha, PQ, W);
+      const Lanes* r = R.values();
       if (!summed) {
-        add_ket_terms(ket.terms_of(q), sum_position, ket_sign, bra_used, X, [r](const HermiteTerm&) { return r; });
+        for (std::size_t lane = 0; lane < lane_count; ++lane) {
+          const double* E = ket.values_of(q[lane]);
+          for (std::size_t t = 0; t < ket_places; ++t) factors[t].set(lane, shifts.sign[ket.places[t].used] * E[t]);
+        }
+        add_ket_terms(ket.places, factors.data(), shifts, bra_used, X.data(), [r](std::size_t) { return r; });
         continue;
       }
-      const double step = 1.0 / (2.0 * Q.p);
-      double weight = std::pow(step, (ket.L + ket.L % 2) / 2);
+      Lanes weight;
+      for (std::size_t lane = 0; lane < lane_count; ++lane) weight.set(lane, integer_power(step[lane], (ket.L + ket.L % 2) / 2));
       for (std::size_t order = static_cast<std::size_t>(ket.L % 2); order <= static_cast<std::size_t>(ket.L); order += 2) {
-        double* sum = &sums[order / 2 * width];
+        Lanes* sum = &sums[order / 2 * width];
         for (std::size_t w = 0; w < width; ++w) sum[w] += weight * r[w];
         weight *= step;
       }
     }
-    if (!any) continue;
-    if (summed) add_ket_terms(ket.one_centre_terms, sum_position, ket_sign, bra_used, X, sum_of_order);
-    for (const HermiteTerm& term : bra.terms_of(p)) {
-      double* row = &cartesian[term.component * ket.components];
-      for (std::size_t kc = 0; kc < ket.components; ++kc) row[kc] += term.value * X[kc * bra_used + term.used];
+    if (summed) {
+      for (std::size_t w = 0; w < sums.size(); ++w) summed_over_lanes[w] = lane_sum(sums[w]);
+      std::fill(X_summed.begin(), X_summed.end(), 0.0);
+      add_ket_terms(ket.places, one_centre_factors.data(), shifts, bra_used, X_summed.data(), sums_of_order);
+    } else {
+      for (std::size_t x = 0; x < X.size(); ++x) X_summed[x] = lane_sum(X[x]);
+    }
+    const double* E = bra.values_of(p);
+    for (std::size_t t = 0; t < bra.places.size(); ++t) {
+      const HermitePlace& place = bra.places[t];
+      double* row = &transferred[place.component * ket_functions];
+      for (std::size_t kc = 0; kc < ket_functions; ++kc) row[kc] += E[t] * X_summed[kc * bra_used + place.used];
     }
   }
-  return cartesian;
+  count_primitive_quartets(computed);
+  return transferred;
+}
+
+// The block over both pairs' component pairs from that over their
+// transferred functions: the ket's recurrence along each row, then the
+// bra's along each column.
+std::vector<double> transfer_both(const ShellPair& bra, const ShellPair& ket, const std::vector<double>& transferred) {
+  const std::size_t bra_functions = bra.transferred(), ket_functions = ket.transferred();
+  std::vector<double> rows(bra_functions * ket.components), block(bra.components * ket.components), scratch;
+  for (std::size_t e = 0; e < bra_functions; ++e)
+    ket.transfer.apply(&transferred[e * ket_functions], 1, &rows[e * ket.components], 1, scratch);
+  for (std::size_t kc = 0; kc < ket.components; ++kc)
+    bra.transfer.apply(&rows[kc], ket.components, &block[kc], ket.components, scratch);
+  return block;
 }
 
 }  // namespace
@@ -179,7 +264,8 @@ ShellQuartetBlock shell_quartet_integrals(const ShellPair& bra, const ShellPair&
   // those goes first.
   const bool swapped = work_per_primitive_quartet(ket, bra) < work_per_primitive_quartet(bra, ket);
   const std::vector<double> computed =
-      swapped ? cartesian_integrals(ket, bra, screening_threshold) : cartesian_integrals(bra, ket, screening_threshold);
+      swapped ? transfer_both(ket, bra, transferred_integrals(ket, bra, screening_threshold))
+              : transfer_both(bra, ket, transferred_integrals(bra, ket, screening_threshold));
   const auto cartesian = [&](std::size_t bc, std::size_t kc) {
     return swapped ? computed[kc * bra.components + bc] : computed[bc * ket.components + kc];
   };

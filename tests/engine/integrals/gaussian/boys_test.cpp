@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace kalp {
@@ -96,6 +98,21 @@ TEST(BoysFunctions, HugeArgumentsTakeTheAsymptoticFormOfEveryOrder) {
     std::array<double, 2> low;
     boys_f0_to_fn(t, low);
     EXPECT_EQ(low[1], F[1]);
+  }
+}
+
+// Four arguments side by side, from different rows of the table and one
+// past it, give each lane what its argument gives alone, for every count.
+TEST(BoysFunctions, EachLaneGivesWhatItsArgumentGivesAlone) {
+  const Lanes t(0.03, 71.5, 12.34, 3.96);
+  for (std::size_t n = 0; n <= 16; ++n) {
+    std::array<Lanes, 17> side_by_side;
+    boys_f0_to_fn(t, std::span<Lanes>(side_by_side.data(), n + 1));
+    for (std::size_t lane = 0; lane < lane_count; ++lane) {
+      std::array<double, 17> alone;
+      boys_f0_to_fn(t[lane], std::span<double>(alone.data(), n + 1));
+      for (std::size_t m = 0; m <= n; ++m) EXPECT_EQ(side_by_side[m][lane], alone[m]) << "lane " << lane << " F_" << m;
+    }
   }
 }
 
