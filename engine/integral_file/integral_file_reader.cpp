@@ -285,7 +285,7 @@ class IntegralFileReader {
     for (PackedIndex p = 1; p <= count; ++p) {
       const std::string line = file_.read_line();
       try {
-        s_.two_electron(p) = read_two_electron_value(line);
+        s_.two_electron(p) = read_two_electron_value(line, p);
       } catch (const FieldError& error) {
         fail(error.what());
       }

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/text/blanks.h"
+#include "engine/text/file_errors.h"
 #include "engine/text/layout.h"
 #include "engine/text/number_editing.h"
 
@@ -116,23 +118,81 @@ std::optional<double> read_plainly(std::string_view field) {
 
 constexpr std::size_t index_field_width = 2;
 constexpr std::size_t index_field_count = 4;
+constexpr std::size_t index_columns = index_field_width * index_field_count;
+constexpr std::size_t value_first_column = 10;  // 0-based, after 4I2,2X
+constexpr std::size_t value_end_column = value_first_column + general_field_width;
+
+// I2 of a function index: an index above 99 does not fit and shows as "**".
+void write_index_field(PackedIndex index, char* field) {
+  if (index > 99) {
+    field[0] = field[1] = '*';
+    return;
+  }
+  field[0] = index < 10 ? ' ' : static_cast<char>('0' + index / 10);
+  field[1] = static_cast<char>('0' + index % 10);
+}
 
 bool is_digit_or_blank(char c) { return c == ' ' || (c >= '0' && c <= '9'); }
 
-// The index columns read as I2 fields, though their values are not used:
-// a line that does not hold four integers there is not a line of the file.
-// "**", the writer's mark of an index above 99, is taken as one. Fields of
-// digits and blanks pass at once; Layout judges the rest, and names the
-// columns when it refuses one.
-void check_index_fields(std::string_view line) {
+// The columns [first, first + width) of a line, padded with blanks.
+std::string columns_of(std::string_view line, std::size_t first, std::size_t width) {
+  std::string field(first < line.size() ? line.substr(first, width) : std::string_view{});
+  field.resize(width, ' ');
+  return field;
+}
+
+// 0-based columns as Layout's messages name them.
+std::string column_range(std::size_t first, std::size_t last) {
+  return first == last ? "COLUMNA " + std::to_string(first + 1)
+                       : "COLUMNAS " + std::to_string(first + 1) + "-" + std::to_string(last + 1);
+}
+
+// Whether an I2 field reads as the index ("**" as one above 99).
+bool field_holds(std::string_view field, PackedIndex index) {
+  if (field == "**") return index > 99;
+  if (index > 99 || !std::all_of(field.begin(), field.end(), is_digit_or_blank)) return false;
+  int value = 0;
+  for (const char c : field) {
+    if (c != ' ') value = 10 * value + (c - '0');
+  }
+  return value == index;
+}
+
+// The index columns must read as I2 fields holding the indices of the
+// line's serial: the writer puts serial p on line p, so other indices mean
+// a line lost, doubled or moved. A field that is no integer is refused by
+// Layout, which names its columns; "**" stands for any index above 99.
+void check_index_fields(std::string_view line, PackedIndex serial) {
   static const Layout index_fields[index_field_count] = {Layout{"I2"}, Layout{"2X,I2"}, Layout{"4X,I2"},
                                                          Layout{"6X,I2"}};
+  const IndexQuartet q = split_two_electron_index(serial);
+  const PackedIndex indices[index_field_count] = {q.a, q.b, q.c, q.d};
+  char expected[index_columns];
+  for (std::size_t k = 0; k < index_field_count; ++k) write_index_field(indices[k], expected + index_field_width * k);
+  if (line.size() >= index_columns && std::memcmp(line.data(), expected, index_columns) == 0) return;
+  bool all_match = true;
   for (std::size_t k = 0; k < index_field_count; ++k) {
-    const std::size_t first = k * index_field_width;
-    const std::string_view field = first < line.size() ? line.substr(first, index_field_width) : std::string_view{};
-    if (field == "**" || std::all_of(field.begin(), field.end(), is_digit_or_blank)) continue;
-    index_fields[k].read(line);
+    const std::string field = columns_of(line, k * index_field_width, index_field_width);
+    if (field != "**" && !std::all_of(field.begin(), field.end(), is_digit_or_blank)) index_fields[k].read(line);
+    all_match = all_match && field_holds(field, indices[k]);
   }
+  if (all_match) return;
+  throw FieldError(column_range(0, index_columns - 1) + ": " +
+                   found_instead("\"" + std::string(expected, index_columns) + "\" (LOS INDICES DE LA INTEGRAL " +
+                                     std::to_string(serial) + ")",
+                                 line.substr(0, std::min(line.size(), index_columns))));
+}
+
+// Outside the fields the line holds blanks only: text there is a value
+// moved out of its columns, which would read as another number.
+void check_blank_columns(std::string_view line, std::size_t first, std::size_t end) {
+  if (first >= line.size()) return;
+  const std::string_view columns = line.substr(first, end - first);
+  const std::size_t text_first = columns.find_first_not_of(' ');
+  if (text_first == std::string_view::npos) return;
+  const std::size_t text_last = columns.find_last_not_of(' ');
+  throw FieldError(column_range(first + text_first, first + text_last) + ": SE ESPERABAN BLANCOS Y SE ENCONTRO \"" +
+                   std::string(columns.substr(text_first, text_last - text_first + 1)) + "\"");
 }
 
 }  // namespace
@@ -187,8 +247,8 @@ TwoElectronLineWriter::TwoElectronLineWriter(int basis_count) {
   for (int major = 1; major <= n; ++major) {
     for (int minor = 1; minor <= major; ++minor) {
       std::array<char, 4> text{};
-      std::memcpy(text.data(), edit_integer(minor, 2).data(), 2);
-      std::memcpy(text.data() + 2, edit_integer(major, 2).data(), 2);
+      write_index_field(minor, text.data());
+      write_index_field(major, text.data() + 2);
       pair_indices_.push_back(text);
     }
   }
@@ -230,12 +290,16 @@ void TwoElectronLineWriter::format_lines(std::span<const double> values, PackedI
   }
 }
 
-double read_two_electron_value(std::string_view line) {
+double read_two_electron_value(std::string_view line, PackedIndex serial) {
   static const Layout value_columns{R"(10X,G18.12)"};
-  check_index_fields(line);
-  if (line.size() > 10) {
-    if (const std::optional<double> value = read_plainly(line.substr(10, general_field_width))) return *value;
-  }
+  check_index_fields(line, serial);
+  check_blank_columns(line, index_columns, value_first_column);
+  check_blank_columns(line, value_end_column, line.size());
+  const std::string_view value = line.size() > value_first_column ? line.substr(value_first_column) : std::string_view{};
+  if (value.find_first_not_of(' ') == std::string_view::npos)
+    throw FieldError(column_range(value_first_column, value_end_column - 1) +
+                     ": SE ESPERABA UN NUMERO REAL Y ESTAN EN BLANCO");
+  if (const std::optional<double> plain = read_plainly(value)) return *plain;
   return value_columns.read(line).real(0);
 }
 
