@@ -7,6 +7,7 @@
 #include "engine/case/case_kinds.h"
 #include "engine/common/errors.h"
 #include "engine/text/blanks.h"
+#include "engine/text/disk_names.h"
 #include "engine/text/layout.h"
 #include "platform/codepage.h"
 #include "platform/windows_path.h"
@@ -111,7 +112,7 @@ class CaseReader {
     if (const platform::FileNameFault fault = platform::file_name_fault(s_.integral_file_name);
         fault != platform::FileNameFault::none)
       refuse(integral_file_name_fault(fault), platform::shown_name(s_.integral_file_name));
-    s_.integral_file_path = platform::resolve_path(result_folder, s_.integral_file_name);
+    s_.integral_file_path = resolve_on_disk(result_folder, s_.integral_file_name);
   }
 
   void read_sizes_record() {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/codepage.h"
+
 namespace kalp {
 
 std::string shown_path(const std::filesystem::path& path) {
-  std::string shown = path.string();
+  std::string shown = platform::utf8_to_cp1252(path.string());
   std::replace(shown.begin(), shown.end(), '\\', '/');
   return shown;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The file layer's error reports, shared by its readers and writers. Each
-// names the file as given, with "/" as the separator.
+// names the file as given, with "/" as the separator, in code page 1252 as
+// every line of the engine.
 #include <cstdint>
 #include <filesystem>
 #include <string>
