@@ -13,12 +13,37 @@ std::string shown_path(const std::filesystem::path& path) {
   return shown;
 }
 
-FileError open_error(const std::filesystem::path& path, std::error_code reason) {
-  return FileError("NO SE PUEDE ABRIR EL FICHERO \"" + shown_path(path) + "\": " + reason.message());
+std::string reason_text(const std::filesystem::path& path, std::error_code reason, FileAccess access) {
+  const bool writing = access == FileAccess::writing;
+  if (reason.category() != std::generic_category() && reason.category() != std::system_category())
+    return reason.message();
+  switch (reason.value()) {
+    case ENOENT: {
+      // A file is created wherever its folder exists; one to be read may
+      // be missing itself.
+      std::error_code ignored;
+      const std::filesystem::path folder = path.parent_path();
+      if (writing || !(folder.empty() || std::filesystem::is_directory(folder, ignored))) return "la carpeta no existe";
+      return "el fichero no existe";
+    }
+    case ENOTDIR: return "la carpeta no existe";
+    case EACCES:
+    case EPERM: return writing ? platform::utf8_to_cp1252("no hay permiso para escribir en él") : "no hay permiso para leerlo";
+    case ENOSPC:
+    case EDQUOT: return "no queda espacio en el disco";
+    case EFBIG: return "el fichero es demasiado grande";
+    case EROFS: return platform::utf8_to_cp1252("el disco sólo se puede leer");
+    default: return reason.message();
+  }
+}
+
+FileError open_error(const std::filesystem::path& path, std::error_code reason, FileAccess access) {
+  return FileError("NO SE PUEDE ABRIR EL FICHERO \"" + shown_path(path) + "\": " + reason_text(path, reason, access));
 }
 
 FileError write_error(const std::filesystem::path& path, std::error_code reason) {
-  return FileError("ERROR DE ESCRITURA EN EL FICHERO \"" + shown_path(path) + "\": " + reason.message());
+  return FileError("ERROR DE ESCRITURA EN EL FICHERO \"" + shown_path(path) +
+                   "\": " + reason_text(path, reason, FileAccess::writing));
 }
 
 FileError read_error(const std::filesystem::path& path, std::int64_t line_number, std::string_view problem) {
