@@ -10,7 +10,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/text/blanks.h"
 #include "engine/text/file_errors.h"
 #include "engine/text/layout.h"
 #include "engine/text/number_editing.h"

@@ -6,6 +6,15 @@
 #include "platform/codepage.h"
 
 namespace kalp {
+namespace {
+
+// The folder a relative name lies in: the current one when it has none.
+bool folder_exists(const std::filesystem::path& path) {
+  std::error_code ignored;
+  return path.parent_path().empty() || std::filesystem::is_directory(path.parent_path(), ignored);
+}
+
+}  // namespace
 
 std::string shown_path(const std::filesystem::path& path) {
   std::string shown = platform::utf8_to_cp1252(path.string());
@@ -18,17 +27,14 @@ std::string reason_text(const std::filesystem::path& path, std::error_code reaso
   if (reason.category() != std::generic_category() && reason.category() != std::system_category())
     return reason.message();
   switch (reason.value()) {
-    case ENOENT: {
+    case ENOENT:
       // A file is created wherever its folder exists; one to be read may
       // be missing itself.
-      std::error_code ignored;
-      const std::filesystem::path folder = path.parent_path();
-      if (writing || !(folder.empty() || std::filesystem::is_directory(folder, ignored))) return "la carpeta no existe";
-      return "el fichero no existe";
-    }
+      return writing || !folder_exists(path) ? "la carpeta no existe" : "el fichero no existe";
     case ENOTDIR: return "la carpeta no existe";
     case EACCES:
-    case EPERM: return writing ? platform::utf8_to_cp1252("no hay permiso para escribir en él") : "no hay permiso para leerlo";
+    case EPERM:
+      return writing ? platform::utf8_to_cp1252("no hay permiso para escribir en él") : "no hay permiso para leerlo";
     case ENOSPC:
     case EDQUOT: return "no queda espacio en el disco";
     case EFBIG: return "el fichero es demasiado grande";
