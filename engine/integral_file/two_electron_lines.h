@@ -37,10 +37,21 @@ class TwoElectronLineWriter {
   std::vector<std::array<char, 4>> pair_indices_;  // "I2,I2" of each packed pair, smaller index first
 };
 
-// The integral on the line of a serial: columns 11-28 read as G18.12. The
-// four index fields must read as I2 holding the serial's indices ("**" for
-// an index above 99), the value field must not be blank, and every other
-// column is blank. Throws FieldError naming the columns, as Layout does.
-double read_two_electron_value(std::string_view line, PackedIndex serial);
+// Reads the lines of serials first_serial, first_serial + 1, ... in turn,
+// each value from columns 11-28 as G18.12. The four index fields must read
+// as I2 holding the serial's indices ("**" for an index above 99), the
+// value field must not be blank, and every other column is blank. Throws
+// FieldError naming the columns, as Layout does.
+class TwoElectronLineReader {
+ public:
+  explicit TwoElectronLineReader(int basis_count, PackedIndex first_serial = 1);
+  double read_next(std::string_view line);
+
+ private:
+  std::vector<std::array<char, 4>> pair_indices_;  // as the writer's
+  PackedIndex serial_;
+  std::size_t minor_;  // the serial's pairs, as positions in pair_indices_
+  std::size_t major_;
+};
 
 }  // namespace kalp

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -146,6 +147,26 @@ TEST(TwoElectronLines, ShowAnIndexAbove99AsAsterisks) {
 constexpr PackedIndex first_serial_above_99 = two_electron_index(1, 1, 1, 100);
 constexpr PackedIndex last_serial_of_101 = two_electron_index(101, 101, 101, 101);
 
+double read_as_serial(std::string_view line, PackedIndex serial) {
+  return TwoElectronLineReader(101, serial).read_next(line);
+}
+
+// The reader walks the serials as the writer does: 30 functions, two
+// blocks of the writer's lines.
+TEST(TwoElectronLines, ReadBackEveryLineTheWriterWrites) {
+  constexpr int n = 30;
+  std::vector<double> values(static_cast<std::size_t>(two_electron_size(n)));
+  for (std::size_t k = 0; k < values.size(); ++k) values[k] = 1.0 / static_cast<double>(k + 3);
+  RecordingSink sink;
+  TwoElectronLineWriter(n).write(sink, values);
+  TwoElectronLineReader reader(n);
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    // 12 significant digits come back.
+    ASSERT_NEAR(reader.read_next(sink.lines[k]), values[k], values[k] * 5e-12) << "serial " << k + 1;
+  }
+  EXPECT_THROW(reader.read_next(sink.lines.back()), std::out_of_range);
+}
+
 // A line holds the indices of its serial as I2 ("**" above 99), its value in
 // columns 11-28, and blanks elsewhere.
 TEST(TwoElectronLines, ReadTheValueOfALineHoldingItsSerialsIndices) {
@@ -168,12 +189,12 @@ TEST(TwoElectronLines, ReadTheValueOfALineHoldingItsSerialsIndices) {
       {" 1 1 1 1  1 234.5", 1, 1234.5},
       {" 1 1 1 1  0.774600000000        ", 1, 0.7746},
   };
-  for (const auto& c : cases) EXPECT_EQ(read_two_electron_value(c.line, c.serial), c.value) << c.line;
+  for (const auto& c : cases) EXPECT_EQ(read_as_serial(c.line, c.serial), c.value) << c.line;
 }
 
 void expect_refused(std::string_view line, PackedIndex serial, const std::string& message) {
   try {
-    read_two_electron_value(line, serial);
+    read_as_serial(line, serial);
     ADD_FAILURE() << "read \"" << line << "\" as serial " << serial;
   } catch (const FieldError& error) {
     EXPECT_EQ(error.what(), message) << line;
@@ -235,7 +256,7 @@ TEST(TwoElectronLines, RefuseAnIndexFieldThatIsNoInteger) {
 
 TEST(TwoElectronLines, RefuseAValueLayoutRefuses) {
   for (const char* line : {" 1 1 1 1  nan", " 1 1 1 1  inf", " 1 1 1 1  0x1p3", " 1 1 1 1  1e"}) {
-    EXPECT_THROW(read_two_electron_value(line, 1), FieldError) << line;
+    EXPECT_THROW(read_as_serial(line, 1), FieldError) << line;
   }
   expect_refused(" 1 1 1 1  0.12abc", 1, "COLUMNAS 11-28: SE ESPERABA UN NUMERO REAL Y SE ENCONTRO \"0.12abc\"");
 }
