@@ -107,8 +107,9 @@ TEST(TwoElectronLines, WriteEverySerialWithItsIndicesSmallerPairFirst) {
                         }));
 }
 
-// 30 functions have 108,345 serials: lines formatted in two blocks.
-TEST(TwoElectronLines, WriteTheIndicesOfSplitTwoElectronIndex) {
+// 30 functions have 108,345 serials: lines formatted in two blocks, and
+// read back by a reader that walks the serials as the writer does.
+TEST(TwoElectronLines, WriteTheIndicesOfSplitTwoElectronIndexAndReadThemBack) {
   constexpr int n = 30;
   std::vector<double> values(static_cast<std::size_t>(two_electron_size(n)));
   for (std::size_t k = 0; k < values.size(); ++k) values[k] = 1.0 / static_cast<double>(k + 3);
@@ -122,6 +123,12 @@ TEST(TwoElectronLines, WriteTheIndicesOfSplitTwoElectronIndex) {
               line_layout.format({q.a, q.b, q.c, q.d, values[static_cast<std::size_t>(p - 1)]}).front())
         << "serial " << p;
   }
+  TwoElectronLineReader reader(n);
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    // 12 significant digits come back.
+    ASSERT_NEAR(reader.read_next(sink.lines[k]), values[k], values[k] * 5e-12) << "serial " << k + 1;
+  }
+  EXPECT_THROW(reader.read_next(sink.lines.back()), std::out_of_range);
 }
 
 // 100 functions: index 100 does not fit I2. The first serial that has it is
@@ -149,22 +156,6 @@ constexpr PackedIndex last_serial_of_101 = two_electron_index(101, 101, 101, 101
 
 double read_as_serial(std::string_view line, PackedIndex serial) {
   return TwoElectronLineReader(101, serial).read_next(line);
-}
-
-// The reader walks the serials as the writer does: 30 functions, two
-// blocks of the writer's lines.
-TEST(TwoElectronLines, ReadBackEveryLineTheWriterWrites) {
-  constexpr int n = 30;
-  std::vector<double> values(static_cast<std::size_t>(two_electron_size(n)));
-  for (std::size_t k = 0; k < values.size(); ++k) values[k] = 1.0 / static_cast<double>(k + 3);
-  RecordingSink sink;
-  TwoElectronLineWriter(n).write(sink, values);
-  TwoElectronLineReader reader(n);
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    // 12 significant digits come back.
-    ASSERT_NEAR(reader.read_next(sink.lines[k]), values[k], values[k] * 5e-12) << "serial " << k + 1;
-  }
-  EXPECT_THROW(reader.read_next(sink.lines.back()), std::out_of_range);
 }
 
 // A line holds the indices of its serial as I2 ("**" above 99), its value in
