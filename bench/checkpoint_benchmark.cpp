@@ -40,7 +40,7 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 // A case as the analytic method leaves it: values of every size and sign,
 // a third of the integrals zero by symmetry.
 void fill_case(CaseStorage& storage, const std::filesystem::path& file) {
-  storage.method_code = "ANL";
+  storage.integral_method = kalp::IntegralMethod::analytic;
   storage.basis_count = basis_count;
   storage.nucleus_count = 1;
   storage.radial_kind = 'E';
@@ -54,7 +54,7 @@ void fill_case(CaseStorage& storage, const std::filesystem::path& file) {
     function.angular_code = static_cast<int>(random() % 16);
     function.normalisation = 1.0 + uniform(random);
   }
-  storage.nucleus(1) = {1, 0.0, 0.0, 0.0, 10.0};
+  storage.nuclei = {{1, 0.0, 0.0, 0.0, 10.0}};
   for (kalp::PackedSymmetricMatrix* matrix :
        {&storage.overlap_matrix, &storage.kinetic_matrix, &storage.attraction_matrix, &storage.core_hamiltonian,
         &storage.dipole_x_matrix, &storage.dipole_y_matrix, &storage.dipole_z_matrix}) {
@@ -122,6 +122,7 @@ WriteCost time_whole_file(const CaseStorage& storage) {
   restored.radial_kind = 'E';
   restored.integral_file_path = storage.integral_file_path;
   kalp::allocate_case_arrays(restored);
+  restored.nuclei.resize(1);  // as the data file's reader leaves them
   IntegralProgress progress;
   const auto start = std::chrono::steady_clock::now();
   kalp::read_integral_file(restored, progress);

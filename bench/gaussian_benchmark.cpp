@@ -60,7 +60,7 @@ kalp::CaseStorage water(const std::vector<Shell>& oxygen, const std::vector<Shel
     }
   }
   kalp::CaseStorage storage;
-  storage.method_code = "GSS";
+  storage.integral_method = kalp::IntegralMethod::gaussian;
   storage.nucleus_count = 3;
   storage.basis_count = static_cast<int>(functions.size());
   storage.electron_count = 2 * occupied_orbitals;

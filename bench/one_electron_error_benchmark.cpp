@@ -24,7 +24,7 @@ constexpr double R = 1.4;
 
 kalp::CaseStorage h2_plus(const std::string& method, char polygons, std::int64_t points) {
   kalp::CaseStorage storage;
-  storage.method_code = method;
+  storage.integral_method = kalp::integral_method_named(method).value();
   storage.nucleus_count = 2;
   storage.basis_count = 2;
   storage.electron_count = 1;
@@ -35,8 +35,7 @@ kalp::CaseStorage h2_plus(const std::string& method, char polygons, std::int64_t
   storage.point_count = points;
   storage.sequence_seed = 1;
   kalp::allocate_case_arrays(storage);
-  storage.nucleus(1) = {1, 0, 0, 0, 1.0};
-  storage.nucleus(2) = {2, 0, 0, R, 1.0};
+  storage.nuclei = {{1, 0, 0, 0, 1.0}, {2, 0, 0, R, 1.0}};
   for (int i = 1; i <= 2; ++i) {
     storage.function(i).a = 1.0;
     storage.function(i).expression = "EXP(-R)";
@@ -66,7 +65,7 @@ int main() {
           NullSink console;
           const double start = kalp::wall_clock_seconds();
           kalp::numeric_integrals_driver(storage, progress, [](const kalp::IntegralProgress&) {}, console,
-                                         kalp::sampling_integrators(method));
+                                         kalp::sampling_integrators(kalp::integral_method_named(method).value()));
           const double seconds = kalp::wall_clock_seconds() - start;
           const double error = std::fabs(storage.single_integral_value - integral.exact);
           std::printf("%s    %c        %c  %9lld  %11.7f  %10.3e  %10.3e  %10.2f  %10.2f\n", method.c_str(), polygons,

@@ -33,7 +33,7 @@ class NullSink : public kalp::LineSink {
 
 kalp::CaseStorage ten_functions(const std::string& method) {
   kalp::CaseStorage storage;
-  storage.method_code = method;
+  storage.integral_method = kalp::integral_method_named(method).value();
   storage.nucleus_count = 2;
   storage.basis_count = functions;
   storage.electron_count = 2;
@@ -41,8 +41,7 @@ kalp::CaseStorage ten_functions(const std::string& method) {
   storage.point_count = points;
   storage.sequence_seed = 1;
   kalp::allocate_case_arrays(storage);
-  storage.nucleus(1) = {1, 0, 0, 0, 1.0};
-  storage.nucleus(2) = {2, 0, 0, 1.4, 1.0};
+  storage.nuclei = {{1, 0, 0, 0, 1.0}, {2, 0, 0, 1.4, 1.0}};
   const int codes[] = {0, 0, 1, 2, 3};
   for (int i = 1; i <= functions; ++i) {
     kalp::BasisFunctionRecord& f = storage.function(i);
@@ -81,7 +80,7 @@ StageTime stage_time(const std::string& method, int threads) {
   setenv("KALP_THREADS", std::to_string(threads).c_str(), 1);
   const double start = kalp::wall_clock_seconds(), processor = processor_seconds();
   kalp::numeric_integrals_driver(storage, progress, [](const kalp::IntegralProgress&) {}, console,
-                                 kalp::sampling_integrators(method));
+                                 kalp::sampling_integrators(kalp::integral_method_named(method).value()));
   return {kalp::wall_clock_seconds() - start, processor_seconds() - processor};
 }
 
@@ -101,7 +100,7 @@ double plain_points_per_second(const std::string& method) {
   const kalp::NumericBasis basis(storage, {});
   kalp::NumericContext context;
   context.current_operator_letter = 'J';
-  kalp::NumericIntegration integration{storage, basis, context, kalp::sampling_integrators(method)};
+  kalp::NumericIntegration integration{storage, basis, context, kalp::sampling_integrators(kalp::integral_method_named(method).value())};
   int visit = 0, sampled = 0;
   const double start = kalp::wall_clock_seconds();
   for (int i = 1; i <= functions; ++i)

@@ -1,10 +1,15 @@
 #include "engine/case/case_reader.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/case/case_kinds.h"
+#include "engine/case/centre_numbering.h"
 #include "engine/common/errors.h"
 #include "engine/text/blanks.h"
 #include "engine/text/disk_names.h"
@@ -24,6 +29,18 @@ const Layout one_character_layout{R"(2X,A1)"};
 // Last column of a typed expression: anything beyond it would be cut off
 // and silently make another function.
 constexpr std::size_t expression_last_column = 62;
+
+// Beyond this a coordinate makes the squared distance of two points, up to
+// 3 (2 x)^2, overflow.
+const double largest_coordinate = std::sqrt(std::numeric_limits<double>::max() / 12.0);
+
+// The largest factorial a double holds is 170!. The analytic integrals take
+// (2n + 3)! in the one-electron integrals and (n_i + n_j + n_k + n_l + 3)! in
+// the two-electron ones.
+constexpr int largest_analytic_power_one_electron = 83;
+constexpr int largest_analytic_power_two_electron = 41;
+
+const char* const radial_caption = "VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))";
 
 // What is wrong with an integral-file name that is not one plain file name,
 // each fault in its own words.
@@ -52,7 +69,7 @@ class CaseReader {
     read_function_kind_record();
     read_radial_record();
     read_angular_record();
-    if (s_.method_code == "GSS") read_gaussians_record();
+    if (s_.integral_method == IntegralMethod::gaussian) read_gaussians_record();
     read_single_integral_records();
     if (is_generic()) read_polygonal_records();
     if (is_exponential()) s_.polygon_count = '0';
@@ -63,6 +80,7 @@ class CaseReader {
     read_occupation_records();
     read_coefficient_records();
     read_points_record();
+    refuse_values_beyond_the_method();
   }
 
  private:
@@ -87,8 +105,10 @@ class CaseReader {
   void read_method_record() {
     begin_record("TIPO DE INTEGRACION Y DE SCF:");
     const FixedFields fields = file_.read_fixed(method_layout);
-    s_.method_code = fields.text(0);
-    if (!is_known_method(s_.method_code)) refuse("METODO DE INTEGRACION NO PREVISTO", s_.method_code);
+    const std::string code = fields.text(0);
+    const std::optional<IntegralMethod> method = integral_method_named(code);
+    if (!method) refuse("METODO DE INTEGRACION NO PREVISTO", code);
+    s_.integral_method = *method;
     s_.convergence_control = static_cast<int>(fields.integer(1));  // I3 holds -99 .. 999
     s_.correlation_keyword = fields.text(2);
   }
@@ -134,7 +154,7 @@ class CaseReader {
   }
 
   void read_radial_record() {
-    begin_record(is_exponential() ? "VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))" : "FUNCIONES DE BASE:");
+    begin_record(is_exponential() ? radial_caption : "FUNCIONES DE BASE:");
     for (int i = 1; i <= s_.basis_count; ++i) {
       BasisFunctionRecord& function = s_.function(i);
       if (is_exponential()) {
@@ -217,7 +237,8 @@ class CaseReader {
     begin_record("COORDENADAS Y CARGA NUCLEARES:");
     for (int k = 1; k <= s_.nucleus_count; ++k) {
       const std::vector<double> values = file_.read_reals(4);
-      s_.nucleus(k) = NucleusRecord{k, values[0], values[1], values[2], values[3]};
+      s_.nuclei.push_back(NucleusRecord{k, values[0], values[1], values[2], values[3]});
+      refuse_far_position("EL NUCLEO " + std::to_string(k), {values[0], values[1], values[2]});
       for (int other = 1; other < k; ++other) {
         const NucleusRecord& earlier = s_.nucleus(other);
         if (earlier.x == values[0] && earlier.y == values[1] && earlier.z == values[2])
@@ -238,8 +259,10 @@ class CaseReader {
     for (int i = 1; i <= s_.basis_count; ++i) {
       const std::vector<FreeToken> tokens = file_.read_free(4);
       s_.function(i).centre = {file_.to_real(tokens[0]), file_.to_real(tokens[1]), file_.to_real(tokens[2])};
+      refuse_far_position("LA FUNCION " + std::to_string(i), s_.function(i).centre);
       file_.to_integer(tokens[3]);  // the nucleus the function sits on: checked, not kept
     }
+    number_centres(s_.basis_functions);
   }
 
   void read_occupations(std::vector<int>& occupations) {
@@ -250,7 +273,7 @@ class CaseReader {
   }
 
   void read_occupation_records() {
-    s_.scf_kind = "RHF";
+    s_.scf_kind = ScfKind::closed_shell;
     begin_record("NUMEROS DE OCUPACION ALFA:");
     read_occupations(s_.occupation_alpha);
     begin_record("NUMEROS DE OCUPACION BETA:");
@@ -258,7 +281,7 @@ class CaseReader {
     s_.electron_count = 0;
     for (int i = 1; i <= s_.basis_count; ++i)
       s_.electron_count += s_.occupation_alpha[static_cast<std::size_t>(i - 1)] + s_.occupation_beta[static_cast<std::size_t>(i - 1)];
-    if (s_.occupation_alpha != s_.occupation_beta) s_.scf_kind = "UHF";
+    if (s_.occupation_alpha != s_.occupation_beta) s_.scf_kind = ScfKind::unrestricted;
   }
 
   void read_coefficients(std::string_view caption, const std::vector<int>& occupations, SquareMatrix& coefficients) {
@@ -278,14 +301,50 @@ class CaseReader {
   }
 
   void read_points_record() {
-    if (!samples_points(s_.method_code)) return;
+    if (!samples_points(s_.integral_method)) return;
     begin_record("NUMERO DE PUNTOS DE LA INTEGRACION:");
-    const bool with_seed = samples_with_seed(s_.method_code);
+    const bool with_seed = samples_with_seed(s_.integral_method);
     const std::vector<std::int64_t> values = file_.read_integers(with_seed ? 2 : 1);
     // Fewer points would leave a block, or the error run of "HAM", empty.
-    if (values[0] < least_point_count(s_.method_code)) refuse("NUMERO DE PUNTOS NO VALIDO", std::to_string(values[0]));
+    if (values[0] < least_point_count(s_.integral_method)) refuse("NUMERO DE PUNTOS NO VALIDO", std::to_string(values[0]));
     s_.point_count = values[0];
     if (with_seed) s_.sequence_seed = checked_int(values[1], 1, 9999, "SEMILLA NO VALIDA");
+  }
+
+  void refuse_far_position(const std::string& who, const std::array<double, 3>& position) const {
+    for (const double coordinate : position)
+      if (!(std::fabs(coordinate) <= largest_coordinate))
+        refuse(who + " ESTA TAN LEJOS QUE SUS DISTANCIAS NO SE PUEDEN CALCULAR",
+               free_form_line({position[0], position[1], position[2]}).substr(1));
+  }
+
+  // The analytic powers whose factorials stay within a double; none for the
+  // other methods, which refuse what they cannot compute as they meet it.
+  std::optional<int> largest_power() const {
+    if (s_.integral_method != IntegralMethod::analytic) return std::nullopt;
+    const bool two_electron = asks_single_integral(s_.single_integral_flag)
+                                  ? asks_two_electron_integral(s_.single_integral_letter)
+                                  : s_.electron_count > 1;
+    return two_electron ? largest_analytic_power_two_electron : largest_analytic_power_one_electron;
+  }
+
+  // Functions whose integrals the case's method cannot compute, refused once
+  // the whole case is known. r^n exp(-a r - b r^2) with b < 0 has no finite
+  // norm unless a cut-off box ends it, which only the sampling methods use.
+  void refuse_values_beyond_the_method() {
+    if (!is_exponential() || !computes_integrals(s_.integral_method)) return;
+    caption_ = radial_caption;
+    const bool cut_off = samples_points(s_.integral_method) && has_cutoff_box(s_.cutoff_kind);
+    const std::optional<int> largest = largest_power();
+    for (int i = 1; i <= s_.basis_count; ++i) {
+      const BasisFunctionRecord& function = s_.function(i);
+      const std::string name = "LA FUNCION " + std::to_string(i);
+      if (function.b < 0.0 && !cut_off) refuse(name + " NO SE PUEDE NORMALIZAR CON b < 0", free_form_real(function.b));
+      if (largest && function.n > *largest)
+        refuse("EL METODO " + std::string(integral_method_code(s_.integral_method)) + " NO ADMITE n > " +
+                   std::to_string(*largest) + " EN " + name,
+               free_form_real(function.n));
+    }
   }
 
   TextFileReader& file_;

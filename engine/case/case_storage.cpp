@@ -33,13 +33,12 @@ void release_case_arrays(CaseStorage& storage) {
 // bits; no machine holds such a list anyway.
 constexpr int largest_countable_basis = 92680;
 
-// Bytes of every array of a case of n functions and the given nuclei, in
-// floating point: the count itself may exceed 64 bits.
-double case_array_bytes(int n, int nuclei) {
+// Bytes of every array of a case of n functions, in floating point: the
+// count itself may exceed 64 bits.
+double function_array_bytes(int n) {
   const double values = static_cast<double>(two_electron_size(n)) + 7.0 * static_cast<double>(packed_size(n)) +
                         6.0 * static_cast<double>(n) * static_cast<double>(n) + 2.0 * n;
-  return values * sizeof(double) + 3.0 * n * sizeof(int) + static_cast<double>(n) * sizeof(BasisFunctionRecord) +
-         static_cast<double>(nuclei) * sizeof(NucleusRecord);
+  return values * sizeof(double) + 3.0 * n * sizeof(int) + static_cast<double>(n) * sizeof(BasisFunctionRecord);
 }
 
 }  // namespace
@@ -47,9 +46,14 @@ double case_array_bytes(int n, int nuclei) {
 void allocate_case_arrays(CaseStorage& storage) {
   const int n = storage.basis_count < 0 ? 0 : storage.basis_count;
   const int nuclei = storage.nucleus_count < 0 ? 0 : storage.nucleus_count;
-  const std::string what = std::to_string(n) + " FUNCIONES DE BASE";
-  if (n > largest_countable_basis) throw FatalStop(no_memory_message(what));
-  require_physical_memory(case_array_bytes(n, nuclei), what);
+  const std::string functions = std::to_string(n) + " FUNCIONES DE BASE";
+  const std::string nucleus_records = std::to_string(nuclei) + " NUCLEOS";
+  if (n > largest_countable_basis) throw FatalStop(no_memory_message(functions));
+  const double function_bytes = function_array_bytes(n);
+  const double nucleus_bytes = static_cast<double>(nuclei) * sizeof(NucleusRecord);
+  require_physical_memory(nucleus_bytes, nucleus_records);
+  require_physical_memory(function_bytes, functions);
+  require_physical_memory(function_bytes + nucleus_bytes, functions + " Y " + nucleus_records);
   storage.packed_length = packed_size(n);
   storage.two_electron_length = two_electron_size(n);
   try {
@@ -60,7 +64,6 @@ void allocate_case_arrays(CaseStorage& storage) {
     release_case_arrays(storage);
     storage.two_electron_integrals.assign(static_cast<std::size_t>(storage.two_electron_length), 0.0);
     storage.basis_functions.assign(static_cast<std::size_t>(n), BasisFunctionRecord{});
-    storage.nuclei.assign(static_cast<std::size_t>(nuclei), NucleusRecord{});
     for (PackedSymmetricMatrix* matrix : packed_matrices(storage)) *matrix = PackedSymmetricMatrix(n);
     for (std::vector<double>* energies : {&storage.orbital_energies_alpha, &storage.orbital_energies_beta})
       energies->assign(static_cast<std::size_t>(n), 0.0);
@@ -68,9 +71,9 @@ void allocate_case_arrays(CaseStorage& storage) {
       occupations->assign(static_cast<std::size_t>(n), 0);
     for (SquareMatrix* matrix : square_matrices(storage)) *matrix = SquareMatrix(n);
   } catch (const std::bad_alloc&) {
-    throw FatalStop(no_memory_message(what));
+    throw FatalStop(no_memory_message(functions));
   } catch (const std::length_error&) {
-    throw FatalStop(no_memory_message(what));
+    throw FatalStop(no_memory_message(functions));
   }
 }
 

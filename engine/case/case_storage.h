@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/case/case_kinds.h"
+
 #include "engine/common/matrix.h"
 #include "engine/common/packed_indices.h"
 
@@ -46,7 +48,7 @@ struct NucleusRecord {
 
 struct CaseStorage {
   // --- Scalars read from the data file ---------------------------------
-  std::string method_code;          // "LEE", "HAS", "HAL", "HAM", "RND", "ANL", "GSS"
+  IntegralMethod integral_method = IntegralMethod::analytic;
   int convergence_control = 0;      // 0 on screen, 1 energy, 2 coefficients, -1 none
   std::string correlation_keyword;  // "MP2" adds MP2
   double convergence_level = 0.0;
@@ -72,7 +74,7 @@ struct CaseStorage {
 
   // --- Derived by the reader -------------------------------------------
   int electron_count = 0;
-  std::string scf_kind;             // "RHF" or "UHF"
+  ScfKind scf_kind = ScfKind::closed_shell;
 
   // --- Case arrays -----------------------------------------------------
   PackedIndex packed_length = 0;
@@ -121,10 +123,14 @@ struct CaseStorage {
   const NucleusRecord& nucleus(int k) const { return nuclei[static_cast<std::size_t>(k - 1)]; }
 };
 
-// Replaces the previous case's arrays by new ones sized from basis_count and
-// nucleus_count, every element zero (records at their defaults). Sizes are
-// computed in 64 bits; memory that cannot be had is a fatal stop
-// "NO HAY MEMORIA SUFICIENTE PARA <n> FUNCIONES DE BASE".
+// Replaces the previous case's arrays by new ones sized from basis_count,
+// every element zero (records at their defaults), and empties the nuclei,
+// which the reader adds as it reads their lines, so that a count the file
+// does not hold touches no memory. Sizes are computed in 64 bits; what the
+// counts need is checked against the machine's memory first, and memory that
+// cannot be had is a fatal stop naming the count, as in
+// "NO HAY MEMORIA SUFICIENTE PARA <n> FUNCIONES DE BASE" or
+// "NO HAY MEMORIA SUFICIENTE PARA <N> NUCLEOS".
 void allocate_case_arrays(CaseStorage& storage);
 
 // The progress of the integral phase, passed between the case loop, the

@@ -5,10 +5,36 @@
 #include <cstddef>
 #include <exception>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 namespace kalp {
+
+// Starts up to `count` threads into `pool`, thread t running body(t), and
+// returns how many the system started. A thread it cannot start (no address
+// space for its stack, too many threads) is no failure: the threads that do
+// run, and the calling thread, take its share of the work. What escapes a
+// body goes to failed(std::exception_ptr) on that thread, so that the
+// calling thread learns of it instead of the program ending.
+template <class Body, class Failed>
+std::size_t start_threads(std::vector<std::jthread>& pool, std::size_t count, const Body& body, const Failed& failed) {
+  try {
+    pool.reserve(pool.size() + count);
+    for (std::size_t t = 0; t < count; ++t)
+      pool.emplace_back([body, failed, t] {
+        try {
+          body(t);
+        } catch (...) {
+          failed(std::current_exception());
+        }
+      });
+  } catch (const std::system_error&) {
+  } catch (const std::bad_alloc&) {
+  }
+  return pool.size();
+}
 
 // task(t) for t = 0 .. count - 1 on at most `threads` threads, this one
 // among them, each taking the next t not yet taken. The first failure (a
@@ -20,21 +46,24 @@ void in_parallel(std::size_t count, int threads, Task&& task) {
   std::atomic<std::size_t> next{0};
   std::mutex mutex;
   std::exception_ptr failure;
-  auto work = [&] {
-    for (std::size_t t = next++; t < count; t = next++) try {
-        task(t);
-      } catch (...) {
-        const std::lock_guard lock(mutex);
-        if (!failure) failure = std::current_exception();
-        next = count;
-      }
+  const auto fail = [&](std::exception_ptr what) {
+    const std::lock_guard lock(mutex);
+    if (!failure) failure = what;
+    next = count;
+  };
+  const auto work = [&](std::size_t) {
+    for (std::size_t t = next++; t < count; t = next++) task(t);
   };
   {
     std::vector<std::jthread> pool;
     // This thread works too, and no more threads start than there are tasks.
     const std::size_t workers = std::min(count, static_cast<std::size_t>(std::max(threads, 1)));
-    for (std::size_t k = 1; k < workers; ++k) pool.emplace_back(work);
-    work();
+    if (workers > 1) start_threads(pool, workers - 1, work, fail);
+    try {
+      work(0);
+    } catch (...) {
+      fail(std::current_exception());
+    }
   }
   if (failure) std::rethrow_exception(failure);
 }

@@ -3,6 +3,7 @@
 // line tells which shape the file has, and a file of another case stops the
 // run rather than filling the storage with misread values.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,30 +118,33 @@ class IntegralFileReader {
     const std::string line = file_.read_line();
     status_line_ = file_.line_number();
     std::int64_t counter = 0;
+    std::string code;
     if (line.size() <= status_width) {
       const FixedFields fields = columns(gaussian_status_layout, line);
       stage_ = small_integer(fields.integer(0));
       counter = fields.integer(1);
-      s_.method_code = fields.text(2);
+      code = fields.text(2);
       s_.gaussians_per_function = small_integer(fields.integer(3));
     } else {
       const std::vector<std::string_view> values = widened_values(line, 3);
       stage_ = small_integer(integer(values[0]));
       counter = integer(values[1]);
-      s_.method_code = std::string(values[2]);
+      code = std::string(values[2]);
       s_.gaussians_per_function = values.size() > 3 ? small_integer(integer(values[3])) : 0;
     }
     if (stage_ < 0 || stage_ > 4) fail("CLASES DE MATRICES NO PREVISTAS (" + std::to_string(stage_) + ")");
-    if (!computes_integrals(s_.method_code))
-      fail("METODO DE INTEGRACION NO PREVISTO EN UN FICHERO DE INTEGRALES (" + s_.method_code + ")");
+    const std::optional<IntegralMethod> method = integral_method_named(code);
+    if (!method || !computes_integrals(*method))
+      fail("METODO DE INTEGRACION NO PREVISTO EN UN FICHERO DE INTEGRALES (" + code + ")");
+    s_.integral_method = *method;
     // Below stage 4 the file holds no two-electron integral, whatever its
     // counter says: the phase then starts from its first serial.
     progress_.two_electron_counter = stage_ == 4 ? counter : 0;
   }
 
   void read_points() {
-    const bool with_seed = samples_with_seed(s_.method_code);
-    if (!with_seed && !samples_without_seed(s_.method_code)) return;
+    const bool with_seed = samples_with_seed(s_.integral_method);
+    if (!with_seed && !samples_without_seed(s_.integral_method)) return;
     skip_lines(1);  // heading
     const std::string line = file_.read_line();
     const std::size_t width = with_seed ? points_and_seed_width : points_width;

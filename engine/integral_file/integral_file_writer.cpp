@@ -48,8 +48,9 @@ class IntegralFileWriter {
 
   void write_status() {
     heading(status_heading);
-    const bool gaussian = s_.method_code == "GSS";
-    std::vector<FieldValue> values{progress_.integral_stage, progress_.two_electron_counter, s_.method_code};
+    const bool gaussian = s_.integral_method == IntegralMethod::gaussian;
+    std::vector<FieldValue> values{progress_.integral_stage, progress_.two_electron_counter,
+                                   integral_method_code(s_.integral_method)};
     if (gaussian) values.emplace_back(s_.gaussians_per_function);
     const bool fits = fits_field(progress_.integral_stage, 3) && fits_field(progress_.two_electron_counter, 10) &&
                       (!gaussian || fits_field(s_.gaussians_per_function, 5));
@@ -57,11 +58,11 @@ class IntegralFileWriter {
   }
 
   void write_points() {
-    if (samples_with_seed(s_.method_code)) {
+    if (samples_with_seed(s_.integral_method)) {
       heading(points_and_seed_heading);
       write_fixed_or_widened(points_and_seed_layout, std::vector<FieldValue>{s_.point_count, s_.sequence_seed},
                              fits_field(s_.point_count, 8) && fits_field(s_.sequence_seed, 5), points_and_seed_width);
-    } else if (samples_without_seed(s_.method_code)) {
+    } else if (samples_without_seed(s_.integral_method)) {
       heading(points_heading);
       write_fixed_or_widened(points_layout, std::vector<FieldValue>{s_.point_count}, fits_field(s_.point_count, 8),
                              points_width);

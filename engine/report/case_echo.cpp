@@ -5,7 +5,6 @@
 
 #include "engine/report/angular_labels.h"
 #include "engine/case/case_kinds.h"
-#include "engine/case/centre_numbering.h"
 #include "engine/common/constants.h"
 #include "engine/report/integral_listings.h"
 
@@ -70,13 +69,14 @@ class BothFiles : public LineSink {
 };
 
 void write_method_and_sampling(const CaseStorage& storage, LineSink& both) {
-  if (storage.method_code == "GSS") {
-    both.write(gaussian_procedure_line, {storage.method_code, storage.gaussians_per_function});
+  const std::string_view code = integral_method_code(storage.integral_method);
+  if (storage.integral_method == IntegralMethod::gaussian) {
+    both.write(gaussian_procedure_line, {code, storage.gaussians_per_function});
   } else {
-    both.write(procedure_line, {storage.method_code});
+    both.write(procedure_line, {code});
   }
-  if (samples_with_seed(storage.method_code)) both.write(points_and_seed_line, {storage.point_count, storage.sequence_seed});
-  if (samples_without_seed(storage.method_code)) both.write(points_line, {storage.point_count});
+  if (samples_with_seed(storage.integral_method)) both.write(points_and_seed_line, {storage.point_count, storage.sequence_seed});
+  if (samples_without_seed(storage.integral_method)) both.write(points_line, {storage.point_count});
   if (is_generic_kind(storage.radial_kind)) {
     // The one-character count stands right-aligned in its three columns.
     both.write(polygon_count_line, {std::string("  ") + storage.polygon_count, storage.polygon_segments + 1});
@@ -164,12 +164,11 @@ void write_occupations(const CaseStorage& storage, LineSink& case_file) {
 
 }  // namespace
 
-void write_case_echo_and_matrices(CaseStorage& storage, LineSink& case_file, LineSink& summary) {
+void write_case_echo_and_matrices(const CaseStorage& storage, LineSink& case_file, LineSink& summary) {
   BothFiles both(case_file, summary);
   write_method_and_sampling(storage, both);
   case_file.write(basis_count_line, {storage.basis_count});
   write_rule(case_file);
-  number_centres(storage.basis_functions);
   write_function_table(storage, case_file);
   write_centres(storage, case_file);
   write_cutoff_box(storage, case_file, both);

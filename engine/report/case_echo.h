@@ -7,9 +7,9 @@
 
 namespace kalp {
 
-// Numbers the centres of storage's basis (engine/case/centre_numbering.h),
-// writes the whole report to the case file and the method, sampling
-// settings, cut-off sizes and nuclear charges to the summary file.
-void write_case_echo_and_matrices(CaseStorage& storage, LineSink& case_file, LineSink& summary);
+// Writes the whole report to the case file and the method, sampling
+// settings, cut-off sizes and nuclear charges to the summary file. The
+// centres are those the reader numbered (engine/case/centre_numbering.h).
+void write_case_echo_and_matrices(const CaseStorage& storage, LineSink& case_file, LineSink& summary);
 
 }  // namespace kalp

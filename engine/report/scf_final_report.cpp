@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/correlation/mp2.h"
 #include "engine/report/scf_properties.h"
 #include "engine/report/scf_report.h"
 #include "engine/scf/fock_matrices.h"
@@ -43,14 +42,12 @@ void write_final_table(LineSink& case_file, const CaseStorage& storage, const Sc
                                      result.iteration.electronic_energy);
 }
 
-// The energies, and MP2 by the given method when the case asks for it.
-template <typename Mp2Method>
-void write_energies(CaseStorage& storage, const ScfResult& result, LineSink& case_file, LineSink& summary,
-                    Console& console, Mp2Method mp2) {
+// The energies, and MP2's when it was computed.
+void write_energies(const CaseStorage& storage, const ScfResult& result, const std::optional<Mp2Result>& mp2,
+                    LineSink& case_file, LineSink& summary, Console& console) {
   const double electronic_energy = result.iteration.electronic_energy;
-  write_hf_energies(storage, electronic_energy, result.nuclear_repulsion, case_file, summary);
-  if (asks_mp2(storage))
-    write_mp2_energies(mp2(storage), electronic_energy, storage.hf_total_energy, case_file, summary, console.out);
+  write_hf_energies(electronic_energy, result.nuclear_repulsion, storage.hf_total_energy, case_file, summary);
+  if (mp2) write_mp2_energies(*mp2, electronic_energy, storage.hf_total_energy, case_file, summary, console.out);
 }
 
 // The blocks of one section: alpha, then beta with its heading only when
@@ -66,12 +63,12 @@ void write_spin_blocks(LineSink& case_file, const CaseStorage& storage, int left
 
 }  // namespace
 
-void write_closed_shell_report(CaseStorage& storage, const ScfResult& result, LineSink& case_file, LineSink& summary,
-                               Console& console) {
+void write_closed_shell_report(const CaseStorage& storage, const ScfResult& result, const std::optional<Mp2Result>& mp2,
+                               LineSink& case_file, LineSink& summary, Console& console) {
   write_rule(case_file);
   write_final_table(case_file, storage, result);
   write_rule(case_file);
-  write_energies(storage, result, case_file, summary, console, mp2_closed_shell);
+  write_energies(storage, result, mp2, case_file, summary, console);
 
   case_file.write(closed_shell_occupied_caption, {});
   write_coefficient_blocks(case_file, storage.coefficients_alpha, storage.orbital_energies_alpha, storage.occupation_total, 0);
@@ -83,10 +80,10 @@ void write_closed_shell_report(CaseStorage& storage, const ScfResult& result, Li
                    closed_shell_assignment_radius);
 }
 
-void write_unrestricted_report(CaseStorage& storage, const ScfResult& result, LineSink& case_file, LineSink& summary,
-                               Console& console) {
+void write_unrestricted_report(const CaseStorage& storage, const ScfResult& result, const std::optional<Mp2Result>& mp2,
+                               LineSink& case_file, LineSink& summary, Console& console) {
   write_rule(case_file);
-  write_energies(storage, result, case_file, summary, console, mp2_spin_orbital);
+  write_energies(storage, result, mp2, case_file, summary, console);
 
   case_file.write(unrestricted_occupied_caption, {});
   write_spin_blocks(case_file, storage, 0);

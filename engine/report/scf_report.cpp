@@ -25,17 +25,14 @@ constexpr double coefficient_print_floor = 1e-8;
 }  // namespace
 
 
-void write_hf_energies(CaseStorage& storage, double electronic_energy, double repulsion, LineSink& case_file,
+void write_hf_energies(double electronic_energy, double repulsion, double total_energy, LineSink& case_file,
                        LineSink& summary) {
-  storage.hf_total_energy = electronic_energy + repulsion;
   for (LineSink* sink : {&case_file, &summary}) {
     sink->write(hf_electronic, {electronic_energy, repulsion});
-    sink->write(hf_total, {storage.hf_total_energy});
+    sink->write(hf_total, {total_energy});
   }
   write_rule(case_file);
 }
-
-bool asks_mp2(const CaseStorage& storage) { return storage.correlation_keyword.substr(0, 3) == "MP2"; }
 
 void write_mp2_energies(const Mp2Result& mp2, double electronic_energy, double hf_total_energy, LineSink& case_file,
                         LineSink& summary, LineSink& console) {

@@ -13,14 +13,10 @@
 
 namespace kalp {
 
-// hf_total_energy := electronic_energy + repulsion; the electronic energy,
-// the nuclear repulsion and the total, to the case file and then the
-// summary, and the rule in the case file.
-void write_hf_energies(CaseStorage& storage, double electronic_energy, double repulsion, LineSink& case_file,
+// The electronic energy, the nuclear repulsion and the total, to the case
+// file and then the summary, and the rule in the case file.
+void write_hf_energies(double electronic_energy, double repulsion, double total_energy, LineSink& case_file,
                        LineSink& summary);
-
-// True when correlation_keyword begins with "MP2" exactly (upper case).
-bool asks_mp2(const CaseStorage& storage);
 
 // The three MP2 energies to the case file (followed by the rule) and the
 // summary. An undefined correlation energy (a zero denominator) prints no

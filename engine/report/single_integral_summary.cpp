@@ -23,8 +23,8 @@ const Layout one_electron_value{R"~(5X,"<",I2,"|",I2,">",4X,"VALOR=",G18.10)~"};
 const Layout one_electron_value_and_error{R"~(5X,"<",I2,"|",I2,">",4X,"VALOR=",G18.10,4X,"ERROR=",G14.6)~"};
 
 void write_sampling_settings(const CaseStorage& storage, LineSink& summary) {
-  if (samples_with_seed(storage.method_code)) summary.write(points_and_seed_lines, {storage.point_count, storage.sequence_seed});
-  if (samples_without_seed(storage.method_code)) summary.write(points_line, {storage.point_count});
+  if (samples_with_seed(storage.integral_method)) summary.write(points_and_seed_lines, {storage.point_count, storage.sequence_seed});
+  if (samples_without_seed(storage.integral_method)) summary.write(points_line, {storage.point_count});
   if (is_generic_kind(storage.radial_kind)) {
     // The one-character count stands right-aligned in its three columns.
     summary.write(polygon_count_line, {std::string("  ") + storage.polygon_count, storage.polygon_segments + 1});
@@ -38,7 +38,7 @@ void write_sampling_settings(const CaseStorage& storage, LineSink& summary) {
 
 void write_value(const CaseStorage& storage, LineSink& summary) {
   const auto& [i, j, k, l] = storage.single_integral_indices;
-  const bool with_error = estimates_errors(storage.method_code);
+  const bool with_error = estimates_errors(storage.integral_method);
   const double value = storage.single_integral_value;
   const double error = storage.single_integral_error;
   if (asks_two_electron_integral(storage.single_integral_letter)) {
@@ -57,8 +57,8 @@ void write_value(const CaseStorage& storage, LineSink& summary) {
 }  // namespace
 
 void write_single_integral_summary(const CaseStorage& storage, LineSink& summary) {
-  summary.write(method_line, {storage.method_code});
-  if (storage.method_code != "ANL") write_sampling_settings(storage, summary);
+  summary.write(method_line, {integral_method_code(storage.integral_method)});
+  if (storage.integral_method != IntegralMethod::analytic) write_sampling_settings(storage, summary);
   summary.write(charges_caption, {});
   for (const NucleusRecord& nucleus : storage.nuclei) summary.write(charge_row, {nucleus.charge});
   summary.write(letter_line, {storage.single_integral_letter});

@@ -3,11 +3,11 @@
 #include "engine/case/case_kinds.h"
 #include "engine/case/case_reader.h"
 #include "engine/common/errors.h"
-#include "engine/run/case_report.h"
-#include "engine/run/integral_phase.h"
-#include "engine/report/scf_report.h"
-#include "engine/report/single_integral_summary.h"
 #include "engine/common/wall_clock.h"
+#include "engine/report/case_echo.h"
+#include "engine/report/single_integral_summary.h"
+#include "engine/run/integral_phase.h"
+#include "engine/run/scf_phase.h"
 
 namespace kalp {
 namespace {
@@ -39,7 +39,7 @@ void write_console_summary(LineSink& console, const CaseStorage& storage) {
     console.write_free({"                 ", storage.single_integral_value});
   } else {
     console.write_free({"               ENERGIA HARTREE-FOCK = ", storage.hf_total_energy});
-    if (asks_mp2(storage)) {
+    if (asks_mp2(storage.correlation_keyword)) {
       if (storage.mp2_energy_defined)
         console.write_free({"                  CORRELACION (MP2) = ", storage.mp2_correlation_energy});
       else
@@ -75,7 +75,8 @@ void run_case_steps(RunFiles& files, CaseStorage& storage, Console& console) {
     case_file.write(authors_line, {});
     case_file.write(star_rule, {});
     summary.write(case_banner, {storage.case_number});
-    write_case_report_and_scf(storage, case_file, summary, console);
+    write_case_echo_and_matrices(storage, case_file, summary);
+    run_scf_phase(storage, case_file, summary, console);
   }
   const double t2 = wall_clock_seconds();
 

@@ -1,7 +1,7 @@
 #pragma once
 // One case of the run, from its separator line to its console summary.
 #include "engine/case/case_storage.h"
-#include "engine/run/engine_main.h"
+#include "engine/text/console.h"
 #include "engine/run/run_files.h"
 
 namespace kalp {

@@ -1,7 +1,7 @@
 #include "engine/run/engine_main.h"
 
-#include <cmath>
 #include <new>
+#include <optional>
 
 #include "engine/run/case_loop.h"
 #include "engine/common/errors.h"
@@ -65,11 +65,6 @@ int run(const std::vector<std::string>& arguments, Console& console) {
 }
 
 }  // namespace
-
-HoursMinutesSeconds split_seconds_hms(double seconds) {
-  const auto whole_minutes = static_cast<long long>(std::trunc(seconds / 60.0));
-  return {static_cast<int>(whole_minutes / 60), static_cast<int>(whole_minutes % 60), std::fmod(seconds, 60.0)};
-}
 
 int engine_main(const std::vector<std::string>& arguments, Console& console) {
   try {

@@ -36,25 +36,26 @@ void clear_error_estimates(CaseStorage& storage) {
 void run_integral_phase(CaseStorage& storage, Console& console) {
   IntegralProgress progress;
   // Only a "GSS" case gives its own Gaussian count.
-  const GaussianCountRule count_rule =
-      storage.method_code == "GSS" ? GaussianCountRule::as_given : GaussianCountRule::lowered_to_each_orbital;
-  if (storage.method_code == "LEE") {
+  const GaussianCountRule count_rule = storage.integral_method == IntegralMethod::gaussian
+                                           ? GaussianCountRule::as_given
+                                           : GaussianCountRule::lowered_to_each_orbital;
+  if (storage.integral_method == IntegralMethod::read_back) {
     read_integral_file(storage, progress);  // also gives the method that made the file
   } else {
     clear_error_estimates(storage);
-    if (storage.method_code == "ANL" && !is_single_atom(storage)) {
-      storage.method_code = "GSS";
+    if (storage.integral_method == IntegralMethod::analytic && !is_single_atom(storage)) {
+      storage.integral_method = IntegralMethod::gaussian;
       storage.gaussians_per_function = default_gaussian_count;
     }
   }
   IntegralCheckpoints checkpoints(storage);
   const CheckpointWriter checkpoint = std::ref(checkpoints);
-  if (storage.method_code == "ANL")
+  if (storage.integral_method == IntegralMethod::analytic)
     atomic_integrals_driver(storage, progress, checkpoint, console.out);
-  else if (storage.method_code == "GSS")
+  else if (storage.integral_method == IntegralMethod::gaussian)
     gaussian_integrals_driver(storage, progress, checkpoint, console.out, count_rule);
   else
-    numeric_integrals_driver(storage, progress, checkpoint, console.out, sampling_integrators(storage.method_code));
+    numeric_integrals_driver(storage, progress, checkpoint, console.out, sampling_integrators(storage.integral_method));
   checkpoints.finish();
 }
 

@@ -2,7 +2,7 @@
 // Obtains the case's integrals by the method its code selects, or restores
 // them from the integral file for "LEE".
 #include "engine/case/case_storage.h"
-#include "engine/run/engine_main.h"
+#include "engine/text/console.h"
 
 namespace kalp {
 

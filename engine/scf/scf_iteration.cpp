@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/common/errors.h"
 #include "engine/text/number_parsing.h"
 
 namespace kalp {
@@ -41,6 +42,10 @@ std::optional<double> ask_interactive_factor(Console& console) {
   }
 }
 
+void require_finite_energy(double energy, const std::string& what) {
+  if (!std::isfinite(energy)) throw FatalStop(what + " NO ES UN NUMERO FINITO (" + free_form_real(energy) + ")");
+}
+
 ScfIterationResult run_scf_iteration(ScfSteps& steps, int control, double level, LineSink& case_file, LineSink& summary,
                                      Console& console) {
   if (control > 0) case_file.write(caption, {});
@@ -49,6 +54,7 @@ ScfIterationResult run_scf_iteration(ScfSteps& steps, int control, double level,
   for (;;) {
     ++result.iteration;
     result.electronic_energy = steps.iterate(result.iteration);
+    require_finite_energy(result.electronic_energy, " LA ENERGIA DE LA ITERACION " + std::to_string(result.iteration));
     if (control > 0 && trace_line_shown(result.iteration))
       case_file.write(trace_line, {result.iteration, result.electronic_energy});
 

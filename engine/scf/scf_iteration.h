@@ -8,6 +8,7 @@
 // iteration), 1 the energy, 2 the coefficients of the occupied orbitals; any
 // other value stops after one iteration (and traces it only when above 0).
 #include <optional>
+#include <string>
 
 #include "engine/text/console.h"
 #include "engine/text/text_file.h"
@@ -40,8 +41,14 @@ struct ScfIterationResult {
   double previous_electronic_energy = 0.0;  // of the one before (the first pass after one iteration)
 };
 
-// Runs the frame. Under control 1 the iteration has converged when two
-// successive energies differ by at most `level`; under control 2 when no
+// The last guard against integrals beyond the arithmetic's range: a fatal
+// stop "<what> NO ES UN NUMERO FINITO (NaN)" for an energy that is not a
+// finite number, before it is printed as a result.
+void require_finite_energy(double energy, const std::string& what);
+
+// Runs the frame; each iteration's energy passes require_finite_energy.
+// Under control 1 the iteration has converged when two successive energies
+// differ by at most `level`; under control 2 when no
 // occupied coefficient moved by more than `level`. Reaching the limit is
 // reported as not converged in the case file and the summary, even when the
 // last iteration met the criterion.

@@ -8,9 +8,9 @@
 #include <QToolButton>
 
 #include "generator/editor/filtros_teclado.h"
-#include "generator/editor/frmportada.h"
 #include "generator/editor/mdkalp.h"
 #include "generator/editor/numeros_caja.h"
+#include "generator/editor/servicios_portada.h"
 #include "generator/editor/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/events.h"
@@ -42,7 +42,7 @@ QColor resalte(bool elegido) {
 
 }  // namespace
 
-DatosGeneralesFb::DatosGeneralesFb(frmportada& portada, TablaFilasFb& filas, QWidget* parent)
+DatosGeneralesFb::DatosGeneralesFb(ServiciosPortada& portada, TablaFilasFb& filas, QWidget* parent)
     : QWidget(parent), portada_(portada), filas_(filas) {
   create_kind_frame();
   create_cut_off_frame();

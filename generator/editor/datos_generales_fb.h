@@ -12,8 +12,8 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class ServiciosPortada;
 class TablaFilasFb;
-class frmportada;
 
 namespace platform_qt {
 class CaptionFrame;
@@ -23,7 +23,7 @@ class StepArrows;
 class DatosGeneralesFb : public QWidget {
   Q_OBJECT
  public:
-  DatosGeneralesFb(frmportada& portada, TablaFilasFb& filas, QWidget* parent);
+  DatosGeneralesFb(ServiciosPortada& portada, TablaFilasFb& filas, QWidget* parent);
 
   bool exponenciales() const;
   // 0 none, 1 rigid, 2 soft.
@@ -72,7 +72,7 @@ class DatosGeneralesFb : public QWidget {
   // An up-down's box past its bound goes back to it, with a message.
   void limita(QLineEdit& caja, bool arriba, int limite, const QString& mensaje);
 
-  frmportada& portada_;
+  ServiciosPortada& portada_;
   TablaFilasFb& filas_;
   int tipo_actual_ = -1;
   bool desmarcando_ = false;

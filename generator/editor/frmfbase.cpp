@@ -15,7 +15,6 @@
 #include "generator/editor/codigo_angular.h"
 #include "generator/editor/filtros_teclado.h"
 #include "generator/editor/mdkalp.h"
-#include "generator/editor/numeros_caja.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/form.h"
@@ -182,7 +181,7 @@ void frmfbase::asegura_cargado() {
 }
 
 void frmfbase::refresca_centros() {
-  const int n = cargado_ ? static_cast<int>(valor_de(dueno_.texto_nnucleos())) : 0;
+  const int n = cargado_ ? dueno_.numero_de_nucleos() : 0;
   for (int k = 1; k <= 5; ++k) {
     const bool habilitado = k <= n;
     optcentro[k]->setEnabled(habilitado);

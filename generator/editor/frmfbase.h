@@ -26,7 +26,7 @@ QString expresion_exponencial(const QString& n, const QString& a, const QString&
 class DuenoFbase {
  public:
   virtual ~DuenoFbase() = default;
-  virtual QString texto_nnucleos() const = 0;
+  virtual int numero_de_nucleos() const = 0;
   virtual QString titulo_atomo(int k) const = 0;
   virtual std::array<QString, 3> posicion_nucleo(int k) const = 0;
   virtual bool exponenciales() const = 0;

@@ -20,16 +20,13 @@
 
 #include "generator/editor/carpetas.h"
 #include "generator/editor/filtros_teclado.h"
-#include "generator/editor/frmmolecula.h"
 #include "generator/editor/iconos_barra.h"
+#include "generator/editor/marco_ocupaciones.h"
 #include "generator/editor/mdkalp.h"
-#include "generator/editor/pagina_general.h"
 #include "generator/editor/pagina_funciones.h"
+#include "generator/editor/pagina_general.h"
 #include "generator/editor/pagina_nucleos.h"
-#include "generator/editor/tabla_filas_fb.h"
 #include "generator/editor/tabla_periodica.h"
-#include "generator/editor/portada_herramientas.h"
-#include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"
@@ -91,8 +88,7 @@ QPixmap dibujo_de_fondo() {
 frmportada::frmportada(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      fondo(new QWidget(this)),
-      herramientas_(std::make_unique<PortadaHerramientas>(*this)) {
+      fondo(new QWidget(this)) {
   setWindowTitle("Generador de datos");
   setCentralWidget(fondo);
   create_menus();
@@ -179,14 +175,18 @@ void frmportada::create_pages() {
   SSTab1 = new QTabWidget(fondo);
   pagina_nucleos = new QWidget;
   pagina_funciones = new QWidget;
-  // The settings' rules read the other pages, so those exist first.
-  funciones = new PaginaFunciones(*this, pagina_funciones);
-  nucleos = new PaginaNucleos(*this, *funciones, pagina_nucleos);
+  funciones = new PaginaFunciones(*this, pagina_funciones, this);
+  nucleos = new PaginaNucleos(*this, pagina_nucleos);
   pagina_general = new PaginaGeneral(*this, nullptr);
+  // Each page reads the others only through what it needs of them.
+  MarcoOcupaciones& ocupaciones = *pagina_general->frmnoc;
+  funciones->enlaza(*nucleos, ocupaciones);
+  nucleos->enlaza(*funciones);
+  pagina_general->enlaza(*nucleos, *funciones);
   textfichdat = pagina_general->textfichdat;
   btejecutar = pagina_general->btejecutar;
   connect(btejecutar, &QPushButton::clicked, this, &frmportada::btejecutar_Click);
-  frmtp = new TablaPeriodica(*this, pagina_nucleos, {4590, 2460});
+  frmtp = new TablaPeriodica(*this, *nucleos, ocupaciones, pagina_nucleos, {4590, 2460});
   connect(textfichdat, &QLineEdit::textChanged, this, &frmportada::textfichdat_Change);
   platform_qt::on_key_press(textfichdat, [this](std::int16_t& tecla) { textfichdat_KeyPress(tecla); });
   // The clips sit in the free corners of the first two pages.
@@ -305,20 +305,6 @@ void frmportada::ayudadebrelto_Click() {
     muestra_mensaje("Para ver la ayuda del programa debes instalar un buscador como el Explorer o Netscape",
                     platform_qt::estilo::informacion);
 }
-
-template <class Window, class... Arguments>
-void frmportada::muestra(platform_qt::WindowSlot<Window>& ventana, Arguments&... arguments) {
-  Window& mostrada = ventana.get(this, arguments...);
-  mostrada.show();
-  mostrada.raise();
-  mostrada.activateWindow();
-}
-
-void frmportada::unit_Click() { muestra(ventana_convert); }
-void frmportada::purgue_Click() { muestra(ventana_purgue); }
-void frmportada::varios_Click() { muestra(ventana_varias, *herramientas_); }
-void frmportada::acercadebrelto_Click() { muestra(ventana_about); }
-void frmportada::muestra_scan() { muestra(ventana_scan, *herramientas_, *herramientas_); }
 
 // The data set's other commands come with their editors.
 void frmportada::btrada1_Click(std::int16_t Index) { funciones->btrada1_Click(Index); }

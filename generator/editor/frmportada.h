@@ -6,36 +6,32 @@
 #include <cstdint>
 #include <memory>
 
-#include "generator/editor/escritura_datos.h"
+#include "generator/editor/servicios_portada.h"
 #include "generator/platform_qt/animation.h"
-#include "generator/editor/datos.h"
-#include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/form.h"
-#include "generator/tools/convert.h"
-#include "generator/tools/frmabout.h"
-#include "generator/tools/frmpurgue.h"
-#include "generator/tools/frmscan.h"
-#include "generator/tools/frmvarias.h"
 
+class Convert;
+class Datos;
+class PaginaFunciones;
+class PaginaGeneral;
+class PaginaNucleos;
+class PortadaHerramientas;
 class QAction;
 class QCalendarWidget;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class PaginaGeneral;
-class TablaPeriodica;
-namespace platform_qt {
-class StepArrows;
-}
-class PortadaHerramientas;
 class QTabWidget;
 class QToolBar;
-class PaginaFunciones;
-class PaginaNucleos;
+class TablaPeriodica;
+class frmAbout;
+class frmpurgue;
+class frmscan;
+class frmvarias;
+struct AjustesEscritura;
 
-class frmportada : public QMainWindow {
+class frmportada : public QMainWindow, public ServiciosPortada {
   Q_OBJECT
  public:
   // Loads the window: folders, toolbar, colours (Form_Load).
@@ -45,20 +41,19 @@ class frmportada : public QMainWindow {
   static constexpr int ancho_twips = 9510;
   static constexpr int alto_twips = 6795;
 
-  // Caption and the enabling of save, run and view after an edit.
-  void cambia_titulo();
-  // The decimal key filter; marks the data set modified unless the box was full.
-  void validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena);
-  // "Definir" of basis-function row Index: opens the basis-function editor on it.
-  void btrada1_Click(std::int16_t Index);
+  // What the pages use of this window.
+  void cambia_titulo() override;
+  void validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena) override;
+  void btrada1_Click(std::int16_t Index) override;
+  void btleeres_Click() override;
+  QString metodo_elegido() const override;
+
   // The first case of a data file into the editor, as a new data set; on
   // failure nothing changes. "" or the message that tells why.
   QString lee_archivo(const QString& archivo);
   // Occupations and initial coefficients of a result file into the data set
   // and the grids; on failure nothing changes. "" or the message.
   QString leeres(const QString& archivo);
-  // Code of the chosen integration method, "" while none is chosen.
-  QString metodo_elegido() const;
   // Checks the form and copies it into caso; false after the one box that
   // names what is wrong.
   bool validar_archivo();
@@ -90,7 +85,6 @@ class frmportada : public QMainWindow {
   // Actions that belong to the data set's own editors.
   void nuevoarchivo_Click();
   void abrefich_Click();
-  void btleeres_Click();
   void guardafich_Click();
   void btejecutar_Click();
   void ver_archivo(int cual);
@@ -103,38 +97,38 @@ class frmportada : public QMainWindow {
   void textfichdat_Change();
 
   // Menu entries.
-  QAction* nuevoarchivo;
-  QAction* abrefich;
-  QAction* guardafich;
-  QAction* ejecutar;
-  QAction* varios;
-  QAction* salir;
-  QAction* barra;
-  QAction* calculadora;
-  QAction* unit;
-  QAction* editor;
-  QAction* calendar;
-  QAction* apaga;
-  QAction* purgue;
-  QAction* ayudadebrelto;
-  QAction* acercadebrelto;
+  QAction* nuevoarchivo = nullptr;
+  QAction* abrefich = nullptr;
+  QAction* guardafich = nullptr;
+  QAction* ejecutar = nullptr;
+  QAction* varios = nullptr;
+  QAction* salir = nullptr;
+  QAction* barra = nullptr;
+  QAction* calculadora = nullptr;
+  QAction* unit = nullptr;
+  QAction* editor = nullptr;
+  QAction* calendar = nullptr;
+  QAction* apaga = nullptr;
+  QAction* purgue = nullptr;
+  QAction* ayudadebrelto = nullptr;
+  QAction* acercadebrelto = nullptr;
 
-  QWidget* fondo;  // the client area below the menus, where the controls sit
-  QToolBar* Toolbar;
-  QFrame* SSFrame1;
-  QLabel* imgfondo;
-  QTabWidget* SSTab1;
+  QWidget* fondo = nullptr;  // the client area below the menus, where the controls sit
+  QToolBar* Toolbar = nullptr;
+  QFrame* SSFrame1 = nullptr;
+  QLabel* imgfondo = nullptr;
+  QTabWidget* SSTab1 = nullptr;
   PaginaGeneral* pagina_general = nullptr;
-  QWidget* pagina_nucleos;
-  TablaPeriodica* frmtp;  // on the "Núcleos" page
-  QWidget* pagina_funciones;
-  PaginaNucleos* nucleos;
-  PaginaFunciones* funciones;
-  QLineEdit* textfichdat;  // both on the "General" page
-  QPushButton* btejecutar;
-  platform_qt::Animation* Animation1;  // on the "General" page
-  platform_qt::Animation* Animation2;  // on the "Núcleos" page
-  QCalendarWidget* calendario;
+  QWidget* pagina_nucleos = nullptr;
+  TablaPeriodica* frmtp = nullptr;  // on the "Núcleos" page
+  QWidget* pagina_funciones = nullptr;
+  PaginaNucleos* nucleos = nullptr;
+  PaginaFunciones* funciones = nullptr;
+  QLineEdit* textfichdat = nullptr;  // both on the "General" page
+  QPushButton* btejecutar = nullptr;
+  platform_qt::Animation* Animation1 = nullptr;  // on the "General" page
+  platform_qt::Animation* Animation2 = nullptr;  // on the "Núcleos" page
+  QCalendarWidget* calendario = nullptr;
 
   platform_qt::WindowSlot<Convert> ventana_convert;
   platform_qt::WindowSlot<frmpurgue> ventana_purgue;
@@ -166,9 +160,12 @@ class frmportada : public QMainWindow {
   void inicia_programa(const QStringList& candidatos, const QString& aviso);
   template <class Window, class... Arguments>
   void muestra(platform_qt::WindowSlot<Window>& ventana, Arguments&... arguments);
-
-  // What the batch and scan windows use of this window.
-  std::unique_ptr<PortadaHerramientas> herramientas_;
+  // What the batch and scan windows use of this window, made when first asked.
+  PortadaHerramientas& herramientas();
+  struct BorraHerramientas {
+    void operator()(PortadaHerramientas* herramientas) const;
+  };
+  std::unique_ptr<PortadaHerramientas, BorraHerramientas> herramientas_;
 
   std::array<QAction*, 20> botones_{};
   int alto_actual_twips_ = alto_twips;

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 
 #include "generator/editor/archivo_texto.h"
+#include "generator/editor/datos.h"
 #include "generator/editor/frmportada.h"
 #include "generator/editor/mdkalp.h"
 #include "generator/editor/pagina_general.h"

@@ -11,11 +11,11 @@
 #include <cmath>
 #include <vector>
 
-#include "generator/editor/frmportada.h"
+#include "generator/editor/funciones_definidas.h"
 #include "generator/editor/lectura_numeros.h"
 #include "generator/editor/mdkalp.h"
-#include "generator/editor/pagina_funciones.h"
-#include "generator/editor/pagina_nucleos.h"
+#include "generator/editor/nucleos_definidos.h"
+#include "generator/editor/servicios_portada.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/text_room.h"
@@ -72,11 +72,16 @@ Matriz redimensionada(const Matriz& antes, int n) {
 
 }  // namespace
 
-MarcoOcupaciones::MarcoOcupaciones(frmportada& portada, QWidget* parent, QRect geometry_twips)
+MarcoOcupaciones::MarcoOcupaciones(ServiciosPortada& portada, QWidget* parent, QRect geometry_twips)
     : CaptionFrame(QString::fromUtf8("Números de ocupación y coeficientes iniciales"), parent), portada_(portada) {
   setGeometry(rect_in_twips(geometry_twips.x(), geometry_twips.y(), geometry_twips.width(), geometry_twips.height()));
   create_controls();
   connect_handlers();
+}
+
+void MarcoOcupaciones::enlaza(const NucleosDefinidos& nucleos, const FuncionesDefinidas& funciones) {
+  nucleos_ = &nucleos;
+  funciones_ = &funciones;
 }
 
 void MarcoOcupaciones::create_controls() {
@@ -177,7 +182,7 @@ void MarcoOcupaciones::marca_modificado() {
 }
 
 int MarcoOcupaciones::numero_de_funciones() const {
-  return static_cast<int>(std::clamp(valor_inicial(portada_.funciones->textnfb->text()), 0.0, double(maximo_funciones)));
+  return std::clamp(funciones_->num_filas(), 0, maximo_funciones);
 }
 
 void MarcoOcupaciones::optnoc_Click(int Index) {
@@ -275,11 +280,11 @@ void MarcoOcupaciones::lee_grid_coc(std::int16_t cual) {
 }
 
 void MarcoOcupaciones::rellena_noc() {
-  const int nucleos = static_cast<int>(std::clamp(valor_inicial(portada_.nucleos->Textnnucleos->text()), 0.0, 5.0));
+  const int nucleos = std::clamp(nucleos_->numero_de_nucleos(), 0, NucleosDefinidos::max_nucleos);
   // Summed in double precision: five charges of 9999999999 must not wrap.
   double electrones = 0;
   for (int k = 1; k <= nucleos; ++k) {
-    const QString carga = portada_.nucleos->atomo(k).Textcnuclear->text();
+    const QString carga = nucleos_->carga(k);
     if (!carga.isEmpty()) electrones += std::nearbyint(valor_inicial(carga));  // halves to even
   }
   double colocados = 0;

@@ -10,20 +10,26 @@
 #include <array>
 #include <cstdint>
 
+#include "generator/editor/ocupaciones_definidas.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/flex_grid.h"
 
+class FuncionesDefinidas;
+class NucleosDefinidos;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class frmportada;
+class ServiciosPortada;
 
-class MarcoOcupaciones : public platform_qt::CaptionFrame {
+class MarcoOcupaciones : public platform_qt::CaptionFrame, public OcupacionesDefinidas {
   Q_OBJECT
  public:
   // Placed at geometry_twips inside parent.
-  MarcoOcupaciones(frmportada& portada, QWidget* parent, QRect geometry_twips);
+  MarcoOcupaciones(ServiciosPortada& portada, QWidget* parent, QRect geometry_twips);
+  // The nuclei whose charges give the electrons, the functions whose count
+  // gives the orbitals.
+  void enlaza(const NucleosDefinidos& nucleos, const FuncionesDefinidas& funciones);
 
   std::array<QRadioButton*, 2> optnoc;  // "Orbital Alfa", "Orbital Beta"
   QLabel* lbnoc;
@@ -41,16 +47,16 @@ class MarcoOcupaciones : public platform_qt::CaptionFrame {
   // orbitals from 1 up, alpha before beta in each.
   void rellena_noc();
   // Arrays and grids to the count of basis functions in textnfb.
-  void redimensiona_noc();
+  void redimensiona_noc() override;
   void muestra_noc(std::int16_t espin);
   void lee_grid_noc(std::int16_t espin);
   void lee_grid_coc(std::int16_t espin);
   void optnoc_Click(int Index);
   // What every arrow of the count of basis functions asks of this frame,
   // after it has stepped the count (cambiada) or stopped at a bound.
-  void cuenta_fb_pulsada(bool cambiada);
+  void cuenta_fb_pulsada(bool cambiada) override;
 
-  void btautonoc_Click();
+  void btautonoc_Click() override;
   void btmnula_Click();
   void btmunidad_Click();
   void gridnoc_Click();
@@ -72,5 +78,7 @@ class MarcoOcupaciones : public platform_qt::CaptionFrame {
   int numero_de_funciones() const;
   void marca_modificado();
 
-  frmportada& portada_;
+  ServiciosPortada& portada_;
+  const NucleosDefinidos* nucleos_ = nullptr;
+  const FuncionesDefinidas* funciones_ = nullptr;
 };

@@ -3,9 +3,9 @@
 #include <QLineEdit>
 
 #include "generator/editor/filtros_teclado.h"
-#include "generator/editor/frmportada.h"
 #include "generator/editor/marco_ocupaciones.h"
 #include "generator/editor/mdkalp.h"
+#include "generator/editor/servicios_portada.h"
 
 using platform_qt::FlexGrid;
 

@@ -6,14 +6,13 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "generator/editor/datos_generales_fb.h"
-#include "generator/editor/frmportada.h"
 #include "generator/editor/codigo_angular.h"
-#include "generator/editor/pagina_nucleos.h"
-#include "generator/editor/marco_ocupaciones.h"
+#include "generator/editor/datos_generales_fb.h"
 #include "generator/editor/mdkalp.h"
-#include "generator/editor/pagina_general.h"
+#include "generator/editor/nucleos_definidos.h"
 #include "generator/editor/numeros_caja.h"
+#include "generator/editor/ocupaciones_definidas.h"
+#include "generator/editor/servicios_portada.h"
 #include "generator/editor/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/message_box.h"
@@ -23,7 +22,8 @@
 
 using platform_qt::rect_in_twips;
 
-PaginaFunciones::PaginaFunciones(frmportada& portada, QWidget* parent) : QWidget(parent), portada_(portada) {
+PaginaFunciones::PaginaFunciones(ServiciosPortada& portada, QWidget* parent, QWidget* ventana_principal)
+    : QWidget(parent), portada_(portada) {
   SSTab3 = new QTabWidget(this);
   SSTab3->setGeometry(rect_in_twips(60, 60, 9240, 5400));
   filas = new TablaFilasFb(portada, nullptr);
@@ -31,10 +31,16 @@ PaginaFunciones::PaginaFunciones(frmportada& portada, QWidget* parent) : QWidget
   SSTab3->addTab(datos, "Datos Generales");
   SSTab3->addTab(filas, "Definición de las funciones de Base");
   create_count_frame(datos);
-  ventana_fbase = new frmfbase(*this, &portada);
+  ventana_fbase = new frmfbase(*this, ventana_principal);
   datos->al_cambiar_tipo = [this](bool exponencial) {
     ventana_fbase->prepara_tipo(exponencial, portada_.metodo_elegido() == "GSS");
   };
+}
+
+void PaginaFunciones::enlaza(const NucleosDefinidos& nucleos, OcupacionesDefinidas& ocupaciones) {
+  nucleos_ = &nucleos;
+  ocupaciones_ = &ocupaciones;
+  filas->enlaza(nucleos);
 }
 
 void PaginaFunciones::create_count_frame(QWidget* datos_generales) {
@@ -73,7 +79,10 @@ void PaginaFunciones::refresca_habilitado_recorte() { datos->habilita_recorte();
 
 void PaginaFunciones::habilita_sbfb(bool habilitado) { sbfb->setEnabled(habilitado); }
 
-void PaginaFunciones::redimensiona_noc() { portada_.pagina_general->frmnoc->redimensiona_noc(); }
+void PaginaFunciones::admite_expresiones(bool admitidas) {
+  datos->opttipofb[1]->setEnabled(admitidas);
+  if (!admitidas) datos->opttipofb[0]->setChecked(true);
+}
 
 void PaginaFunciones::sbfb_SpinUp() {
   bool anadida = false;
@@ -82,7 +91,7 @@ void PaginaFunciones::sbfb_SpinUp() {
   } else if (const int c = num_filas(); c < TablaFilasFb::max_filas) {
     textnfb->setText(QString::number(c + 1));
     filas->anade_fila_fb();
-    redimensiona_noc();
+    ocupaciones_->redimensiona_noc();
     anadida = true;
   } else {
     muestra_mensaje("Nº máximo de funciones de base =100", platform_qt::estilo::informacion);
@@ -98,7 +107,7 @@ void PaginaFunciones::sbfb_SpinDown() {
     filas->quita_fila_fb();
     // The row being edited is gone: its edit goes with it.
     if (mdkalp.fb_actual > c - 1 && ventana_fbase->cargado()) ventana_fbase->cierra();
-    redimensiona_noc();
+    ocupaciones_->redimensiona_noc();
   } else {
     muestra_mensaje("Nº mínimo de funciones de base = 1", platform_qt::estilo::informacion);
   }
@@ -111,7 +120,7 @@ void PaginaFunciones::tras_flecha(bool anadida) {
   // The new function is the one before it, whole.
   if (anadida) fbase.back() = fbase[fbase.size() - 2];
   // The occupations follow every press: "Auto" again, the cell editor hidden.
-  portada_.pagina_general->frmnoc->cuenta_fb_pulsada(false);
+  ocupaciones_->cuenta_fb_pulsada(false);
   mdkalp.modificado = true;
   portada_.cambia_titulo();
 }
@@ -125,14 +134,11 @@ void PaginaFunciones::textnfb_Change() {
   portada_.cambia_titulo();
 }
 
-QString PaginaFunciones::texto_nnucleos() const { return portada_.nucleos->Textnnucleos->text(); }
+int PaginaFunciones::numero_de_nucleos() const { return nucleos_->numero_de_nucleos(); }
 
-QString PaginaFunciones::titulo_atomo(int k) const { return portada_.nucleos->sstab2->tabText(k); }
+QString PaginaFunciones::titulo_atomo(int k) const { return nucleos_->titulo(k); }
 
-std::array<QString, 3> PaginaFunciones::posicion_nucleo(int k) const {
-  const PestanaAtomo& nucleo = portada_.nucleos->atomo(k);
-  return {nucleo.Textx()->text(), nucleo.Texty()->text(), nucleo.Textz()->text()};
-}
+std::array<QString, 3> PaginaFunciones::posicion_nucleo(int k) const { return nucleos_->posicion(k); }
 
 bool PaginaFunciones::exponenciales() const { return datos->exponenciales(); }
 

@@ -1,41 +1,47 @@
 #pragma once
 // The "Funciones de Base" page: on "Datos Generales" the count of basis
 // functions; on "Definición de las funciones de Base" the table of rows.
-// It is what the nuclei editor reaches the rows through.
+// It is what the other pages reach the rows through.
 #include <QWidget>
 
-#include "generator/editor/filas_funciones_base.h"
 #include "generator/editor/frmfbase.h"
+#include "generator/editor/funciones_definidas.h"
 
 class QLineEdit;
 class DatosGeneralesFb;
+class NucleosDefinidos;
+class OcupacionesDefinidas;
 class QTabWidget;
+class ServiciosPortada;
 class TablaFilasFb;
-class frmportada;
 
 namespace platform_qt {
 class StepArrows;
 }
 
-class PaginaFunciones : public QWidget, public FilasFuncionesBase, public DuenoFbase {
+class PaginaFunciones : public QWidget, public FuncionesDefinidas, public DuenoFbase {
   Q_OBJECT
  public:
-  PaginaFunciones(frmportada& portada, QWidget* parent);
+  // The basis-function editor is a window of ventana_principal's.
+  PaginaFunciones(ServiciosPortada& portada, QWidget* parent, QWidget* ventana_principal);
+  // The nuclei the rows can sit on, and the occupations that follow the count.
+  void enlaza(const NucleosDefinidos& nucleos, OcupacionesDefinidas& ocupaciones);
 
   void sbfb_SpinUp();
   void sbfb_SpinDown();
   void textnfb_Change();
 
-  // FilasFuncionesBase
+  // FuncionesDefinidas
   int num_filas() const override;
   std::int16_t centro(int fila) const override;
   bool centradas_en_nucleos() const override;
   void escribe_origen(int fila, int eje, const QString& texto) override;
   void habilita_sbfb(bool habilitado) override;
   void refresca_habilitado_recorte() override;
+  void admite_expresiones(bool admitidas) override;
 
   // DuenoFbase
-  QString texto_nnucleos() const override;
+  int numero_de_nucleos() const override;
   QString titulo_atomo(int k) const override;
   std::array<QString, 3> posicion_nucleo(int k) const override;
   bool exponenciales() const override;
@@ -60,8 +66,7 @@ class PaginaFunciones : public QWidget, public FilasFuncionesBase, public DuenoF
   // After either arrow: the functions sized to the count, then the
   // occupations' refresh and the title.
   void tras_flecha(bool anadida);
-  // Until the occupations have their editor: the count of functions only.
-  void redimensiona_noc();
-
-  frmportada& portada_;
+  ServiciosPortada& portada_;
+  const NucleosDefinidos* nucleos_ = nullptr;
+  OcupacionesDefinidas* ocupaciones_ = nullptr;
 };

@@ -65,7 +65,7 @@ int comienzo_del_texto(const QRadioButton& opcion) {
 
 }  // namespace
 
-PaginaGeneral::PaginaGeneral(frmportada& portada, QWidget* parent) : QWidget(parent), portada_(portada) {
+PaginaGeneral::PaginaGeneral(ServiciosPortada& portada, QWidget* parent) : QWidget(parent), portada_(portada) {
   create_name_and_run();
   create_method_frame();
   create_points_and_seed();
@@ -75,6 +75,12 @@ PaginaGeneral::PaginaGeneral(frmportada& portada, QWidget* parent) : QWidget(par
   frmnoc = new MarcoOcupaciones(portada_, this, {4740, 2310, 4560, 2670});
   connect_handlers();
   connect_boxes();
+}
+
+void PaginaGeneral::enlaza(const NucleosDefinidos& nucleos, FuncionesDefinidas& funciones) {
+  nucleos_ = &nucleos;
+  funciones_ = &funciones;
+  frmnoc->enlaza(nucleos, funciones);
 }
 
 void PaginaGeneral::create_name_and_run() {

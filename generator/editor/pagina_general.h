@@ -17,13 +17,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class FuncionesDefinidas;
 class MarcoOcupaciones;
-class frmportada;
+class NucleosDefinidos;
+class ServiciosPortada;
 
 class PaginaGeneral : public QWidget {
   Q_OBJECT
  public:
-  PaginaGeneral(frmportada& portada, QWidget* parent);
+  PaginaGeneral(ServiciosPortada& portada, QWidget* parent);
+  // The pages the method's rules and the occupations read.
+  void enlaza(const NucleosDefinidos& nucleos, FuncionesDefinidas& funciones);
 
   platform_qt::CaptionFrame* marco_nombre;
   QLineEdit* textfichdat;
@@ -99,5 +103,7 @@ class PaginaGeneral : public QWidget {
   // A stepped count past its bound goes back to the bound, with a box naming it.
   void limita(QLineEdit& box, int bound, bool below, const char* aviso);
 
-  frmportada& portada_;
+  ServiciosPortada& portada_;
+  const NucleosDefinidos* nucleos_ = nullptr;
+  FuncionesDefinidas* funciones_ = nullptr;
 };

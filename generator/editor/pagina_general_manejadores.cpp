@@ -13,13 +13,12 @@
 #include <string>
 
 #include "generator/editor/filtros_teclado.h"
-#include "generator/editor/frmportada.h"
+#include "generator/editor/funciones_definidas.h"
 #include "generator/editor/marco_ocupaciones.h"
 #include "generator/editor/mdkalp.h"
-#include "generator/editor/datos_generales_fb.h"
-#include "generator/editor/pagina_funciones.h"
+#include "generator/editor/nucleos_definidos.h"
 #include "generator/editor/pagina_general.h"
-#include "generator/editor/pagina_nucleos.h"
+#include "generator/editor/servicios_portada.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/twips.h"
@@ -118,7 +117,7 @@ void PaginaGeneral::connect_boxes() {
 }
 
 void PaginaGeneral::optint_Click(int Index) {
-  if (Index == ANL && portada_.nucleos->numero_de_nucleos() != 1) {
+  if (Index == ANL && nucleos_->numero_de_nucleos() != 1) {
     muestra_mensaje("Sólo son válidos los cálculos analíticos para un solo átomo", platform_qt::estilo::informacion);
     optint[GSS]->setChecked(true);
     return;
@@ -126,8 +125,7 @@ void PaginaGeneral::optint_Click(int Index) {
   const bool puntos = Index == HAS || Index == HAL || Index == HAM || Index == RND;
   const bool semilla = Index == HAS || Index == RND;
   Textint->setEnabled(Index == LEE);
-  portada_.funciones->datos->opttipofb[1]->setEnabled(Index != ANL && Index != GSS);
-  if (Index == ANL || Index == GSS) portada_.funciones->datos->opttipofb[0]->setChecked(true);
+  funciones_->admite_expresiones(Index != ANL && Index != GSS);
   Textnp->setEnabled(puntos);
   sbnpunt->setEnabled(puntos);
   txtsemilla->setEnabled(semilla);

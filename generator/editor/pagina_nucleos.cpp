@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <array>
 
-#include "generator/editor/filas_funciones_base.h"
 #include "generator/editor/frmmolecula.h"
-#include "generator/editor/frmportada.h"
+#include "generator/editor/funciones_definidas.h"
 #include "generator/editor/iconos_nucleos.h"
 #include "generator/editor/mdkalp.h"
 #include "generator/editor/numeros_caja.h"
+#include "generator/editor/servicios_portada.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"
@@ -48,8 +48,7 @@ QLineEdit* caja(QWidget* padre, QRect donde, const QString& texto = {}, int maxi
 
 }  // namespace
 
-PaginaNucleos::PaginaNucleos(frmportada& portada, FilasFuncionesBase& filas, QWidget* parent)
-    : QWidget(parent), portada_(portada), filas_(filas) {
+PaginaNucleos::PaginaNucleos(ServiciosPortada& portada, QWidget* parent) : QWidget(parent), portada_(portada) {
   sstab2 = new QTabWidget(this);
   sstab2->setGeometry(rect_in_twips(3300, 120, 5880, 2520));
   // Six tabs in one row, as narrow as their captions allow.
@@ -140,7 +139,18 @@ void PaginaNucleos::connect_coordinate_box(QLineEdit* caja, int limite, std::fun
   platform_qt::on_mouse_click(caja, [this] { coordenada_Click(); });
 }
 
+void PaginaNucleos::enlaza(FuncionesDefinidas& funciones) { funciones_ = &funciones; }
+
 int PaginaNucleos::numero_de_nucleos() const { return static_cast<int>(valor_de(Textnnucleos->text())); }
+
+QString PaginaNucleos::carga(int k) const { return atomos_.at(k - 1).Textcnuclear->text(); }
+
+std::array<QString, 3> PaginaNucleos::posicion(int k) const {
+  const PestanaAtomo& nucleo = atomos_.at(k - 1);
+  return {nucleo.Textx()->text(), nucleo.Texty()->text(), nucleo.Textz()->text()};
+}
+
+QString PaginaNucleos::titulo(int k) const { return sstab2->tabText(k); }
 
 bool PaginaNucleos::cartesianas_elegidas() const { return opcoord[0]->isChecked(); }
 
@@ -174,7 +184,7 @@ void PaginaNucleos::sbnnuc_SpinUp() {
 
 void PaginaNucleos::Textnnucleos_Change() {
   for (int k = 1; k <= max_nucleos; ++k) sstab2->setTabEnabled(k, false);
-  filas_.habilita_sbfb(false);
+  funciones_->habilita_sbfb(false);
   if (!Textnnucleos->text().isEmpty()) {
     const int n = numero_de_nucleos();
     molecula->num_atomos = static_cast<std::int16_t>(n);
@@ -184,12 +194,12 @@ void PaginaNucleos::Textnnucleos_Change() {
     } else {
       for (int k = 1; k <= n; ++k) sstab2->setTabEnabled(k, true);
       if (sstab2->currentIndex() > n) sstab2->setCurrentIndex(0);
-      filas_.habilita_sbfb(true);
+      funciones_->habilita_sbfb(true);
       molecula->dibuja_molecula();
     }
   }
   // Only the enabling: the R0 and D the user typed stay.
-  filas_.refresca_habilitado_recorte();
+  funciones_->refresca_habilitado_recorte();
   mdkalp.modificado = true;
   portada_.cambia_titulo();
 }
@@ -222,9 +232,9 @@ bool PaginaNucleos::ajusta_caja(QLineEdit& caja) {
 void PaginaNucleos::cartesiana_Change(int k, int eje) {
   QLineEdit& caja = *atomo(k).cartesianas[eje];
   if (ajusta_caja(caja)) return;
-  if (filas_.centradas_en_nucleos())
-    for (int fila = 1; fila <= filas_.num_filas(); ++fila)
-      if (filas_.centro(fila) == k) filas_.escribe_origen(fila, eje, caja.text());
+  if (funciones_->centradas_en_nucleos())
+    for (int fila = 1; fila <= funciones_->num_filas(); ++fila)
+      if (funciones_->centro(fila) == k) funciones_->escribe_origen(fila, eje, caja.text());
   if (convirtiendo_) return;
   refresca_esfericas();
   molecula->dibuja_molecula();

@@ -8,14 +8,15 @@
 #include <cstdint>
 
 #include "generator/editor/coordenadas_esfericas.h"
+#include "generator/editor/nucleos_definidos.h"
 
-class FilasFuncionesBase;
+class FuncionesDefinidas;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
 class frmmolecula;
-class frmportada;
+class ServiciosPortada;
 
 namespace platform_qt {
 class StepArrows;
@@ -42,18 +43,22 @@ struct PestanaAtomo {
   QLineEdit* textfi() const { return esfericas[2]; }
 };
 
-class PaginaNucleos : public QWidget {
+class PaginaNucleos : public QWidget, public NucleosDefinidos {
   Q_OBJECT
  public:
-  static constexpr int max_nucleos = 5;
-
-  PaginaNucleos(frmportada& portada, FilasFuncionesBase& filas, QWidget* parent);
+  PaginaNucleos(ServiciosPortada& portada, QWidget* parent);
+  // The rows that follow the nuclei.
+  void enlaza(FuncionesDefinidas& funciones);
 
   // Tab k of sstab2, k = 1..5.
   PestanaAtomo& atomo(int k) { return atomos_.at(k - 1); }
 
-  // The count in Textnnucleos as a number (what the method rules read).
-  int numero_de_nucleos() const;
+  // NucleosDefinidos; the count is Textnnucleos as a number.
+  int numero_de_nucleos() const override;
+  QString carga(int k) const override;
+  std::array<QString, 3> posicion(int k) const override;
+  QString titulo(int k) const override;
+
   // Cartesian position of nucleus k in the chosen form; the origin while one
   // of its Cartesian boxes holds a lone "-".
   Cartesianas coordenadas_nucleo(int k) const;
@@ -90,8 +95,8 @@ class PaginaNucleos : public QWidget {
   bool ajusta_caja(QLineEdit& caja);
   bool cartesianas_elegidas() const;
 
-  frmportada& portada_;
-  FilasFuncionesBase& filas_;
+  ServiciosPortada& portada_;
+  FuncionesDefinidas* funciones_ = nullptr;
   std::array<PestanaAtomo, max_nucleos> atomos_;
   bool convirtiendo_ = false;
 };

@@ -6,8 +6,10 @@
 
 #include "generator/editor/frmportada.h"
 #include "generator/editor/mdkalp.h"
+#include "generator/editor/pagina_funciones.h"
 #include "generator/editor/pagina_nucleos.h"
 #include "generator/editor/shell32.h"
+#include "generator/editor/tabla_filas_fb.h"
 
 int PortadaHerramientas::shell_y_espera(const QString& nombre) {
   if (rechaza_si_en_marcha()) return inicio_rechazado;
@@ -40,6 +42,27 @@ void PortadaHerramientas::pon_posicion(int nucleo, const Coordenadas& posicion) 
   pestana.Textx()->setText(posicion.x);
   pestana.Texty()->setText(posicion.y);
   pestana.Textz()->setText(posicion.z);
+}
+
+std::vector<Coordenadas> PortadaHerramientas::origenes() const {
+  std::vector<Coordenadas> todos;
+  for (int i = 1; i <= portada_.funciones->num_filas(); ++i) {
+    const auto cajas = portada_.funciones->filas->fila(i).origen();
+    todos.push_back({cajas[0]->text(), cajas[1]->text(), cajas[2]->text()});
+  }
+  return todos;
+}
+
+bool PortadaHerramientas::sigue_a_su_nucleo(int funcion) const {
+  const int k = portada_.funciones->centro(funcion);
+  return portada_.funciones->centradas_en_nucleos() && k >= 1 && k <= portada_.nucleos->numero_de_nucleos();
+}
+
+void PortadaHerramientas::pon_origen(int funcion, const Coordenadas& origen) {
+  const auto cajas = portada_.funciones->filas->fila(funcion).origen();
+  cajas[0]->setText(origen.x);
+  cajas[1]->setText(origen.y);
+  cajas[2]->setText(origen.z);
 }
 
 void PortadaHerramientas::pon_nombre_archivo(const QString& nombre) { portada_.textfichdat->setText(nombre); }

@@ -19,6 +19,9 @@ class PortadaHerramientas final : public Portada, public EditorScan {
   std::vector<Coordenadas> posiciones() const override;
   QStringList nombres_nucleos() const override;
   void pon_posicion(int nucleo, const Coordenadas& posicion) override;
+  std::vector<Coordenadas> origenes() const override;
+  bool sigue_a_su_nucleo(int funcion) const override;
+  void pon_origen(int funcion, const Coordenadas& origen) override;
   void pon_nombre_archivo(const QString& nombre) override;
   QString leeres(const QString& archivo) override;
   QString valida_y_guarda(const QString& archivo) override;

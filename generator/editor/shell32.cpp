@@ -32,7 +32,8 @@ int shell_y_espera(const QString& programa, const QStringList& argumentos, std::
   const MarcaEnMarcha marca;
   const platform_qt::WaitOutcome fin =
       platform_qt::launcher().start_and_wait(programa, argumentos, mdkalp.dir_programa, estilo_de_ventana(estilo));
-  return fin.started ? fin.status : error_de_inicio + fin.start_error;
+  if (!fin.started) return error_de_inicio + fin.start_error;
+  return fin.stopped ? calculo_detenido : fin.status;
 }
 
 int ejecuta_motor(const QString& nombre) {

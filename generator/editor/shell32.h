@@ -13,8 +13,9 @@
 int estilo_de_ventana(std::optional<int> estilo);
 
 // Runs the program in dir_programa and waits for its end, the windows
-// working meanwhile: its exit status, -1 after a signal, or error_de_inicio
-// plus 53 (no such program) or 70 (not executable) when it did not start.
+// working meanwhile: its exit status, -1 after a signal, calculo_detenido
+// when the user stopped it, or error_de_inicio plus 53 (no such program) or
+// 70 (not executable) when it did not start.
 int shell_y_espera(const QString& programa, const QStringList& argumentos, std::optional<int> estilo = std::nullopt);
 
 // The engine_command on the data set of that name (no folder, no

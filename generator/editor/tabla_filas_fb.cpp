@@ -9,9 +9,9 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "generator/editor/frmportada.h"
 #include "generator/editor/mdkalp.h"
-#include "generator/editor/pagina_nucleos.h"
+#include "generator/editor/nucleos_definidos.h"
+#include "generator/editor/servicios_portada.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
@@ -54,7 +54,7 @@ std::array<QWidget*, 14> FilaFb::controles() const {
           textya1,  lbza1,      textza1, lbra1,   textra1, lbda1,   textda1};
 }
 
-TablaFilasFb::TablaFilasFb(frmportada& portada, QWidget* parent) : QWidget(parent), portada_(portada) {
+TablaFilasFb::TablaFilasFb(ServiciosPortada& portada, QWidget* parent) : QWidget(parent), portada_(portada) {
   create_heading();
   frmfondo1 = new QWidget(this);
   frmfondo1->setGeometry(rect_in_twips(60, 420, ancho_fondo, filas_visibles * paso_fila_twips));
@@ -227,8 +227,9 @@ void TablaFilasFb::quita_fila_fb() {
   filas_.pop_back();
 }
 
+void TablaFilasFb::enlaza(const NucleosDefinidos& nucleos) { nucleos_ = &nucleos; }
+
 void TablaFilasFb::btcentrafb_Click(bool abajo) {
-  PaginaNucleos& nucleos = *portada_.nucleos;
   for (int i = 1; i <= filas(); ++i) {
     FilaFb& una = fila(i);
     for (int eje = 0; eje < 3; ++eje) {
@@ -236,8 +237,10 @@ void TablaFilasFb::btcentrafb_Click(bool abajo) {
       una.etiquetas_origen()[eje]->setEnabled(!abajo);
     }
     if (!abajo || i > static_cast<int>(mdkalp.caso.fbase.size())) continue;
-    if (const int k = mdkalp.caso.fbase[i - 1].centro; k >= 1 && k <= PaginaNucleos::max_nucleos)
-      for (int eje = 0; eje < 3; ++eje) una.origen()[eje]->setText(nucleos.atomo(k).cartesianas[eje]->text());
+    if (const int k = mdkalp.caso.fbase[i - 1].centro; k >= 1 && k <= NucleosDefinidos::max_nucleos) {
+      const std::array<QString, 3> posicion = nucleos_->posicion(k);
+      for (int eje = 0; eje < 3; ++eje) una.origen()[eje]->setText(posicion[eje]);
+    }
   }
 }
 

@@ -13,8 +13,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class NucleosDefinidos;
 class QToolButton;
-class frmportada;
+class ServiciosPortada;
 
 // Row i: element i of the fourteen control arrays, in the order they are
 // made and destroyed.
@@ -46,7 +47,9 @@ class TablaFilasFb : public QWidget {
   static constexpr int filas_visibles = 10;
   static constexpr int max_filas = 100;
 
-  TablaFilasFb(frmportada& portada, QWidget* parent);
+  TablaFilasFb(ServiciosPortada& portada, QWidget* parent);
+  // The nuclei whose positions the centred rows take.
+  void enlaza(const NucleosDefinidos& nucleos);
 
   // Row i, 1..filas().
   FilaFb& fila(int i) { return filas_.at(i - 1); }
@@ -76,7 +79,8 @@ class TablaFilasFb : public QWidget {
   void caja_Change(QLineEdit& caja, const std::function<QLineEdit*(FilaFb&)>& columna, int i);
   void cambia_alto(int alto_twips);
 
-  frmportada& portada_;
+  ServiciosPortada& portada_;
+  const NucleosDefinidos* nucleos_ = nullptr;
   std::deque<FilaFb> filas_;  // references to a row stay valid while rows come and go at the end
   int top_frmscroll1_ = 0;
   int alto_frmscroll1_ = filas_visibles * paso_fila_twips;

@@ -6,7 +6,6 @@
 #include <QToolButton>
 
 #include "generator/editor/elementos.h"
-#include "generator/editor/frmportada.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
@@ -52,8 +51,9 @@ TablaPeriodica::Lugar TablaPeriodica::lugar(int z) {
   return {0, 0};
 }
 
-TablaPeriodica::TablaPeriodica(frmportada& portada, QWidget* parent, QPoint arriba_izquierda)
-    : QFrame(parent), portada_(portada) {
+TablaPeriodica::TablaPeriodica(ServiciosPortada& portada, PaginaNucleos& nucleos, OcupacionesDefinidas& ocupaciones,
+                               QWidget* parent, QPoint arriba_izquierda)
+    : QFrame(parent), portada_(portada), nucleos_(nucleos), ocupaciones_(ocupaciones) {
   setFrameShape(QFrame::Box);
   setFrameShadow(QFrame::Sunken);
   // Column 19 and row 10 start where the last column and the last f-row end.

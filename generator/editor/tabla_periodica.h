@@ -10,20 +10,23 @@
 #include <array>
 #include <cstdint>
 
+class OcupacionesDefinidas;
+class PaginaNucleos;
 class QComboBox;
 class QLabel;
 class QTimer;
 class QToolButton;
-class frmportada;
+class ServiciosPortada;
 struct Elemento;
 
 class TablaPeriodica : public QFrame {
   Q_OBJECT
  public:
-  // Placed with its top left corner at top_left_twips inside parent; the
-  // atom tabs. boxes of portada
-  // must exist, as their handlers are connected here.
-  TablaPeriodica(frmportada& portada, QWidget* parent, QPoint top_left_twips);
+  // Placed with its top left corner at top_left_twips inside parent. It
+  // connects the handlers of the nuclei's atom tabs, and an element given
+  // to a nucleus refills the occupations.
+  TablaPeriodica(ServiciosPortada& portada, PaginaNucleos& nucleos, OcupacionesDefinidas& ocupaciones,
+                 QWidget* parent, QPoint top_left_twips);
 
   static constexpr int lado_boton = 255;  // twips
 
@@ -72,5 +75,7 @@ class TablaPeriodica : public QFrame {
   void fuera_de_tabla(int k);
   void marca_modificado();
 
-  frmportada& portada_;
+  ServiciosPortada& portada_;
+  PaginaNucleos& nucleos_;
+  OcupacionesDefinidas& ocupaciones_;
 };

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "generator/platform_qt/message_box.h"
+#include "generator/platform_qt/services.h"
+
 namespace platform_qt {
 namespace {
 // As much as a console keeps to scroll back through.
@@ -116,9 +119,18 @@ void ConsoleWindow::end(const QString& outcome) {
   setAttribute(Qt::WA_QuitOnClose, !other_window_open());
 }
 
+void ConsoleWindow::show_stopped() {
+  const bool at_line_start = output->document()->isEmpty() || output->toPlainText().endsWith('\n');
+  append(QString(at_line_start ? "" : "\n") + "Cálculo detenido por el usuario\n");
+}
+
+// A Yes/No question, so that neither Esc nor the close button stops a run
+// by a reflex. The program may have ended by itself while it was asked.
 void ConsoleWindow::closeEvent(QCloseEvent* event) {
-  if (running_) return event->ignore();
-  QWidget::closeEvent(event);
+  if (!running_) return QWidget::closeEvent(event);
+  event->ignore();
+  if (message_box().show("¿Detener el cálculo?", estilo::pregunta, "") == respuesta::si && running_)
+    emit stop_asked();
 }
 
 }  // namespace platform_qt

@@ -1,9 +1,9 @@
 #pragma once
 // The console window a waited-for program runs in: it shows what the program
 // writes and passes each line typed into its input line to the program's
-// standard input, so that the program's questions can be answered. It cannot
-// be closed while the program runs, and keeps its text afterwards. It opens
-// 80 columns wide, and a longer line wraps.
+// standard input, so that the program's questions can be answered. Closing
+// it while the program runs asks whether to stop the calculation; it keeps
+// its text afterwards. It opens 80 columns wide, and a longer line wraps.
 #include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
@@ -28,6 +28,8 @@ class ConsoleWindow final : public QWidget {
   void add_output(const QByteArray& bytes);
   // The program has ended: the input line goes grey and the title says how.
   void end(const QString& outcome);
+  // The program was ended on the user's word: a line says so below its text.
+  void show_stopped();
   bool running() const { return running_; }
 
   QPlainTextEdit* output;
@@ -36,6 +38,8 @@ class ConsoleWindow final : public QWidget {
  signals:
   // A typed line, UTF-8 with its line end.
   void line_entered(const QByteArray& line);
+  // The user answered Yes to stopping the program; the window stays open.
+  void stop_asked();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

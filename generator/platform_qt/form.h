@@ -30,22 +30,25 @@ class Form : public QWidget {
 
 // One window of a kind: made, its load running first, when first used;
 // forgotten as soon as it closes, so the next use makes a fresh one, also
-// when the use comes from one of the closing window's own handlers.
+// when the use comes from one of the closing window's own handlers. Asking
+// whether it exists needs only the window's declaration.
 template <class Window>
 class WindowSlot {
  public:
   template <class... Arguments>
   Window& get(Arguments&&... arguments) {
-    if (!window_) {
+    if (!alive_) {
       window_ = new Window(std::forward<Arguments>(arguments)...);
-      QObject::connect(window_, &Form::unloaded, window_, [this] { window_ = nullptr; });
+      alive_ = window_;
+      QObject::connect(window_, &Form::unloaded, window_, [this] { alive_ = nullptr; });
     }
     return *window_;
   }
-  Window* existing() const { return window_; }
+  Window* existing() const { return alive_ ? window_ : nullptr; }
 
  private:
-  QPointer<Window> window_;
+  Window* window_ = nullptr;
+  QPointer<QObject> alive_;  // null once the window is gone
 };
 
 }  // namespace platform_qt

@@ -39,6 +39,7 @@ WaitOutcome not_started(const QString& program, const QProcess& process) {
 }
 
 QString outcome_text(const WaitOutcome& outcome) {
+  if (outcome.stopped) return "detenido por el usuario";
   return outcome.status == -1 ? QString("terminado por una señal")
                               : "terminado con el código " + QString::number(outcome.status);
 }
@@ -60,6 +61,15 @@ WaitOutcome QtLauncher::start_and_wait(const QString& program, const QStringList
                    [&] { console.add_output(process.readAllStandardOutput()); });
   QObject::connect(&console, &ConsoleWindow::line_entered, &process,
                    [&](const QByteArray& line) { process.write(line); });
+  // Killed outright, so that it ends at once whatever it is doing: the
+  // engine replaces its checkpoint whole, so only the work since the last
+  // one is lost.
+  bool stopped = false;
+  QObject::connect(&console, &ConsoleWindow::stop_asked, &process, [&] {
+    if (process.state() == QProcess::NotRunning) return;
+    stopped = true;
+    process.kill();
+  });
   // Closing the last window must not end the application, and with it
   // this wait and the program.
   const QEventLoopLocker program_running;
@@ -68,7 +78,9 @@ WaitOutcome QtLauncher::start_and_wait(const QString& program, const QStringList
   if (process.state() != QProcess::NotRunning) wait.exec();
   console.add_output(process.readAllStandardOutput());
 
-  const WaitOutcome outcome{true, process.exitStatus() == QProcess::CrashExit ? -1 : process.exitCode(), {}, 0};
+  const WaitOutcome outcome{true, process.exitStatus() == QProcess::CrashExit ? -1 : process.exitCode(), {}, 0,
+                            stopped};
+  if (stopped) console.show_stopped();
   console.end(outcome_text(outcome));
   return outcome;
 }

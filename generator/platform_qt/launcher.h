@@ -13,6 +13,7 @@ struct WaitOutcome {
   int status = 0;       // exit status; -1 when a signal ended it
   QString failure;      // the system's reason when it did not start
   int start_error = 0;  // then: 53 no such program, 70 not executable
+  bool stopped = false; // the user ended it from its console
 };
 
 namespace start_error {
@@ -35,7 +36,8 @@ class Launcher {
   virtual bool open_address(const QString& address) = 0;
   // Starts a program in a folder and waits for its end while the windows
   // keep processing events. The program runs in a console window of ours,
-  // shown in the window style 0..6.
+  // shown in the window style 0..6; closing that window during the run and
+  // answering Yes ends the program.
   virtual WaitOutcome start_and_wait(const QString& program, const QStringList& arguments, const QString& folder,
                                      int style) = 0;
 };

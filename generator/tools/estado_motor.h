@@ -7,6 +7,9 @@
 constexpr int error_de_inicio = -2147221504;
 // What a start refused because a run is in progress returns ("locked").
 constexpr int inicio_rechazado = error_de_inicio + 10;
+// What a run the user stopped from its console returns: no exit status is
+// negative but -1, a signal's.
+constexpr int calculo_detenido = -2;
 
 // Why a run that ended with that status (not 0) failed, for its box.
 QString causa_del_fallo(int codigo);

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "generator/editor/filtros_teclado.h"
@@ -31,17 +30,6 @@ QString elegido(const platform_qt::FileList& lista) {
   return elegidos.isEmpty() ? QString() : elegidos.front()->text();
 }
 
-// "0.####": at most four decimals, no trailing zeros, the point kept.
-QString formato_coordenada(float valor) {
-  char texto[48];
-  std::snprintf(texto, sizeof texto, "%.4f", static_cast<double>(valor));
-  QString resultado = QString::fromLatin1(texto);
-  while (resultado.endsWith('0')) resultado.chop(1);
-  if (resultado == "-0.") resultado = "0.";
-  cambiapuntocoma(-1, resultado);
-  return resultado;
-}
-
 // The largest distance between two nuclei, from the texts of their boxes.
 float diametro(const std::vector<Coordenadas>& nucleos) {
   double mayor = 0;
@@ -57,6 +45,11 @@ float diametro(const std::vector<Coordenadas>& nucleos) {
 
 void exige(const QString& causa) {
   if (!causa.isEmpty()) throw ParadaScan(causa);
+}
+
+// Why two end files cannot be scanned between, "" when they can.
+QString distintos(std::size_t inicial, std::size_t final_, const QString& que) {
+  return inicial == final_ ? QString() : "El archivo inicial y el final no tienen el mismo número de " + que;
 }
 
 }  // namespace
@@ -114,13 +107,21 @@ QString frmscan::comprueba_eleccion() const {
   return {};
 }
 
-std::vector<frmscan::Posicion> frmscan::lee_posiciones(const QString& archivo) {
+frmscan::Extremo frmscan::lee_extremo(const QString& archivo) {
   exige(editor_.lee_archivo(mdkalp.dir_datos + archivo));
-  std::vector<Posicion> posiciones;
-  for (const Coordenadas& nucleo : editor_.posiciones())
-    posiciones.push_back({static_cast<float>(valor_texto(nucleo.x)), static_cast<float>(valor_texto(nucleo.y)),
-                          static_cast<float>(valor_texto(nucleo.z))});
-  return posiciones;
+  return {editor_.posiciones(), editor_.origenes()};
+}
+
+frmscan::Recorrido frmscan::recorrido(const Extremo& inicio, const Extremo& fin, int pasos) const {
+  const auto recta = [pasos](const Coordenadas& desde, const Coordenadas& hasta) {
+    return RectaScan(RectaScan::punto(desde), RectaScan::punto(hasta), pasos);
+  };
+  Recorrido lineas;
+  for (std::size_t i = 0; i < inicio.nucleos.size(); ++i) lineas.nucleos.push_back(recta(inicio.nucleos[i], fin.nucleos[i]));
+  for (std::size_t f = 0; f < inicio.origenes.size(); ++f)
+    if (const int funcion = static_cast<int>(f) + 1; !editor_.sigue_a_su_nucleo(funcion))
+      lineas.funciones.emplace_back(funcion, recta(inicio.origenes[f], fin.origenes[f]));
+  return lineas;
 }
 
 void frmscan::OKButton_Click() {
@@ -137,17 +138,18 @@ void frmscan::OKButton_Click() {
   permite_eleccion(false);
   bool terminado = false;
   try {
-    const std::vector<Posicion> inicio = lee_posiciones(inicial);
-    if (inicio.empty()) throw ParadaScan("El archivo inicial no tiene núcleos");
-    const std::vector<Posicion> fin = lee_posiciones(final_);
-    if (fin.size() != inicio.size()) {
+    const Extremo inicio = lee_extremo(inicial);
+    if (inicio.nucleos.empty()) throw ParadaScan("El archivo inicial no tiene núcleos");
+    const Extremo fin = lee_extremo(final_);
+    QString aviso = distintos(inicio.nucleos.size(), fin.nucleos.size(), "núcleos");
+    if (aviso.isEmpty()) aviso = distintos(inicio.origenes.size(), fin.origenes.size(), "funciones de base");
+    if (!aviso.isEmpty()) {
       termina_ejecucion();
       permite_eleccion(true);
-      muestra_mensaje("El archivo inicial y el final no tienen el mismo número de núcleos",
-                      platform_qt::estilo::informacion);
+      muestra_mensaje(aviso, platform_qt::estilo::informacion);
       return;
     }
-    terminado = recorre_pasos(inicial.chopped(4), pasos, inicio, fin);
+    terminado = recorre_pasos(inicial.chopped(4), pasos, recorrido(inicio, fin, pasos));
   } catch (const ParadaScan& parada) {
     termina_ejecucion();
     permite_eleccion(true);
@@ -165,26 +167,13 @@ void frmscan::OKButton_Click() {
   portada_.escribir_archivo_pantalla(busca_archivo(mdkalp.dir_result, inicial.chopped(4) + ".min"));
 }
 
-bool frmscan::recorre_pasos(const QString& inicial, int pasos, const std::vector<Posicion>& inicio,
-                            const std::vector<Posicion>& fin) {
-  // Each nucleus moves by paso along its unit direccion at every step; one
-  // that does not move keeps its all-zero direction.
-  std::vector<Posicion> paso(inicio.size()), direccion(inicio.size());
-  for (std::size_t i = 0; i < inicio.size(); ++i) {
-    Posicion d;
-    for (int c = 0; c < 3; ++c) d[c] = fin[i][c] - inicio[i][c];
-    const auto longitud = static_cast<float>(std::sqrt(double(d[0]) * d[0] + double(d[1]) * d[1] + double(d[2]) * d[2]));
-    for (int c = 0; c < 3; ++c) {
-      paso[i][c] = longitud / static_cast<float>(pasos);
-      direccion[i][c] = longitud != 0 ? d[c] / longitud : d[c];
-    }
-  }
+bool frmscan::recorre_pasos(const QString& inicial, int pasos, const Recorrido& recorrido) {
   portada_.retira_ver_datos();
   pgbscan->setValue(pgbscan->minimum());
   pgbscan->setMaximum(pasos + 1);
   std::optional<ResumenScan> resumen;
   for (int k = 0; k <= pasos; ++k) {
-    const QString energia = ejecuta_paso(inicial, k, inicio, paso, direccion);
+    const QString energia = ejecuta_paso(inicial, k, recorrido);
     pgbscan->setValue(k + 1);
     if (!resumen) resumen.emplace(busca_archivo(mdkalp.dir_result, inicial + ".min"), editor_.nombres_nucleos());
     resumen->anade_caso(k, diametro(editor_.posiciones()), energia);
@@ -194,16 +183,12 @@ bool frmscan::recorre_pasos(const QString& inicial, int pasos, const std::vector
   return true;
 }
 
-QString frmscan::ejecuta_paso(const QString& inicial, int k, const std::vector<Posicion>& inicio,
-                              const std::vector<Posicion>& paso, const std::vector<Posicion>& direccion) {
+QString frmscan::ejecuta_paso(const QString& inicial, int k, const Recorrido& recorrido) {
   const QString caso = inicial + "_" + QString::number(k);
   try {
-    for (std::size_t g = 0; g < inicio.size(); ++g) {
-      std::array<QString, 3> textos;
-      for (int c = 0; c < 3; ++c)
-        textos[c] = formato_coordenada(static_cast<float>(k) * paso[g][c] * direccion[g][c] + inicio[g][c]);
-      editor_.pon_posicion(static_cast<int>(g) + 1, {textos[0], textos[1], textos[2]});
-    }
+    for (std::size_t g = 0; g < recorrido.nucleos.size(); ++g)
+      editor_.pon_posicion(static_cast<int>(g) + 1, recorrido.nucleos[g].en_paso(k));
+    for (const auto& [funcion, recta] : recorrido.funciones) editor_.pon_origen(funcion, recta.en_paso(k));
     editor_.pon_nombre_archivo(caso);
     if (chkmd->isChecked() && k > 0)
       exige(editor_.leeres(busca_archivo(mdkalp.dir_result, inicial + "_" + QString::number(k - 1) + ".res")));

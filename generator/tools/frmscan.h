@@ -1,13 +1,17 @@
 #pragma once
-// Scans a geometry between two data files: the nuclei move in N equal steps
-// from their initial to their final positions, the engine runs once for
-// each of the N + 1 geometries, and a table of the largest internuclear
-// distance and the energy of each step is shown at the end.
-#include <array>
+// Scans a geometry between two data files: the nuclei, and the basis
+// functions whose origins are given by coordinates, move in N equal steps
+// from their initial to their final places, the engine runs once for each
+// of the N + 1 geometries, and a table of the largest internuclear distance
+// and the energy of each step is shown at the end. Step 0 is the initial
+// file's case, step N the final file's.
+#include <utility>
 #include <vector>
 
+#include "generator/editor/datos_caso.h"
 #include "generator/platform_qt/file_lists.h"
 #include "generator/tools/form_ejecucion.h"
+#include "generator/tools/recta_scan.h"
 
 class EditorScan;
 class Portada;
@@ -38,18 +42,29 @@ class frmscan : public FormEjecucion {
   QPushButton* btCancel;
 
  private:
-  using Posicion = std::array<float, 3>;
+  // The places one end file gives the nuclei and the functions' origins.
+  struct Extremo {
+    std::vector<Coordenadas> nucleos;
+    std::vector<Coordenadas> origenes;
+  };
+  // The lines of the nuclei, and of the functions (1..m) that do not follow
+  // a nucleus.
+  struct Recorrido {
+    std::vector<RectaScan> nucleos;
+    std::vector<std::pair<int, RectaScan>> funciones;
+  };
 
   void Form_Load();
   // The first failed check's message, "" when the scan may start.
   QString comprueba_eleccion() const;
-  std::vector<Posicion> lee_posiciones(const QString& archivo);
+  Extremo lee_extremo(const QString& archivo);
+  // From the initial to the final places, with the editor holding the final
+  // data set.
+  Recorrido recorrido(const Extremo& inicio, const Extremo& fin, int pasos) const;
   // Runs the steps k = 0..pasos; false when a cancel stopped it.
-  bool recorre_pasos(const QString& inicial, int pasos, const std::vector<Posicion>& inicio,
-                     const std::vector<Posicion>& fin);
-  // Moves the nuclei, saves and runs step k; its energy.
-  QString ejecuta_paso(const QString& inicial, int k, const std::vector<Posicion>& inicio,
-                       const std::vector<Posicion>& paso, const std::vector<Posicion>& direccion);
+  bool recorre_pasos(const QString& inicial, int pasos, const Recorrido& recorrido);
+  // Moves the nuclei and the functions, saves and runs step k; its energy.
+  QString ejecuta_paso(const QString& inicial, int k, const Recorrido& recorrido);
   void permite_eleccion(bool permitida);
 
   Portada& portada_;

@@ -82,20 +82,28 @@ void frmvarias::OKButton_Click() {
   empieza_ejecucion();
   permite_edicion(false);
   QStringList fallidos;
+  QString detenido_en;
   int hechos = 0;
-  for (; hechos < casos && !cancelado(); ++hechos) {
+  // A run the user stopped stops the batch too.
+  for (; hechos < casos && !cancelado() && detenido_en.isEmpty(); ++hechos) {
     const QString nombre = List1->item(hechos)->text().chopped(4);
     lbactual->setText("Ejecutando... " + nombre);
     const int codigo = portada_.shell_y_espera(nombre);
     mdkalp.codigo_salida = codigo;
-    if (codigo != 0) fallidos << nombre + " (" + causa_del_fallo(codigo) + ")";
+    if (codigo == calculo_detenido)
+      detenido_en = nombre;
+    else if (codigo != 0)
+      fallidos << nombre + " (" + causa_del_fallo(codigo) + ")";
     pgbvarias->setValue(hechos + 1);
   }
   termina_ejecucion();
   lbactual->setText("");
-  if (!fallidos.isEmpty())
-    muestra_mensaje("No se han ejecutado correctamente:\n" + fallidos.join('\n'), platform_qt::estilo::informacion);
-  const bool todos_bien = hechos == casos && fallidos.isEmpty();
+  QStringList avisos;
+  if (!fallidos.isEmpty()) avisos << "No se han ejecutado correctamente:\n" + fallidos.join('\n');
+  if (!detenido_en.isEmpty())
+    avisos << "La ejecución se ha detenido en " + detenido_en + ": " + causa_del_fallo(calculo_detenido);
+  if (!avisos.isEmpty()) muestra_mensaje(avisos.join("\n\n"), platform_qt::estilo::informacion);
+  const bool todos_bien = hechos == casos && fallidos.isEmpty() && detenido_en.isEmpty();
   close();
   if (todos_bien && mdkalp.apagar_al_terminar) portada_.apagar();
 }

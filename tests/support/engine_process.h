@@ -21,6 +21,14 @@ struct EngineRun {
   std::string console;  // standard output and standard error, as UTF-8
 };
 
+// How often `what` starts in `text`, overlaps counted: the cases of a result
+// file, its lines.
+inline std::size_t count_of(const std::string& text, const std::string& what) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
 // A fresh folder with DATOS and RESULT below it, where the engine runs.
 class ScratchFolder {
  public:

@@ -386,6 +386,8 @@ CASES = {
     'neon_sp': (10, NEON_SP, 'RHF', 5, 5, False),
     'lithium_s': (3, LITHIUM_S, 'UHF', 2, 1, True),
     'hydrogen_1s': (1, [(0, '1', 0)], 'UHF', 1, 0, False),
+    # the highest power whose two-electron factorials stay within a double
+    'helium_n41': (2, [(41, '1', 0)], 'RHF', 1, 1, False),
 }
 
 

@@ -13,19 +13,15 @@
 
 namespace kalp {
 
-// The whole method for the current case. In single-integral mode only that
-// integral, into single_integral_value: nothing printed, no checkpoint, the
-// radial constants kept. Otherwise every one-electron matrix (always
-// recomputed) and, for more than one electron, every two-electron integral
-// past the counter of a restored stage-4 progress (the earlier serials keep
-// their restored values); checkpoints after the one-electron matrices, after
-// every stored two-electron integral and at the end of the phase.
+// The whole method for the current case (engine/integrals/integral_method_frame.h).
+// In single-integral mode only that integral, into single_integral_value:
+// "J"/"j" gives (ij|kl), S T V H X Y Z (either case) <i|op|j>, any other
+// letter 0; nothing printed, no checkpoint, the radial constants kept.
+// Otherwise every one-electron matrix (always recomputed) and, for more
+// than one electron, every two-electron integral past the counter of a
+// restored stage-4 progress (the earlier serials keep their restored values).
 void atomic_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
                              LineSink& console);
-
-// One integral by its letter: "J"/"j" gives (ij|kl), S T V H X Y Z (either
-// case) <i|op|j>, any other letter 0. Radial constants must be in place.
-void atomic_single_integral(CaseStorage& storage, char letter, int i, int j, int k, int l, LineSink& console);
 
 // Every `normalisation` times its angular constant
 // sqrt((2l+1) (l-|m|)! / (2 (l+|m|)!)) / sqrt(pi), or / sqrt(2 pi) for m = 0.

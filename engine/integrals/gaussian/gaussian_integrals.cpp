@@ -5,6 +5,7 @@
 #include "engine/case/case_kinds.h"
 #include "engine/integrals/gaussian/gaussian_one_electron.h"
 #include "engine/integrals/gaussian/gaussian_two_electron.h"
+#include "engine/integrals/integral_method_frame.h"
 #include "engine/integrals/method_messages.h"
 
 namespace kalp {
@@ -22,47 +23,52 @@ void normalise(CaseStorage& storage, const std::vector<ContractedGaussian>& basi
   }
 }
 
-void compute_single_integral(CaseStorage& storage, const std::vector<ContractedGaussian>& basis, LineSink& console) {
-  const auto& [i, j, k, l] = storage.single_integral_indices;
-  const char letter = integral_letter_named(storage.single_integral_letter);
-  if (asks_two_electron_integral(letter)) {
-    console.write_blank_lines(5);
-    storage.single_integral_value = gaussian_two_electron_integral(storage, basis, i, j, k, l, console);
-    return;
+// The basis expanded and normalised, every integral over its Gaussians.
+class GaussianMethod {
+ public:
+  static constexpr ResumeRule resume_rule = gaussian_resume_rule;
+
+  GaussianMethod(CaseStorage& storage, LineSink& console, GaussianCountRule count_rule)
+      : storage_(storage), console_(console), basis_(expand_basis(storage, count_rule, console)) {
+    normalise(storage_, basis_, console_);
   }
-  announce_one_electron_integral(console, i, letter, j);
-  const OneElectronValues values = contracted_one_electron(member(basis, i), member(basis, j), storage.nuclei);
-  storage.single_integral_value =
-      one_electron_value(values, letter) * storage.function(i).normalisation * storage.function(j).normalisation;
-}
+
+  void single_integral() {
+    const auto& [i, j, k, l] = storage_.single_integral_indices;
+    const char letter = integral_letter_named(storage_.single_integral_letter);
+    if (asks_two_electron_integral(letter)) {
+      console_.write_blank_lines(5);
+      storage_.single_integral_value = gaussian_two_electron_integral(storage_, basis_, i, j, k, l, console_);
+      return;
+    }
+    announce_one_electron_integral(console_, i, letter, j);
+    const OneElectronValues values = contracted_one_electron(member(basis_, i), member(basis_, j), storage_.nuclei);
+    storage_.single_integral_value =
+        one_electron_value(values, letter) * storage_.function(i).normalisation * storage_.function(j).normalisation;
+  }
+
+  void prepare_one_electron_stage() {}
+  void one_electron_stage() { gaussian_one_electron_all(storage_, basis_, console_); }
+
+  void two_electron_phase(IntegralProgress& progress, const CheckpointWriter& checkpoint) {
+    gaussian_two_electron_all(storage_, basis_, progress, checkpoint, console_);
+    checkpoint(progress);
+  }
+
+  void finish(const IntegralProgress&, const CheckpointWriter&) {}
+
+ private:
+  CaseStorage& storage_;
+  LineSink& console_;
+  const std::vector<ContractedGaussian> basis_;
+};
 
 }  // namespace
 
 void gaussian_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
                                LineSink& console, GaussianCountRule count_rule) {
-  const std::vector<ContractedGaussian> basis = expand_basis(storage, count_rule, console);
-  normalise(storage, basis, console);
-  if (asks_single_integral(storage.single_integral_flag)) {
-    compute_single_integral(storage, basis, console);
-    return;
-  }
-  if (progress.integral_stage < 3) {
-    console.write_blank_lines(30);
-    announce_integral_phase(storage.case_number, console, "      INTEGRALES MONOELECTRONICAS...");
-    gaussian_one_electron_all(storage, basis, console);
-    progress.integral_stage = 3;
-    progress.two_electron_counter = 0;
-    checkpoint(progress);
-  }
-  // A phase left unfinished is computed again: its checkpoints hold
-  // integrals ahead of their counter.
-  const bool phase_complete =
-      progress.integral_stage >= 4 && progress.two_electron_counter >= storage.two_electron_length;
-  if (storage.electron_count > 1 && !phase_complete) {
-    announce_integral_phase(storage.case_number, console, "      INTEGRALES BIELECTRONICAS...");
-    gaussian_two_electron_all(storage, basis, progress, checkpoint, console);
-    checkpoint(progress);
-  }
+  GaussianMethod method(storage, console, count_rule);
+  run_integral_method(method, storage, progress, checkpoint, console);
 }
 
 }  // namespace kalp

@@ -13,13 +13,12 @@
 
 namespace kalp {
 
-// The whole method for the current case. In single-integral mode only that
-// integral, into single_integral_value: no checkpoint, the progress left as
-// it came. Otherwise the one-electron matrices unless a restored progress
-// holds them (stage 3 or more), checkpointed with stage 3; then, for more
-// than one electron, the two-electron phase unless a restored stage 4 holds
-// all of it (a shorter counter runs the whole phase again), checkpointed at
-// every stored integral and at its end.
+// The whole method for the current case (engine/integrals/integral_method_frame.h).
+// In single-integral mode only that integral, into single_integral_value:
+// no checkpoint, the progress left as it came. Otherwise the one-electron
+// matrices unless a restored progress holds them (stage 3 or more); then,
+// for more than one electron, the two-electron phase unless a restored
+// stage 4 holds all of it (a shorter counter runs the whole phase again).
 void gaussian_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
                                LineSink& console, GaussianCountRule count_rule);
 

@@ -175,7 +175,6 @@ void gaussian_two_electron_all(CaseStorage& storage, const std::vector<Contracte
   const int threads = engine_thread_count();
   std::vector<char> stored(static_cast<std::size_t>(storage.two_electron_length), 0);
   progress.integral_stage = 4;
-  progress.two_electron_counter = 0;
 
   std::vector<QuartetJob> batch;
   const auto commit = [&] {

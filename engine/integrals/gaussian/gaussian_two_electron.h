@@ -18,7 +18,9 @@ namespace kalp {
 double gaussian_two_electron_integral(const CaseStorage& storage, const std::vector<ContractedGaussian>& basis, int i,
                                       int j, int k, int l, LineSink& console);
 
-// Every unique integral, stage 4, counter from 0 to the list's length. The
+// Every unique integral, stage 4, the counter going on from the progress's
+// (0 for the whole phase, the only start this walk can have) to the list's
+// length. The
 // walk takes the integrals in serial order; the first one not yet stored
 // computes its shell quartet (each pair with its smaller index first, as
 // its progress line shows), which stores every integral of that quartet

@@ -13,14 +13,14 @@ namespace {
 template <class Run>
 IntegralEstimate sampled_with_error(const CaseStorage& storage, std::int64_t N, Run run) {
   IntegralEstimate raw = run(N);
-  if (storage.method_code == "HAM") raw.error = 0.1 * std::fabs(raw.value - run(N / 10).value);
+  if (storage.integral_method == IntegralMethod::hammersley) raw.error = 0.1 * std::fabs(raw.value - run(N / 10).value);
   return raw;
 }
 
 }  // namespace
 
 std::int64_t rounded_point_count(const CaseStorage& storage) {
-  return storage.method_code == "HAM" ? 10 * (storage.point_count / 10) : storage.point_count;
+  return storage.integral_method == IntegralMethod::hammersley ? 10 * (storage.point_count / 10) : storage.point_count;
 }
 
 IntegralEstimate integral_by_method(NumericIntegration& integration, int i, int j) {

@@ -5,7 +5,7 @@
 
 #include "engine/case/case_kinds.h"
 #include "engine/common/thread_count.h"
-#include "engine/integrals/method_messages.h"
+#include "engine/integrals/integral_method_frame.h"
 #include "engine/integrals/numeric/integral_by_method.h"
 #include "engine/integrals/numeric/numeric_one_electron.h"
 #include "engine/integrals/numeric/numeric_single_integral.h"
@@ -40,60 +40,68 @@ void set_cutoff_coefficients(CaseStorage& storage) {
   }
 }
 
-void run_single_integral(NumericIntegration& integration, LineSink& console) {
-  CaseStorage& storage = integration.storage;
-  console.write_free({"   ...CALCULANDO"});
-  console.write_free({"      CONSTANTES DE NORMALIZACION..."});
-  // The indices the request reads are in the basis; those it does not read are 0.
-  const std::array<int, 4>& indices = storage.single_integral_indices;
-  for (std::size_t a = 0; a < indices.size(); ++a) {
-    const int i = indices[a];
-    if (i != 0 && std::find(indices.begin(), indices.begin() + a, i) == indices.begin() + a)
-      storage.function(i).normalisation = normalisation_constant_numeric(integration, i);
-  }
-  single_integral_numeric(integration, integral_letter_named(storage.single_integral_letter), indices, console);
-}
+// The functions ready for point-wise evaluation, every integral sampled by
+// the method's integrators.
+class NumericMethod {
+ public:
+  static constexpr ResumeRule resume_rule = numeric_resume_rule;
 
-void run_one_electron_stage(NumericIntegration& integration, LineSink& console) {
-  static const Layout case_line{R"(8X,"CASO NUMERO",I3)"};
-  CaseStorage& storage = integration.storage;
-  console.write_free({"  "});
-  console.write(case_line, {storage.case_number});
-  console.write_free({"  "});
-  console.write_free({"     ...CALCULANDO"});
-  console.write_free({"        CONSTANTES DE NORMALIZACION..."});
-  for (int i = 1; i <= storage.basis_count; ++i)
-    storage.function(i).normalisation = normalisation_constant_numeric(integration, i);
-  console.write_blank_lines(2);
-  console.write_blank_lines(30);
-  announce_integral_phase(storage.case_number, console, "      INTEGRALES MONOELECTRONICAS...");
-  one_electron_integrals_numeric(integration, console);
-  console.write_blank_lines(30);
-}
+  NumericMethod(CaseStorage& storage, LineSink& console, const NumericIntegrators& integrators)
+      : console_(console), basis_(storage, compile_expressions(storage)), integration_{storage, basis_, context_, integrators} {
+    set_cutoff_coefficients(storage);
+  }
+
+  void single_integral() {
+    CaseStorage& storage = integration_.storage;
+    console_.write_free({"   ...CALCULANDO"});
+    console_.write_free({"      CONSTANTES DE NORMALIZACION..."});
+    // The indices the request reads are in the basis; those it does not read are 0.
+    const std::array<int, 4>& indices = storage.single_integral_indices;
+    for (std::size_t a = 0; a < indices.size(); ++a) {
+      const int i = indices[a];
+      if (i != 0 && std::find(indices.begin(), indices.begin() + a, i) == indices.begin() + a)
+        storage.function(i).normalisation = normalisation_constant_numeric(integration_, i);
+    }
+    single_integral_numeric(integration_, integral_letter_named(storage.single_integral_letter), indices, console_);
+  }
+
+  void prepare_one_electron_stage() {
+    static const Layout case_line{R"(8X,"CASO NUMERO",I3)"};
+    CaseStorage& storage = integration_.storage;
+    console_.write_free({"  "});
+    console_.write(case_line, {storage.case_number});
+    console_.write_free({"  "});
+    console_.write_free({"     ...CALCULANDO"});
+    console_.write_free({"        CONSTANTES DE NORMALIZACION..."});
+    for (int i = 1; i <= storage.basis_count; ++i)
+      storage.function(i).normalisation = normalisation_constant_numeric(integration_, i);
+    console_.write_blank_lines(2);
+  }
+
+  void one_electron_stage() {
+    one_electron_integrals_numeric(integration_, console_);
+    console_.write_blank_lines(30);
+  }
+
+  void two_electron_phase(IntegralProgress& progress, const CheckpointWriter& checkpoint) {
+    two_electron_integrals_numeric(integration_, progress, checkpoint, console_, engine_thread_count());
+  }
+
+  void finish(const IntegralProgress&, const CheckpointWriter&) {}
+
+ private:
+  LineSink& console_;
+  const NumericBasis basis_;
+  NumericContext context_;
+  NumericIntegration integration_;
+};
 
 }  // namespace
 
 void numeric_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
                               LineSink& console, const NumericIntegrators& integrators) {
-  const NumericBasis basis(storage, compile_expressions(storage));
-  set_cutoff_coefficients(storage);
-  NumericContext context;
-  NumericIntegration integration{storage, basis, context, integrators};
-  if (asks_single_integral(storage.single_integral_flag)) {
-    run_single_integral(integration, console);
-    return;
-  }
-  if (progress.integral_stage < 3) {
-    run_one_electron_stage(integration, console);
-    progress.integral_stage = 3;
-    checkpoint(progress);
-  }
-  // A phase cut short resumes after its counter.
-  const bool all_stored = progress.integral_stage >= 4 && progress.two_electron_counter >= storage.two_electron_length;
-  if (storage.electron_count > 1 && !all_stored) {
-    announce_integral_phase(storage.case_number, console, "      INTEGRALES BIELECTRONICAS...");
-    two_electron_integrals_numeric(integration, progress, checkpoint, console, engine_thread_count());
-  }
+  NumericMethod method(storage, console, integrators);
+  run_integral_method(method, storage, progress, checkpoint, console);
 }
 
 }  // namespace kalp

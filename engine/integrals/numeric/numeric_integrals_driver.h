@@ -9,7 +9,8 @@
 
 namespace kalp {
 
-// The whole method for the current case. Formulas of the generic kind are
+// The whole method for the current case (engine/integrals/integral_method_frame.h).
+// Formulas of the generic kind are
 // compiled and the cut-off polynomials set on every call. In
 // single-integral mode only that integral, the integral file untouched;
 // otherwise, below stage 3, the normalisation constants and the

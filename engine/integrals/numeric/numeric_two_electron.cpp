@@ -9,9 +9,9 @@
 #include <set>
 #include <span>
 #include <tuple>
-#include <thread>
 #include <vector>
 
+#include "engine/common/in_parallel.h"
 #include "engine/integrals/numeric/integral_by_method.h"
 #include "engine/integrals/numeric/pair_point_tables.h"
 #include "engine/integrals/numeric/qmc_two_electron.h"
@@ -63,12 +63,25 @@ class ResultQueue {
     }
     ready_.notify_all();
   }
+  // A worker stopped outside any one visit: the visits it had taken never
+  // come, and the first of them still missing reports its failure.
+  void fail_worker(std::exception_ptr failure) {
+    {
+      const std::lock_guard lock(mutex_);
+      if (!worker_failure_) worker_failure_ = failure;
+    }
+    ready_.notify_all();
+  }
+  bool ready(std::size_t index) {
+    const std::lock_guard lock(mutex_);
+    return results_[index] || failures_[index];
+  }
   // Waits for the visit's result; rethrows what stopped its worker.
   IntegralEstimate take(std::size_t index) {
     std::unique_lock lock(mutex_);
-    ready_.wait(lock, [&] { return results_[index] || failures_[index]; });
-    if (failures_[index]) std::rethrow_exception(failures_[index]);
-    return *results_[index];
+    ready_.wait(lock, [&] { return results_[index] || failures_[index] || worker_failure_; });
+    if (results_[index]) return *results_[index];
+    std::rethrow_exception(failures_[index] ? failures_[index] : worker_failure_);
   }
 
  private:
@@ -76,13 +89,14 @@ class ResultQueue {
   std::condition_variable ready_;
   std::vector<std::optional<IntegralEstimate>> results_;
   std::vector<std::exception_ptr> failures_;
+  std::exception_ptr worker_failure_;
 };
 
 // The point counts of every integral after the first ("HAM": and of its
 // error run).
 std::vector<std::int64_t> table_point_counts(const CaseStorage& storage) {
   std::vector<std::int64_t> counts{rounded_point_count(storage)};
-  if (storage.method_code == "HAM") counts.push_back(counts.front() / 10);
+  if (storage.integral_method == IntegralMethod::hammersley) counts.push_back(counts.front() / 10);
   return counts;
 }
 
@@ -113,7 +127,7 @@ class StageTables {
     }
     std::size_t slots = 0;
     for (const std::int64_t count : counts)
-      slots += static_cast<std::size_t>(std::max<std::int64_t>(0, SlotPlan::of(sampling_method(storage.method_code), count).slots));
+      slots += static_cast<std::size_t>(std::max<std::int64_t>(0, SlotPlan::of(sampling_method(storage.integral_method), count).slots));
     const std::size_t entry_bytes = SlotNumberStream::entry_bytes + seen.size() * PairPoints::entry_bytes;
     if (slots * entry_bytes <= memory_budget) {
       averages_ = std::make_unique<PairPointTables>(storage, counts, seen.size());
@@ -202,45 +216,83 @@ class GroupAverages : public TwoElectronAverages {
 };
 
 // Workers first make the point tables, then take the groups of visits in
-// order from a shared counter, each with a context of its own; stop() makes
-// them give up the groups not yet begun.
+// order from a shared counter, each with a context of its own; the
+// destructor makes them give up the groups not yet begun. Where the system
+// starts no thread, the thread that takes the results does the work itself,
+// group by group.
 class Workers {
  public:
   Workers(NumericIntegration& integration, const std::vector<Visit>& visits, ResultQueue& results, int count)
-      : tables_(integration, pair_samplings_, visits, count), groups_(visit_groups(visits)) {
-    const std::int64_t first_count = integration.storage.point_count;  // "HAM" rounds after the first
-    const std::int64_t later_count = rounded_point_count(integration.storage);
-    for (int t = 0; t < count; ++t)
-      threads_.emplace_back([&, t, first_count, later_count] {
-        NumericContext context;
-        context.current_operator_letter = 'J';
-        NumericIntegration own{integration.storage, integration.basis, context, integration.integrators,
-                               &pair_samplings_, tables_.averages()};
-        make_tables(own, t == 0);
-        for (std::size_t g = next_group_++; g < groups_.size() && !stopped_; g = next_group_++) {
-          const std::span group(visits.begin() + groups_[g].begin, visits.begin() + groups_[g].end);
-          std::optional<GroupAverages> made;
-          if (PairPointTables* tables = tables_.point_tables()) try {
-              own.two_electron_averages = &made.emplace(own, pair_samplings_, *tables, group);
-            } catch (...) {
-              // Each integral meets the failure again in its turn.
-              own.two_electron_averages = tables;
-            }
-          for (std::size_t v = groups_[g].begin; v < groups_[g].end; ++v) {
-            const Visit& visit = visits[v];
-            try {
-              results.put(v, two_electron_integral_by_method(own, visit.j, visit.i, visit.l, visit.k,
-                                                             v == 0 ? first_count : later_count));
-            } catch (...) {
-              results.fail(v, std::current_exception());
-            }
+      : integration_(integration),
+        visits_(visits),
+        results_(results),
+        tables_(integration, pair_samplings_, visits, count),
+        groups_(visit_groups(visits)),
+        first_count_(integration.storage.point_count),  // "HAM" rounds after the first
+        later_count_(rounded_point_count(integration.storage)) {
+    start_threads(
+        threads_, static_cast<std::size_t>(count),
+        [this](std::size_t t) {
+          Worker worker(*this);
+          make_tables(worker.own, t == 0);
+          while (run_next_group(worker)) {
           }
-        }
-      });
+        },
+        [&results](std::exception_ptr failure) { results.fail_worker(failure); });
   }
   ~Workers() { stopped_ = true; }  // the threads join after this
 
+  // The result of visit v, in the order of the visits.
+  IntegralEstimate take(std::size_t v) {
+    if (threads_.empty()) {
+      if (!alone_) make_tables(alone_.emplace(*this).own, true);
+      while (!results_.ready(v) && run_next_group(*alone_)) {
+      }
+    }
+    return results_.take(v);
+  }
+
  private:
+  // What one thread integrates with: a context of its own, and the averages
+  // of its current group.
+  struct Worker {
+    explicit Worker(Workers& workers)
+        : own{workers.integration_.storage, workers.integration_.basis, context, workers.integration_.integrators,
+              &workers.pair_samplings_, workers.tables_.averages()} {
+      context.current_operator_letter = 'J';
+    }
+    Worker(const Worker&) = delete;
+    NumericContext context;
+    NumericIntegration own;
+    std::optional<GroupAverages> group;
+  };
+
+  // The next group of visits, their results or failures put in the queue;
+  // false when none is left.
+  bool run_next_group(Worker& worker) {
+    const std::size_t g = next_group_++;
+    if (g >= groups_.size() || stopped_) return false;
+    const std::span group(visits_.begin() + groups_[g].begin, visits_.begin() + groups_[g].end);
+    NumericIntegration& own = worker.own;
+    worker.group.reset();
+    if (PairPointTables* tables = tables_.point_tables()) try {
+        own.two_electron_averages = &worker.group.emplace(own, pair_samplings_, *tables, group);
+      } catch (...) {
+        // Each integral meets the failure again in its turn.
+        own.two_electron_averages = tables;
+      }
+    for (std::size_t v = groups_[g].begin; v < groups_[g].end; ++v) {
+      const Visit& visit = visits_[v];
+      try {
+        results_.put(v, two_electron_integral_by_method(own, visit.j, visit.i, visit.l, visit.k,
+                                                        v == 0 ? first_count_ : later_count_));
+      } catch (...) {
+        results_.fail(v, std::current_exception());
+      }
+    }
+    return true;
+  }
+
   // One thread draws the numbers while the others set up the tables'
   // storage, then all fill the tables. What fails here is done again by the
   // first integral that needs it, which reports the failure in its place.
@@ -256,7 +308,7 @@ class Workers {
     };
     if (draws_numbers) attempt([&] { tables.draw_numbers(); });
     for (std::size_t t = next_storage_++; t < tasks.size() && !stopped_; t = next_storage_++)
-      tables.prepare_storage(tasks[t].pair, tasks[t].electron, tasks[t].point_count);
+      attempt([&] { tables.prepare_storage(tasks[t].pair, tasks[t].electron, tasks[t].point_count); });
     for (std::size_t t = next_task_++; t < tasks.size() && !stopped_; t = next_task_++)
       attempt([&] {
         const StageTables::Task& task = tasks[t];
@@ -265,13 +317,18 @@ class Workers {
       });
   }
 
+  NumericIntegration& integration_;
+  const std::vector<Visit>& visits_;
+  ResultQueue& results_;
   PairSamplingCache pair_samplings_;
   StageTables tables_;
   std::atomic<std::size_t> next_storage_{0};
   std::atomic<std::size_t> next_task_{0};
   std::vector<VisitGroup> groups_;
+  std::int64_t first_count_, later_count_;
   std::atomic<std::size_t> next_group_{0};
   std::atomic<bool> stopped_{false};
+  std::optional<Worker> alone_;  // the calling thread's, when no thread started
   std::vector<std::jthread> threads_;
 };
 
@@ -296,7 +353,7 @@ void two_electron_integrals_numeric(NumericIntegration& integration, IntegralPro
     Workers workers(integration, visits, results, std::clamp<int>(thread_count, 1, std::max<int>(1, static_cast<int>(visits.size()))));
     for (std::size_t v = 0; v < visits.size(); ++v) {
       const Visit& visit = visits[v];
-      const IntegralEstimate integral = results.take(v);
+      const IntegralEstimate integral = workers.take(v);
       storage.two_electron_error_max = std::max(storage.two_electron_error_max, integral.error);
       ++computed;
       storage.two_electron_error_mean += (integral.error - storage.two_electron_error_mean) / static_cast<double>(computed);

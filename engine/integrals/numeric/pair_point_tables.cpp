@@ -144,15 +144,21 @@ std::size_t table_bytes(SamplingMethod method, const std::vector<std::int64_t>& 
 
 PairPointTables::PairPointTables(const CaseStorage& storage, const std::vector<std::int64_t>& point_counts,
                                  std::size_t tables_per_count)
-    : arena_(table_bytes(sampling_method(storage.method_code), point_counts, tables_per_count)) {
-  const SamplingMethod method = sampling_method(storage.method_code);
+    : arena_(table_bytes(sampling_method(storage.integral_method), point_counts, tables_per_count)) {
+  const SamplingMethod method = sampling_method(storage.integral_method);
   for (const std::int64_t count : point_counts)
     numbers_.try_emplace(count, SlotNumberStream(method, storage.sequence_seed, count, sampling_polygon_count(storage)));
 }
 
 const SlotNumberStream& PairPointTables::numbers(std::int64_t point_count) {
   Numbers& numbers = numbers_.at(point_count);
-  std::call_once(numbers.drawn, [&] { numbers.stream.next_window(std::numeric_limits<std::size_t>::max()); });
+  if (!numbers.drawn.load(std::memory_order_acquire)) {
+    const std::lock_guard lock(numbers.drawing);
+    if (!numbers.drawn.load(std::memory_order_relaxed)) {
+      numbers.stream.next_window(std::numeric_limits<std::size_t>::max());
+      numbers.drawn.store(true, std::memory_order_release);
+    }
+  }
   return numbers.stream;
 }
 
@@ -178,11 +184,14 @@ const PairPoints& PairPointTables::points(const NumericIntegration& integration,
                                           const PairSampling& sampling, Electron electron,
                                           std::int64_t point_count) {
   Entry& made = entry(pair, electron, point_count);
-  std::call_once(made.made, [&] {
+  if (!made.made.load(std::memory_order_acquire)) {
     const std::vector<ElectronNumbers>& drawn = numbers(point_count).of(electron);
     const std::lock_guard lock(made.storage);
-    made.points.tabulate(integration, pair, sampling, drawn);
-  });
+    if (!made.made.load(std::memory_order_relaxed)) {
+      made.points.tabulate(integration, pair, sampling, drawn);
+      made.made.store(true, std::memory_order_release);
+    }
+  }
   return made.points;
 }
 

@@ -7,6 +7,7 @@
 // tables. The tables hold exactly what the point-by-point evaluation
 // computes, and the pass keeps its order of operations, so the results do
 // not change.
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -145,14 +146,19 @@ class PairPointTables : public TwoElectronAverages {
   void draw_numbers();
 
  private:
+  // Made once, by the first thread that asks, under the mutex; a failure
+  // leaves it to the next. Not std::call_once: an exception that leaves it
+  // unwinds through the C library, which then loads the unwinder, and with
+  // memory run out that load fails and aborts the program.
   struct Numbers {
     SlotNumberStream stream;
-    std::once_flag drawn;
+    std::mutex drawing;
+    std::atomic<bool> drawn{false};
   };
   struct Entry {
     explicit Entry(TableArena* arena) : points(arena) {}
     std::mutex storage;
-    std::once_flag made;
+    std::atomic<bool> made{false};
     PairPoints points;
   };
 

@@ -6,8 +6,8 @@
 
 namespace kalp {
 
-NumericIntegrators sampling_integrators(std::string_view method_code) {
-  switch (sampling_method(method_code)) {
+NumericIntegrators sampling_integrators(IntegralMethod method) {
+  switch (sampling_method(method)) {
     case SamplingMethod::haselgrove: return {qmc_one_electron_haselgrove, qmc_two_electron_haselgrove};
     case SamplingMethod::halton: return {qmc_one_electron_halton, qmc_two_electron_halton};
     case SamplingMethod::hammersley: return {qmc_one_electron_hammersley, qmc_two_electron_hammersley};

@@ -22,12 +22,14 @@ const std::array<double, 6>& square_roots_of_primes() {
 
 }  // namespace
 
-SamplingMethod sampling_method(std::string_view method_code) {
-  if (method_code == "HAS") return SamplingMethod::haselgrove;
-  if (method_code == "HAL") return SamplingMethod::halton;
-  if (method_code == "HAM") return SamplingMethod::hammersley;
-  if (method_code == "RND") return SamplingMethod::random;
-  method_not_available(std::string(method_code));
+SamplingMethod sampling_method(IntegralMethod method) {
+  switch (method) {
+    case IntegralMethod::haselgrove: return SamplingMethod::haselgrove;
+    case IntegralMethod::halton: return SamplingMethod::halton;
+    case IntegralMethod::hammersley: return SamplingMethod::hammersley;
+    case IntegralMethod::random: return SamplingMethod::random;
+    default: method_not_available(std::string(integral_method_code(method)));
+  }
 }
 
 SamplingSequence::SamplingSequence(SamplingMethod method, int seed, std::int64_t point_count)

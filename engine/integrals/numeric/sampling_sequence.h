@@ -12,17 +12,16 @@
 // numbers on every run and an integral never depends on the ones before.
 #include <array>
 #include <cstdint>
-#include <string_view>
-
+#include "engine/case/case_kinds.h"
 #include "engine/integrals/numeric/point_sequences.h"
 
 namespace kalp {
 
 enum class SamplingMethod { haselgrove, halton, hammersley, random };
 
-// The method of a numerical code ("HAS", "HAL", "HAM", "RND"); any other
-// code is a fatal stop for a method not available.
-SamplingMethod sampling_method(std::string_view method_code);
+// The sequence of a numerical method ("HAS", "HAL", "HAM", "RND"); any
+// other method is a fatal stop for a method not available.
+SamplingMethod sampling_method(IntegralMethod method);
 
 class SamplingSequence {
  public:

@@ -37,7 +37,7 @@ WindowedAverages::WindowedAverages(const NumericIntegration& integration, PairSa
       tables[t].sampling = &samplings.get(integration, tables[t].pair, count);
     });
 
-    SlotNumberStream stream(sampling_method(storage.method_code), storage.sequence_seed, count,
+    SlotNumberStream stream(sampling_method(storage.integral_method), storage.sequence_seed, count,
                             sampling_polygon_count(storage));
     std::vector<PairProductMean> means(integrals.size());
     while (stream.next_window(window_entries)) {

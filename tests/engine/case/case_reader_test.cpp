@@ -58,7 +58,7 @@ TEST(CaseReader, ReadsEveryRecordOfGeneratorWrittenCases) {
   ASSERT_EQ(cases.size(), 4u);
 
   const CaseStorage& helium = cases[0];
-  EXPECT_EQ(helium.method_code, "ANL");
+  EXPECT_EQ(helium.integral_method, kalp::IntegralMethod::analytic);
   EXPECT_EQ(helium.convergence_control, 1);
   EXPECT_EQ(helium.correlation_keyword, "HF ");
   EXPECT_DOUBLE_EQ(helium.convergence_level, 1e-7);
@@ -74,11 +74,11 @@ TEST(CaseReader, ReadsEveryRecordOfGeneratorWrittenCases) {
   EXPECT_EQ(helium.nucleus(1).charge, 2.0);
   EXPECT_EQ(helium.nucleus(1).number, 1);
   EXPECT_EQ(helium.electron_count, 2);
-  EXPECT_EQ(helium.scf_kind, "RHF");
+  EXPECT_EQ(helium.scf_kind, kalp::ScfKind::closed_shell);
   EXPECT_EQ(helium.previous_coefficients_alpha(1, 1), 1.0);
 
   const CaseStorage& hydrogen = cases[1];
-  EXPECT_EQ(hydrogen.method_code, "GSS");
+  EXPECT_EQ(hydrogen.integral_method, kalp::IntegralMethod::gaussian);
   EXPECT_EQ(hydrogen.convergence_control, 0);
   EXPECT_EQ(hydrogen.correlation_keyword, "MP2");
   EXPECT_EQ(hydrogen.damping_factor, 0.0) << "no convergence record: no damping from the case before";
@@ -97,7 +97,7 @@ TEST(CaseReader, ReadsEveryRecordOfGeneratorWrittenCases) {
   EXPECT_EQ(hydrogen.previous_coefficients_alpha(2, 1), 0.0) << "an empty orbital has no row";
 
   const CaseStorage& generic = cases[2];
-  EXPECT_EQ(generic.method_code, "HAM");
+  EXPECT_EQ(generic.integral_method, kalp::IntegralMethod::hammersley);
   EXPECT_EQ(generic.nucleus_count, 0);
   EXPECT_TRUE(generic.nuclei.empty());
   EXPECT_EQ(generic.radial_kind, 'G');
@@ -111,21 +111,34 @@ TEST(CaseReader, ReadsEveryRecordOfGeneratorWrittenCases) {
   EXPECT_DOUBLE_EQ(generic.polygon_end, 12.0);
   EXPECT_EQ(generic.polygon_segments, 10);
   EXPECT_EQ(generic.cutoff_kind, 2);
-  EXPECT_EQ(generic.scf_kind, "UHF");
+  EXPECT_EQ(generic.scf_kind, kalp::ScfKind::unrestricted);
   EXPECT_EQ(generic.previous_coefficients_beta(2, 2), 0.9);
   EXPECT_EQ(generic.point_count, 100000);
   EXPECT_EQ(generic.gaussians_per_function, 3) << "kept from the case before";
 
   const CaseStorage& lithium = cases[3];
-  EXPECT_EQ(lithium.method_code, "RND");
+  EXPECT_EQ(lithium.integral_method, kalp::IntegralMethod::random);
   EXPECT_EQ(lithium.convergence_control, 2);
   EXPECT_DOUBLE_EQ(lithium.damping_factor, 0.3);
   EXPECT_EQ(lithium.electron_count, 3);
-  EXPECT_EQ(lithium.scf_kind, "UHF");
+  EXPECT_EQ(lithium.scf_kind, kalp::ScfKind::unrestricted);
   EXPECT_EQ(lithium.point_count, 5000);
   EXPECT_EQ(lithium.sequence_seed, 17);
   EXPECT_EQ(lithium.function(2).n, 1.0);
   EXPECT_EQ(lithium.polygon_count, '0');
+}
+
+TEST(CaseReader, NumbersTheCentresOfEachCase) {
+  // Hydrogen's functions sit on two nuclei, the generic case's on two
+  // points without nuclei, lithium's both on its one nucleus.
+  const std::vector<CaseStorage> cases = read_all_cases(fixtures / "varios.dat");
+  ASSERT_EQ(cases.size(), 4u);
+  const std::vector<std::vector<int>> expected{{1}, {1, 2}, {1, 2}, {1, 1}};
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    std::vector<int> numbers;
+    for (const BasisFunctionRecord& f : cases[k].basis_functions) numbers.push_back(f.centre_number);
+    EXPECT_EQ(numbers, expected[k]) << "case " << k + 1;
+  }
 }
 
 TEST_F(ScratchDataFile, AcceptsValuesSpanningLinesAndCommas) {
@@ -149,7 +162,7 @@ TEST_F(ScratchDataFile, AcceptsValuesSpanningLinesAndCommas) {
   EXPECT_EQ(storage.function(3).centre[2], 0.0);
   EXPECT_EQ(storage.occupation_alpha, (std::vector<int>{1, 0, 1}));
   EXPECT_EQ(storage.electron_count, 4);
-  EXPECT_EQ(storage.scf_kind, "UHF");
+  EXPECT_EQ(storage.scf_kind, kalp::ScfKind::unrestricted);
   EXPECT_EQ(storage.previous_coefficients_alpha(1, 1), 0.0) << "control -1 reads no coefficients";
   EXPECT_FALSE(reader.has_data_left());
 }

@@ -28,7 +28,7 @@ inline std::string padded_expression(const std::string& text) {
 // The data-file part of a case: what the reader sees before the file.
 inline kalp::CaseStorage case_before_reading(const IntegralCaseShape& shape) {
   kalp::CaseStorage storage;
-  storage.method_code = "LEE";
+  storage.integral_method = kalp::IntegralMethod::read_back;
   storage.case_number = 2;
   storage.integral_file_name = "caso.int";
   storage.integral_file_path = "RESULT/caso.int";
@@ -37,6 +37,7 @@ inline kalp::CaseStorage case_before_reading(const IntegralCaseShape& shape) {
   storage.basis_count = shape.basis_count;
   storage.nucleus_count = shape.nucleus_count;
   kalp::allocate_case_arrays(storage);
+  storage.nuclei.resize(static_cast<std::size_t>(shape.nucleus_count));  // their lines read
   return storage;
 }
 
@@ -44,7 +45,7 @@ inline kalp::CaseStorage case_before_reading(const IntegralCaseShape& shape) {
 // write brings back: random doubles, and a few awkward ones.
 inline kalp::CaseStorage computed_case(const IntegralCaseShape& shape, std::uint64_t seed = 1) {
   kalp::CaseStorage storage = case_before_reading(shape);
-  storage.method_code = shape.method_code;
+  storage.integral_method = kalp::integral_method_named(shape.method_code).value();
   storage.gaussians_per_function = 3;
   storage.point_count = 20000;
   storage.sequence_seed = 7;

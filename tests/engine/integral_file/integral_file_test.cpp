@@ -30,7 +30,7 @@ std::string lines(const std::vector<std::string>& text) {
 // two of the six two-electron integrals stored.
 CaseStorage small_generic_case() {
   CaseStorage s = case_before_reading({"HAS", 'G', 1, 2, 1});
-  s.method_code = "HAS";
+  s.integral_method = kalp::IntegralMethod::haselgrove;
   s.point_count = 5000;
   s.sequence_seed = 3;
   s.polygon_count = '2';
@@ -214,7 +214,7 @@ TEST_F(IntegralFile, WidensALineWhoseValueWouldNotFit) {
     CaseStorage restored = case_before_reading({"LEE", 'E', 0, 2, 1});
     IntegralProgress progress;
     read_integral_file(restored, progress);
-    EXPECT_EQ(restored.method_code, c.method);
+    EXPECT_EQ(integral_method_code(restored.integral_method), c.method);
     EXPECT_EQ(progress.two_electron_counter, 0) << "a stage 3 file holds no two-electron integral";
     if (c.points_line) {
       EXPECT_EQ(restored.point_count, c.points);
@@ -251,8 +251,8 @@ void expect_restored(const CaseStorage& written, const IntegralProgress& progres
                      const IntegralProgress& restored_progress) {
   EXPECT_EQ(restored_progress.integral_stage, progress.integral_stage);
   EXPECT_EQ(restored_progress.two_electron_counter, progress.two_electron_counter);
-  EXPECT_EQ(restored.method_code, written.method_code);
-  EXPECT_EQ(restored.gaussians_per_function, written.method_code == "GSS" ? written.gaussians_per_function : 0);
+  EXPECT_EQ(restored.integral_method, written.integral_method);
+  EXPECT_EQ(restored.gaussians_per_function, written.integral_method == IntegralMethod::gaussian ? written.gaussians_per_function : 0);
   const bool generic = written.radial_kind == 'G' || written.radial_kind == 'g';
   if (generic) {
     EXPECT_EQ(restored.polygon_count, written.polygon_count);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/case/centre_numbering.h"
+
 #include <functional>
 
 #include "tests/engine/report/echo_cases.h"
@@ -19,7 +21,9 @@ struct EchoOutput {
   std::vector<std::string> summary;
 };
 
+// The centres numbered as the case reader leaves them.
 EchoOutput echo(CaseStorage storage) {
+  number_centres(storage.basis_functions);
   RecordingSink case_file;
   RecordingSink summary;
   write_case_echo_and_matrices(storage, case_file, summary);
@@ -61,18 +65,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaseEchoGolden,
                                            GoldenCase{"echo_generic", echo_cases::generic_case},
                                            GoldenCase{"echo_one_electron", echo_cases::one_electron_case}),
                          [](const auto& info) { return std::string(info.param.name).substr(5); });
-
-TEST(CaseEcho, NumbersTheCentresOfTheStorage) {
-  CaseStorage storage = echo_cases::sized_case(3, 0);
-  storage.function(1).centre = {0.0, 0.0, 1.0};
-  storage.function(2).centre = {0.0, 0.0, -1.0};
-  storage.function(3).centre = {0.0, 0.0, 1.0};
-  RecordingSink case_file, summary;
-  write_case_echo_and_matrices(storage, case_file, summary);
-  EXPECT_EQ(storage.function(1).centre_number, 1);
-  EXPECT_EQ(storage.function(2).centre_number, 2);
-  EXPECT_EQ(storage.function(3).centre_number, 1);
-}
 
 std::vector<std::string> lines_between(const std::vector<std::string>& lines, const std::string& first,
                                        const std::string& after_last) {
@@ -128,7 +120,7 @@ TEST(CaseEcho, LowerCaseRadialKindsActAsCapitals) {
 
 TEST(CaseEcho, UnknownRadialKindLeavesOutOnlyTheFunctionTable) {
   CaseStorage storage = echo_cases::sized_case(1, 0);
-  storage.method_code = "ANL";
+  storage.integral_method = kalp::IntegralMethod::analytic;
   storage.radial_kind = 'X';
   const EchoOutput output = echo(storage);
   const std::vector<std::string> expected_start{"",
@@ -145,7 +137,7 @@ TEST(CaseEcho, UnknownRadialKindLeavesOutOnlyTheFunctionTable) {
 
 TEST(CaseEcho, WithoutNucleiWritesTheHeadingsAlone) {
   CaseStorage storage = echo_cases::sized_case(1, 0);
-  storage.method_code = "ANL";
+  storage.integral_method = kalp::IntegralMethod::analytic;
   const EchoOutput output = echo(storage);
   EXPECT_EQ(lines_between(output.case_file, "    CARGA Y POSICION DE LOS NUCLEOS:", ""),
             (std::vector<std::string>{"    CARGA Y POSICION DE LOS NUCLEOS:"}));
@@ -170,7 +162,7 @@ class CaseEchoMethod : public ::testing::TestWithParam<MethodLines> {};
 
 TEST_P(CaseEchoMethod, WritesTheSamplingSettingsOfItsMethod) {
   CaseStorage storage = echo_cases::sized_case(1, 0);
-  storage.method_code = GetParam().method;
+  storage.integral_method = integral_method_named(GetParam().method).value();
   storage.gaussians_per_function = 6;
   storage.point_count = 123456789;
   storage.sequence_seed = -5;
@@ -195,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CaseEcho, FieldsTooNarrowShowAsterisks) {
   CaseStorage storage = echo_cases::sized_case(1, 0);
-  storage.method_code = "GSS";
+  storage.integral_method = kalp::IntegralMethod::gaussian;
   storage.gaussians_per_function = 100;
   storage.basis_count = 1000;  // beyond I3; with no electrons only the size line reads it
   const EchoOutput output = echo(storage);

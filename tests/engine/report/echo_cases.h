@@ -13,6 +13,7 @@ inline CaseStorage sized_case(int basis_count, int nucleus_count) {
   storage.basis_count = basis_count;
   storage.nucleus_count = nucleus_count;
   allocate_case_arrays(storage);
+  storage.nuclei.resize(static_cast<std::size_t>(nucleus_count));  // their lines read
   return storage;
 }
 
@@ -49,7 +50,7 @@ constexpr std::array<double, 3> origin{0.0, 0.0, 0.0};
 // Helium-like atom, analytic method: an s and a p function on the nucleus.
 inline CaseStorage atom_case() {
   CaseStorage s = sized_case(2, 1);
-  s.method_code = "ANL";
+  s.integral_method = kalp::IntegralMethod::analytic;
   s.radial_kind = 'E';
   s.basis_functions = {exponential_function(0, origin, 0.0, 1.6875, 0.0, 2.1921304),
                        exponential_function(3, origin, 1.0, 1.0, 0.0, 0.28209479)};
@@ -67,7 +68,7 @@ inline CaseStorage atom_case() {
 // STO-3G textbook case), under a small field along y.
 inline CaseStorage molecule_case() {
   CaseStorage s = sized_case(2, 2);
-  s.method_code = "GSS";
+  s.integral_method = kalp::IntegralMethod::gaussian;
   s.gaussians_per_function = 3;
   s.radial_kind = 'E';
   s.basis_functions = {exponential_function(0, {0.0, 0.0, -0.7}, 0.0, 1.24, 0.0, 0.9686532),
@@ -86,7 +87,7 @@ inline CaseStorage molecule_case() {
 // Atom by seeded sampling inside a rigid cut-off box, with error estimates.
 inline CaseStorage sampled_case() {
   CaseStorage s = sized_case(2, 1);
-  s.method_code = "HAS";
+  s.integral_method = kalp::IntegralMethod::haselgrove;
   s.point_count = 100000;
   s.sequence_seed = 17;
   s.radial_kind = 'E';
@@ -122,7 +123,7 @@ inline std::string expression(const std::string& text) { return text + std::stri
 // Typed radial parts integrated along one polygonal of ten vertices.
 inline CaseStorage generic_case() {
   CaseStorage s = sized_case(2, 1);
-  s.method_code = "HAL";
+  s.integral_method = kalp::IntegralMethod::halton;
   s.point_count = 20000;
   s.radial_kind = 'G';
   s.polygon_count = '1';
@@ -147,7 +148,7 @@ inline CaseStorage generic_case() {
 // exactly 1e-15 counts as no field.
 inline CaseStorage one_electron_case() {
   CaseStorage s = sized_case(2, 1);
-  s.method_code = "HAM";
+  s.integral_method = kalp::IntegralMethod::hammersley;
   s.point_count = 5000;
   s.radial_kind = 'E';
   s.basis_functions = {exponential_function(0, origin, 0.0, 1.0, 0.0, 0.5641896),

@@ -15,7 +15,7 @@ using test_support::RecordingSink;
 
 CaseStorage single_integral_case(const char* method, char letter) {
   CaseStorage storage = echo_cases::sized_case(2, 2);
-  storage.method_code = method;
+  storage.integral_method = integral_method_named(method).value();
   storage.single_integral_flag = 'S';
   storage.single_integral_letter = letter;
   storage.single_integral_indices = {1, 2, 2, 1};

@@ -13,6 +13,7 @@ namespace kalp {
 namespace {
 
 using test_support::EngineRun;
+using test_support::count_of;
 using test_support::crlf_lines;
 using test_support::cut_after_two_electron_integral;
 using test_support::ScratchFolder;
@@ -22,13 +23,6 @@ using test_support::write_bytes;
 
 const std::filesystem::path fixtures = std::filesystem::path(PROJECT_SOURCE_DIR) / "tests" / "fixtures";
 const std::filesystem::path examples = std::filesystem::path(PROJECT_SOURCE_DIR) / "examples";
-
-
-std::size_t count_of(const std::string& text, const std::string& what) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
-  return count;
-}
 
 EngineRun run_fixture(const ScratchFolder& folder, const std::filesystem::path& data, const std::string& name) {
   write_bytes(folder.data(name + ".dat"), read_bytes(data));

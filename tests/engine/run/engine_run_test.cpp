@@ -2,6 +2,8 @@
 // RESULT, messages and exit statuses on the console.
 #include <gtest/gtest.h>
 
+#include "engine/case/case_storage.h"
+#include "tests/engine/run/numeric_case_lines.h"
 #include "tests/support/ended_process.h"
 #include "tests/support/engine_process.h"
 #include "tests/support/sanitizers.h"
@@ -176,6 +178,34 @@ TEST(EngineRun, PolygonalBeyondMemoryStopsNamingIt) {
               std::string::npos)
         << run.console;
   }
+}
+
+// A nucleus count is checked against the machine's memory before anything
+// is asked for, and its records take memory only as their lines are read:
+// a count the file does not hold ends at the line where the nuclei stop,
+// not in memory it would have filled first (4 GB here, beyond the limit).
+TEST(EngineRun, NucleusCountsAreCheckedBeforeMemoryIsTouched) {
+  if (test_support::address_sanitizer) GTEST_SKIP() << "the sanitizer's shadow memory needs more than the limit";
+  const std::string helium = test_support::numeric_case_lines(test_support::helium_case("GSS", 2, 0));
+  const auto with_nuclei = [&](const std::string& count) {
+    std::string data = helium;
+    return data.replace(data.find("  1  2\r\n"), 6, "  " + count + "  2");
+  };
+  ScratchFolder folder;
+  write_bytes(folder.data("nucleos.dat"), with_nuclei("100000000"));
+  const EngineRun run = folder.run_with_memory_limit({"nucleos"}, rlim_t{1} << 30);
+  EXPECT_EQ(run.status, 1) << run.console;
+  EXPECT_NE(run.console.find("LINEA 25: SE ESPERABA UN NUMERO REAL Y SE ENCONTRO \"COEFICIENTES\""), std::string::npos)
+      << run.console;
+
+  const double needed = 2147483647.0 * sizeof(NucleusRecord);
+  if (static_cast<double>(::sysconf(_SC_PHYS_PAGES)) * static_cast<double>(::sysconf(_SC_PAGESIZE)) >= needed)
+    GTEST_SKIP() << "this machine holds the largest nucleus count";
+  write_bytes(folder.data("nucleos.dat"), with_nuclei("2147483647"));
+  const EngineRun refused = folder.run({"nucleos"});
+  EXPECT_EQ(refused.status, 2) << refused.console;
+  EXPECT_NE(refused.console.find("\n NO HAY MEMORIA SUFICIENTE PARA 2147483647 NUCLEOS\n"), std::string::npos)
+      << refused.console;
 }
 
 // The generator's console window may be closed while the engine runs: the

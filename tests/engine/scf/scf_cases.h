@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "engine/case/case_storage.h"
-#include "engine/report/scf_final_report.h"
-#include "engine/run/engine_main.h"
+#include "engine/run/scf_phase.h"
 #include "engine/scf/scf_closed_shell.h"
 #include "engine/scf/scf_unrestricted.h"
 #include "engine/integrals/analytic/atomic_integrals.h"
@@ -31,11 +30,12 @@ inline kalp::CaseStorage bare_case(int basis_count, const std::vector<int>& occu
   storage.basis_count = basis_count;
   storage.nucleus_count = 1;
   kalp::allocate_case_arrays(storage);
+  storage.nuclei.resize(1);  // its line read
   storage.occupation_alpha = occupation_alpha;
   storage.occupation_beta = occupation_beta;
   storage.electron_count = 0;
   for (std::size_t m = 0; m < occupation_alpha.size(); ++m) storage.electron_count += occupation_alpha[m] + occupation_beta[m];
-  storage.scf_kind = occupation_alpha == occupation_beta ? "RHF" : "UHF";
+  storage.scf_kind = occupation_alpha == occupation_beta ? kalp::ScfKind::closed_shell : kalp::ScfKind::unrestricted;
   storage.convergence_control = 1;
   storage.convergence_level = 1e-12;
   return storage;
@@ -45,7 +45,7 @@ inline kalp::CaseStorage bare_case(int basis_count, const std::vector<int>& occu
 inline kalp::CaseStorage atom_case(double charge, const std::vector<BasisEntry>& basis, const std::vector<int>& occupation_alpha,
                                    const std::vector<int>& occupation_beta) {
   kalp::CaseStorage storage = bare_case(static_cast<int>(basis.size()), occupation_alpha, occupation_beta);
-  storage.method_code = "ANL";
+  storage.integral_method = kalp::IntegralMethod::analytic;
   storage.radial_kind = 'E';
   storage.nucleus(1) = {1, 0.0, 0.0, 0.0, charge};
   for (int i = 1; i <= storage.basis_count; ++i) {
@@ -90,11 +90,9 @@ inline ScfRun run_scf(kalp::CaseStorage& storage, Solver solver, std::vector<std
   PreparedAnswers prepared(std::move(answers));
   kalp::Console console{run.console, [&prepared] { return prepared(); }};
   if (solver == Solver::closed_shell)
-    kalp::write_closed_shell_report(storage, kalp::scf_closed_shell(storage, run.case_file, run.summary, console),
-                                    run.case_file, run.summary, console);
+    kalp::run_closed_shell_scf(storage, run.case_file, run.summary, console);
   else
-    kalp::write_unrestricted_report(storage, kalp::scf_unrestricted(storage, run.case_file, run.summary, console),
-                                    run.case_file, run.summary, console);
+    kalp::run_unrestricted_scf(storage, run.case_file, run.summary, console);
   run.reads = prepared.reads();
   return run;
 }

@@ -1,10 +1,13 @@
 // The Run command with the real engine kalp, started through the real
 // launcher in its console window: the status it ends with, the answers
-// typed in its console, and the viewer and printout of what it wrote.
+// typed in its console, a run stopped there, and the viewer and printout of
+// what it wrote.
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -21,6 +24,8 @@
 #include "generator/platform_qt/console_window.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/print_surface.h"
+#include "generator/tools/estado_motor.h"
+#include "tests/engine/run/numeric_case_lines.h"
 #include "tests/generator/support/scripted_services.h"
 
 namespace estilo = platform_qt::estilo;
@@ -39,6 +44,29 @@ void write(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write(bytes);
+}
+
+// Stage and counter of the integral file's status line; {0, 0} while it is
+// missing.
+std::pair<int, long> integral_status(const QString& path) {
+  const QList<QByteArray> lines = read(path).split('\n');
+  if (lines.size() < 2) return {0, 0};
+  const QList<QByteArray> fields = lines[1].simplified().split(' ');
+  return {fields.value(0).toInt(), fields.value(1).toLong()};
+}
+
+// The summary's Hartree-Fock total, as the engine printed it.
+QByteArray total_energy_line(const QString& summary) {
+  for (const QByteArray& line : read(summary).split('\n'))
+    if (line.contains("ENERGIA TOTAL (HF)")) return line.trimmed();
+  return {};
+}
+
+// Helium in 30 even-tempered s functions of six Gaussians each, its
+// integrals in num.int: on one thread its two-electron phase lasts seconds,
+// with a checkpoint about every second.
+QByteArray long_helium(const std::string& method) {
+  return QByteArray::fromStdString(test_support::numeric_case_lines(test_support::helium_case(method, 30, 0)));
 }
 
 }  // namespace
@@ -84,6 +112,7 @@ class EjecucionMotor : public QObject {
     portada->nuevoarchivo_Click();
   }
   void cleanup() {
+    qunsetenv("KALP_THREADS");
     portada.reset();
     if (lanzador.console()) lanzador.console()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -156,6 +185,77 @@ class EjecucionMotor : public QObject {
     portada->btejecutar_Click();
     QCOMPARE(mdkalp.codigo_ejecucion, 3.0);
     QVERIFY(!portada->boton(12)->isEnabled());
+  }
+
+  // Closing the console during a run asks: No lets the engine go on, Yes
+  // ends it at once, and the run fails as a run does. The integral file it
+  // leaves holds its last checkpoint whole, which "LEE" resumes to the
+  // energy of a run nobody stopped.
+  void aStoppedRunIsResumedToTheUninterruptedEnergy() {
+    guardado("he30", long_helium("GSS"));
+    const QString integral_file = mdkalp.dir_result + "num.int";
+    portada->btejecutar_Click();
+    QCOMPARE(mdkalp.codigo_ejecucion, 0.0);
+    const QByteArray uninterrupted = total_energy_line(mdkalp.dir_result + "he30.MIN");
+    const long complete = integral_status(integral_file).second;
+    // The Hartree-Fock limit of helium, -2.8616800 (Clementi and Roetti,
+    // Atomic Data and Nuclear Data Tables 14, 177 (1974)), less what six
+    // Gaussians miss of each Slater function: some microhartree.
+    QVERIFY2(std::abs(uninterrupted.split(' ').last().toDouble() + 2.86168) < 1e-5, uninterrupted.constData());
+    QVERIFY(QFile::remove(integral_file));
+
+    // One thread, so that the integrals are stored one by one. The question
+    // comes at the first file the run writes, the stop once a checkpoint
+    // holds a tenth of the integrals: the engine went on after the No.
+    qputenv("KALP_THREADS", "1");
+    servicios().message_box.expect(estilo::pregunta, "¿Detener el cálculo?", respuesta::no);
+    servicios().message_box.expect(estilo::pregunta, "¿Detener el cálculo?", respuesta::si);
+    servicios().message_box.expect(
+        estilo::informacion, "El fichero no se ha ejecutado correctamente\nCálculo detenido por el usuario",
+        respuesta::aceptar);
+    QFileSystemWatcher watcher({mdkalp.dir_result});
+    bool asked = false;
+    bool running_after_no = false;
+    long stopped_at = 0;
+    QElapsedTimer since_yes;
+    connect(&watcher, &QFileSystemWatcher::directoryChanged, this, [&] {
+      platform_qt::ConsoleWindow* console = lanzador.console();
+      if (!console || !console->running() || stopped_at > 0) return;
+      if (!asked) {
+        asked = true;
+        running_after_no = !console->close() && console->running();
+        return;
+      }
+      const auto [stage, counter] = integral_status(integral_file);
+      if (stage != 4 || counter < complete / 10) return;
+      stopped_at = counter;
+      since_yes.start();
+      console->close();
+    });
+    portada->btejecutar_Click();
+    qunsetenv("KALP_THREADS");
+    QVERIFY(running_after_no);
+    QVERIFY(stopped_at > 0);
+    QCOMPARE(mdkalp.codigo_ejecucion, double(calculo_detenido));
+    QVERIFY(!portada->boton(12)->isEnabled());
+    platform_qt::ConsoleWindow& console = *lanzador.console();
+    QVERIFY(console.isVisible());
+    QVERIFY(console.output->toPlainText().endsWith("\nCálculo detenido por el usuario\n"));
+    // The file holds the last checkpoint whole: a stage-4 status with part of
+    // the integrals.
+    const auto [stage, counter] = integral_status(integral_file);
+    QCOMPARE(stage, 4);
+    QVERIFY2(counter >= stopped_at && counter < complete, qPrintable(QString("%1 of %2").arg(counter).arg(complete)));
+    qInfo("stopped %lld ms after the answer, its file at %ld of %ld integrals",
+          static_cast<long long>(since_yes.elapsed()), counter, complete);
+
+    guardado("he30", long_helium("LEE"));
+    portada->btejecutar_Click();
+    QCOMPARE(mdkalp.codigo_ejecucion, 0.0);
+    QCOMPARE(integral_status(integral_file).second, complete);
+    QCOMPARE(total_energy_line(mdkalp.dir_result + "he30.MIN"), uninterrupted);
+    for (const QString& name : QDir(mdkalp.dir_result).entryList(QDir::Files))
+      QVERIFY2(!name.endsWith(".tmp"), qPrintable(name + " left behind"));
   }
 
   // Without result/ the engine's file layer stops with status 1.

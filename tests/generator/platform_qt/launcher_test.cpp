@@ -10,6 +10,9 @@
 #include <functional>
 
 #include "generator/platform_qt/console_window.h"
+#include "generator/platform_qt/message_box.h"
+#include "generator/platform_qt/services.h"
+#include "tests/generator/support/scripted_services.h"
 
 using platform_qt::ConsoleWindow;
 using platform_qt::QtLauncher;
@@ -40,7 +43,23 @@ void type_line(ConsoleWindow& console, const QString& line) {
 class Launchers : public QObject {
   Q_OBJECT
 
+  // The question a console closed during a run asks.
+  generator_test::ScriptedMessageBox boxes;
+
+  void expect_stop_question(std::int16_t answer) {
+    boxes.expect(platform_qt::estilo::pregunta, "¿Detener el cálculo?", answer);
+  }
+
  private slots:
+  void init() {
+    boxes = {};
+    platform_qt::services().message_box = &boxes;
+  }
+  void cleanup() {
+    platform_qt::services().message_box = nullptr;
+    QCOMPARE(boxes.script.problems(), QStringList());
+  }
+
   void findsTheFirstInstalledProgram() {
     QtLauncher launcher;
     QCOMPARE(launcher.find_program({"no-such-program-of-ours", "sh", "true"}), QString("sh"));
@@ -103,11 +122,12 @@ class Launchers : public QObject {
   }
 
   // The program's questions are answered in its console: what it writes
-  // shows there, a typed line reaches its input. The console cannot be
-  // closed during the run and keeps its text afterwards.
+  // shows there, a typed line reaches its input. The console closed during
+  // the run and answered No stays, and keeps its text afterwards.
   void theConsoleShowsTheOutputAndPassesTypedLines() {
     QTemporaryDir folder;
     QtLauncher launcher;
+    expect_stop_question(platform_qt::respuesta::no);
     bool refused_to_close = false;
     when_console_shows(launcher, "¿SEGUIR? (S/N)", [&](ConsoleWindow& console) {
       QVERIFY(console.isVisible());
@@ -123,6 +143,35 @@ class Launchers : public QObject {
     QCOMPARE(console.output->toPlainText(), QString("¿SEGUIR? (S/N)ñandú\nleído: ñandú\n"));
     QVERIFY(console.windowTitle().endsWith("terminado con el código 4"));
     QVERIFY(!console.input->isEnabled());
+    QVERIFY(console.close());
+  }
+
+  // Closing the console during the run asks first: No keeps the program
+  // going, Yes kills it at once; the console stays to say so, and closes
+  // without a question once the run is over.
+  void closingTheConsoleAsksAndYesStopsTheProgram() {
+    QTemporaryDir folder;
+    QtLauncher launcher;
+    expect_stop_question(platform_qt::respuesta::no);
+    expect_stop_question(platform_qt::respuesta::si);
+    bool kept_after_no = false;
+    bool kept_after_yes = false;
+    when_console_shows(launcher, "calculando", [&](ConsoleWindow& console) {
+      kept_after_no = !console.close() && console.running();
+      kept_after_yes = !console.close() && console.isVisible();
+    });
+    // exec: the shell's own process is the one killed, with nothing left
+    // behind. Had nobody killed it, it would end by itself with status 0.
+    const auto outcome = launcher.start_and_wait("sh", {"-c", "echo calculando; exec sleep 30"}, folder.path(), 1);
+    QVERIFY(kept_after_no);
+    QVERIFY(kept_after_yes);
+    QVERIFY(outcome.started);
+    QVERIFY(outcome.stopped);
+    QCOMPARE(outcome.status, -1);
+    ConsoleWindow& console = *launcher.console();
+    QCOMPARE(console.output->toPlainText(), QString("calculando\nCálculo detenido por el usuario\n"));
+    QVERIFY(console.windowTitle().endsWith(" - detenido por el usuario"));
+    QVERIFY(console.isVisible());
     QVERIFY(console.close());
   }
 

@@ -1,14 +1,18 @@
 // The engine's console and the viewer on the X display: the real kalp runs
-// helium in its console, whose text stays after the run; the viewer shows
-// the summary at its size and caption as the X server reports them; the
-// full result printed to a PDF.
+// helium in its console, whose text stays after the run; a longer run
+// closed from its console asks first and, answered Yes, says it was
+// stopped; the viewer shows the summary at its size and caption as the X
+// server reports them; the full result printed to a PDF.
 // Usage: generator_run_windows <kalp> <helium data file> <folder for the PNGs>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,7 +22,10 @@
 #include "generator/editor/mdkalp.h"
 #include "generator/platform_qt/console_window.h"
 #include "generator/platform_qt/launcher.h"
+#include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/print_surface.h"
+#include "generator/platform_qt/services.h"
+#include "tests/engine/run/numeric_case_lines.h"
 #include "tests/generator/screenshots/x_geometry.h"
 
 using generator_test::x_geometry;
@@ -29,6 +36,15 @@ namespace {
 QString engine;
 QString helium;
 QString picture_folder;
+
+// The console once the X server shows it: its title as the server reports
+// it, and its picture.
+void check_and_picture(platform_qt::ConsoleWindow& console, const QString& title, const QString& picture) {
+  QVERIFY(QTest::qWaitForWindowExposed(&console));
+  QTest::qWait(300);
+  QCOMPARE(x_geometry(console).name, title);
+  console.grab().save(picture_folder + "/" + picture);
+}
 
 }  // namespace
 
@@ -51,11 +67,51 @@ class RunWindows : public QObject {
     const platform_qt::WaitOutcome outcome = launcher.start_and_wait(engine, {"he5"}, folder.path(), 1);
     QCOMPARE(outcome.status, 0);
     platform_qt::ConsoleWindow& console = *launcher.console();
-    QVERIFY(QTest::qWaitForWindowExposed(&console));
-    QTest::qWait(300);
-    QCOMPARE(x_geometry(console).name, QString("kalp he5 - terminado con el código 0"));
     QVERIFY(console.output->toPlainText().contains("...CALCULOS  CONCLUIDOS."));
-    console.grab().save(picture_folder + "/consola_kalp.png");
+    check_and_picture(console, "kalp he5 - terminado con el código 0", "consola_kalp.png");
+  }
+
+  // Helium in 30 functions of six Gaussians on one thread, seconds long,
+  // closed once its integral file is written: the question over the console
+  // is answered "Sí", and the console then shows the stop; both are
+  // pictured alone and with the whole screen.
+  void consoleAsksBeforeStoppingTheRun() {
+    QFile data(folder.filePath("datos/he30.dat"));
+    QVERIFY(data.open(QIODevice::WriteOnly));
+    data.write(QByteArray::fromStdString(test_support::numeric_case_lines(test_support::helium_case("GSS", 30, 0))));
+    data.close();
+    platform_qt::QtMessageBox boxes;
+    platform_qt::services().message_box = &boxes;
+    qputenv("KALP_THREADS", "1");
+    platform_qt::QtLauncher launcher;
+    QFileSystemWatcher watcher({folder.filePath("result")});
+    bool asked = false;
+    bool answered = false;
+    QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, [&] {
+      platform_qt::ConsoleWindow* console = launcher.console();
+      if (asked || !console || !QFile::exists(folder.filePath("result/num.int"))) return;
+      asked = true;
+      QTimer::singleShot(0, [&] {
+        auto* question = qobject_cast<platform_qt::MessageDialog*>(QApplication::activeModalWidget());
+        if (!question || !QTest::qWaitForWindowExposed(question)) return;
+        QTest::qWait(300);
+        question->grab().save(picture_folder + "/pregunta_detener.png");
+        QApplication::primaryScreen()->grabWindow(0).save(picture_folder + "/pantalla_pregunta_detener.png");
+        answered = question->button("Sí") && question->button("No");
+        question->button("Sí")->click();
+      });
+      console->close();
+    });
+    const platform_qt::WaitOutcome outcome = launcher.start_and_wait(engine, {"he30"}, folder.path(), 1);
+    qunsetenv("KALP_THREADS");
+    platform_qt::services().message_box = nullptr;
+    QVERIFY(answered);
+    QVERIFY(outcome.stopped);
+    platform_qt::ConsoleWindow& console = *launcher.console();
+    QVERIFY(console.output->toPlainText().endsWith("\nCálculo detenido por el usuario\n"));
+    check_and_picture(console, "kalp he30 - detenido por el usuario", "consola_detenida.png");
+    QApplication::primaryScreen()->grabWindow(0).save(picture_folder + "/pantalla_consola_detenida.png");
+    console.close();
   }
 
   void viewerShowsTheSummary() {

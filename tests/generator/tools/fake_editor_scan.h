@@ -1,8 +1,9 @@
 #pragma once
 // A data-set editor for the scan: a data file here is one line per nucleus,
-// "<tab caption> <x> <y> <z>", then a line "coeficientes <text>"; a result
-// file is one line of coefficients. Saving writes the same form, so a test
-// reads what each step saved.
+// "<tab caption> <x> <y> <z>", one per basis function, "funcion <x> <y> <z>",
+// with " centrada" when it follows its nucleus, then a line "coeficientes
+// <text>"; a result file is one line of coefficients. Saving writes the
+// nuclei and the coefficients, so a test reads what each step saved.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,10 +23,17 @@ class FakeEditorScan final : public EditorScan {
     if (!file.open(QIODevice::ReadOnly)) return "no se puede abrir " + archivo;
     nuclei.clear();
     names.clear();
+    origins.clear();
+    centred.clear();
     for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
       const QStringList words = line.split(' ');
       if (words[0] == "coeficientes") {
         coefficients = words.mid(1).join(' ');
+        continue;
+      }
+      if (words[0] == "funcion") {
+        origins.push_back({words[1], words[2], words[3]});
+        centred.push_back(words.size() > 4);
         continue;
       }
       names << words[0];
@@ -38,6 +46,12 @@ class FakeEditorScan final : public EditorScan {
   void pon_posicion(int nucleo, const Coordenadas& p) override {
     nuclei.at(nucleo - 1) = p;
     written << QString("%1: %2 %3 %4").arg(nucleo).arg(p.x, p.y, p.z);
+  }
+  std::vector<Coordenadas> origenes() const override { return origins; }
+  bool sigue_a_su_nucleo(int funcion) const override { return centred.at(funcion - 1); }
+  void pon_origen(int funcion, const Coordenadas& p) override {
+    origins.at(funcion - 1) = p;
+    written << QString("f%1: %2 %3 %4").arg(funcion).arg(p.x, p.y, p.z);
   }
   void pon_nombre_archivo(const QString& nombre) override { name_box = nombre; }
   QString leeres(const QString& archivo) override {
@@ -64,10 +78,12 @@ class FakeEditorScan final : public EditorScan {
 
   std::vector<Coordenadas> nuclei;
   QStringList names;
+  std::vector<Coordenadas> origins;
+  std::vector<bool> centred;
   QString coefficients;
   QString name_box;
   QStringList calls;
-  QStringList written;
+  QStringList written;  // "<nucleus>: x y z" and "f<function>: x y z", in order
   std::map<QString, QString> failures;  // data-file name -> cause
   // What a save writes instead of the form above (an engine data file).
   std::function<QByteArray(const FakeEditorScan&)> saved_form;

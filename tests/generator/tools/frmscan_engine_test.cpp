@@ -9,6 +9,7 @@
 #include "generator/editor/frmportada.h"
 #include "generator/editor/mdkalp.h"
 #include "generator/editor/portada_herramientas.h"
+#include "generator/editor/shell32.h"
 #include "generator/tools/frmscan.h"
 #include "generator/tools/resumen_scan.h"
 #include "tests/generator/support/scripted_services.h"
@@ -106,6 +107,58 @@ QByteArray hydrogen_data_file(const QString& z) {
                              "  0.5  0.5  ",
                              "  COEFICIENTES INICIALES (BETA):",
                              "  0.5  0.5  "};
+  return (lines.join("\r\n") + "\r\n").toLatin1();
+}
+
+// LiH on the z axis, lithium at the origin and hydrogen at z, in Slater
+// functions given by coordinates (not centred on the nuclei) at the nuclei:
+// Li 1s, 2s and 2pz, H 1s, each expanded in six Gaussians.
+QByteArray lithium_hydride_data_file(const QString& z, const QString& integral_file) {
+  const QString origin_h = "  0         0         " + column(z, 10) + "0 ";
+  const QStringList lines = {"",
+                             "  TIPO DE INTEGRACION Y DE SCF:",
+                             "  GSS  1  HF",
+                             "  CRITERIOS DE CONVERGENCIA:",
+                             "  1E-10  0  0",
+                             "  NOMBRE DEL FICHERO DE INTEGRALES:",
+                             "  " + integral_file,
+                             "  NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:",
+                             "           2           4 ",
+                             "  UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS",
+                             "  E",
+                             "  VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))",
+                             "  0           2.69          0",
+                             "  1           0.8           0",
+                             "  0           0.8           0",
+                             "  0           1.24          0",
+                             "  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):",
+                             "     0     0     3     0     ",
+                             QString::fromUtf8("  Nº DE GAUSSIANAS PARA EL DESARROLLO:"),
+                             "  6",
+                             "  CALCULAR UNA SOLA INTEGRAL:",
+                             "  N",
+                             "  UTILIZAR FUNCIONES RECORTADAS:",
+                             "   0 ",
+                             "  COORDENADAS Y CARGA NUCLEARES:",
+                             "  0         0         0             3",
+                             "  0         0         " + column(z, 14) + "1",
+                             "  COEFICIENTES DEL POTENCIAL EXTERNO:",
+                             "  0         0         0",
+                             "  ORIGENES DE LAS FUNCIONES DE BASE:",
+                             "  0         0         0          0 ",
+                             "  0         0         0          0 ",
+                             "  0         0         0          0 ",
+                             origin_h,
+                             "  NUMEROS DE OCUPACION ALFA:",
+                             "     1     1     0     0     ",
+                             "  NUMEROS DE OCUPACION BETA:",
+                             "     1     1     0     0     ",
+                             "  COEFICIENTES INICIALES (ALFA):",
+                             "  1  0  0  0  ",
+                             "  0  0.5  0  0.5  ",
+                             "  COEFICIENTES INICIALES (BETA):",
+                             "  1  0  0  0  ",
+                             "  0  0.5  0  0.5  "};
   return (lines.join("\r\n") + "\r\n").toLatin1();
 }
 
@@ -235,6 +288,37 @@ class ScanEngine : public QObject {
     QVERIFY2(std::abs(table[7].mid(31).toDouble() + 1.1167143) < 2e-7, qPrintable(table[7]));
     QVERIFY(table[7].mid(31).toDouble() < table[6].mid(31).toDouble());
     QVERIFY(table[7].mid(31).toDouble() < table[8].mid(31).toDouble());
+  }
+
+  // LiH stretched from 3.015 to 3.5 bohr with the functions given by
+  // coordinates: the hydrogen function goes with the hydrogen nucleus, so
+  // that step 0 is the initial file's case and step 3 the final file's,
+  // each giving the energy of a run of that file.
+  void lithiumHydrideFunctionsMoveFromTheInitialFile() {
+    frmportada portada;
+    write(mdkalp.dir_datos + "lih.dat", lithium_hydride_data_file("3.015", "lih.int"));
+    write(mdkalp.dir_datos + "lih_fin.dat", lithium_hydride_data_file("3.5", "lih_fin.int"));
+    QCOMPARE(ejecuta_motor("lih"), 0);
+    const QString initial_energy = lee_energia_min("lih");
+    QCOMPARE(ejecuta_motor("lih_fin"), 0);
+    const QString final_energy = lee_energia_min("lih_fin");
+    scan_window(portada, "lih.dat", "lih_fin.dat", 3).OKButton->click();
+    QCOMPARE(mdkalp.codigo_salida, 0.0);
+    // The table replaces the engine's summary of the initial file, lih.MIN.
+    const QStringList table = QString::fromLatin1(read(busca_archivo(mdkalp.dir_result, "lih.min"))).split("\r\n");
+    QCOMPARE(table.size(), 14);
+    const QStringList places = {"3.015", "3.1767", "3.3383", "3.5"};
+    for (int k = 0; k <= 3; ++k) {
+      const QStringList lines = QString::fromLatin1(read(mdkalp.dir_datos + "lih_" + QString::number(k) + ".dat")).split("\r\n");
+      QCOMPARE(lines[26], "  0.        0.        " + column(places[k], 14) + "1");
+      QCOMPARE(lines[33], "  0.        0.        " + column(places[k], 10) + "0 ");
+      QCOMPARE(table[6 + k].mid(17, 6), QString::number(places[k].toDouble(), 'f', 4));
+    }
+    QCOMPARE(table[6].mid(31), initial_energy);
+    // Step 3 starts from the orbitals of step 2, the file's run from its
+    // own guess: both converged to 1E-10, they agree to the last digit shown.
+    QVERIFY2(std::abs(table[9].mid(31).toDouble() - final_energy.toDouble()) < 1.5e-7,
+             qPrintable(table[9] + " / " + final_energy));
   }
 
   // Step 10's integral-file name, the data-file name's, passes the longest

@@ -11,6 +11,7 @@
 
 #include "generator/editor/mdkalp.h"
 #include "generator/platform_qt/text_box.h"
+#include "generator/tools/estado_motor.h"
 #include "generator/tools/resumen_scan.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/tools/fake_editor_scan.h"
@@ -144,11 +145,23 @@ class Scan : public QObject {
     QCOMPARE(mdkalp.mensaje, message);
   }
 
-  void differentNumbersOfNucleiStop() {
-    choose("h2o.dat", "he_fin.dat", "3");
-    boxes().expect(64, "El archivo inicial y el final no tienen el mismo número de núcleos", 1);
+  void differentCountsStop_data() {
+    QTest::addColumn<QString>("final_");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nuclei") << "he_fin.dat" << "El archivo inicial y el final no tienen el mismo número de núcleos";
+    QTest::newRow("functions") << "h2o_2f.dat"
+                               << "El archivo inicial y el final no tienen el mismo número de funciones de base";
+  }
+  void differentCountsStop() {
+    QFETCH(QString, final_);
+    QFETCH(QString, message);
+    write(mdkalp.dir_datos + "h2o_2f.dat", "Hidrógeno 0 0 0\nHidrógeno 2 0 0\nOxígeno 0 1 0\nfuncion 0 0 0\n"
+                                          "funcion 0 1 0\ncoeficientes\n");
+    window->File2->refresh();
+    choose("h2o.dat", final_, "3");
+    boxes().expect(64, message, 1);
     window->OKButton->click();
-    QCOMPARE(editor.calls, QStringList({"lee h2o.dat", "lee he_fin.dat"}));
+    QCOMPARE(editor.calls, QStringList({"lee h2o.dat", "lee " + final_}));
     QVERIFY(portada.calls.isEmpty());
     QVERIFY(window->OKButton->isEnabled());
   }
@@ -199,11 +212,16 @@ class Scan : public QObject {
     QVERIFY(window.isNull() || !window->isVisible());
   }
 
-  // x from 0 to 1.4 in two steps; the nucleus that does not move stays.
+  // x from 0 to 1.4 in two steps; the nucleus that does not move stays. A
+  // function given by coordinates goes from its initial place to its final
+  // one as a nucleus does, one that stays keeps its place, one centred on
+  // its nucleus is left to the editor.
   void twoStepsMoveInEqualParts() {
     engine_writes_results();
-    write(mdkalp.dir_datos + "dos.dat", "Helio 0 0 0\nHelio 0 5 -1.25\ncoeficientes\n");
-    write(mdkalp.dir_datos + "dos_fin.dat", "Helio 1.4 0 0\nHelio 0 5 -1.25\ncoeficientes\n");
+    write(mdkalp.dir_datos + "dos.dat", "Helio 0 0 0\nHelio 0 5 -1.25\nfuncion 0 0 0\nfuncion 0 5 -1.25\n"
+                                        "funcion 0 0 0 centrada\nfuncion 0 0 -2\ncoeficientes\n");
+    write(mdkalp.dir_datos + "dos_fin.dat", "Helio 1.4 0 0\nHelio 0 5 -1.25\nfuncion 1.4 0 0\nfuncion 0 5 -1.25\n"
+                                            "funcion 1.4 0 0 centrada\nfuncion 0 0 -2.5\ncoeficientes\n");
     window->File1->refresh();
     window->File2->refresh();
     choose("dos.dat", "dos_fin.dat", "2");
@@ -215,8 +233,10 @@ class Scan : public QObject {
       window->File1->findItems("he.dat", Qt::MatchExactly).front()->setSelected(true);
     };
     window->OKButton->click();
-    QCOMPARE(editor.written, QStringList({"1: 0. 0. 0.", "2: 0. 5. -1.25", "1: 0.7 0. 0.", "2: 0. 5. -1.25",
-                                          "1: 1.4 0. 0.", "2: 0. 5. -1.25"}));
+    QCOMPARE(editor.written,
+             QStringList({"1: 0. 0. 0.", "2: 0. 5. -1.25", "f1: 0. 0. 0.", "f2: 0. 5. -1.25", "f4: 0. 0. -2.",
+                          "1: 0.7 0. 0.", "2: 0. 5. -1.25", "f1: 0.7 0. 0.", "f2: 0. 5. -1.25", "f4: 0. 0. -2.25",
+                          "1: 1.4 0. 0.", "2: 0. 5. -1.25", "f1: 1.4 0. 0.", "f2: 0. 5. -1.25", "f4: 0. 0. -2.5"}));
     QCOMPARE(runs(), QStringList({"run dos_0", "run dos_1", "run dos_2"}));
   }
 
@@ -261,6 +281,7 @@ class Scan : public QObject {
     QTest::newRow("engine missing") << -2147221451 << ""
                                     << "No se encuentra el programa kalp";
     QTest::newRow("validation") << 0 << "la validación ha fallado" << "la validación ha fallado";
+    QTest::newRow("stopped by the user") << calculo_detenido << "" << "Cálculo detenido por el usuario";
   }
   void aFailingStepStopsAndTheNextScanWorks() {
     QFETCH(int, status);

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "generator/editor/mdkalp.h"
+#include "generator/tools/estado_motor.h"
 #include "tests/generator/support/list_texts.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/tools/fake_portada.h"
@@ -139,6 +140,22 @@ class Varias : public QObject {
     window->OKButton->click();
     QCOMPARE(portada.calls, QStringList({"retira ver datos", "run a", "run b", "run h2o"}));
     QCOMPARE(mdkalp.codigo_salida, -2147221451.0);
+  }
+
+  // A run the user stopped in its console ends the batch there: the box
+  // names the failures before it and the stop, and there is no shutdown.
+  void aStoppedRunStopsTheBatch() {
+    add({"a.dat", "b.dat", "h2o.dat"});
+    mdkalp.apagar_al_terminar = true;
+    portada.statuses = {2, calculo_detenido, 0};
+    bench.services().message_box.expect(
+        64,
+        "No se han ejecutado correctamente:\na (Código 2: el cálculo se ha detenido por un error)\n\n"
+        "La ejecución se ha detenido en b: Cálculo detenido por el usuario",
+        1);
+    window->OKButton->click();
+    QCOMPARE(portada.calls, QStringList({"retira ver datos", "run a", "run b"}));
+    QCOMPARE(mdkalp.codigo_salida, double(calculo_detenido));
   }
 
   // Closing during run 2 lets it end, starts no third run and then closes.

@@ -16,14 +16,14 @@ struct AtomFunction {
 inline kalp::CaseStorage atom_case(double charge, const std::vector<AtomFunction>& functions, int electrons,
                                    std::array<double, 3> position = {}) {
   kalp::CaseStorage storage;
-  storage.method_code = "ANL";
+  storage.integral_method = kalp::IntegralMethod::analytic;
   storage.case_number = 7;
   storage.nucleus_count = 1;
   storage.basis_count = static_cast<int>(functions.size());
   storage.electron_count = electrons;
   storage.radial_kind = 'E';
   kalp::allocate_case_arrays(storage);
-  storage.nucleus(1) = {1, position[0], position[1], position[2], charge};
+  storage.nuclei = {{1, position[0], position[1], position[2], charge}};
   for (int i = 1; i <= storage.basis_count; ++i) {
     kalp::BasisFunctionRecord& function = storage.function(i);
     function.index = i;

@@ -89,7 +89,7 @@ TEST(GaussianTwoElectron, OneCentreIntegralsAgreeWithTheAnalyticMethod) {
   for (const Function& f : functions) gaussian_functions.push_back({f.n, f.a, 0, f.gaussian_code, A});
   CaseStorage gaussian = molecule_case({{1, 0, 0, 0, 4.0}}, gaussian_functions, 18, 2);
   CaseStorage analytic = gaussian;
-  analytic.method_code = "ANL";
+  analytic.integral_method = kalp::IntegralMethod::analytic;
   for (std::size_t k = 0; k < functions.size(); ++k) analytic.basis_functions[k].angular_code = functions[k].analytic_code;
   test_support::RecordingSink quiet;
   IntegralProgress progress;

@@ -20,7 +20,7 @@ inline kalp::CaseStorage molecule_case(const std::vector<kalp::NucleusRecord>& n
                                        const std::vector<MoleculeFunction>& functions, int gaussians,
                                        int electrons = 1) {
   kalp::CaseStorage storage;
-  storage.method_code = "GSS";
+  storage.integral_method = kalp::IntegralMethod::gaussian;
   storage.case_number = 4;
   storage.nucleus_count = static_cast<int>(nuclei.size());
   storage.basis_count = static_cast<int>(functions.size());

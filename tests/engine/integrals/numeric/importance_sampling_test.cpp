@@ -106,17 +106,17 @@ struct PairFixture {
   CaseStorage storage;
   NumericBasis basis{storage, {}};
   NumericContext context;
-  NumericIntegration integration{storage, basis, context, sampling_integrators("HAS")};
+  NumericIntegration integration{storage, basis, context, sampling_integrators(kalp::IntegralMethod::haselgrove)};
 
   explicit PairFixture(double tight_exponent = 1.0) {
-    storage.method_code = "HAS";
+    storage.integral_method = kalp::IntegralMethod::haselgrove;
     storage.basis_count = 3;
     storage.nucleus_count = 1;
     storage.radial_kind = 'E';
     storage.point_count = 1000;
     storage.sequence_seed = 1;
     allocate_case_arrays(storage);
-    storage.nucleus(1) = {1, 0, 0, 0, 1.0};
+    storage.nuclei = {{1, 0, 0, 0, 1.0}};
     storage.function(1).a = storage.function(2).a = 1.0;
     storage.function(3) = storage.function(1);
     storage.function(3).n = 1;

@@ -65,7 +65,7 @@ class ScriptedIntegrator {
 
 CaseStorage two_function_case(const std::string& method = "HAS") {
   CaseStorage storage;
-  storage.method_code = method;
+  storage.integral_method = integral_method_named(method).value();
   storage.case_number = 3;
   storage.basis_count = 2;
   storage.electron_count = 1;
@@ -407,7 +407,7 @@ TEST(NumericDriver, AgreesWithTheAnalyticMethodOnAnAtom) {
   // The exponential kind, then the same functions typed as formulas.
   for (const bool typed : {false, true}) {
     CaseStorage numeric = test_support::atom_case(2.0, functions, 1);
-    numeric.method_code = "HAS";
+    numeric.integral_method = kalp::IntegralMethod::haselgrove;
     if (typed) {
       numeric.radial_kind = 'g';
       numeric.function(1).expression = "exp(-1.7*R)";

@@ -57,14 +57,14 @@ TEST(PairPointTables, StageGivesWhatEachIntegralSampledPointByPointGives) {
       IntegralProgress progress;
       test_support::RecordingSink console;
       numeric_integrals_driver(storage, progress, [](const IntegralProgress&) {}, console,
-                               sampling_integrators(method));
+                               sampling_integrators(integral_method_named(method).value()));
       ASSERT_EQ(progress.two_electron_counter, storage.two_electron_length);
 
       // The same integrals one at a time, with nothing shared.
       const NumericBasis basis(storage, compiled(storage));
       NumericContext context;
       context.current_operator_letter = 'J';
-      NumericIntegration plain{storage, basis, context, sampling_integrators(method)};
+      NumericIntegration plain{storage, basis, context, sampling_integrators(integral_method_named(method).value())};
       PackedIndex serial = 0;
       int nonzero = 0;
       double error_mean = 0.0, error_max = 0.0;
@@ -97,7 +97,7 @@ TEST(PairPointTables, WindowsGiveWhatEachIntegralSampledPointByPointGives) {
         const NumericBasis basis(storage, compiled(storage));
         NumericContext context;
         context.current_operator_letter = 'J';
-        NumericIntegration plain{storage, basis, context, sampling_integrators(method)};
+        NumericIntegration plain{storage, basis, context, sampling_integrators(integral_method_named(method).value())};
         auto pair = [&](int a, int b) { return FunctionPair{a, b, storage.function(a).centre, storage.function(b).centre}; };
         std::vector<WindowedAverages::Integral> integrals;
         for (int i = 1; i <= 3; ++i)

@@ -25,7 +25,7 @@ struct Sampling {
 
 CaseStorage molecule_case(const Sampling& sampling, std::int64_t points) {
   CaseStorage storage;
-  storage.method_code = sampling.method;
+  storage.integral_method = integral_method_named(sampling.method).value();
   storage.case_number = 1;
   storage.nucleus_count = 2;
   storage.basis_count = 3;
@@ -38,8 +38,7 @@ CaseStorage molecule_case(const Sampling& sampling, std::int64_t points) {
   storage.point_count = points;
   storage.sequence_seed = 7;
   allocate_case_arrays(storage);
-  storage.nucleus(1) = {1, 0.0, 0.0, 0.0, 1.0};
-  storage.nucleus(2) = {2, 0.0, 0.0, R, 1.0};
+  storage.nuclei = {{1, 0.0, 0.0, 0.0, 1.0}, {2, 0.0, 0.0, R, 1.0}};
   const struct {
     double n;
     int angular_code;
@@ -71,7 +70,7 @@ IntegralEstimate single_integral(CaseStorage storage, char letter, int i, int j)
   IntegralProgress progress;
   test_support::RecordingSink console;
   numeric_integrals_driver(storage, progress, [](const IntegralProgress&) {}, console,
-                           sampling_integrators(storage.method_code));
+                           sampling_integrators(storage.integral_method));
   return {storage.single_integral_value, storage.single_integral_error};
 }
 
@@ -137,7 +136,7 @@ TEST(QmcOneElectron, RawIntegralsCarryTheVolumeOfTheirDensity) {
       CaseStorage storage = molecule_case({method, polygons}, 4000);
       const NumericBasis basis(storage, compiled_expressions(storage));
       NumericContext context;
-      NumericIntegration integration{storage, basis, context, sampling_integrators(method)};
+      NumericIntegration integration{storage, basis, context, sampling_integrators(integral_method_named(method).value())};
       SCOPED_TRACE(method + " polygons " + polygons);
       OneElectronRequest request;
       request.i = request.j = 1;

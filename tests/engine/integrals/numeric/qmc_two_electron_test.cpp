@@ -24,7 +24,7 @@ IntegralEstimate single_two_electron(CaseStorage storage, std::array<int, 4> ind
   IntegralProgress progress;
   test_support::RecordingSink console;
   numeric_integrals_driver(storage, progress, [](const IntegralProgress&) {}, console,
-                           sampling_integrators(storage.method_code));
+                           sampling_integrators(storage.integral_method));
   return {storage.single_integral_value, storage.single_integral_error};
 }
 

@@ -20,7 +20,7 @@ struct SampledFunction {
 inline kalp::CaseStorage sampled_case(const std::string& method, char polygons, const std::vector<SampledFunction>& functions,
                                 std::int64_t points) {
   kalp::CaseStorage storage;
-  storage.method_code = method;
+  storage.integral_method = kalp::integral_method_named(method).value();
   storage.case_number = 1;
   storage.basis_count = static_cast<int>(functions.size());
   storage.electron_count = 2;

@@ -1,13 +1,14 @@
 #pragma once
-// What the nuclei editor asks of the basis-function rows: which rows sit on
-// which nucleus, whether the rows follow the nuclei, the origin boxes, the
-// spin of the row count and the enabling of the cut-off boxes.
+// What the other pages ask of the basis-function page: the count, which
+// rows sit on which nucleus, whether the rows follow the nuclei, the origin
+// boxes, the spin of the row count, the enabling of the cut-off boxes and
+// the kinds of function the method allows.
 #include <QString>
 #include <cstdint>
 
-class FilasFuncionesBase {
+class FuncionesDefinidas {
  public:
-  virtual ~FilasFuncionesBase() = default;
+  virtual ~FuncionesDefinidas() = default;
 
   // The number of basis functions (the row count's box).
   virtual int num_filas() const = 0;
@@ -21,4 +22,7 @@ class FilasFuncionesBase {
   // Enables or disables the cut-off boxes as the ticked box says; typed
   // texts stay.
   virtual void refresca_habilitado_recorte() = 0;
+  // Typed expressions allowed beside the generalised exponentials, or
+  // not: then the exponentials are chosen.
+  virtual void admite_expresiones(bool admitidas) = 0;
 };

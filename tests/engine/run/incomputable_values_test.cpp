@@ -1,0 +1,112 @@
+// Values that a case's method cannot compute end the run with a message
+// naming the case, the function or nucleus and the value, status 2, before
+// any energy is printed; an energy that still leaves the arithmetic's range
+// ends it the same way, never as a result.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/engine/run/numeric_case_lines.h"
+#include "tests/support/engine_process.h"
+
+namespace kalp {
+namespace {
+
+using test_support::EngineRun;
+using test_support::helium_case;
+using test_support::NumericCase;
+using test_support::numeric_case_lines;
+using test_support::read_bytes;
+using test_support::ScratchFolder;
+using test_support::write_bytes;
+
+const std::string radial_record = " CASO 1, REGISTRO \"VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))\": ";
+const std::string nuclei_record = " CASO 1, REGISTRO \"COORDENADAS Y CARGA NUCLEARES:\": ";
+const std::string origins_record = " CASO 1, REGISTRO \"ORIGENES DE LAS FUNCIONES DE BASE:\": ";
+
+struct Row {
+  std::string method;
+  std::function<void(NumericCase&)> edit;  // of helium in one function
+  std::string message;                     // a whole console line, after the blank free form puts first
+};
+
+void radial(NumericCase& c, const std::string& nab) { c.functions[0].radial = nab; }
+
+std::vector<Row> rows() {
+  std::vector<Row> all = {
+      // Factorials beyond a double, ints beyond 32 bits, and a loop that
+      // would not end.
+      {"ANL", [](NumericCase& c) { radial(c, "171  1.6875  0"); },
+       radial_record + "EL METODO ANL NO ADMITE n > 41 EN LA FUNCION 1 (171.0)"},
+      {"ANL", [](NumericCase& c) { radial(c, "2147483648  1  0"); },
+       radial_record + "EL METODO ANL NO ADMITE n > 41 EN LA FUNCION 1 (2147483648.0)"},
+      {"ANL", [](NumericCase& c) { radial(c, "999999999  1  0"); },
+       radial_record + "EL METODO ANL NO ADMITE n > 41 EN LA FUNCION 1 (999999999.0)"},
+      // A lone electron needs no two-electron integral, whose factorials
+      // are the larger.
+      {"ANL",
+       [](NumericCase& c) {
+         radial(c, "84  1  0");
+         c.occupations_beta = "0";
+         c.coefficients_beta.clear();
+       },
+       radial_record + "EL METODO ANL NO ADMITE n > 83 EN LA FUNCION 1 (84.0)"},
+      // Within the factorials, but its powers of a leave a double: the last
+      // guard.
+      {"ANL", [](NumericCase& c) { radial(c, "41  0.01  0"); },
+       " LA ENERGIA DE LA ITERACION 1 NO ES UN NUMERO FINITO (NaN)"},
+      {"GSS", [](NumericCase& c) { radial(c, "0  1e200  0"); },
+       " LA ENERGIA DE LA ITERACION 1 NO ES UN NUMERO FINITO (NaN)"},
+      // Every energy of the iteration is finite, the repulsion of the nuclei
+      // is not.
+      {"GSS", [](NumericCase& c) { c.nuclei = {"1e10 0 0 1e200", "-1e10 0 0 1e200"}; },
+       " CASO 1: LA ENERGIA TOTAL (HF) NO ES UN NUMERO FINITO (Infinity)"},
+      {"GSS", [](NumericCase& c) { c.functions[0].centre = "0 -1e155 0"; },
+       origins_record + "LA FUNCION 1 ESTA TAN LEJOS QUE SUS DISTANCIAS NO SE PUEDEN CALCULAR (0.0 -1.0E+155 0.0)"},
+      // The sampling methods refuse such a function as they normalise it.
+      {"HAM", [](NumericCase& c) { radial(c, "400  1  0"); },
+       " CASO 1: LA FUNCION 1 NO SE PUEDE NORMALIZAR, <1|1> = NaN"},
+  };
+  for (const std::string method : {"HAS", "HAL", "HAM", "RND", "ANL", "GSS"}) {
+    all.push_back({method, [](NumericCase& c) { radial(c, "0  1.6875  -0.3"); },
+                   radial_record + "LA FUNCION 1 NO SE PUEDE NORMALIZAR CON b < 0 (-0.3)"});
+    all.push_back({method, [](NumericCase& c) { c.nuclei = {"1e308 0 0 2"}; },
+                   nuclei_record + "EL NUCLEO 1 ESTA TAN LEJOS QUE SUS DISTANCIAS NO SE PUEDEN CALCULAR (1.0E+308 0.0 0.0)"});
+  }
+  return all;
+}
+
+TEST(IncomputableValues, EndTheRunWithAMessageAndNoEnergy) {
+  for (const Row& row : rows()) {
+    NumericCase data = helium_case(row.method, 1, 2000);
+    row.edit(data);
+    ScratchFolder folder;
+    write_bytes(folder.data("mal.dat"), numeric_case_lines(data));
+    const EngineRun run = folder.run({"mal"});
+    EXPECT_EQ(run.status, 2) << row.message << "\n" << run.console;
+    EXPECT_NE(run.console.find("\n " + row.message + "\n"), std::string::npos) << row.method << "\n" << run.console;
+    EXPECT_EQ(run.console.find("ENERGIA HARTREE-FOCK"), std::string::npos) << row.message;
+    EXPECT_EQ(read_bytes(folder.result("mal.RES")), "") << row.message;
+  }
+}
+
+// The largest analytic power still computes: helium in one function
+// r^41 exp(-r), against tools/reference/atomic_scf_reference.py helium_n41
+// (exact integrals in 40 digits), to the 16 digits the console shows.
+TEST(IncomputableValues, TheLargestAnalyticPowerStillComputes) {
+  NumericCase data = helium_case("ANL", 1, 0);
+  radial(data, "41  1  0");
+  ScratchFolder folder;
+  write_bytes(folder.data("n41.dat"), numeric_case_lines(data));
+  const EngineRun run = folder.run({"n41"});
+  ASSERT_EQ(run.status, 0) << run.console;
+  const std::string caption = "ENERGIA HARTREE-FOCK =";
+  const std::size_t at = run.console.find(caption);
+  ASSERT_NE(at, std::string::npos) << run.console;
+  EXPECT_NEAR(std::stod(run.console.substr(at + caption.size())), -6.0843869005372813755e-2, 1e-15);
+}
+
+}  // namespace
+}  // namespace kalp
