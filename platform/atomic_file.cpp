@@ -4,7 +4,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <optional>
@@ -94,6 +96,25 @@ void remove_abandoned_temporaries(const std::filesystem::path& target) {
 }
 
 }  // namespace
+
+bool has_temporary_form(std::string_view file_name) {
+  constexpr std::string_view extension = ".tmp";
+  if (file_name.size() < extension.size()) return false;
+  const std::string_view ending = file_name.substr(file_name.size() - extension.size());
+  if (!std::equal(ending.begin(), ending.end(), extension.begin(),
+                  [](char c, char lower) { return std::tolower(static_cast<unsigned char>(c)) == lower; }))
+    return false;
+  std::string_view rest = file_name.substr(0, file_name.size() - extension.size());
+  for (int number = 0; number < 2; ++number) {
+    const std::size_t dot = rest.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    const std::string_view digits = rest.substr(dot + 1);
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return false;
+    rest = rest.substr(0, dot);
+  }
+  return !rest.empty();
+}
 
 AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {
   if (is_read_only(target_)) fail(EACCES);

@@ -22,6 +22,11 @@ enum class Durability {
 // The temporary is "<target>.<process id>.<n>.tmp"; a process killed while
 // it wrote leaves it behind, so that a new replacement first removes those
 // of its target whose process no longer runs.
+// Whether a file name has the form of such a temporary, "<name>.<digits>.
+// <digits>.tmp" (".TMP" too, as names match whatever their case): a user's
+// file of that form could be taken for an ended writer's temporary and removed.
+bool has_temporary_form(std::string_view file_name);
+
 class AtomicFile {
  public:
   explicit AtomicFile(std::filesystem::path target);

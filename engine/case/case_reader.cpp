@@ -12,7 +12,9 @@
 #include "engine/case/centre_numbering.h"
 #include "engine/common/errors.h"
 #include "engine/text/blanks.h"
+#include "engine/text/disk_names.h"
 #include "engine/text/layout.h"
+#include "platform/atomic_file.h"
 #include "platform/codepage.h"
 #include "platform/windows_path.h"
 
@@ -131,7 +133,10 @@ class CaseReader {
     if (const platform::FileNameFault fault = platform::file_name_fault(s_.integral_file_name);
         fault != platform::FileNameFault::none)
       refuse(integral_file_name_fault(fault), platform::shown_name(s_.integral_file_name));
-    s_.integral_file_path = platform::resolve_path(result_folder, s_.integral_file_name);
+    if (platform::has_temporary_form(s_.integral_file_name))
+      refuse("EL NOMBRE DEL FICHERO DE INTEGRALES TIENE LA FORMA DE LOS FICHEROS TEMPORALES DEL PROGRAMA",
+             s_.integral_file_name);
+    s_.integral_file_path = resolve_on_disk(result_folder, s_.integral_file_name);
   }
 
   void read_sizes_record() {

@@ -286,10 +286,11 @@ class IntegralFileReader {
       throw read_error(file_.path(), status_line_,
                        "NUMERO DE INTEGRALES BIELECTRONICAS FUERA DE LA LISTA DEL CASO (" + std::to_string(count) + ")");
     skip_lines(2);  // spacer and heading
+    TwoElectronLineReader lines(s_.basis_count);
     for (PackedIndex p = 1; p <= count; ++p) {
       const std::string line = file_.read_line();
       try {
-        s_.two_electron(p) = read_two_electron_value(line);
+        s_.two_electron(p) = lines.read_next(line);
       } catch (const FieldError& error) {
         fail(error.what());
       }

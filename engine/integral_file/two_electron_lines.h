@@ -3,7 +3,8 @@
 // function indices of a serial and its integral. A checkpoint of 100
 // functions holds 12,753,775 of them, so they are formatted and read here
 // without going through Layout per line; the text is exactly what
-// Layout{"4I2,2X,G18.12"} writes, and what it reads.
+// Layout{"4I2,2X,G18.12"} writes, and a line is read as it reads it, with
+// the checks below.
 #include <array>
 #include <cstddef>
 #include <span>
@@ -36,10 +37,21 @@ class TwoElectronLineWriter {
   std::vector<std::array<char, 4>> pair_indices_;  // "I2,I2" of each packed pair, smaller index first
 };
 
-// The integral of one line: columns 11-28 read as G18.12. The four index
-// fields must read as I2 (blanks as zero, "**" as an index above 99), but
-// the value goes to the line's serial whatever they say. Throws FieldError
-// as Layout does.
-double read_two_electron_value(std::string_view line);
+// Reads the lines of serials first_serial, first_serial + 1, ... in turn,
+// each value from columns 11-28 as G18.12. The four index fields must read
+// as I2 holding the serial's indices ("**" for an index above 99), the
+// value field must not be blank, and every other column is blank. Throws
+// FieldError naming the columns, as Layout does.
+class TwoElectronLineReader {
+ public:
+  explicit TwoElectronLineReader(int basis_count, PackedIndex first_serial = 1);
+  double read_next(std::string_view line);
+
+ private:
+  std::vector<std::array<char, 4>> pair_indices_;  // as the writer's
+  PackedIndex serial_;
+  std::size_t minor_;  // the serial's pairs, as positions in pair_indices_
+  std::size_t major_;
+};
 
 }  // namespace kalp

@@ -14,10 +14,11 @@ namespace {
 
 constexpr std::string_view authors_console_line = "    AUTORES: GRUPO DE QUIMICA TEORICA, KALP 2000";
 
-// The name the case loop works with: from the command line, or asked for on
-// the console when there is no argument. Two or more arguments give none.
+// The name the case loop works with, in code page 1252: from the command
+// line (UTF-8), or asked for on the console when there is no argument. Two
+// or more arguments give none.
 std::optional<std::string> data_file_name(const std::vector<std::string>& arguments, Console& console) {
-  if (arguments.size() == 1) return arguments[0];
+  if (arguments.size() == 1) return platform::utf8_to_cp1252(arguments[0]);
   if (arguments.size() > 1) return std::nullopt;
   console.out.write_free({" INTRODUCIR EL NOMBRE DEL FICHERO DE DATOS"});
   console.out.write_free({platform::utf8_to_cp1252(" ( SIN EXTENSION: EL PROGRAMA AÑADE .DAT )")});

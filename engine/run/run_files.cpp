@@ -5,13 +5,14 @@
 #include <cctype>
 
 #include "engine/common/errors.h"
+#include "engine/text/disk_names.h"
 #include "platform/windows_path.h"
 
 namespace kalp {
 namespace {
 
 std::filesystem::path resolve(const std::string& relative_name) {
-  return platform::resolve_path(std::filesystem::path("."), relative_name).lexically_normal();
+  return resolve_on_disk(std::filesystem::path("."), relative_name).lexically_normal();
 }
 
 bool all_digits(const std::string& name) {
@@ -54,7 +55,7 @@ RunFiles open_run_files(const std::string& name) {
 std::string case_file_name(int case_number) { return std::to_string(case_number) + ".RES"; }
 
 std::filesystem::path case_file_path(const RunFiles& files, int case_number) {
-  return platform::resolve_path(files.result_folder, case_file_name(case_number));
+  return resolve_on_disk(files.result_folder, case_file_name(case_number));
 }
 
 std::size_t width_class(std::size_t significant_length) {

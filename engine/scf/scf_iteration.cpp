@@ -28,8 +28,10 @@ std::optional<double> ask_interactive_factor(Console& console) {
     console.out.write_free({"   si OMG=1  se itera de manera ESTANDAR"});
     console.out.write_free({"  si OMG=0  CONCLUYE el proceso iterativo"});
     const std::optional<std::string> value = read_console_value(console);
+    // The 25 lines that follow an answer follow the end of input too.
     if (!value) {
       console.out.write_free({" FIN DE LA ENTRADA: CONCLUYE EL PROCESO ITERATIVO"});
+      console.out.write_blank_lines(25);
       return std::nullopt;
     }
     if (const std::optional<double> omg = parse_free_real(*value)) {

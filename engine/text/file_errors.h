@@ -1,6 +1,7 @@
 #pragma once
 // The file layer's error reports, shared by its readers and writers. Each
-// names the file as given, with "/" as the separator.
+// names the file as given, with "/" as the separator, in code page 1252 as
+// every line of the engine.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -13,8 +14,17 @@ namespace kalp {
 
 std::string shown_path(const std::filesystem::path& path);
 
+// Whether a failing call read the file or wrote it: the reason's words
+// depend on it.
+enum class FileAccess { reading, writing };
+
+// The system's reason in Spanish where a user meets it often, in the words
+// of the generator's saves ("no queda espacio en el disco"); a rarer one as
+// the system words it.
+std::string reason_text(const std::filesystem::path& path, std::error_code reason, FileAccess access);
+
 // NO SE PUEDE ABRIR EL FICHERO "<path>": <reason>
-FileError open_error(const std::filesystem::path& path, std::error_code reason);
+FileError open_error(const std::filesystem::path& path, std::error_code reason, FileAccess access);
 // ERROR DE ESCRITURA EN EL FICHERO "<path>": <reason>
 FileError write_error(const std::filesystem::path& path, std::error_code reason);
 // ERROR DE LECTURA EN EL FICHERO "<path>", LINEA <n>: <problem>

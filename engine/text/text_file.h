@@ -35,8 +35,8 @@ class LineSink {
 };
 
 // A file written from its beginning. Errors throw FileError naming the file:
-//   NO SE PUEDE ABRIR EL FICHERO "RESULT/1.RES": Permission denied
-//   ERROR DE ESCRITURA EN EL FICHERO "RESULT/1.RES": No space left on device
+//   NO SE PUEDE ABRIR EL FICHERO "RESULT/1.RES": la carpeta no existe
+//   ERROR DE ESCRITURA EN EL FICHERO "RESULT/1.RES": no queda espacio en el disco
 // Replace::in_place creates or truncates the file at once; the destructor
 // closes it (a failure there goes unreported: call close() to hear of it).
 // With Replace::atomically the lines go to a temporary file in the same
@@ -93,9 +93,10 @@ struct FreeToken {
 // was expected:
 //   ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 12: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO "abc"
 //   ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 31: FIN DEL FICHERO; SE ESPERABA UN NUMERO REAL
-//   NO SE PUEDE ABRIR EL FICHERO "DATOS/caso.DAT": No such file or directory
+//   NO SE PUEDE ABRIR EL FICHERO "DATOS/caso.DAT": el fichero no existe
 // A line is everything up to LF, without a CR before it; a last line without
-// line end counts as a line.
+// line end counts as a line. A CR anywhere else in a line is an error:
+//   ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 1: LAS LINEAS NO TERMINAN EN CR LF NI EN LF
 class TextFileReader {
  public:
   explicit TextFileReader(const std::filesystem::path& path);

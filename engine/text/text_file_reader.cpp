@@ -52,7 +52,7 @@ struct TextFileReader::State {
     end = std::fread(chunk.get(), 1, chunk_size, file);
     position = 0;
     if (end == 0) {
-      if (std::ferror(file)) fail(line_number + 1, last_system_error().message());
+      if (std::ferror(file)) fail(line_number + 1, reason_text(path, last_system_error(), FileAccess::reading));
       end_of_file = true;
     }
     return end > 0;
@@ -74,6 +74,9 @@ struct TextFileReader::State {
     } while (bytes_left());
     if (!into.empty() && into.back() == '\r') into.pop_back();
     ++line_number;
+    // A CR left inside is a line end of another system (old Mac files end
+    // lines in CR alone): read on, the whole file would be one line.
+    if (into.find('\r') != std::string::npos) fail(line_number, "LAS LINEAS NO TERMINAN EN CR LF NI EN LF");
     return true;
   }
 
@@ -144,9 +147,10 @@ struct TextFileReader::State {
 TextFileReader::TextFileReader(const std::filesystem::path& path) : state_(std::make_unique<State>()) {
   state_->path = path;
   std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) throw open_error(path, std::make_error_code(std::errc::is_a_directory));
+  if (std::filesystem::is_directory(path, ignored))
+    throw open_error(path, std::make_error_code(std::errc::is_a_directory), FileAccess::reading);
   state_->file = std::fopen(path.c_str(), "rb");
-  if (!state_->file) throw open_error(path, last_system_error());
+  if (!state_->file) throw open_error(path, last_system_error(), FileAccess::reading);
 }
 
 TextFileReader::~TextFileReader() { std::fclose(state_->file); }

@@ -52,11 +52,11 @@ TextFileWriter::TextFileWriter(const std::filesystem::path& path, Replace mode) 
     try {
       state_->replacement.emplace(path);
     } catch (const std::system_error& error) {
-      throw open_error(path, error.code());
+      throw open_error(path, error.code(), FileAccess::writing);
     }
   } else {
     state_->file = std::fopen(path.c_str(), "wb");
-    if (!state_->file) throw open_error(path, last_system_error());
+    if (!state_->file) throw open_error(path, last_system_error(), FileAccess::writing);
     // Lines reach the system through our buffer alone, so that the file
     // holds exactly what was passed on, also after a failed write.
     std::setvbuf(state_->file, nullptr, _IONBF, 0);

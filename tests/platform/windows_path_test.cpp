@@ -158,6 +158,18 @@ TEST_F(AtomicReplace, RemovesTheTemporariesOfEndedWritersOfItsTargetOnly) {
   EXPECT_EQ(read_bytes(target), "new");
 }
 
+// The form that a program refuses for a file of its own, lest the clean-up
+// above take it: every temporary a replacement makes has it.
+TEST_F(AtomicReplace, TellsTheFormOfItsTemporaries) {
+  const AtomicFile file(target);
+  EXPECT_TRUE(has_temporary_form(file.temporary().filename().string())) << file.temporary();
+  for (const char* name : {"x.1.2.tmp", "X.INT.123.45.TMP", "a b.0.0.Tmp", "x.01.2.tmp"})
+    EXPECT_TRUE(has_temporary_form(name)) << name;
+  for (const char* name : {"x.1.tmp", ".1.2.tmp", "x.1.2.tmp.bak", "x.a.2.tmp", "x..2.tmp", "x.1..tmp", "x.1.2tmp",
+                           "x.1.2.tmpx", "x.-1.2.tmp", "caso.int", ".tmp", ""})
+    EXPECT_FALSE(has_temporary_form(name)) << name;
+}
+
 TEST_F(AtomicReplace, DestructionBeforeCommitLeavesTheOldFile) {
   {
     AtomicFile file(target);

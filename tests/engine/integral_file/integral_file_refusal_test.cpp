@@ -33,7 +33,7 @@ TEST_F(IntegralFileRefusal, MissingFileIsReportedAndNotCreated) {
   CaseStorage storage = case_before_reading({"LEE", 'E', 0, 2, 1});
   IntegralProgress progress;
   EXPECT_EQ(message_of<FileError>([&] { read_integral_file(storage, progress); }),
-            "NO SE PUEDE ABRIR EL FICHERO \"RESULT/caso.int\": No such file or directory");
+            "NO SE PUEDE ABRIR EL FICHERO \"RESULT/caso.int\": el fichero no existe");
   EXPECT_EQ(names_in("RESULT"), std::set<std::string>{});
 }
 

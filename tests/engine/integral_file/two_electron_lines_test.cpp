@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/common/packed_indices.h"
@@ -105,8 +107,9 @@ TEST(TwoElectronLines, WriteEverySerialWithItsIndicesSmallerPairFirst) {
                         }));
 }
 
-// 30 functions have 108,345 serials: lines formatted in two blocks.
-TEST(TwoElectronLines, WriteTheIndicesOfSplitTwoElectronIndex) {
+// 30 functions have 108,345 serials: lines formatted in two blocks, and
+// read back by a reader that walks the serials as the writer does.
+TEST(TwoElectronLines, WriteTheIndicesOfSplitTwoElectronIndexAndReadThemBack) {
   constexpr int n = 30;
   std::vector<double> values(static_cast<std::size_t>(two_electron_size(n)));
   for (std::size_t k = 0; k < values.size(); ++k) values[k] = 1.0 / static_cast<double>(k + 3);
@@ -120,6 +123,12 @@ TEST(TwoElectronLines, WriteTheIndicesOfSplitTwoElectronIndex) {
               line_layout.format({q.a, q.b, q.c, q.d, values[static_cast<std::size_t>(p - 1)]}).front())
         << "serial " << p;
   }
+  TwoElectronLineReader reader(n);
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    // 12 significant digits come back.
+    ASSERT_NEAR(reader.read_next(sink.lines[k]), values[k], values[k] * 5e-12) << "serial " << k + 1;
+  }
+  EXPECT_THROW(reader.read_next(sink.lines.back()), std::out_of_range);
 }
 
 // 100 functions: index 100 does not fit I2. The first serial that has it is
@@ -140,30 +149,87 @@ TEST(TwoElectronLines, ShowAnIndexAbove99AsAsterisks) {
   EXPECT_EQ(sink.kept.back(), "********  0.250000000000    ");
 }
 
-// The indices are read as I2 and not used: any integers, "**" for an index
-// above 99, blanks as zero.
-TEST(TwoElectronLines, ReadTheValueWhateverIntegersTheIndexColumnsHold) {
-  const struct {
-    const char* line;
-    double value;
-  } cases[] = {
-      {" 1 1 1 1  0.774600000000    ", 0.7746},
-      {"********  -.150000000000E-06", -1.5e-7},
-      {" 9 0-1+1   12.0000000000    ", 12.0},
-      {"1 1 1 1    12.0000000000    ", 12.0},
-      {"          12.0000000000    ", 12.0},
-      {" 1 1 1**  0.250000000000    ", 0.25},
-      {" 1 1 1 1  0.123456789012-100", 0.123456789012e-100},
-      {" 1 1 1 1  0.123456789012D+01", 1.23456789012},
-      {" 1 1 1 1  +.5e1", 5.0},
-      {" 1 1 1 1  1 234.5", 1234.5},
-      {" 1 1 1 1", 0.0},
-  };
-  for (const auto& c : cases) EXPECT_EQ(read_two_electron_value(c.line), c.value) << c.line;
+// (1 1|1 100), the first serial with an index above 99, and the last of
+// 101 functions, whose indices are all above 99.
+constexpr PackedIndex first_serial_above_99 = two_electron_index(1, 1, 1, 100);
+constexpr PackedIndex last_serial_of_101 = two_electron_index(101, 101, 101, 101);
+
+double read_as_serial(std::string_view line, PackedIndex serial) {
+  return TwoElectronLineReader(101, serial).read_next(line);
 }
 
-// An index field that I2 cannot read is a malformed line, not a digit more
-// of the value ("1e309" put where an index stood once read as 51.56...).
+// A line holds the indices of its serial as I2 ("**" above 99), its value in
+// columns 11-28, and blanks elsewhere.
+TEST(TwoElectronLines, ReadTheValueOfALineHoldingItsSerialsIndices) {
+  const struct {
+    const char* line;
+    PackedIndex serial;
+    double value;
+  } cases[] = {
+      {" 1 1 1 1  0.774600000000    ", 1, 0.7746},
+      {" 1 1 1 2  -.150000000000E-06", 2, -1.5e-7},
+      {" 1 2 2 2  0.500000000000", 5, 0.5},  // trailing blanks dropped
+      {"1 1 1 1    12.0000000000    ", 1, 12.0},  // I2 reads "1 " as 1
+      {"01010101  12.0", 1, 12.0},
+      {" 1 1 1**  0.250000000000    ", first_serial_above_99, 0.25},
+      {"********  0.250000000000    ", last_serial_of_101, 0.25},
+      {" 1 1 1 1   0.774600000000   ", 1, 0.7746},  // moved right within its blanks: the same number
+      {" 1 1 1 1  0.123456789012-100", 1, 0.123456789012e-100},
+      {" 1 1 1 1  0.123456789012D+01", 1, 1.23456789012},
+      {" 1 1 1 1  +.5e1", 1, 5.0},
+      {" 1 1 1 1  1 234.5", 1, 1234.5},
+      {" 1 1 1 1  0.774600000000        ", 1, 0.7746},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read_as_serial(c.line, c.serial), c.value) << c.line;
+}
+
+void expect_refused(std::string_view line, PackedIndex serial, const std::string& message) {
+  try {
+    read_as_serial(line, serial);
+    ADD_FAILURE() << "read \"" << line << "\" as serial " << serial;
+  } catch (const FieldError& error) {
+    EXPECT_EQ(error.what(), message) << line;
+  }
+}
+
+// Lines damaged by a hand edit, each of which was once read as some other
+// integral: the run then ended at another energy.
+TEST(TwoElectronLines, RefuseADamagedLine) {
+  const std::string second_indices = "COLUMNAS 1-8: SE ESPERABA \" 1 1 1 2\" (LOS INDICES DE LA INTEGRAL 2) Y SE ENCONTRO ";
+  const std::string blank_value = "COLUMNAS 11-28: SE ESPERABA UN NUMERO REAL Y ESTAN EN BLANCO";
+  const struct {
+    const char* label;
+    std::string line;
+    PackedIndex serial;
+    std::string message;
+  } cases[] = {
+      {"a blank line", "", 2, second_indices + "\"\""},
+      {"a line of blanks", "                            ", 2, second_indices + "\"        \""},
+      {"the next line in its place", " 1 2 1 2   0.00000000000    ", 2, second_indices + "\" 1 2 1 2\""},
+      {"the line before again", " 1 1 1 1  0.774600000000    ", 2, second_indices + "\" 1 1 1 1\""},
+      {"other integers", " 9 0-1+1   12.0000000000    ", 2, second_indices + "\" 9 0-1+1\""},
+      {"asterisks for an index below 100", " 1 1 1**  0.250000000000    ", 2, second_indices + "\" 1 1 1**\""},
+      {"an index above 99 as a digit", " 1 1 1 1  0.250000000000    ", first_serial_above_99,
+       "COLUMNAS 1-8: SE ESPERABA \" 1 1 1**\" (LOS INDICES DE LA INTEGRAL " + std::to_string(first_serial_above_99) +
+           ") Y SE ENCONTRO \" 1 1 1 1\""},
+      {"a blank value field", " 1 1 1 2                    ", 2, blank_value},
+      {"cut after its indices", " 1 1 1 2", 2, blank_value},
+      {"cut after its gap", " 1 1 1 2  ", 2, blank_value},
+      {"the value moved right", " 1 1 1 2   -.150000000000E-06", 2,
+       "COLUMNA 29: SE ESPERABAN BLANCOS Y SE ENCONTRO \"6\""},
+      {"the value moved left", " 1 1 1 2 -.150000000000E-06", 2,
+       "COLUMNA 10: SE ESPERABAN BLANCOS Y SE ENCONTRO \"-\""},
+      {"text after the value", " 1 1 1 2  -.150000000000E-06  7 x", 2,
+       "COLUMNAS 31-33: SE ESPERABAN BLANCOS Y SE ENCONTRO \"7 x\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    expect_refused(c.line, c.serial, c.message);
+  }
+}
+
+// An index field that I2 cannot read is named by its columns ("1e309" put
+// where an index stood once read as 51.56...).
 TEST(TwoElectronLines, RefuseAnIndexFieldThatIsNoInteger) {
   const struct {
     const char* line;
@@ -176,26 +242,14 @@ TEST(TwoElectronLines, RefuseAnIndexFieldThatIsNoInteger) {
       {" 1* 1 1 1  0.774600000000   ", "COLUMNAS 3-4: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \"*\""},
       {"0.774600000000", "COLUMNAS 1-2: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \"0.\""},
   };
-  for (const auto& c : cases) {
-    try {
-      read_two_electron_value(c.line);
-      ADD_FAILURE() << "read \"" << c.line << "\"";
-    } catch (const FieldError& error) {
-      EXPECT_STREQ(error.what(), c.message) << c.line;
-    }
-  }
+  for (const auto& c : cases) expect_refused(c.line, 1, c.message);
 }
 
 TEST(TwoElectronLines, RefuseAValueLayoutRefuses) {
   for (const char* line : {" 1 1 1 1  nan", " 1 1 1 1  inf", " 1 1 1 1  0x1p3", " 1 1 1 1  1e"}) {
-    EXPECT_THROW(read_two_electron_value(line), FieldError) << line;
+    EXPECT_THROW(read_as_serial(line, 1), FieldError) << line;
   }
-  try {
-    read_two_electron_value(" 1 1 1 1  0.12abc");
-    FAIL();
-  } catch (const FieldError& error) {
-    EXPECT_STREQ(error.what(), "COLUMNAS 11-28: SE ESPERABA UN NUMERO REAL Y SE ENCONTRO \"0.12abc\"");
-  }
+  expect_refused(" 1 1 1 1  0.12abc", 1, "COLUMNAS 11-28: SE ESPERABA UN NUMERO REAL Y SE ENCONTRO \"0.12abc\"");
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // shape stops the run with status 1 instead of an energy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/run/numeric_case_lines.h"
@@ -110,6 +113,22 @@ TEST(DamagedIntegralFile, StopsWithStatusOneNamingTheFileAndTheLine) {
     return text.replace(text.find(from), from.size(), to);
   };
   const std::string where = "ERROR DE LECTURA EN EL FICHERO \"RESULT/num.int\", LINEA ";
+  // Line numbers of the two-electron block, counted from 1 like the file's.
+  const std::vector<std::string> lines = crlf_lines(complete);
+  const std::size_t first_serial_line =
+      static_cast<std::size_t>(std::find(lines.begin(), lines.end(), "  INTEGRALES BIELECTRONICAS") - lines.begin()) + 2;
+  const auto serial_line = [&](std::size_t serial) { return first_serial_line + serial - 1; };
+  const auto with_lines = [&](std::vector<std::pair<std::size_t, std::string>> changes) {
+    std::vector<std::string> edited = lines;
+    for (const auto& [number, text] : changes) edited.at(number - 1) = text;
+    return test_support::crlf_text(edited);
+  };
+  const std::string third_line = lines.at(serial_line(3) - 1);
+  const std::string fourth_line = lines.at(serial_line(4) - 1);
+  ASSERT_TRUE(third_line.starts_with(" 1 2 1 2  0.") && third_line.ends_with("    ")) << "fixed form: " << third_line;
+  const std::string indices_of_3 =
+      ": COLUMNAS 1-8: SE ESPERABA \" 1 2 1 2\" (LOS INDICES DE LA INTEGRAL 3) Y SE ENCONTRO ";
+  const std::string blank_value = ": COLUMNAS 11-28: SE ESPERABA UN NUMERO REAL Y ESTAN EN BLANCO";
   const struct {
     const char* label;
     std::string text;
@@ -121,6 +140,17 @@ TEST(DamagedIntegralFile, StopsWithStatusOneNamingTheFileAndTheLine) {
        where + line_of(" 1 2 4 5 ") + ": COLUMNAS 5-6: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \"x\""},
       {"the reading method as the file's", replaced("  4         120  ANL", "  4         120  LEE"),
        where + "2: METODO DE INTEGRACION NO PREVISTO EN UN FICHERO DE INTEGRALES (LEE)"},
+      {"a blank line for an integral", with_lines({{serial_line(3), ""}}),
+       where + std::to_string(serial_line(3)) + indices_of_3 + "\"\""},
+      {"two lines swapped", with_lines({{serial_line(3), fourth_line}, {serial_line(4), third_line}}),
+       where + std::to_string(serial_line(3)) + indices_of_3 + "\" 1 1 2 2\""},
+      {"a blank value field", with_lines({{serial_line(3), third_line.substr(0, 10) + std::string(18, ' ')}}),
+       where + std::to_string(serial_line(3)) + blank_value},
+      {"a line cut after its indices", with_lines({{serial_line(3), " 1 2 1 2"}}),
+       where + std::to_string(serial_line(3)) + blank_value},
+      {"a value moved right", with_lines({{serial_line(3), third_line.substr(0, 10) + "     " + third_line.substr(10)}}),
+       where + std::to_string(serial_line(3)) + ": COLUMNA 29: SE ESPERABAN BLANCOS Y SE ENCONTRO \"" +
+           third_line.substr(23, 1) + "\""},
   };
   for (const auto& row : rows) {
     ScratchFolder folder;

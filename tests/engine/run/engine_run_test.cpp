@@ -112,11 +112,15 @@ TEST(EngineRun, BadCaseDataStopsWithAClearMessage) {
     std::string data = first_case;
     return data.replace(data.find("  caso1.int"), 11, "  " + name);
   };
+  std::string cr_only = first_case;
+  for (std::size_t at; (at = cr_only.find("\r\n")) != std::string::npos;) cr_only.erase(at + 1, 1);
   std::string bad_code = first_case;
   bad_code.replace(bad_code.find("     0     "), 11, "     17    ");
   const std::vector<Row> rows = {
       {"truncated case", first_case.substr(0, first_case.size() / 2), 1, "FIN DEL FICHERO"},
       {"letters where a number belongs", letters, 1, "LINEA 9"},
+      {"lines ended by CR alone", cr_only, 1,
+       "ERROR DE LECTURA EN EL FICHERO \"DATOS/mal.dat\", LINEA 1: LAS LINEAS NO TERMINAN EN CR LF NI EN LF"},
       {"angular code out of range", bad_code, 2, "PARTE ANGULAR NO PREVISTA"},
       {"integral file on a drive", with_integral_file("C:X.INT"), 2,
        "EL NOMBRE DEL FICHERO DE INTEGRALES NO PUEDE LLEVAR \":\" (C:X.INT)"},
@@ -130,6 +134,11 @@ TEST(EngineRun, BadCaseDataStopsWithAClearMessage) {
        "EL NOMBRE DEL FICHERO DE INTEGRALES NO PUEDE SALIR DE SU CARPETA (../x.int)"},
       {"integral file in a subfolder", with_integral_file("sub\\x.int"), 2,
        "EL NOMBRE DEL FICHERO DE INTEGRALES NO PUEDE SALIR DE SU CARPETA (sub\\x.int)"},
+      {"integral file named as a temporary", with_integral_file("caso1.int.4242.0.tmp"), 2,
+       "EL NOMBRE DEL FICHERO DE INTEGRALES TIENE LA FORMA DE LOS FICHEROS TEMPORALES DEL PROGRAMA "
+       "(caso1.int.4242.0.tmp)"},
+      {"integral file named as a temporary in capitals", with_integral_file("X.1.22.TMP"), 2,
+       "EL NOMBRE DEL FICHERO DE INTEGRALES TIENE LA FORMA DE LOS FICHEROS TEMPORALES DEL PROGRAMA (X.1.22.TMP)"},
       {"integral file over the run result", with_integral_file("MAL.res"), 2,
        "EL FICHERO DE INTEGRALES \"MAL.res\" SUSTITUIRIA UN FICHERO DE RESULTADOS"},
       {"integral file over the summary", with_integral_file("mal.min"), 2, "SUSTITUIRIA UN FICHERO DE RESULTADOS"},

@@ -325,7 +325,7 @@ TEST(FullDisk, KeepsThePreviousCheckpointWholeAndResumableWhenAWriteFails) {
   write_bytes(full.data("num.dat"), test_support::numeric_case_lines(computed));
   const EngineRun run = full.run_with_file_size_limit({"num"}, complete_size - 1000);
   EXPECT_EQ(run.status, 1) << run.console;
-  EXPECT_NE(run.console.find("ERROR DE ESCRITURA EN EL FICHERO \"RESULT/num.int\": File too large"), std::string::npos)
+  EXPECT_NE(run.console.find("ERROR DE ESCRITURA EN EL FICHERO \"RESULT/num.int\": el fichero es demasiado grande"), std::string::npos)
       << run.console;
   const FileStatus kept = status_of(full.result("num.int"));
   EXPECT_EQ(kept.stage, 4);

@@ -71,7 +71,7 @@ TEST(RunFiles, AFailedWriteLeavesWholeCasesOnly) {
     write_bytes(full.data("dos.dat"), one_case + one_case);
     const EngineRun run = full.run_with_file_size_limit({"dos"}, limit);
     EXPECT_EQ(run.status, 1) << run.console;
-    EXPECT_NE(run.console.find("ERROR DE ESCRITURA EN EL FICHERO \"RESULT/" + row.failing_file + "\": File too large"),
+    EXPECT_NE(run.console.find("ERROR DE ESCRITURA EN EL FICHERO \"RESULT/" + row.failing_file + "\": el fichero es demasiado grande"),
               std::string::npos)
         << run.console;
     EXPECT_EQ(without_timings(read_bytes(full.result("dos.RES"))), without_timings(run_result)) << row.failing_file;

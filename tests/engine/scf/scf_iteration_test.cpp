@@ -126,7 +126,14 @@ TEST(InteractiveControl, EndOfInputEndsTheIterationAndSaysSo) {
     CaseStorage storage = solver == Solver::closed_shell ? beryllium(0) : lithium(0);
     const ScfRun run = run_scf(storage, solver);
     EXPECT_EQ(run.reads, 1u);
-    EXPECT_EQ(count_lines(run.console.lines, "  FIN DE LA ENTRADA: CONCLUYE EL PROCESO ITERATIVO"), 1u);
+    const std::vector<std::string>& console = run.console.lines;
+    EXPECT_EQ(count_lines(console, "  FIN DE LA ENTRADA: CONCLUYE EL PROCESO ITERATIVO"), 1u);
+    // The console ends as after an answer: 25 empty lines after the prompt.
+    const auto said = std::find(console.begin(), console.end(), "  FIN DE LA ENTRADA: CONCLUYE EL PROCESO ITERATIVO");
+    ASSERT_NE(said, console.end());
+    ASSERT_EQ(said[-1], "   si OMG=0  CONCLUYE el proceso iterativo");
+    ASSERT_GE(console.end() - said, 26);
+    EXPECT_TRUE(std::all_of(said + 1, said + 26, [](const std::string& line) { return line == "  "; }));
     EXPECT_EQ(count_lines(run.case_file.lines, "   CONVERGENCIA NO ALCANZADA"), 0u);
     EXPECT_NE(line_starting(run.summary.lines, "    ENERGIA TOTAL (HF) ="), "");
   }

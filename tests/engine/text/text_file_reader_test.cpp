@@ -42,8 +42,6 @@ TEST_F(TextFileReading, SplitsCrLfAndLfLinesAndKeepsALastLineWithoutLineEnd) {
       {"", {}},
       {"\r\n", {""}},
       {"  \r\n", {"  "}},
-      {"a\r\r\n", {"a\r"}},    // only the CR of the line end goes
-      {"x\ry\n", {"x\ry"}},    // a lone CR is text
       {"\xD1\x80\xBA\xB2\r\n", {"\xD1\x80\xBA\xB2"}},  // code page 1252 passes unchanged
       {std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
   };
@@ -212,13 +210,33 @@ TEST_F(TextFileReading, ReportsFileLineAndWhatWasExpected) {
   }
 }
 
+// A CR that does not end its line with the LF after it: lines ended by CR
+// alone, as old Mac files end them, would otherwise read as one line.
+TEST_F(TextFileReading, RefusesLinesThatDoNotEndInCrLfOrLf) {
+  struct Row { std::string bytes; std::function<void(TextFileReader&)> read; const char* message; };
+  const Row rows[] = {
+      {"a\rb\rc\r", [](TextFileReader& r) { r.read_line(); },
+       R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 1: LAS LINEAS NO TERMINAN EN CR LF NI EN LF)"},
+      {" 1\r 2\r", [](TextFileReader& r) { r.read_integers(2); },
+       R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 1: LAS LINEAS NO TERMINAN EN CR LF NI EN LF)"},
+      {"a\r\nb\rc\r\n", [](TextFileReader& r) { r.read_line(); r.read_line(); },
+       R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 2: LAS LINEAS NO TERMINAN EN CR LF NI EN LF)"},
+      {"a\r\r\n", [](TextFileReader& r) { r.read_word(); },
+       R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 1: LAS LINEAS NO TERMINAN EN CR LF NI EN LF)"},
+  };
+  for (const Row& row : rows) {
+    TextFileReader reader = reader_of(row.bytes);
+    EXPECT_EQ(message_of<FileError>([&] { row.read(reader); }), row.message) << row.bytes;
+  }
+}
+
 TEST_F(TextFileReading, ReportsAFileThatCannotBeOpened) {
   write_bytes("DATOS/caso.DAT", "");
   struct Row { std::filesystem::path path; const char* message; };
   const Row rows[] = {
-      {"DATOS/nada.DAT", R"(NO SE PUEDE ABRIR EL FICHERO "DATOS/nada.DAT": No such file or directory)"},
-      {"NODATOS/caso.DAT", R"(NO SE PUEDE ABRIR EL FICHERO "NODATOS/caso.DAT": No such file or directory)"},
-      {"DATOS\\nada.DAT", R"(NO SE PUEDE ABRIR EL FICHERO "DATOS/nada.DAT": No such file or directory)"},
+      {"DATOS/nada.DAT", R"(NO SE PUEDE ABRIR EL FICHERO "DATOS/nada.DAT": el fichero no existe)"},
+      {"NODATOS/caso.DAT", R"(NO SE PUEDE ABRIR EL FICHERO "NODATOS/caso.DAT": la carpeta no existe)"},
+      {"DATOS\\nada.DAT", R"(NO SE PUEDE ABRIR EL FICHERO "DATOS/nada.DAT": el fichero no existe)"},
       {"DATOS", R"(NO SE PUEDE ABRIR EL FICHERO "DATOS": Is a directory)"},
   };
   for (const Row& row : rows) EXPECT_EQ(message_of<FileError>([&] { TextFileReader reader(row.path); }), row.message);

@@ -91,10 +91,10 @@ TEST_F(TextFileWriting, ReportsAFileThatCannotBeOpened) {
   std::filesystem::permissions("RESULT/SOLO.RES", std::filesystem::perms::owner_read);
   struct Row { const char* path; Replace mode; const char* message; };
   const Row rows[] = {
-      {"NORESULT/1.RES", Replace::in_place, R"(NO SE PUEDE ABRIR EL FICHERO "NORESULT/1.RES": No such file or directory)"},
-      {"NORESULT/1.RES", Replace::atomically, R"(NO SE PUEDE ABRIR EL FICHERO "NORESULT/1.RES": No such file or directory)"},
+      {"NORESULT/1.RES", Replace::in_place, R"(NO SE PUEDE ABRIR EL FICHERO "NORESULT/1.RES": la carpeta no existe)"},
+      {"NORESULT/1.RES", Replace::atomically, R"(NO SE PUEDE ABRIR EL FICHERO "NORESULT/1.RES": la carpeta no existe)"},
       {"RESULT", Replace::in_place, R"(NO SE PUEDE ABRIR EL FICHERO "RESULT": Is a directory)"},
-      {"RESULT/SOLO.RES", Replace::atomically, R"(NO SE PUEDE ABRIR EL FICHERO "RESULT/SOLO.RES": Permission denied)"},
+      {"RESULT/SOLO.RES", Replace::atomically, R"(NO SE PUEDE ABRIR EL FICHERO "RESULT/SOLO.RES": no hay permiso para escribir en )" "\xE9l"},
   };
   for (const Row& row : rows) EXPECT_EQ(message_of<FileError>([&] { TextFileWriter writer(row.path, row.mode); }), row.message);
   std::filesystem::permissions("RESULT/SOLO.RES", std::filesystem::perms::owner_all);
@@ -106,11 +106,11 @@ TEST_F(TextFileWriting, ReportsAFailedWrite) {
   TextFileWriter writer("/dev/full");
   writer.write_line("linea");
   EXPECT_EQ(message_of<FileError>([&] { writer.close(); }),
-            R"(ERROR DE ESCRITURA EN EL FICHERO "/dev/full": No space left on device)");
+            R"(ERROR DE ESCRITURA EN EL FICHERO "/dev/full": no queda espacio en el disco)");
   TextFileWriter flushed("/dev/full");
   flushed.write_line("linea");
   EXPECT_EQ(message_of<FileError>([&] { flushed.flush(); }),
-            R"(ERROR DE ESCRITURA EN EL FICHERO "/dev/full": No space left on device)");
+            R"(ERROR DE ESCRITURA EN EL FICHERO "/dev/full": no queda espacio en el disco)");
 }
 
 // Lines after the mark go, whether they reached the file or still wait in
