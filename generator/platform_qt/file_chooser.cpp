@@ -4,8 +4,10 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTreeView>
 #include <algorithm>
 
@@ -65,7 +67,23 @@ void OpenFileDialog::fit_columns() {
     header->resizeSection(column, width);
     needed += width;
   }
-  const int missing = needed - view->width();
+  // The places list beside it shows its names whole too; it is given its
+  // width once the dialog has grown, so that the growth is not shared.
+  auto* places = findChild<QListView*>("sidebar");
+  auto* splitter = findChild<QSplitter*>("splitter");
+  int places_wanted = 0;
+  if (places && splitter && splitter->count() == 2)
+    places_wanted = places->sizeHintForColumn(0) + 2 * places->frameWidth() + places->spacing() + 4;
+  const int places_missing = places_wanted > 0 ? std::max(places_wanted - splitter->sizes()[0], 0) : 0;
+  const int missing = needed - view->width() + places_missing;
+  grow_by(missing);
+  if (places_wanted > 0 && (missing > 0 || places_missing > 0)) {
+    const QList<int> sizes = splitter->sizes();
+    splitter->setSizes({places_wanted, sizes[0] + sizes[1] - places_wanted});
+  }
+}
+
+void OpenFileDialog::grow_by(int missing) {
   if (missing <= 0) return;
   const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, width() + missing, height());
   const int grown = std::min(width() + missing, room.width());

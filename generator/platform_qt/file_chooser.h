@@ -43,6 +43,8 @@ class OpenFileDialog final : private DefaultLocale, public QFileDialog {
 
  private:
   void fit_columns();
+  // Widens the dialog by `missing` pixels within its screen.
+  void grow_by(int missing);
 };
 
 }  // namespace platform_qt
