@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/integrals/gaussian/boys_coefficients.h"
-#include "engine/integrals/gaussian/lanes.h"
+#include "engine/integrals/gaussian/boys_lanes.h"
 
 namespace kalp {
+using namespace boys_table_layout;
 namespace {
 
-constexpr double half_sqrt_pi = 0.8862269254527579;
 constexpr double f16_asymptotic_constant = 2594999226520.0625;  // 31!! sqrt(pi) / 2^17
 
 double horner(std::span<const double> coefficients, double x) {
@@ -41,14 +41,6 @@ double f16(double t, double E) {
   return A - 0.5 * E * horner(fits.tail_far, 1.0 / t);
 }
 
-constexpr double asymptotic_start = 70.0;
-constexpr int taylor_terms = 8;
-constexpr double table_step = 0.1;
-constexpr int table_points = 701;  // 0 .. 70
-// F_0 .. F_16 in groups of four orders, and the orders their series reach.
-constexpr std::size_t order_groups = (17 + lane_count - 1) / lane_count;
-constexpr int table_orders = static_cast<int>(order_groups * lane_count) + taylor_terms - 1;
-
 // F_m(t) = e^-t sum_i (2t)^i / ((2m+1)(2m+3)...(2m+2i+1)), positive terms.
 double boys_series(int m, long double t) {
   long double term = 1.0L / (2 * m + 1), sum = term;
@@ -59,10 +51,9 @@ double boys_series(int m, long double t) {
   return static_cast<double>(std::exp(-t) * sum);
 }
 
-// F_m(k step) at [k][m]; dF_m/dt = -F_(m+1) gives the Taylor series.
-using BoysTable = std::vector<std::array<double, table_orders>>;
+}  // namespace
 
-const BoysTable& boys_table() {
+const BoysTable& boys_table_layout::boys_table() {
   static const BoysTable table = [] {
     BoysTable rows(table_points);
     for (int k = 0; k < table_points; ++k)
@@ -72,8 +63,6 @@ const BoysTable& boys_table() {
   }();
   return table;
 }
-
-}  // namespace
 
 double boys_f0(double t) {
   if (t >= 36.0) return half_sqrt_pi / std::sqrt(t);
@@ -99,54 +88,9 @@ BoysValues boys_f0_to_f16(double t) {
 }
 
 void boys_f0_to_fn(double t, std::span<double> F) {
-  std::array<Lanes, 17> values;
-  boys_f0_to_fn(Lanes(t), std::span<Lanes>(values.data(), F.size()));
+  std::array<NarrowLanes, 17> values;
+  boys_f0_to_fn(NarrowLanes(t), std::span<NarrowLanes>(values.data(), F.size()));
   for (std::size_t m = 0; m < F.size(); ++m) F[m] = values[m][0];
-}
-
-void boys_f0_to_fn(const Lanes& t, std::span<Lanes> F) {
-  static constexpr auto reciprocal_factorial = [] {
-    std::array<double, taylor_terms> factors{};
-    double factorial = 1.0;
-    for (int j = 0; j < taylor_terms; ++j) {
-      if (j > 0) factorial *= j;
-      factors[static_cast<std::size_t>(j)] = 1.0 / factorial;
-    }
-    return factors;
-  }();
-  const BoysTable& table = boys_table();
-  std::array<const double*, lane_count> row{};
-  Lanes minus_delta;
-  for (std::size_t lane = 0; lane < lane_count; ++lane) {
-    const double t_lane = t[lane];
-    if (t_lane >= asymptotic_start) {
-      // F_0 = sqrt(pi / t) / 2, upward by F_(m+1) = (2m + 1) F_m / (2t).
-      double value = half_sqrt_pi / std::sqrt(t_lane);
-      for (std::size_t m = 0; m < F.size(); ++m) {
-        F[m].set(lane, value);
-        value = value * static_cast<double>(2 * m + 1) / (2.0 * t_lane);
-      }
-      minus_delta.set(lane, 0.0);
-      continue;
-    }
-    const auto k = static_cast<std::size_t>(std::max(0.0, t_lane) * (1.0 / table_step) + 0.5);
-    row[lane] = table[k].data();
-    minus_delta.set(lane, static_cast<double>(k) * table_step - t_lane);
-  }
-  // Every order from its own series: no exp(-t), and no chain between orders.
-  std::array<Lanes, taylor_terms> weight;
-  Lanes power(1.0);
-  for (std::size_t j = 0; j < taylor_terms; ++j, power *= minus_delta) weight[j] = power * reciprocal_factorial[j];
-  // Each F_m sums its terms from the highest down, four orders side by
-  // side (the table's last orders fill the last four).
-  for (std::size_t lane = 0; lane < lane_count; ++lane) {
-    if (row[lane] == nullptr) continue;
-    for (std::size_t first = 0; first < F.size(); first += lane_count) {
-      Lanes value(0.0);
-      for (std::size_t j = taylor_terms; j-- > 0;) value += weight[j][lane] * load_lanes(row[lane] + first + j);
-      for (std::size_t m = first; m < std::min(first + lane_count, F.size()); ++m) F[m].set(lane, value[m - first]);
-    }
-  }
 }
 
 }  // namespace kalp

@@ -8,7 +8,6 @@
 #include <array>
 #include <span>
 
-#include "engine/integrals/gaussian/lanes.h"
 
 namespace kalp {
 
@@ -25,7 +24,6 @@ BoysValues boys_f0_to_f16(double t);
 // from the power series. Far arguments as above.
 void boys_f0_to_fn(double t, std::span<double> F);
 
-// The same for the four arguments of t, each in its lane of F[m].
-void boys_f0_to_fn(const Lanes& t, std::span<Lanes> F);
+// The same for four arguments at once: boys_lanes.h.
 
 }  // namespace kalp

@@ -8,9 +8,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
+#include "engine/integrals/gaussian/boys_lanes.h"
 #include "engine/integrals/gaussian/lanes.h"
 
 namespace kalp {
@@ -25,14 +27,19 @@ constexpr std::size_t hermite_position(int t, int u, int v) {
 
 constexpr std::size_t hermite_count(int L) { return static_cast<std::size_t>((L + 1) * (L + 2) * (L + 3) / 6); }
 
+// The recursion's steps for one L; the values go in the caller's storage,
+// of the caller's lanes.
 class HermiteCoulomb {
  public:
   explicit HermiteCoulomb(int L);  // 1 <= L <= 12
-  // Fills scale R_tuv in each lane, for the pair of exponent
-  // alpha = p q / (p + q) and PQ = P - Q.
-  void compute(const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale);
-  // R_tuv at hermite_position(t, u, v).
-  const Lanes* values() const { return r_.data(); }
+  // Lanes the storage of one computation holds.
+  std::size_t size() const { return size_; }
+  // Fills r[hermite_position(t, u, v)] with scale R_tuv in each lane, for
+  // the pair of exponent alpha = p q / (p + q) and PQ = P - Q; r holds
+  // size() lanes, the intermediate R^(n) past the R.
+  template <class Lanes>
+  KALP_LANES_INLINE void compute(const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale,
+                                 Lanes* r) const;
 
  private:
   struct Step {
@@ -41,12 +48,30 @@ class HermiteCoulomb {
     double lowest_factor;                 // t - 1 (or u - 1, v - 1)
   };
   int L_;
-  std::size_t width_;  // Hermite indices per order n
+  std::vector<std::size_t> start_;  // where the R^(n) begin, each up to order L - n
+  std::size_t size_;
   std::vector<Step> steps_;
   // For each order t + u + v from 1: where its first steps along their
   // axis end, and where all its steps end.
   std::vector<std::pair<std::size_t, std::size_t>> orders_;
-  std::vector<Lanes> r_;
 };
+
+template <class Lanes>
+KALP_LANES_INLINE void HermiteCoulomb::compute(const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale,
+                                               Lanes* r) const {
+  const Lanes T = alpha * (PQ[0] * PQ[0] + PQ[1] * PQ[1] + PQ[2] * PQ[2]);
+  std::array<Lanes, 17> F;
+  boys_f0_to_fn(T, std::span<Lanes>(F.data(), static_cast<std::size_t>(L_ + 1)));
+  Lanes power = scale;
+  for (std::size_t n = 0; n <= static_cast<std::size_t>(L_); ++n, power *= -2.0 * alpha) r[start_[n]] = power * F[n];
+  std::size_t s = 0;
+  for (const auto& [first_end, end] : orders_) {
+    for (; s < first_end; ++s) r[steps_[s].target] = PQ[steps_[s].axis] * r[steps_[s].lower];
+    for (; s < end; ++s) {
+      const Step& step = steps_[s];
+      r[step.target] = step.lowest_factor * r[step.lowest] + PQ[step.axis] * r[step.lower];
+    }
+  }
+}
 
 }  // namespace kalp

@@ -1,56 +1,104 @@
 #pragma once
 // Four ket primitive pairs side by side: one value of each in a lane. The
 // count is fixed here, not by the machine, so each lane goes through the
-// same operations in the same order whatever the width of the vector unit.
-// The lanes are held as two pairs, the width every x86-64 target has (a
-// wider vector type would be kept in memory where the target lacks it).
+// same operations in the same order whatever the width of the vector unit:
+// `WideLanes` takes the four in one 4-wide operation (AVX2), `NarrowLanes`
+// in two 2-wide ones (SSE2, which every x86-64 has); vector_unit.h chooses.
+// Both hold the four values alike in memory. Everything here is inlined
+// into its caller, so that it is compiled for the caller's unit.
 #include <cstddef>
 #include <cstring>
+
+#define KALP_LANES_INLINE [[gnu::always_inline]] inline
 
 namespace kalp {
 
 inline constexpr std::size_t lane_count = 4;
 
-struct Lanes {
-  using Pair = double __attribute__((vector_size(2 * sizeof(double))));
-  Pair low{}, high{};
+template <std::size_t width>
+struct VectorOf;
+// The vector of `width` doubles, and the same read from any alignment.
+template <>
+struct VectorOf<2> {
+  using type = double __attribute__((vector_size(2 * sizeof(double))));
+  using unaligned = double __attribute__((vector_size(2 * sizeof(double)), aligned(alignof(double)), may_alias));
+};
+template <>
+struct VectorOf<4> {
+  using type = double __attribute__((vector_size(4 * sizeof(double))));
+  using unaligned = double __attribute__((vector_size(4 * sizeof(double)), aligned(alignof(double)), may_alias));
+};
 
-  Lanes() = default;
-  Lanes(double x) : low{x, x}, high{x, x} {}  // every lane x
-  Lanes(double a, double b, double c, double d) : low{a, b}, high{c, d} {}
-  Lanes(Pair l, Pair h) : low(l), high(h) {}
+template <std::size_t width>  // lanes an operation takes
+struct alignas(lane_count * sizeof(double)) BasicLanes {
+  using Vector = typename VectorOf<width>::type;
+  static constexpr std::size_t parts = lane_count / width;
+  // Left unset by `BasicLanes x;`: the arrays of the recursion are filled
+  // before they are read.
+  Vector part[parts];
 
-  double operator[](std::size_t lane) const { return lane < 2 ? low[lane] : high[lane - 2]; }
-  void set(std::size_t lane, double x) {
-    if (lane < 2)
-      low[lane] = x;
-    else
-      high[lane - 2] = x;
+  BasicLanes() = default;
+  KALP_LANES_INLINE BasicLanes(double x) {  // every lane x
+    Vector every{};
+    for (std::size_t lane = 0; lane < width; ++lane) every[lane] = x;
+    for (std::size_t i = 0; i < parts; ++i) part[i] = every;
   }
-  Lanes& operator+=(const Lanes& y) {
-    low += y.low;
-    high += y.high;
+  KALP_LANES_INLINE BasicLanes(double a, double b, double c, double d) {
+    const double values[lane_count]{a, b, c, d};
+    std::memcpy(part, values, sizeof part);
+  }
+
+  KALP_LANES_INLINE double operator[](std::size_t lane) const { return part[lane / width][lane % width]; }
+  KALP_LANES_INLINE void set(std::size_t lane, double x) { part[lane / width][lane % width] = x; }
+  KALP_LANES_INLINE BasicLanes& operator+=(const BasicLanes& y) {
+    for (std::size_t i = 0; i < parts; ++i) part[i] += y.part[i];
     return *this;
   }
-  Lanes& operator*=(const Lanes& y) {
-    low *= y.low;
-    high *= y.high;
+  KALP_LANES_INLINE BasicLanes& operator*=(const BasicLanes& y) {
+    for (std::size_t i = 0; i < parts; ++i) part[i] *= y.part[i];
     return *this;
   }
 };
 
-inline Lanes operator+(const Lanes& x, const Lanes& y) { return {x.low + y.low, x.high + y.high}; }
-inline Lanes operator*(const Lanes& x, const Lanes& y) { return {x.low * y.low, x.high * y.high}; }
+template <std::size_t width>
+KALP_LANES_INLINE BasicLanes<width> operator+(const BasicLanes<width>& x, const BasicLanes<width>& y) {
+  BasicLanes<width> sum = x;
+  return sum += y;
+}
+template <std::size_t width>
+KALP_LANES_INLINE BasicLanes<width> operator*(const BasicLanes<width>& x, const BasicLanes<width>& y) {
+  BasicLanes<width> product = x;
+  return product *= y;
+}
+// A number times every lane.
+template <std::size_t width>
+KALP_LANES_INLINE BasicLanes<width> operator*(double x, const BasicLanes<width>& y) {
+  BasicLanes<width> product(x);
+  return product *= y;
+}
+template <std::size_t width>
+KALP_LANES_INLINE BasicLanes<width> operator*(const BasicLanes<width>& x, double y) {
+  BasicLanes<width> product = x;
+  return product *= BasicLanes<width>(y);
+}
+
+using NarrowLanes = BasicLanes<2>;
+using WideLanes = BasicLanes<4>;
 
 // Four neighbouring values, from any alignment.
-inline Lanes load_lanes(const double* values) {
+template <class Lanes>
+KALP_LANES_INLINE Lanes load_lanes(const double* values) {
+  using Unaligned = typename VectorOf<lane_count / Lanes::parts>::unaligned;
   Lanes x;
-  std::memcpy(&x.low, values, sizeof x.low);
-  std::memcpy(&x.high, values + 2, sizeof x.high);
+  for (std::size_t i = 0; i < Lanes::parts; ++i)
+    x.part[i] = *reinterpret_cast<const Unaligned*>(values + i * (lane_count / Lanes::parts));
   return x;
 }
 
 // The lanes' sum, always in the same order.
-inline double lane_sum(const Lanes& x) { return ((x[0] + x[1]) + x[2]) + x[3]; }
+template <class Lanes>
+KALP_LANES_INLINE double lane_sum(const Lanes& x) {
+  return ((x[0] + x[1]) + x[2]) + x[3];
+}
 
 }  // namespace kalp

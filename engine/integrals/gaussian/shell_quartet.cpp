@@ -112,18 +112,45 @@ KetShifts ket_shifts(const ShellPair& bra, const ShellPair& ket) {
   return shifts;
 }
 
+// x[h] += factor_n R_n(h + k_n) for N terms of one ket function in turn,
+// so that x[h] is read and written once for all N.
+template <std::size_t N, class Value, class Source>
+KALP_LANES_INLINE void add_terms_of_one_function(const std::vector<HermitePlace>& places, std::size_t first,
+                                                 const Value* factors, const KetShifts& shifts, std::size_t bra_used,
+                                                 Value* x, Source& source) {
+  std::array<Value, N> factor;
+  std::array<const std::uint16_t*, N> shifted;
+  std::array<const Value*, N> R;
+  for (std::size_t n = 0; n < N; ++n) {
+    factor[n] = factors[first + n];
+    shifted[n] = &shifts.position[places[first + n].used * bra_used];
+    R[n] = source(first + n);
+  }
+  for (std::size_t h = 0; h < bra_used; ++h) {
+    Value sum = x[h];
+    for (std::size_t n = 0; n < N; ++n) sum += factor[n] * R[n][shifted[n][h]];
+    x[h] = sum;
+  }
+}
+
 // X[component][h] += factor R_(h+k) for every term over the bra's Hermite
-// indices h, in lanes or not; factor holds the sign of k, and R comes from
-// `source(term)`.
+// indices h, term after term, in lanes or not; factor holds the sign of k,
+// and R comes from `source(term)`. The terms of one component are
+// neighbours, and go four at a time.
 template <class Value, class Source>
-void add_ket_terms(const std::vector<HermitePlace>& places, const Value* factors, const KetShifts& shifts,
-                   std::size_t bra_used, Value* X, Source source) {
-  for (std::size_t t = 0; t < places.size(); ++t) {
-    const Value factor = factors[t];
-    const std::uint16_t* shifted = &shifts.position[places[t].used * bra_used];
-    const Value* R = source(t);
+KALP_LANES_INLINE void add_ket_terms(const std::vector<HermitePlace>& places, const Value* factors,
+                                     const KetShifts& shifts, std::size_t bra_used, Value* X, Source source) {
+  for (std::size_t t = 0; t < places.size();) {
+    std::size_t run = 1;
+    while (run < 4 && t + run < places.size() && places[t + run].component == places[t].component) ++run;
     Value* x = &X[places[t].component * bra_used];
-    for (std::size_t h = 0; h < bra_used; ++h) x[h] += factor * R[shifted[h]];
+    switch (run) {
+      case 4: add_terms_of_one_function<4>(places, t, factors, shifts, bra_used, x, source); break;
+      case 3: add_terms_of_one_function<3>(places, t, factors, shifts, bra_used, x, source); break;
+      case 2: add_terms_of_one_function<2>(places, t, factors, shifts, bra_used, x, source); break;
+      default: add_terms_of_one_function<1>(places, t, factors, shifts, bra_used, x, source); break;
+    }
+    t += run;
   }
 }
 
@@ -142,11 +169,14 @@ struct KeptKet {
 // [Helgaker et al., 9.9.33]. A ket on one centre first sums
 // (2q)^(-(L + |k|) / 2) W R over Q, for each order |k|, and adds its terms
 // once per P.
-std::vector<double> transferred_integrals(const ShellPair& bra, const ShellPair& ket, double screening_threshold) {
+template <class Lanes>
+KALP_LANES_INLINE std::vector<double> transferred_integrals(const ShellPair& bra, const ShellPair& ket,
+                                                           double screening_threshold) {
   const double limit = screening_threshold * bound_margin;
   const std::size_t bra_used = bra.used.size();
   const std::size_t ket_places = ket.places.size();
-  HermiteCoulomb R(bra.L + ket.L);
+  const HermiteCoulomb R(bra.L + ket.L);
+  std::vector<Lanes> r(R.size());
   const KetShifts shifts = ket_shifts(bra, ket);
   const bool summed = sums_ket_over_primitives(bra, ket);
   const std::size_t width = hermite_count(bra.L + ket.L);
@@ -183,8 +213,8 @@ std::vector<double> transferred_integrals(const ShellPair& bra, const ShellPair&
     std::fill(sums.begin(), sums.end(), Lanes(0.0));
     for (std::size_t first = 0; first < kept.size(); first += lane_count) {
       // A lane past the last kept pair repeats it with weight 0.
-      Lanes alpha{}, W{}, step{};
-      std::array<Lanes, 3> PQ{};
+      Lanes alpha, W, step;
+      std::array<Lanes, 3> PQ;
       std::array<std::size_t, lane_count> q{};
       for (std::size_t lane = 0; lane < lane_count; ++lane) {
         const KeptKet& k = kept[std::min(first + lane, kept.size() - 1)];
@@ -196,14 +226,14 @@ std::vector<double> transferred_integrals(const ShellPair& bra, const ShellPair&
         for (std::size_t x = 0; x < 3; ++x) PQ[x].set(lane, PQ_lane[x]);
         step.set(lane, 1.0 / (2.0 * Q.p));
       }
-      R.compute(alpha, PQ, W);
-      const Lanes* r = R.values();
+      R.compute(alpha, PQ, W, r.data());
       if (!summed) {
         for (std::size_t lane = 0; lane < lane_count; ++lane) {
           const double* E = ket.values_of(q[lane]);
           for (std::size_t t = 0; t < ket_places; ++t) factors[t].set(lane, shifts.sign[ket.places[t].used] * E[t]);
         }
-        add_ket_terms(ket.places, factors.data(), shifts, bra_used, X.data(), [r](std::size_t) { return r; });
+        add_ket_terms(ket.places, factors.data(), shifts, bra_used, X.data(),
+                      [&r](std::size_t) { return r.data(); });
         continue;
       }
       Lanes weight;
@@ -232,6 +262,27 @@ std::vector<double> transferred_integrals(const ShellPair& bra, const ShellPair&
   return transferred;
 }
 
+// The same work compiled for either vector unit.
+std::vector<double> transferred_integrals_sse2(const ShellPair& bra, const ShellPair& ket, double screening_threshold) {
+  return transferred_integrals<NarrowLanes>(bra, ket, screening_threshold);
+}
+
+#if KALP_HAS_AVX2_VARIANT
+[[gnu::target("avx2")]] std::vector<double> transferred_integrals_avx2(const ShellPair& bra, const ShellPair& ket,
+                                                                      double screening_threshold) {
+  return transferred_integrals<WideLanes>(bra, ket, screening_threshold);
+}
+#endif
+
+std::vector<double> transferred_integrals_on(VectorUnit unit, const ShellPair& bra, const ShellPair& ket,
+                                             double screening_threshold) {
+#if KALP_HAS_AVX2_VARIANT
+  if (unit == VectorUnit::avx2) return transferred_integrals_avx2(bra, ket, screening_threshold);
+#endif
+  (void)unit;
+  return transferred_integrals_sse2(bra, ket, screening_threshold);
+}
+
 // The block over both pairs' component pairs from that over their
 // transferred functions: the ket's recurrence along each row, then the
 // bra's along each column.
@@ -253,7 +304,8 @@ ShellQuartetBlock::ShellQuartetBlock(int l1, int l2, int l3, int l4)
              static_cast<std::size_t>(2 * l3 + 1), static_cast<std::size_t>(2 * l4 + 1)},
       values_(width_[0] * width_[1] * width_[2] * width_[3], 0.0) {}
 
-ShellQuartetBlock shell_quartet_integrals(const ShellPair& bra, const ShellPair& ket, double screening_threshold) {
+ShellQuartetBlock shell_quartet_integrals(const ShellPair& bra, const ShellPair& ket, double screening_threshold,
+                                          VectorUnit unit) {
   ShellQuartetBlock block(bra.la, bra.lb, ket.la, ket.lb);
   if (bra.L + ket.L == 0) {
     block(0, 0, 0, 0) = ssss_integral(bra, ket, screening_threshold);
@@ -264,8 +316,8 @@ ShellQuartetBlock shell_quartet_integrals(const ShellPair& bra, const ShellPair&
   // those goes first.
   const bool swapped = work_per_primitive_quartet(ket, bra) < work_per_primitive_quartet(bra, ket);
   const std::vector<double> computed =
-      swapped ? transfer_both(ket, bra, transferred_integrals(ket, bra, screening_threshold))
-              : transfer_both(bra, ket, transferred_integrals(bra, ket, screening_threshold));
+      swapped ? transfer_both(ket, bra, transferred_integrals_on(unit, ket, bra, screening_threshold))
+              : transfer_both(bra, ket, transferred_integrals_on(unit, bra, ket, screening_threshold));
   const auto cartesian = [&](std::size_t bc, std::size_t kc) {
     return swapped ? computed[kc * bra.components + bc] : computed[bc * ket.components + kc];
   };

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/integrals/gaussian/shell_pair.h"
+#include "engine/integrals/gaussian/vector_unit.h"
 
 namespace kalp {
 
@@ -38,7 +39,9 @@ class ShellQuartetBlock {
 
 // (ab|cd) for the bra pair (a, b) and the ket pair (c, d). Primitive
 // quartets whose prefactor 2 pi^(5/2) K_ab K_cd / (p q sqrt(p+q)) lies
-// below `screening_threshold` are skipped.
-ShellQuartetBlock shell_quartet_integrals(const ShellPair& bra, const ShellPair& ket, double screening_threshold);
+// below `screening_threshold` are skipped. Either vector unit gives the
+// same block, bit for bit.
+ShellQuartetBlock shell_quartet_integrals(const ShellPair& bra, const ShellPair& ket, double screening_threshold,
+                                          VectorUnit unit = widest_vector_unit());
 
 }  // namespace kalp

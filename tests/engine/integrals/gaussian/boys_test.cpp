@@ -2,6 +2,7 @@
 // double: F_m(t) = e^-t sum_i (2t)^i / ((2m+1)(2m+3)...(2m+2i+1)), a sum of
 // positive terms, so its relative error stays near the 1e-19 of the type.
 #include "engine/integrals/gaussian/boys.h"
+#include "engine/integrals/gaussian/boys_lanes.h"
 
 #include <gtest/gtest.h>
 
@@ -104,10 +105,10 @@ TEST(BoysFunctions, HugeArgumentsTakeTheAsymptoticFormOfEveryOrder) {
 // Four arguments side by side, from different rows of the table and one
 // past it, give each lane what its argument gives alone, for every count.
 TEST(BoysFunctions, EachLaneGivesWhatItsArgumentGivesAlone) {
-  const Lanes t(0.03, 71.5, 12.34, 3.96);
+  const WideLanes t(0.03, 71.5, 12.34, 3.96);
   for (std::size_t n = 0; n <= 16; ++n) {
-    std::array<Lanes, 17> side_by_side;
-    boys_f0_to_fn(t, std::span<Lanes>(side_by_side.data(), n + 1));
+    std::array<WideLanes, 17> side_by_side;
+    boys_f0_to_fn(t, std::span<WideLanes>(side_by_side.data(), n + 1));
     for (std::size_t lane = 0; lane < lane_count; ++lane) {
       std::array<double, 17> alone;
       boys_f0_to_fn(t[lane], std::span<double>(alone.data(), n + 1));

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace kalp {
 namespace {
@@ -35,6 +37,39 @@ TEST(ShellQuartet, KetOnOneCentreAgreesWithTheGeneralRoad) {
         }
   EXPECT_GT(largest, 1e-3);
   EXPECT_LT(worst, 1e-6 * largest);
+}
+
+// The 4-wide unit takes the four lanes in one operation, the 2-wide one in
+// two; each lane's operations are the same, so the integral file does not
+// depend on the processor. Every road is taken: a ket summed on one centre,
+// the general road with several terms per function, a lone s, and a last
+// group of lanes part empty (five primitives a shell).
+TEST(ShellQuartet, EitherVectorUnitGivesTheSameBits) {
+  if (!vector_unit_available(VectorUnit::avx2)) GTEST_SKIP() << "this processor has no AVX2";
+  const std::array<double, 3> A{0.0, 0.0, 0.0}, B{0.3, -1.2, 0.9}, C{-1.1, 0.4, -0.5};
+  const auto five = [](int l, std::array<double, 3> centre) {
+    return GaussianShell{l, centre, {{9.0, 0.1}, {4.1, 0.3}, {1.2, 0.5}, {0.35, 0.4}, {0.11, 0.2}}};
+  };
+  struct Quartet {
+    int la, lb, lc, ld;
+    std::array<double, 3> a, b, c, d;
+  };
+  const std::vector<Quartet> quartets{{2, 1, 3, 2, B, C, A, A}, {3, 2, 2, 1, A, B, C, A}, {1, 0, 0, 0, A, B, C, C},
+                                      {3, 3, 3, 3, A, A, B, C}, {0, 0, 1, 1, A, B, B, C}};
+  for (const Quartet& q : quartets) {
+    const ShellPair bra = make_shell_pair(five(q.la, q.a), five(q.lb, q.b));
+    const ShellPair ket = make_shell_pair(five(q.lc, q.c), five(q.ld, q.d));
+    const ShellQuartetBlock narrow = shell_quartet_integrals(bra, ket, 1e-15, VectorUnit::sse2);
+    const ShellQuartetBlock wide = shell_quartet_integrals(bra, ket, 1e-15, VectorUnit::avx2);
+    int differing = 0;
+    for (int m1 = -q.la; m1 <= q.la; ++m1)
+      for (int m2 = -q.lb; m2 <= q.lb; ++m2)
+        for (int m3 = -q.lc; m3 <= q.lc; ++m3)
+          for (int m4 = -q.ld; m4 <= q.ld; ++m4)
+            differing += std::bit_cast<std::uint64_t>(narrow(m1, m2, m3, m4)) !=
+                         std::bit_cast<std::uint64_t>(wide(m1, m2, m3, m4));
+    EXPECT_EQ(differing, 0) << "(" << q.la << q.lb << "|" << q.lc << q.ld << ")";
+  }
 }
 
 }  // namespace
