@@ -68,4 +68,32 @@ void in_parallel(std::size_t count, int threads, Task&& task) {
   if (failure) std::rethrow_exception(failure);
 }
 
+// first() on a thread of its own while second() runs on this one, or the
+// two in turn where no thread starts. Both always run to their end; a
+// failure of second() is rethrown here before one of first(), since the
+// callers' second() is the earlier work.
+template <class First, class Second>
+void alongside(const First& first, const Second& second) {
+  std::exception_ptr first_failure, second_failure;
+  {
+    std::vector<std::jthread> pool;
+    const bool started =
+        start_threads(pool, 1, [&](std::size_t) { first(); }, [&](std::exception_ptr what) { first_failure = what; }) == 1;
+    try {
+      second();
+    } catch (...) {
+      second_failure = std::current_exception();
+    }
+    if (!started) {
+      try {
+        first();
+      } catch (...) {
+        first_failure = std::current_exception();
+      }
+    }
+  }
+  if (second_failure) std::rethrow_exception(second_failure);
+  if (first_failure) std::rethrow_exception(first_failure);
+}
+
 }  // namespace kalp

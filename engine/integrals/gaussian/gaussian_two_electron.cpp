@@ -176,10 +176,11 @@ void gaussian_two_electron_all(CaseStorage& storage, const std::vector<Contracte
   std::vector<char> stored(static_cast<std::size_t>(storage.two_electron_length), 0);
   progress.integral_stage = 4;
 
-  std::vector<QuartetJob> batch;
-  const auto commit = [&] {
-    compute_in_parallel(shells, batch, threads);
-    for (const QuartetJob& job : batch) {
+  std::vector<QuartetJob> batch, computed;
+  // A computed batch into the storage in the serial order, each integral
+  // offered to the checkpoints.
+  const auto store = [&](std::vector<QuartetJob>& jobs) {
+    for (const QuartetJob& job : jobs) {
       announce_quartet(console, job.first[0], job.first[1], job.first[2], job.first[3]);
       for (std::size_t e = 0; e < job.entries.size(); ++e) {
         storage.two_electron(job.entries[e].serial) = job.values[e];
@@ -187,7 +188,18 @@ void gaussian_two_electron_all(CaseStorage& storage, const std::vector<Contracte
         checkpoint(progress);
       }
     }
-    batch.clear();
+    jobs.clear();
+  };
+  // The batch computes while the one before it is stored, so that the
+  // threads do not wait for a checkpoint's write.
+  const auto commit = [&] {
+    if (threads > 1) {
+      alongside([&] { compute_in_parallel(shells, batch, threads); }, [&] { store(computed); });
+    } else {
+      store(computed);
+      compute_in_parallel(shells, batch, threads);
+    }
+    computed.swap(batch);
   };
 
   const int n = storage.basis_count;
@@ -217,6 +229,7 @@ void gaussian_two_electron_all(CaseStorage& storage, const std::vector<Contracte
     }
   }
   commit();
+  store(computed);
 }
 
 }  // namespace kalp

@@ -6,6 +6,7 @@
 // in two 2-wide ones (SSE2, which every x86-64 has); vector_unit.h chooses.
 // Both hold the four values alike in memory. Everything here is inlined
 // into its caller, so that it is compiled for the caller's unit.
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -93,6 +94,36 @@ KALP_LANES_INLINE Lanes load_lanes(const double* values) {
   for (std::size_t i = 0; i < Lanes::parts; ++i)
     x.part[i] = *reinterpret_cast<const Unaligned*>(values + i * (lane_count / Lanes::parts));
   return x;
+}
+
+// The 4 x 4 block of four lanes turned over: columns[i][lane] = rows[lane][i].
+template <class Lanes>
+KALP_LANES_INLINE std::array<Lanes, lane_count> transposed(const std::array<Lanes, lane_count>& rows) {
+  std::array<Lanes, lane_count> columns;
+  if constexpr (Lanes::parts == 1) {
+    const auto& [r0, r1, r2, r3] = rows;
+    const auto even01 = __builtin_shufflevector(r0.part[0], r1.part[0], 0, 4, 2, 6);
+    const auto odd01 = __builtin_shufflevector(r0.part[0], r1.part[0], 1, 5, 3, 7);
+    const auto even23 = __builtin_shufflevector(r2.part[0], r3.part[0], 0, 4, 2, 6);
+    const auto odd23 = __builtin_shufflevector(r2.part[0], r3.part[0], 1, 5, 3, 7);
+    columns[0].part[0] = __builtin_shufflevector(even01, even23, 0, 1, 4, 5);
+    columns[1].part[0] = __builtin_shufflevector(odd01, odd23, 0, 1, 4, 5);
+    columns[2].part[0] = __builtin_shufflevector(even01, even23, 2, 3, 6, 7);
+    columns[3].part[0] = __builtin_shufflevector(odd01, odd23, 2, 3, 6, 7);
+  } else {
+    static_assert(Lanes::parts == 2);
+    for (std::size_t i = 0; i < lane_count; ++i) {
+      const std::size_t half = i / 2;
+      if (i % 2 == 0) {
+        columns[i].part[0] = __builtin_shufflevector(rows[0].part[half], rows[1].part[half], 0, 2);
+        columns[i].part[1] = __builtin_shufflevector(rows[2].part[half], rows[3].part[half], 0, 2);
+      } else {
+        columns[i].part[0] = __builtin_shufflevector(rows[0].part[half], rows[1].part[half], 1, 3);
+        columns[i].part[1] = __builtin_shufflevector(rows[2].part[half], rows[3].part[half], 1, 3);
+      }
+    }
+  }
+  return columns;
 }
 
 // The lanes' sum, always in the same order.
