@@ -59,6 +59,10 @@ struct alignas(lane_count * sizeof(double)) BasicLanes {
     for (std::size_t i = 0; i < parts; ++i) part[i] *= y.part[i];
     return *this;
   }
+  KALP_LANES_INLINE BasicLanes& operator/=(const BasicLanes& y) {
+    for (std::size_t i = 0; i < parts; ++i) part[i] /= y.part[i];
+    return *this;
+  }
 };
 
 template <std::size_t width>
@@ -70,6 +74,11 @@ template <std::size_t width>
 KALP_LANES_INLINE BasicLanes<width> operator*(const BasicLanes<width>& x, const BasicLanes<width>& y) {
   BasicLanes<width> product = x;
   return product *= y;
+}
+template <std::size_t width>
+KALP_LANES_INLINE BasicLanes<width> operator/(const BasicLanes<width>& x, const BasicLanes<width>& y) {
+  BasicLanes<width> quotient = x;
+  return quotient /= y;
 }
 // A number times every lane.
 template <std::size_t width>

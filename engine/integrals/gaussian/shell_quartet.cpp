@@ -195,6 +195,8 @@ KALP_LANES_INLINE std::vector<double> transferred_integrals(const ShellPair& bra
   std::vector<Lanes> X(summed ? 0 : ket_functions * bra_used);
   std::vector<double> X_summed(ket_functions * bra_used);
   std::vector<Lanes> factors(summed ? 0 : ket_places);
+  std::vector<double> place_sign(ket_places);
+  for (std::size_t t = 0; t < ket_places; ++t) place_sign[t] = shifts.sign[ket.places[t].used];
   std::vector<KeptKet> kept;
   std::int64_t computed = 0;
   for (std::size_t p = 0; p < bra.primitives.size(); ++p) {
@@ -213,29 +215,35 @@ KALP_LANES_INLINE std::vector<double> transferred_integrals(const ShellPair& bra
     std::fill(sums.begin(), sums.end(), Lanes(0.0));
     for (std::size_t first = 0; first < kept.size(); first += lane_count) {
       // A lane past the last kept pair repeats it with weight 0.
-      Lanes alpha, W, step;
+      Lanes q_exponent, W;
       std::array<Lanes, 3> PQ;
-      std::array<std::size_t, lane_count> q{};
+      std::array<const double*, lane_count> E;
       for (std::size_t lane = 0; lane < lane_count; ++lane) {
         const KeptKet& k = kept[std::min(first + lane, kept.size() - 1)];
         const PrimitivePair& Q = ket.primitives[k.q];
-        q[lane] = k.q;
-        alpha.set(lane, P.p * Q.p / (P.p + Q.p));
+        E[lane] = ket.values_of(k.q);
+        q_exponent.set(lane, Q.p);
         W.set(lane, first + lane < kept.size() ? k.W : 0.0);
         const std::array<double, 3> PQ_lane = separation(P, Q);
         for (std::size_t x = 0; x < 3; ++x) PQ[x].set(lane, PQ_lane[x]);
-        step.set(lane, 1.0 / (2.0 * Q.p));
       }
-      R.compute(alpha, PQ, W, r.data());
+      R.compute(P.p * q_exponent / (Lanes(P.p) + q_exponent), PQ, W, r.data());
       if (!summed) {
-        for (std::size_t lane = 0; lane < lane_count; ++lane) {
-          const double* E = ket.values_of(q[lane]);
-          for (std::size_t t = 0; t < ket_places; ++t) factors[t].set(lane, shifts.sign[ket.places[t].used] * E[t]);
+        // Each pair's coefficients, four places at a time, turned into lanes.
+        std::size_t t = 0;
+        for (; t + lane_count <= ket_places; t += lane_count) {
+          const std::array<Lanes, lane_count> by_place = transposed(std::array<Lanes, lane_count>{
+              load_lanes<Lanes>(E[0] + t), load_lanes<Lanes>(E[1] + t), load_lanes<Lanes>(E[2] + t),
+              load_lanes<Lanes>(E[3] + t)});
+          for (std::size_t i = 0; i < lane_count; ++i) factors[t + i] = place_sign[t + i] * by_place[i];
         }
+        for (; t < ket_places; ++t)
+          for (std::size_t lane = 0; lane < lane_count; ++lane) factors[t].set(lane, place_sign[t] * E[lane][t]);
         add_ket_terms(ket.places, factors.data(), shifts, bra_used, X.data(),
                       [&r](std::size_t) { return r.data(); });
         continue;
       }
+      const Lanes step = Lanes(1.0) / (2.0 * q_exponent);
       Lanes weight;
       for (std::size_t lane = 0; lane < lane_count; ++lane) weight.set(lane, integer_power(step[lane], (ket.L + ket.L % 2) / 2));
       for (std::size_t order = static_cast<std::size_t>(ket.L % 2); order <= static_cast<std::size_t>(ket.L); order += 2) {
