@@ -13,6 +13,9 @@
 //   build/bench_gaussian_benchmark [30|100]        (both when no argument)
 //   build/bench_gaussian_benchmark 100 --threads 8  on that many threads only
 //   build/bench_gaussian_benchmark 100 --gaussians 6  at another count
+//   build/bench_gaussian_benchmark 100 --convergence 1e-12  the SCF to another
+//       level (1e-9 by default): two engines whose integrals differ in
+//       their last bits may stop a level-1e-9 iteration one step apart
 //   build/bench_gaussian_benchmark 30 --psi4-input  the same molecule and
 //       contracted basis as a psi4 input (bench/gaussian_benchmark.sh)
 //
@@ -76,7 +79,8 @@ const int first_code[] = {0, 1, 4, 9};
 const int code_count[] = {1, 3, 5, 7};
 constexpr int occupied_orbitals = 5;
 
-kalp::CaseStorage water(const std::vector<Shell>& oxygen, const std::vector<Shell>& hydrogen, int gaussians) {
+kalp::CaseStorage water(const std::vector<Shell>& oxygen, const std::vector<Shell>& hydrogen, int gaussians,
+                        double convergence) {
   const std::vector<kalp::NucleusRecord> nuclei{{1, 0, 0, 0, 8.0}, {2, 1.43, 1.11, 0, 1.0}, {3, -1.43, 1.11, 0, 1.0}};
   std::vector<kalp::BasisFunctionRecord> functions;
   for (const kalp::NucleusRecord& nucleus : nuclei) {
@@ -100,7 +104,7 @@ kalp::CaseStorage water(const std::vector<Shell>& oxygen, const std::vector<Shel
   storage.radial_kind = 'E';
   storage.gaussians_per_function = gaussians;
   storage.convergence_control = 1;
-  storage.convergence_level = 1e-9;
+  storage.convergence_level = convergence;
   // Undamped, the 100-function case swings between two states for ever
   // (the engine reports it unconverged); a user damps it, as here.
   storage.damping_factor = 0.3;
@@ -248,21 +252,23 @@ int main(int argc, char** argv) {
   const std::string which = argc > 1 ? argv[1] : "";
   bool psi4_input = false;
   int gaussians = 18;
+  double convergence = 1e-9;
   std::vector<int> thread_counts{1, kalp::engine_thread_count()};
   for (int a = 2; a < argc; ++a) {
     const std::string option = argv[a];
     if (option == "--psi4-input") psi4_input = true;
     if (option == "--threads" && a + 1 < argc) thread_counts = {std::atoi(argv[++a])};
     if (option == "--gaussians" && a + 1 < argc) gaussians = std::atoi(argv[++a]);
+    if (option == "--convergence" && a + 1 < argc) convergence = std::atof(argv[++a]);
   }
   for (const auto& [size, name, oxygen, hydrogen] :
        {std::tuple{"30", "water, 30 functions", &oxygen_30, &hydrogen_30},
         std::tuple{"100", "water, 100 functions", &oxygen_100, &hydrogen_100}}) {
     if (!which.empty() && which != size) continue;
     if (psi4_input)
-      print_psi4_input(water(*oxygen, *hydrogen, gaussians));
+      print_psi4_input(water(*oxygen, *hydrogen, gaussians, convergence));
     else
-      run(name, water(*oxygen, *hydrogen, gaussians), thread_counts);
+      run(name, water(*oxygen, *hydrogen, gaussians, convergence), thread_counts);
   }
   return 0;
 }

@@ -19,6 +19,7 @@
 #   (both sizes when no size is given; baseline 3b03cb6)
 #   THREADS=4 bench/gaussian_benchmark.sh 100   on 4 threads only
 #   GAUSSIANS=6 bench/gaussian_benchmark.sh 30  at another count
+#   CONVERGENCE=1e-12 bench/gaussian_benchmark.sh 100  the SCF to another level
 #   BASELINE=none                                this tree alone
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,6 +31,7 @@ bench=$build/bench_gaussian_benchmark
 bench_options=()
 [ -n "${THREADS:-}" ] && bench_options=(--threads "$THREADS")
 [ -n "${GAUSSIANS:-}" ] && bench_options+=(--gaussians "$GAUSSIANS")
+[ -n "${CONVERGENCE:-}" ] && bench_options+=(--convergence "$CONVERGENCE")
 
 if [ "$baseline" != none ]; then
   ab=$build/gaussian_ab

@@ -1,5 +1,11 @@
 #include "engine/integrals/gaussian/gaussian_one_electron.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/common/in_parallel.h"
+#include "engine/common/thread_count.h"
 #include "engine/integrals/gaussian/cartesian_harmonics.h"
 #include "engine/integrals/gaussian/nuclear_attraction.h"
 #include "engine/integrals/gaussian/primitive_one_electron.h"
@@ -45,15 +51,31 @@ void announce_one_electron_integral(LineSink& console, int i, char letter, int j
 }
 
 void gaussian_one_electron_all(CaseStorage& storage, const std::vector<ContractedGaussian>& basis, LineSink& console) {
-  for (int i = 1; i <= storage.basis_count; ++i) {
-    for (int j = i; j <= storage.basis_count; ++j) {
+  // The pairs (i, j), j >= i, in the order they are announced and stored;
+  // a batch of them is computed on every thread, then shown and stored.
+  std::vector<std::pair<int, int>> pairs;
+  for (int i = 1; i <= storage.basis_count; ++i)
+    for (int j = i; j <= storage.basis_count; ++j) pairs.emplace_back(i, j);
+  const int threads = engine_thread_count();
+  const std::size_t batch = 16 * static_cast<std::size_t>(threads);
+  std::vector<OneElectronValues> values(batch);
+  for (std::size_t first = 0; first < pairs.size(); first += batch) {
+    const std::size_t count = std::min(batch, pairs.size() - first);
+    in_parallel(count, threads, [&](std::size_t k) {
+      const auto [i, j] = pairs[first + k];
+      values[k] = contracted_one_electron(basis[static_cast<std::size_t>(i - 1)], basis[static_cast<std::size_t>(j - 1)],
+                                          storage.nuclei);
+    });
+    for (std::size_t k = 0; k < count; ++k) {
+      const auto [i, j] = pairs[first + k];
       for (const char letter : {'S', 'T', 'V', 'X', 'Y', 'Z'}) announce_one_electron_integral(console, i, letter, j);
-      OneElectronValues values = contracted_one_electron(basis[static_cast<std::size_t>(i - 1)],
-                                                         basis[static_cast<std::size_t>(j - 1)], storage.nuclei);
+      OneElectronValues& pair_values = values[k];
       const double NN = storage.function(i).normalisation * storage.function(j).normalisation;
-      for (double* value : {&values.S, &values.T, &values.V, &values.H, &values.X, &values.Y, &values.Z}) *value *= NN;
-      values.H = values.T + values.V;
-      store_one_electron_values(storage, i, j, values);
+      for (double* value : {&pair_values.S, &pair_values.T, &pair_values.V, &pair_values.H, &pair_values.X,
+                            &pair_values.Y, &pair_values.Z})
+        *value *= NN;
+      pair_values.H = pair_values.T + pair_values.V;
+      store_one_electron_values(storage, i, j, pair_values);
     }
   }
 }

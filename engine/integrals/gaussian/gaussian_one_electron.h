@@ -20,7 +20,9 @@ OneElectronValues contracted_one_electron(const ContractedGaussian& f1, const Co
 void announce_one_electron_integral(LineSink& console, int i, char letter, int j);
 
 // The seven matrices of the case, each element times N_i N_j; every pair
-// announces its six integrals S, T, V, X, Y, Z.
+// announces its six integrals S, T, V, X, Y, Z. The pairs are computed on
+// the engine's threads, a batch at a time, and announced and stored in
+// their order.
 void gaussian_one_electron_all(CaseStorage& storage, const std::vector<ContractedGaussian>& basis, LineSink& console);
 
 }  // namespace kalp
