@@ -18,16 +18,14 @@ inline constexpr std::size_t lane_count = 4;
 
 template <std::size_t width>
 struct VectorOf;
-// The vector of `width` doubles, and the same read from any alignment.
+// The vector of `width` doubles.
 template <>
 struct VectorOf<2> {
   using type = double __attribute__((vector_size(2 * sizeof(double))));
-  using unaligned = double __attribute__((vector_size(2 * sizeof(double)), aligned(alignof(double)), may_alias));
 };
 template <>
 struct VectorOf<4> {
   using type = double __attribute__((vector_size(4 * sizeof(double))));
-  using unaligned = double __attribute__((vector_size(4 * sizeof(double)), aligned(alignof(double)), may_alias));
 };
 
 template <std::size_t width>  // lanes an operation takes
@@ -98,10 +96,13 @@ using WideLanes = BasicLanes<4>;
 // Four neighbouring values, from any alignment.
 template <class Lanes>
 KALP_LANES_INLINE Lanes load_lanes(const double* values) {
-  using Unaligned = typename VectorOf<lane_count / Lanes::parts>::unaligned;
+  constexpr std::size_t width = lane_count / Lanes::parts;
   Lanes x;
-  for (std::size_t i = 0; i < Lanes::parts; ++i)
-    x.part[i] = *reinterpret_cast<const Unaligned*>(values + i * (lane_count / Lanes::parts));
+  for (std::size_t i = 0; i < Lanes::parts; ++i) {
+    typename Lanes::Vector part;  // one unaligned load, straight into the register
+    std::memcpy(&part, values + i * width, sizeof part);
+    x.part[i] = part;
+  }
   return x;
 }
 
