@@ -285,7 +285,8 @@ std::vector<double> transferred_integrals_sse2(const ShellPair& bra, const Shell
 std::vector<double> transferred_integrals_on(VectorUnit unit, const ShellPair& bra, const ShellPair& ket,
                                              double screening_threshold) {
 #if KALP_HAS_AVX2_VARIANT
-  if (unit == VectorUnit::avx2) return transferred_integrals_avx2(bra, ket, screening_threshold);
+  if (unit == VectorUnit::avx2 && vector_unit_available(unit))
+    return transferred_integrals_avx2(bra, ket, screening_threshold);
 #endif
   (void)unit;
   return transferred_integrals_sse2(bra, ket, screening_threshold);
