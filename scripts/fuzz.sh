@@ -18,6 +18,11 @@ jobs=${JOBS:-$(nproc)}
   -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_FLAGS_FUZZ="-O1 ${DEBUG_INFO:--g}" >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target fuzz_targets
 
+# The fuzzers write each input to a file below TMPDIR: a folder of this
+# run's own, removed at its end.
+fuzz_temporary=$(mktemp -d)
+trap 'rm -rf "$fuzz_temporary"' EXIT
+export TMPDIR=$fuzz_temporary
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$build_dir/artifacts"
