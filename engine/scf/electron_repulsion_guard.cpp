@@ -21,10 +21,9 @@ namespace {
 constexpr double error_estimate_allowance = 3.0;
 
 // The repulsion is the difference of two sums of n^2 terms of the order of
-// the one-electron energy, whose rounding, even where nearly dependent
-// functions make the terms cancel, stays some orders below this part of it
-// (the exact methods meet only this); a repulsion this small is no result
-// anyone reads either.
+// the one-electron energy; their rounding, even where nearly dependent
+// functions make the terms cancel, stays orders of magnitude below this
+// fraction of that energy. The exact methods meet only this part.
 constexpr double rounding_allowance = 1e-9;  // of the one-electron energy, at least 1 hartree
 
 }  // namespace
