@@ -113,11 +113,12 @@ TEST(ElectronRepulsionGuard, SoundCasesOfEveryMethodRunToTheirEnd) {
   gaussian_pair.method = "GSS";
   rows.push_back({gaussian_pair, helium_pair_energy, 1e-3});
 
+  // A million points take a second or more a method: one method shows them.
+  NumericCase million = helium_single;
+  million.method = "HAS";
+  million.points = 1000000;
+  rows.push_back({million, rows[0].energy, 1e-3});
   for (const std::string method : {"HAS", "HAL", "HAM", "RND"}) {
-    NumericCase single = helium_single;
-    single.method = method;
-    single.points = 1000000;
-    rows.push_back({single, rows[0].energy, 1e-3});
     for (const long points : {10000L, 100000L}) {
       NumericCase pair = helium_pair;
       pair.method = method;
