@@ -21,6 +21,12 @@ class FatalStop : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The start of a fatal message about the current case, " CASO <n>: ", so
+// that the user knows which case of the data file stopped the run.
+inline std::string case_message(int case_number, const std::string& text) {
+  return " CASO " + std::to_string(case_number) + ": " + text;
+}
+
 // The user answered "N" at a console question. Exit status 3.
 class UserStop : public std::runtime_error {
  public:

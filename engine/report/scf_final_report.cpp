@@ -42,14 +42,6 @@ void write_final_table(LineSink& case_file, const CaseStorage& storage, const Sc
                                      result.iteration.electronic_energy);
 }
 
-// The energies, and MP2's when it was computed.
-void write_energies(const CaseStorage& storage, const ScfResult& result, const std::optional<Mp2Result>& mp2,
-                    LineSink& case_file, LineSink& summary, Console& console) {
-  const double electronic_energy = result.iteration.electronic_energy;
-  write_hf_energies(electronic_energy, result.nuclear_repulsion, storage.hf_total_energy, case_file, summary);
-  if (mp2) write_mp2_energies(*mp2, electronic_energy, storage.hf_total_energy, case_file, summary, console.out);
-}
-
 // The blocks of one section: alpha, then beta with its heading only when
 // there is a second electron (the beta blocks come all the same).
 void write_spin_blocks(LineSink& case_file, const CaseStorage& storage, int left_out) {
@@ -63,13 +55,14 @@ void write_spin_blocks(LineSink& case_file, const CaseStorage& storage, int left
 
 }  // namespace
 
-void write_closed_shell_report(const CaseStorage& storage, const ScfResult& result, const std::optional<Mp2Result>& mp2,
-                               LineSink& case_file, LineSink& summary, Console& console) {
+void write_closed_shell_energies(const CaseStorage& storage, const ScfResult& result, LineSink& case_file, LineSink& summary) {
   write_rule(case_file);
   write_final_table(case_file, storage, result);
   write_rule(case_file);
-  write_energies(storage, result, mp2, case_file, summary, console);
+  write_hf_energies(result.iteration.electronic_energy, result.nuclear_repulsion, storage.hf_total_energy, case_file, summary);
+}
 
+void write_closed_shell_orbitals(const CaseStorage& storage, const ScfResult& result, LineSink& case_file) {
   case_file.write(closed_shell_occupied_caption, {});
   write_coefficient_blocks(case_file, storage.coefficients_alpha, storage.orbital_energies_alpha, storage.occupation_total, 0);
   case_file.write(closed_shell_virtual_caption, {});
@@ -80,11 +73,12 @@ void write_closed_shell_report(const CaseStorage& storage, const ScfResult& resu
                    closed_shell_assignment_radius);
 }
 
-void write_unrestricted_report(const CaseStorage& storage, const ScfResult& result, const std::optional<Mp2Result>& mp2,
-                               LineSink& case_file, LineSink& summary, Console& console) {
+void write_unrestricted_energies(const CaseStorage& storage, const ScfResult& result, LineSink& case_file, LineSink& summary) {
   write_rule(case_file);
-  write_energies(storage, result, mp2, case_file, summary, console);
+  write_hf_energies(result.iteration.electronic_energy, result.nuclear_repulsion, storage.hf_total_energy, case_file, summary);
+}
 
+void write_unrestricted_orbitals(const CaseStorage& storage, const ScfResult& result, LineSink& case_file) {
   case_file.write(unrestricted_occupied_caption, {});
   write_spin_blocks(case_file, storage, 0);
   case_file.write(unrestricted_virtual_caption, {});

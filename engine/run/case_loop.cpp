@@ -38,12 +38,16 @@ void write_console_summary(LineSink& console, const CaseStorage& storage) {
     console.write_free({"               El VALOR DE LA INTEGRAL ES:"});
     console.write_free({"                 ", storage.single_integral_value});
   } else {
+    // An energy the iteration limit cut short is never shown as a result,
+    // nor MP2's from its orbitals.
     console.write_free({"               ENERGIA HARTREE-FOCK = ", storage.hf_total_energy});
+    if (!storage.scf_converged) console.write_free({"               CONVERGENCIA NO ALCANZADA TRAS 9999 ITERACIONES"});
     if (asks_mp2(storage.correlation_keyword)) {
       if (storage.mp2_energy_defined)
         console.write_free({"                  CORRELACION (MP2) = ", storage.mp2_correlation_energy});
       else
         console.write_free({"                  CORRELACION (MP2) = NO DEFINIDA"});
+      if (!storage.scf_converged) console.write_free({"                  SOBRE UNA REFERENCIA HF NO CONVERGIDA"});
     }
   }
   console.write_free({});
@@ -54,8 +58,8 @@ void run_case_steps(RunFiles& files, CaseStorage& storage, Console& console) {
   const std::filesystem::path case_path = case_file_path(files, storage.case_number);
   read_case_data(*files.data_file, storage, files.result_folder);
   if (is_run_output_name(files, storage.integral_file_name))
-    throw FatalStop(" CASO " + std::to_string(storage.case_number) + ": EL FICHERO DE INTEGRALES \"" +
-                    storage.integral_file_name + "\" SUSTITUIRIA UN FICHERO DE RESULTADOS DE ESTE CALCULO");
+    throw FatalStop(case_message(storage.case_number, "EL FICHERO DE INTEGRALES \"" + storage.integral_file_name +
+                                                          "\" SUSTITUIRIA UN FICHERO DE RESULTADOS DE ESTE CALCULO"));
   TextFileWriter case_file(case_path);
   LineSink& summary = *files.summary_file;
 

@@ -1,34 +1,35 @@
 #include "engine/run/scf_phase.h"
 
-#include <optional>
-
 #include "engine/case/case_kinds.h"
 #include "engine/correlation/mp2.h"
 #include "engine/report/scf_final_report.h"
+#include "engine/report/scf_report.h"
 #include "engine/scf/scf_closed_shell.h"
 #include "engine/scf/scf_unrestricted.h"
 
 namespace kalp {
 namespace {
 
-template <typename Mp2Method>
-std::optional<Mp2Result> mp2_when_asked(CaseStorage& storage, Mp2Method mp2) {
-  if (!asks_mp2(storage.correlation_keyword)) return std::nullopt;
-  return mp2(storage);
+void write_mp2_when_asked(CaseStorage& storage, Mp2Form mp2, const ScfResult& result, LineSink& case_file, LineSink& summary,
+                          Console& console) {
+  if (!asks_mp2(storage.correlation_keyword)) return;
+  write_mp2_energies(mp2(storage), result.iteration.electronic_energy, storage.hf_total_energy, case_file, summary, console.out);
 }
 
 }  // namespace
 
-void run_closed_shell_scf(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {
+void run_closed_shell_scf(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console, Mp2Form mp2) {
   const ScfResult result = scf_closed_shell(storage, case_file, summary, console);
-  const std::optional<Mp2Result> mp2 = mp2_when_asked(storage, mp2_closed_shell);
-  write_closed_shell_report(storage, result, mp2, case_file, summary, console);
+  write_closed_shell_energies(storage, result, case_file, summary);
+  write_mp2_when_asked(storage, mp2, result, case_file, summary, console);
+  write_closed_shell_orbitals(storage, result, case_file);
 }
 
-void run_unrestricted_scf(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {
+void run_unrestricted_scf(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console, Mp2Form mp2) {
   const ScfResult result = scf_unrestricted(storage, case_file, summary, console);
-  const std::optional<Mp2Result> mp2 = mp2_when_asked(storage, mp2_spin_orbital);
-  write_unrestricted_report(storage, result, mp2, case_file, summary, console);
+  write_unrestricted_energies(storage, result, case_file, summary);
+  write_mp2_when_asked(storage, mp2, result, case_file, summary, console);
+  write_unrestricted_orbitals(storage, result, case_file);
 }
 
 void run_scf_phase(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {

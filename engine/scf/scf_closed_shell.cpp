@@ -43,6 +43,8 @@ class ClosedShellSteps : public ScfSteps {
     return energy(F);
   }
 
+  double one_electron_energy() const override { return one_electron_energy_; }
+
   bool occupied_coefficient_moved(double level) const override {
     return kalp::occupied_coefficient_moved(storage_.coefficients_alpha, storage_.previous_coefficients_alpha,
                                             storage_.occupation_total, level);
@@ -64,12 +66,18 @@ class ClosedShellSteps : public ScfSteps {
 
  private:
   // E = sum over i, j of D(i, j) (H(i, j) + F(i, j)), D the half density of
-  // the orbitals just obtained and F the matrix they diagonalise.
-  double energy(const PackedSymmetricMatrix& F) const {
+  // the orbitals just obtained and F the matrix they diagonalise; its
+  // one-electron part is sum over i, j of 2 D(i, j) H(i, j).
+  double energy(const PackedSymmetricMatrix& F) {
     const SquareMatrix D = weighted_density(storage_.coefficients_alpha, half_occupation_weights(storage_.occupation_total));
     double sum = 0.0;
+    double one_electron = 0.0;
     for (int i = 1; i <= storage_.basis_count; ++i)
-      for (int j = 1; j <= storage_.basis_count; ++j) sum += D(i, j) * (storage_.core_hamiltonian(i, j) + F(i, j));
+      for (int j = 1; j <= storage_.basis_count; ++j) {
+        sum += D(i, j) * (storage_.core_hamiltonian(i, j) + F(i, j));
+        one_electron += 2.0 * D(i, j) * storage_.core_hamiltonian(i, j);
+      }
+    one_electron_energy_ = one_electron;
     return sum;
   }
 
@@ -78,6 +86,7 @@ class ClosedShellSteps : public ScfSteps {
   SquareMatrix X_;
   PackedSymmetricMatrix previous_fock_;
   std::vector<double> previous_orbital_energies_;
+  double one_electron_energy_ = 0.0;
 };
 
 }  // namespace

@@ -46,8 +46,8 @@ void require_finite_energy(double energy, const std::string& what) {
   if (!std::isfinite(energy)) throw FatalStop(what + " NO ES UN NUMERO FINITO (" + free_form_real(energy) + ")");
 }
 
-ScfIterationResult run_scf_iteration(ScfSteps& steps, int control, double level, LineSink& case_file, LineSink& summary,
-                                     Console& console) {
+ScfIterationResult run_scf_iteration(ScfSteps& steps, int control, double level, const ElectronRepulsionGuard& guard,
+                                     LineSink& case_file, LineSink& summary, Console& console) {
   if (control > 0) case_file.write(caption, {});
   ScfIterationResult result;
   result.previous_electronic_energy = steps.first_pass();
@@ -55,6 +55,7 @@ ScfIterationResult run_scf_iteration(ScfSteps& steps, int control, double level,
     ++result.iteration;
     result.electronic_energy = steps.iterate(result.iteration);
     require_finite_energy(result.electronic_energy, " LA ENERGIA DE LA ITERACION " + std::to_string(result.iteration));
+    guard.check(result.electronic_energy, steps.one_electron_energy(), result.iteration);
     if (control > 0 && trace_line_shown(result.iteration))
       case_file.write(trace_line, {result.iteration, result.electronic_energy});
 
@@ -68,6 +69,7 @@ ScfIterationResult run_scf_iteration(ScfSteps& steps, int control, double level,
       // convergence when the limit cut the iteration short.
       case_file.write(not_converged, {});
       summary.write(not_converged, {});
+      result.limit_reached = true;
       return result;
     } else if (control == 1) {
       if (std::abs(result.electronic_energy - result.previous_electronic_energy) <= level) return result;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/scf/electron_repulsion_guard.h"
 #include "engine/text/console.h"
 #include "engine/text/text_file.h"
 
@@ -25,6 +26,9 @@ class ScfSteps {
   virtual double first_pass() = 0;
   // Iteration 1, 2, ...; returns its electronic energy.
   virtual double iterate(int iteration) = 0;
+  // The one-electron part of the last energy: sum over i, j of P(i, j)
+  // H(i, j), with the density that energy was formed from.
+  virtual double one_electron_energy() const = 0;
   // True when the last iteration moved a coefficient of an occupied orbital
   // by more than `level`.
   virtual bool occupied_coefficient_moved(double level) const = 0;
@@ -39,6 +43,7 @@ struct ScfIterationResult {
   int iteration = 0;                        // the last one
   double electronic_energy = 0.0;           // of the last iteration
   double previous_electronic_energy = 0.0;  // of the one before (the first pass after one iteration)
+  bool limit_reached = false;               // reported as not converged
 };
 
 // The last guard against integrals beyond the arithmetic's range: a fatal
@@ -46,14 +51,15 @@ struct ScfIterationResult {
 // finite number, before it is printed as a result.
 void require_finite_energy(double energy, const std::string& what);
 
-// Runs the frame; each iteration's energy passes require_finite_energy.
+// Runs the frame; each iteration's energy passes require_finite_energy and
+// its electron repulsion the guard.
 // Under control 1 the iteration has converged when two successive energies
 // differ by at most `level`; under control 2 when no
 // occupied coefficient moved by more than `level`. Reaching the limit is
 // reported as not converged in the case file and the summary, even when the
 // last iteration met the criterion.
-ScfIterationResult run_scf_iteration(ScfSteps& steps, int control, double level, LineSink& case_file, LineSink& summary,
-                                     Console& console);
+ScfIterationResult run_scf_iteration(ScfSteps& steps, int control, double level, const ElectronRepulsionGuard& guard,
+                                     LineSink& case_file, LineSink& summary, Console& console);
 
 // Iterations 1 to 499 are traced, from 500 on only those 1 to 5 past a
 // multiple of 50 (501-505, 551-555, ...).

@@ -49,6 +49,8 @@ class UnrestrictedSteps : public ScfSteps {
     return energy(F);
   }
 
+  double one_electron_energy() const override { return one_electron_energy_; }
+
   bool occupied_coefficient_moved(double level) const override {
     return kalp::occupied_coefficient_moved(storage_.coefficients_alpha, storage_.previous_coefficients_alpha,
                                             storage_.occupation_alpha, level) ||
@@ -75,14 +77,19 @@ class UnrestrictedSteps : public ScfSteps {
 
  private:
   // E = 1/2 sum over i, j of (D_a + D_b) H + D_a F_a + D_b F_b, with the
-  // densities that built the Fock matrices and the matrices diagonalised.
-  double energy(const SpinFockMatrices& F) const {
+  // densities that built the Fock matrices and the matrices diagonalised;
+  // its one-electron part is sum over i, j of (D_a + D_b) H.
+  double energy(const SpinFockMatrices& F) {
     const SquareMatrix& Da = storage_.density_alpha;
     const SquareMatrix& Db = storage_.density_beta;
     double sum = 0.0;
+    double one_electron = 0.0;
     for (int i = 1; i <= storage_.basis_count; ++i)
-      for (int j = 1; j <= storage_.basis_count; ++j)
+      for (int j = 1; j <= storage_.basis_count; ++j) {
         sum += (Da(i, j) + Db(i, j)) * storage_.core_hamiltonian(i, j) + Da(i, j) * F.alpha(i, j) + Db(i, j) * F.beta(i, j);
+        one_electron += (Da(i, j) + Db(i, j)) * storage_.core_hamiltonian(i, j);
+      }
+    one_electron_energy_ = one_electron;
     return 0.5 * sum;
   }
 
@@ -91,6 +98,7 @@ class UnrestrictedSteps : public ScfSteps {
   SquareMatrix X_;
   SpinFockMatrices previous_fock_;
   std::vector<double> previous_orbital_energies_;
+  double one_electron_energy_ = 0.0;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/case/case_storage.h"
+#include "engine/common/errors.h"
 #include "engine/scf/nuclear_repulsion.h"
 #include "engine/scf/scf_iteration.h"
 #include "engine/scf/scf_result.h"
@@ -14,15 +15,17 @@ namespace kalp {
 // Coincident nuclei are refused before any work; then the steps, made from
 // the storage and the console, iterate under the case's control and level.
 // Leaves hf_total_energy, the electronic energy plus the nuclear repulsion,
-// in the storage, once require_finite_energy has passed it.
+// in the storage, once require_finite_energy has passed it, and whether the
+// iteration ended short of its limit.
 template <class Steps>
 ScfResult solve_scf(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {
   const double repulsion = nuclear_repulsion(storage);
   Steps steps(storage, console);
-  const ScfIterationResult iteration =
-      run_scf_iteration(steps, storage.convergence_control, storage.convergence_level, case_file, summary, console);
+  const ScfIterationResult iteration = run_scf_iteration(steps, storage.convergence_control, storage.convergence_level,
+                                                         ElectronRepulsionGuard(storage), case_file, summary, console);
   storage.hf_total_energy = iteration.electronic_energy + repulsion;
-  require_finite_energy(storage.hf_total_energy, " CASO " + std::to_string(storage.case_number) + ": LA ENERGIA TOTAL (HF)");
+  storage.scf_converged = !iteration.limit_reached;
+  require_finite_energy(storage.hf_total_energy, case_message(storage.case_number, "LA ENERGIA TOTAL (HF)"));
   return {iteration, repulsion, steps.previous_orbital_energies()};
 }
 

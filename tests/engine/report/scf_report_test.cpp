@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/common/errors.h"
+#include "engine/common/memory.h"
 #include "engine/scf/nuclear_repulsion.h"
 #include "engine/report/scf_report.h"
 #include "tests/engine/scf/scf_cases.h"
@@ -311,6 +312,58 @@ TEST(NuclearRepulsion, TwoChargedNucleiAtOnePositionAreAFatalStop) {
     FAIL() << "no stop";
   } catch (const FatalStop& stop) {
     EXPECT_STREQ(stop.what(), " LOS NUCLEOS 2 Y 3 OCUPAN LA MISMA POSICION: LA REPULSION NUCLEAR ES INFINITA");
+  }
+}
+
+}  // namespace
+}  // namespace kalp
+
+namespace kalp {
+namespace {
+
+// An MP2 that runs out of memory ends the run, but the Hartree-Fock energies
+// it started from are written already: both files hold, line for line,
+// everything a full run writes before its MP2 lines.
+TEST(FinalReport, Mp2ThatRunsOutOfMemoryLeavesTheHartreeFockEnergiesWritten) {
+  struct Row {
+    Solver solver;
+    CaseStorage storage;
+  };
+  const std::vector<test_support::BasisEntry> basis{{0, 2.48, 0}, {0, 4.70, 0}, {1, 0.65, 0}, {1, 1.30, 0}};
+  const Row rows[] = {{Solver::closed_shell, test_support::atom_case(4.0, basis, {1, 1, 0, 0}, {1, 1, 0, 0})},
+                      {Solver::unrestricted, test_support::atom_case(3.0, basis, {1, 1, 0, 0}, {1, 0, 0, 0})}};
+  const Mp2Form out_of_memory = [](CaseStorage&) -> Mp2Result { throw FatalStop(no_memory_message("LAS INTEGRALES MP2")); };
+  for (const Row& row : rows) {
+    CaseStorage complete = row.storage;
+    complete.correlation_keyword = "MP2";
+    CaseStorage failing = complete;
+    const ScfRun full = run_scf(complete, row.solver);
+
+    ScfRun stopped;
+    test_support::PreparedAnswers no_answers({});
+    Console console{stopped.console, [&no_answers] { return no_answers(); }};
+    try {
+      if (row.solver == Solver::closed_shell)
+        run_closed_shell_scf(failing, stopped.case_file, stopped.summary, console, out_of_memory);
+      else
+        run_unrestricted_scf(failing, stopped.case_file, stopped.summary, console, out_of_memory);
+      ADD_FAILURE() << "no fatal stop";
+    } catch (const FatalStop& stop) {
+      EXPECT_EQ(std::string(stop.what()), "NO HAY MEMORIA SUFICIENTE PARA LAS INTEGRALES MP2");
+    }
+
+    const auto mp2_line = [](const std::vector<std::string>& lines) {
+      return std::find_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.starts_with("    ENERGIA DE CORRELACION (MP2)"); });
+    };
+    // The blank line that leads each MP2 line belongs to it.
+    const auto written_before_mp2 = [&](const std::vector<std::string>& lines) {
+      return std::vector<std::string>(lines.begin(), mp2_line(lines) - 1);
+    };
+    ASSERT_NE(mp2_line(full.summary.lines), full.summary.lines.end());
+    EXPECT_EQ(stopped.summary.lines, written_before_mp2(full.summary.lines));
+    EXPECT_EQ(stopped.case_file.lines, written_before_mp2(full.case_file.lines));
+    EXPECT_NE(test_support::line_starting(stopped.summary.lines, "    ENERGIA TOTAL (HF) ="), "");
   }
 }
 

@@ -25,6 +25,10 @@ using test_support::write_bytes;
 
 const std::vector<std::string> methods = {"HAS", "HAL", "HAM", "RND", "ANL", "GSS"};
 
+// Helium in two diffuse functions: 2000 points leave HAS and RND integrals
+// too noisy for them (a negative electron repulsion), 20000 do not.
+constexpr long small_case_points = 20000;
+
 // Room for the engine and a small case, not for a thread's stack beside them.
 constexpr rlim_t no_room_for_threads = rlim_t{20} << 20;
 // Room for a small case and a few threads, not for a large case.
@@ -42,7 +46,7 @@ using MemoryLimitRuns = AllThreadsAsked;
 TEST_F(MemoryLimitRuns, ThreadsThatCannotStartLeaveTheSameResults) {
   if (test_support::address_sanitizer) GTEST_SKIP() << "the sanitizer's shadow memory needs more than the limit";
   for (const std::string& method : methods) {
-    const std::string data = numeric_case_lines(helium_case(method, 2, 2000));
+    const std::string data = numeric_case_lines(helium_case(method, 2, small_case_points));
     ScratchFolder free, limited;
     write_bytes(free.data("he.dat"), data);
     write_bytes(limited.data("he.dat"), data);
@@ -64,7 +68,7 @@ TEST_F(MemoryLimitRuns, MemoryThatRunsOutOnAnyThreadEndsTheRunWithItsMessage) {
   for (const std::string& method : methods) {
     const bool sampled = method != "ANL" && method != "GSS";
     ScratchFolder folder;
-    write_bytes(folder.data("dos.dat"), numeric_case_lines(helium_case(method, 2, 2000)) +
+    write_bytes(folder.data("dos.dat"), numeric_case_lines(helium_case(method, 2, small_case_points)) +
                                             numeric_case_lines(helium_case(method, sampled ? 2 : 100, 600000)));
     const EngineRun run = folder.run_with_memory_limit({"dos"}, small_address_space);
     EXPECT_EQ(run.status, 2) << method << "\n" << run.console;
