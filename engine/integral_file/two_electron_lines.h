@@ -13,16 +13,12 @@
 #include <vector>
 
 #include "engine/common/packed_indices.h"
+#include "engine/text/general_18_12.h"
 #include "engine/text/text_file.h"
 
 namespace kalp {
 
 constexpr std::size_t two_electron_line_width = 28;
-constexpr std::size_t general_field_width = 18;
-
-// G18.12 of one value into field[0..17], as edit_general(value, 18, 12, 0).
-void edit_general_18_12(double value, char* field);
-
 // Writes the lines of serials 1 .. values.size(), in serial order, with the
 // indices of split_two_electron_index (an index above 99 shows as "**").
 class TwoElectronLineWriter {
