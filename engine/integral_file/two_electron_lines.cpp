@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/text/blanks.h"
 #include "engine/text/file_errors.h"
 #include "engine/text/layout.h"
 
@@ -112,6 +113,17 @@ void check_blank_columns(std::string_view line, std::size_t first, std::size_t e
                    std::string(columns.substr(text_first, text_last - text_first + 1)) + "\"");
 }
 
+// The writer fills the whole field with 12 significant digits: any other
+// text is a value cut or typed over ("1.3" for "1.36213954017"), which
+// would read as another number.
+void check_written_shape(const std::string& field, double value) {
+  char written[general_field_width];
+  edit_general_18_12(value, written);
+  if (field == std::string_view(written, general_field_width)) return;
+  throw FieldError(column_range(value_first_column, value_end_column - 1) + ": " +
+                   found_instead("UN NUMERO REAL DE 12 CIFRAS QUE LLENE EL CAMPO", trimmed(field)));
+}
+
 // "I2,I2" of each packed pair in pair order, smaller index first.
 std::vector<std::array<char, 4>> pair_index_fields(int basis_count) {
   const int n = basis_count < 0 ? 0 : basis_count;
@@ -192,10 +204,12 @@ double TwoElectronLineReader::read_next(std::string_view line) {
   if (value.find_first_not_of(' ') == std::string_view::npos)
     throw FieldError(column_range(value_first_column, value_end_column - 1) +
                      ": SE ESPERABA UN NUMERO REAL Y ESTAN EN BLANCO");
+  const std::optional<double> plain = read_plainly(value);
+  const double read = plain ? *plain : value_columns.read(line).real(0);
+  check_written_shape(columns_of(line, value_first_column, general_field_width), read);
   ++serial_;
   to_next_serial(minor_, major_);
-  if (const std::optional<double> plain = read_plainly(value)) return *plain;
-  return value_columns.read(line).real(0);
+  return read;
 }
 
 }  // namespace kalp

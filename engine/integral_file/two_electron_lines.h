@@ -36,7 +36,9 @@ class TwoElectronLineWriter {
 // Reads the lines of serials first_serial, first_serial + 1, ... in turn,
 // each value from columns 11-28 as G18.12. The four index fields must read
 // as I2 holding the serial's indices ("**" for an index above 99), the
-// value field must not be blank, and every other column is blank. Throws
+// value field must hold what the writer puts there, 12 significant digits
+// filling it (the line's trailing blanks may be missing), and every other
+// column is blank. Throws
 // FieldError naming the columns, as Layout does.
 class TwoElectronLineReader {
  public:

@@ -97,14 +97,12 @@ TEST(TwoElectronLines, ReadTheValueOfALineHoldingItsSerialsIndices) {
       {" 1 1 1 2  -.150000000000E-06", 2, -1.5e-7},
       {" 1 2 2 2  0.500000000000", 5, 0.5},  // trailing blanks dropped
       {"1 1 1 1    12.0000000000    ", 1, 12.0},  // I2 reads "1 " as 1
-      {"01010101  12.0", 1, 12.0},
+      {"01010101   12.0000000000", 1, 12.0},
       {" 1 1 1**  0.250000000000    ", first_serial_above_99, 0.25},
       {"********  0.250000000000    ", last_serial_of_101, 0.25},
-      {" 1 1 1 1   0.774600000000   ", 1, 0.7746},  // moved right within its blanks: the same number
       {" 1 1 1 1  0.123456789012-100", 1, 0.123456789012e-100},
-      {" 1 1 1 1  0.123456789012D+01", 1, 1.23456789012},
-      {" 1 1 1 1  +.5e1", 1, 5.0},
-      {" 1 1 1 1  1 234.5", 1, 1234.5},
+      {" 1 1 1 1  0.494065645841-323", 1, 5e-324},
+      {" 1 1 1 1  -.179769313486+309", 1, -1.79769313486e308},
       {" 1 1 1 1  0.774600000000        ", 1, 0.7746},
   };
   for (const auto& c : cases) EXPECT_EQ(read_as_serial(c.line, c.serial), c.value) << c.line;
@@ -124,6 +122,7 @@ void expect_refused(std::string_view line, PackedIndex serial, const std::string
 TEST(TwoElectronLines, RefuseADamagedLine) {
   const std::string second_indices = "COLUMNAS 1-8: SE ESPERABA \" 1 1 1 2\" (LOS INDICES DE LA INTEGRAL 2) Y SE ENCONTRO ";
   const std::string blank_value = "COLUMNAS 11-28: SE ESPERABA UN NUMERO REAL Y ESTAN EN BLANCO";
+  const std::string short_value = "COLUMNAS 11-28: SE ESPERABA UN NUMERO REAL DE 12 CIFRAS QUE LLENE EL CAMPO Y SE ENCONTRO ";
   const struct {
     const char* label;
     std::string line;
@@ -148,6 +147,18 @@ TEST(TwoElectronLines, RefuseADamagedLine) {
        "COLUMNA 10: SE ESPERABAN BLANCOS Y SE ENCONTRO \"-\""},
       {"text after the value", " 1 1 1 2  -.150000000000E-06  7 x", 2,
        "COLUMNAS 31-33: SE ESPERABAN BLANCOS Y SE ENCONTRO \"7 x\""},
+      // Numbers the writer never writes there: each reads as a value, and
+      // a value cut inside its field as another one.
+      {"the value cut", " 1 1 1 2   1.3", 2, short_value + "\"1.3\""},
+      {"the value cut at its end", " 1 1 1 2  0.774600000", 2, short_value + "\"0.774600000\""},
+      {"the value moved right within its blanks", " 1 1 1 2   0.774600000000   ", 2,
+       short_value + "\"0.774600000000\""},
+      {"a short form", " 1 1 1 2  12.0", 2, short_value + "\"12.0\""},
+      {"a plus sign", " 1 1 1 2  +.5e1", 2, short_value + "\"+.5e1\""},
+      {"a blank inside", " 1 1 1 2  1 234.5", 2, short_value + "\"1 234.5\""},
+      {"a D exponent", " 1 1 1 2  0.123456789012D+01", 2, short_value + "\"0.123456789012D+01\""},
+      {"more digits than written", " 1 1 1 2  0.1234567890123456", 2, short_value + "\"0.1234567890123456\""},
+      {"a zero with a sign", " 1 1 1 2  -0.00000000000    ", 2, short_value + "\"-0.00000000000\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
