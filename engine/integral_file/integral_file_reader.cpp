@@ -73,7 +73,7 @@ class IntegralFileReader {
 
   // "<what> <in the file> EN EL FICHERO Y <in the case> EN EL CASO"
   [[noreturn]] void refuse(const std::string& what, const std::string& in_file, const std::string& in_case) const {
-    throw FatalStop(" EL FICHERO DE INTEGRALES \"" + shown_path(file_.path()) + "\" NO CORRESPONDE AL CASO " +
+    throw CaseStop(" EL FICHERO DE INTEGRALES \"" + shown_path(file_.path()) + "\" NO CORRESPONDE AL CASO " +
                     std::to_string(s_.case_number) + ": " + what + " " + in_file + " EN EL FICHERO Y " + in_case +
                     " EN EL CASO");
   }
@@ -91,9 +91,7 @@ class IntegralFileReader {
   void refuse_values_left() const {
     const std::vector<std::string> left = file_.values_left_on_line();
     if (left.empty()) return;
-    std::string shown;
-    for (const std::string& value : left) shown += (shown.empty() ? "" : " ") + value;
-    fail("SOBRAN VALORES EN LA LINEA (" + shown + ")");
+    fail("SOBRAN VALORES EN LA LINEA (" + blank_joined(left) + ")");
   }
 
   std::vector<double> read_reals(std::size_t count) {
@@ -153,6 +151,10 @@ class IntegralFileReader {
     if (!method || !computes_integrals(*method))
       fail("METODO DE INTEGRACION NO PREVISTO EN UN FICHERO DE INTEGRALES (" + code + ")");
     s_.integral_method = *method;
+    if (s_.integral_method == IntegralMethod::gaussian && s_.gaussians_per_function < 1)
+      throw CaseStop(" CASO " + std::to_string(s_.case_number) + ", FICHERO \"" + shown_path(file_.path()) +
+                     "\", LINEA " + std::to_string(status_line_) +
+                     ": NUMERO DE GAUSSIANAS NO VALIDO PARA EL METODO GSS: " + std::to_string(s_.gaussians_per_function));
     // Below stage 4 the file holds no two-electron integral, whatever its
     // counter says: the phase then starts from its first serial.
     progress_.two_electron_counter = stage_ == 4 ? counter : 0;

@@ -22,7 +22,7 @@ ScfResult solve_scf(CaseStorage& storage, LineSink& case_file, LineSink& summary
   const ScfIterationResult iteration =
       run_scf_iteration(steps, storage.convergence_control, storage.convergence_level, case_file, summary, console);
   storage.hf_total_energy = iteration.electronic_energy + repulsion;
-  require_finite_energy(storage.hf_total_energy, " CASO " + std::to_string(storage.case_number) + ": LA ENERGIA TOTAL (HF)");
+  require_finite_energy(storage.hf_total_energy, " LA ENERGIA TOTAL (HF)");
   return {iteration, repulsion, steps.previous_orbital_energies()};
 }
 
