@@ -119,7 +119,7 @@ class CaseReader {
   // " CASO n, REGISTRO "<caption>"<where>: <what> (<value>)"
   [[noreturn]] void refuse_at(const std::string& where, std::string_view what, std::string_view value) const {
     throw CaseStop(" CASO " + std::to_string(s_.case_number) + ", REGISTRO \"" + platform::utf8_to_cp1252(caption_) +
-                    "\"" + where + ": " + std::string(what) + " (" + std::string(value) + ")");
+                   "\"" + where + ": " + std::string(what) + " (" + std::string(value) + ")");
   }
 
   // The generator writes no more values on a line than its record takes: one

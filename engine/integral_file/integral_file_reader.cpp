@@ -74,8 +74,8 @@ class IntegralFileReader {
   // "<what> <in the file> EN EL FICHERO Y <in the case> EN EL CASO"
   [[noreturn]] void refuse(const std::string& what, const std::string& in_file, const std::string& in_case) const {
     throw CaseStop(" EL FICHERO DE INTEGRALES \"" + shown_path(file_.path()) + "\" NO CORRESPONDE AL CASO " +
-                    std::to_string(s_.case_number) + ": " + what + " " + in_file + " EN EL FICHERO Y " + in_case +
-                    " EN EL CASO");
+                   std::to_string(s_.case_number) + ": " + what + " " + in_file + " EN EL FICHERO Y " + in_case +
+                   " EN EL CASO");
   }
 
   [[noreturn]] void unexpected_line(const std::string& line, std::initializer_list<std::string_view> headings) const {
