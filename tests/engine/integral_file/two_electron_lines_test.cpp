@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -106,6 +109,30 @@ TEST(TwoElectronLines, ReadTheValueOfALineHoldingItsSerialsIndices) {
       {" 1 1 1 1  0.774600000000        ", 1, 0.7746},
   };
   for (const auto& c : cases) EXPECT_EQ(read_as_serial(c.line, c.serial), c.value) << c.line;
+}
+
+// Whatever the writer puts in the value field reads back, as the same field:
+// every finite double, subnormal ones and the largest too.
+TEST(TwoElectronLines, ReadBackEveryValueTheWriterWrites) {
+  std::mt19937_64 random(20002);
+  std::vector<double> values = {0.0, -0.0, 5e-324, -1e-320, 2.2250738585072014e-308, 1.7976931348623157e308, 0.1};
+  for (int k = 0; k < 50'000; ++k) {
+    const double value = std::bit_cast<double>(random());
+    if (std::isfinite(value)) values.push_back(value);
+  }
+  int refused = 0;
+  for (const double value : values) {
+    std::string line = " 1 1 1 1  " + std::string(general_field_width, ' ');
+    edit_general_18_12(value, line.data() + 10);
+    try {
+      std::string again(general_field_width, ' ');
+      edit_general_18_12(read_as_serial(line, 1), again.data());
+      EXPECT_EQ(again, line.substr(10)) << value;
+    } catch (const FieldError& error) {
+      if (++refused <= 5) ADD_FAILURE() << line << ": " << error.what();
+    }
+  }
+  EXPECT_EQ(refused, 0);
 }
 
 void expect_refused(std::string_view line, PackedIndex serial, const std::string& message) {
