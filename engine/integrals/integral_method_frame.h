@@ -5,9 +5,11 @@
 // a progress restored from the integral file carries a method is the
 // method's resume rule; the rules stand here side by side.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/case/case_kinds.h"
 #include "engine/case/case_storage.h"
+#include "engine/common/errors.h"
 #include "engine/integral_file/checkpoint.h"
 #include "engine/integrals/method_messages.h"
 #include "engine/text/text_file.h"
@@ -70,6 +72,11 @@ void run_integral_method(Method& method, CaseStorage& storage, IntegralProgress&
                          const CheckpointWriter& checkpoint, LineSink& console) {
   if (asks_single_integral(storage.single_integral_flag)) {
     method.single_integral();
+    // The last guard, after what the reader refuses: a value outside the
+    // arithmetic's range is no result.
+    if (!std::isfinite(storage.single_integral_value))
+      throw FatalStop(" EL VALOR DE LA INTEGRAL NO ES UN NUMERO FINITO (" + free_form_real(storage.single_integral_value) +
+                      ")");
     return;
   }
   constexpr ResumeRule rule = Method::resume_rule;

@@ -120,6 +120,9 @@ class TextFileReader {
   std::vector<std::int64_t> read_integers(std::size_t count);
   double read_real();
   std::int64_t read_integer();
+  // The values that the last free-form read of values skipped on its last
+  // line; none after any other read.
+  std::vector<std::string> values_left_on_line() const;
   char read_character();    // first character of the first word
   std::string read_word();  // the first blank-delimited word (commas belong to it)
 
