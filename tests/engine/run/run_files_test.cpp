@@ -94,8 +94,8 @@ TEST(RunFiles, ACaseFileCutByAFullDiskKeepsItsWholeLines) {
     ASSERT_NE(complete[limit - 1], '\n') << limit << ": the limit falls between lines";
     for (const std::string& name : test_support::names_in(alone.root() / "RESULT")) {
       // The run result file is written after the case file.
-      if (name != "1.RES" && name != "uno.RES")
-        ASSERT_LT(std::filesystem::file_size(alone.result(name)), limit) << name << " would fail first";
+      if (name == "1.RES" || name == "uno.RES") continue;
+      ASSERT_LT(std::filesystem::file_size(alone.result(name)), limit) << name << " would fail first";
     }
     ScratchFolder full;
     write_bytes(full.data("uno.dat"), one_case);
