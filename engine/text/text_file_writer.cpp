@@ -45,9 +45,17 @@ struct TextFileWriter::State {
         failure = last_system_error();
         // Of the line the failure cut, the file keeps nothing.
         const std::size_t line_end = std::string_view(buffer).substr(0, written).rfind('\n');
-        const std::uintmax_t whole_lines = passed_on + (line_end == std::string_view::npos ? 0 : line_end + 1);
+        const std::size_t whole_lines = line_end == std::string_view::npos ? 0 : line_end + 1;
         buffer.clear();
-        cut_to(whole_lines);
+        if (written == whole_lines) {
+          passed_on += written;
+        } else {
+          try {
+            cut_to(passed_on + whole_lines);
+          } catch (const FileError&) {
+            passed_on += written;  // the write's own failure is the one to report
+          }
+        }
       }
     }
     buffer.clear();
