@@ -28,6 +28,7 @@ PaginaFunciones::PaginaFunciones(ServiciosPortada& portada, QWidget* parent, QWi
   SSTab3 = new QTabWidget(this);
   SSTab3->setGeometry(rect_in_twips(60, 60, 9240, 5400));
   filas = new TablaFilasFb(portada, nullptr);
+  SSTab3->resize(SSTab3->width() + filas->ancho_extra(), SSTab3->height());
   datos = new DatosGeneralesFb(portada, *filas, nullptr);
   SSTab3->addTab(datos, "Datos Generales");
   SSTab3->addTab(filas, "Definición de las funciones de Base");
@@ -52,6 +53,7 @@ void PaginaFunciones::create_count_frame(QWidget* datos_generales) {
   textnfb->setAlignment(Qt::AlignRight);
   textnfb->setEnabled(false);
   textnfb->setGeometry(rect_in_twips(2580, 300, 600, 315));
+  platform_qt::grow_to_characters(*textnfb, 3);  // up to 100 functions
   sbfb = new platform_qt::StepArrows(frmfb);
   sbfb->setGeometry(rect_in_twips(3180, 270, 255, 375));
   auto* nota = new QLabel(

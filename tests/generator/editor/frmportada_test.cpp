@@ -17,6 +17,8 @@
 #include <memory>
 
 #include "generator/editor/carpetas.h"
+#include "generator/editor/pagina_funciones.h"
+#include "generator/editor/tabla_filas_fb.h"
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/scripted_services.h"
 
@@ -123,7 +125,8 @@ class Portada : public QObject {
   void loadPutsToolbarMenusAndColoursInTheirStartingState() {
     frmportada portada;
     QCOMPARE(portada.windowTitle(), QString("Generador de datos"));
-    QCOMPARE(portada.size(), QSize(634, 453));
+    // 9510 x 6795 twips, wider by what the basis-function rows need.
+    QCOMPARE(portada.size(), QSize(634 + portada.funciones->filas->ancho_extra(), 453));
     QStringList botones;
     for (int posicion = 1; posicion <= 20; ++posicion) {
       QAction* boton = portada.boton(posicion);
