@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 #include "generator/editor/filtros_teclado.h"
 #include "generator/editor/mdkalp.h"
@@ -117,6 +118,9 @@ void DatosGeneralesFb::create_polygonal_frame() {
   Upnpoli->set_buddy(Textnpoli, 1, 0, 4);
   upincrement = new platform_qt::StepArrows(frmpoli);
   upincrement->setGeometry(rect_in_twips(3360, 1440, 255, 375));
+  // The arrows stand right of their boxes, which may have grown.
+  for (const auto& [caja, flechas] : {std::pair<QWidget*, QWidget*>{Textnpoli, Upnpoli}, {textincrement, upincrement}})
+    flechas->move(std::max(flechas->x(), caja->geometry().right() + 1), flechas->y());
   upincrement->set_buddy(textincrement, 10, 0, 1001);
   connect(Upnpoli, &platform_qt::StepArrows::up, this, &DatosGeneralesFb::Upnpoli_UpClick);
   connect(Upnpoli, &platform_qt::StepArrows::down, this, &DatosGeneralesFb::Upnpoli_DownClick);

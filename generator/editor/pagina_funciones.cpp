@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 
 #include "generator/editor/codigo_angular.h"
 #include "generator/editor/datos_generales_fb.h"
@@ -56,6 +57,7 @@ void PaginaFunciones::create_count_frame(QWidget* datos_generales) {
   platform_qt::grow_to_characters(*textnfb, 3);  // up to 100 functions
   sbfb = new platform_qt::StepArrows(frmfb);
   sbfb->setGeometry(rect_in_twips(3180, 270, 255, 375));
+  sbfb->move(std::max(sbfb->x(), textnfb->geometry().right() + 1), sbfb->y());
   auto* nota = new QLabel(
       "El número máximo de funciones de base que podemos utilizar es de 100. Notar que las funciones de base no "
       "pertenecen a ningún núcleo, y pueden estar centradas en cualquier lugar del espacio.",

@@ -76,6 +76,7 @@ void PaginaNucleos::create_general_tab() {
   Textnnucleos->setEnabled(false);
   sbnnuc = new platform_qt::StepArrows(general);
   sbnnuc->setGeometry(rect_in_twips(2175, 240, 255, 375));
+  sbnnuc->move(std::max(sbnnuc->x(), Textnnucleos->geometry().right() + 1), sbnnuc->y());
   connect(sbnnuc, &platform_qt::StepArrows::up, this, &PaginaNucleos::sbnnuc_SpinUp);
   connect(sbnnuc, &platform_qt::StepArrows::down, this, &PaginaNucleos::sbnnuc_SpinDown);
   connect(Textnnucleos, &QLineEdit::textChanged, this, &PaginaNucleos::Textnnucleos_Change);
