@@ -280,10 +280,11 @@ class Portada : public QObject {
     QTest::addColumn<int>("posicion");
     QTest::addColumn<QString>("titulo");
     QTest::addColumn<QSize>("tamano");
-    // Unidades widens where its tables' texts need the room.
+    // Unidades widens where its tables' texts need the room, Purgue where
+    // its folder box needs it.
     QTest::addColumn<bool>("puede_ensancharse");
     QTest::newRow("Convert") << 7 << "Unidades" << QSize(543, 213) << true;
-    QTest::newRow("frmpurgue") << 9 << "Purgue" << QSize(456, 331) << false;
+    QTest::newRow("frmpurgue") << 9 << "Purgue" << QSize(456, 331) << true;
     QTest::newRow("frmvarias") << 15 << "Selección de múltiples ficheros de datos" << QSize(396, 265) << false;
     QTest::newRow("frmscan") << 16 << "Scan" << QSize(396, 265) << false;
     QTest::newRow("frmAbout") << 19 << "Acerca de Brelto" << QSize(344, 237) << false;

@@ -190,6 +190,8 @@ class TextBoxTest : public QObject {
     QWidget ventana;
     auto* caja = new platform_qt::TextBox(&ventana);
     caja->setGeometry(0, 0, 60, 24);
+    ventana.show();  // a hidden box hears of its resize only when shown
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
     caja->setText(largo);
     QCOMPARE(caja->toolTip(), largo);
     caja->setText("0.1");
