@@ -291,8 +291,12 @@ void LecturaPortada::aCancelOrABadFileChangesNothing() {
     QVERIFY(!malo.isEmpty());
     ruta = en_datos("malo.dat", malo);
   }
+  // The first file's data set counts as edited: its edits are given up.
+  servicios().message_box.expect(35, "El archivo de datos ha cambiado. ¿Deseas guardar los cambios?",
+                                 platform_qt::respuesta::no);
   servicios().message_box.expect(64, aviso.mid(3), platform_qt::respuesta::aceptar);
-  abre(ruta);
+  servicios().file_chooser.script.expect(mdkalp.dir_datos + " " + filtro_datos, ruta);
+  portada->abrefich_Click();
   QCOMPARE(editor(*portada), antes);
 }
 
