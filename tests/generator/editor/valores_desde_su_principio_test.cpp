@@ -55,7 +55,11 @@ class ValoresDesdeSuPrincipio : public QObject {
   generator_test::TestBench banco;
   std::unique_ptr<frmportada> portada;
 
+  // An opened data set counts as edited: opening over it gives it up.
   void abre(const QString& ruta) {
+    if (mdkalp.modificado)
+      banco.services().message_box.expect(35, "El archivo de datos ha cambiado. ¿Deseas guardar los cambios?",
+                                          platform_qt::respuesta::no);
     banco.services().file_chooser.script.expect(mdkalp.dir_datos + " " + filtro_datos, ruta);
     portada->abrefich_Click();
   }
