@@ -47,7 +47,9 @@ class NumericMethod {
   static constexpr ResumeRule resume_rule = numeric_resume_rule;
 
   NumericMethod(CaseStorage& storage, LineSink& console, const NumericIntegrators& integrators)
-      : console_(console), basis_(storage, compile_expressions(storage)), integration_{storage, basis_, context_, integrators} {
+      : console_(console),
+        basis_(storage, compile_expressions(storage)),
+        integration_{storage, basis_, context_, integrators, nullptr, nullptr, engine_thread_count()} {
     set_cutoff_coefficients(storage);
   }
 
