@@ -130,7 +130,7 @@ class StageTables {
       slots += static_cast<std::size_t>(std::max<std::int64_t>(0, SlotPlan::of(sampling_method(storage.integral_method), count).slots));
     const std::size_t entry_bytes = SlotNumberStream::entry_bytes + seen.size() * PairPoints::entry_bytes;
     if (slots * entry_bytes <= memory_budget) {
-      averages_ = std::make_unique<PairPointTables>(storage, counts, seen.size());
+      averages_ = std::make_unique<PairPointTables>(storage, counts, seen.size(), thread_count);
       tasks_ = std::move(tasks);
       return;
     }

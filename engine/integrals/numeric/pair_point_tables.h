@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/integrals/numeric/importance_sampling.h"
-#include "engine/integrals/numeric/slot_average.h"
+#include "engine/integrals/numeric/stretch_walker.h"
 #include "engine/integrals/numeric/table_arena.h"
 
 namespace kalp {
@@ -31,19 +31,22 @@ constexpr ElectronDimensions second_electron_dimensions{1, 4, 5};
 enum class Electron { first, second };
 
 // The numbers of the slots whose draws were not dropped (entries), for each
-// electron, drawn a window of entries at a time.
+// electron, drawn a window of entries at a time, in stretches of slots on
+// the engine's threads.
 class SlotNumberStream {
  public:
   SlotNumberStream(SamplingMethod method, int seed, std::int64_t point_count, char polygon_count);
 
-  // Replaces the window by the next entries, at most `entries` of them;
-  // false when the slots were used up before.
-  bool next_window(std::size_t entries);
+  // Replaces the window by the entries of the next whole stretches of
+  // slots, drawn on `threads` threads, until it holds `entries` of them
+  // (fewer than a stretch more) or the slots run out; false when they had
+  // run out before.
+  bool next_window(std::size_t entries, int threads);
 
   const std::vector<ElectronNumbers>& of(Electron electron) const { return electron == Electron::first ? first_ : second_; }
   std::size_t window_begin() const { return window_begin_; }
   std::size_t window_end() const { return window_begin_ + first_.size(); }
-  const SlotPlan& plan() const { return plan_; }
+  const SlotPlan& plan() const { return walker_.plan(); }
   // The entries before the end of block 1 and of block 2, once drawn.
   const std::optional<std::size_t>& first_block_end() const { return first_block_end_; }
   const std::optional<std::size_t>& second_block_end() const { return second_block_end_; }
@@ -52,10 +55,9 @@ class SlotNumberStream {
   static constexpr std::size_t entry_bytes = 2 * sizeof(ElectronNumbers);
 
  private:
-  SlotPlan plan_;
+  using Entry = std::pair<ElectronNumbers, ElectronNumbers>;
   char polygon_count_;
-  SamplingSequence sequence_;
-  std::int64_t slot_ = 0;  // slots drawn so far
+  StretchWalker<Entry> walker_;
   std::size_t window_begin_ = 0;
   std::vector<ElectronNumbers> first_, second_;
   std::optional<std::size_t> first_block_end_, second_block_end_;
@@ -120,8 +122,9 @@ class PairPointTables : public TwoElectronAverages {
  public:
   // Tables for the case's method, seed and polygon count, at each of the
   // point counts, with memory taken at once for tables_per_count of each.
+  // The numbers are drawn on thread_count threads.
   PairPointTables(const CaseStorage& storage, const std::vector<std::int64_t>& point_counts,
-                  std::size_t tables_per_count);
+                  std::size_t tables_per_count, int thread_count);
 
   bool holds(std::int64_t point_count) const override { return numbers_.count(point_count) != 0; }
   // Any thread may ask; one makes a missing table while the others wait.
@@ -167,6 +170,7 @@ class PairPointTables : public TwoElectronAverages {
   const SlotNumberStream& numbers(std::int64_t point_count);
   Entry& entry(const FunctionPair& pair, Electron electron, std::int64_t point_count);
 
+  int thread_count_;
   TableArena arena_;  // outlives the entries
   std::map<std::int64_t, Numbers> numbers_;
   std::mutex mutex_;

@@ -5,7 +5,7 @@
 
 #include "engine/common/constants.h"
 #include "engine/integrals/numeric/one_electron_integrand.h"
-#include "engine/integrals/numeric/slot_average.h"
+#include "engine/integrals/numeric/stretch_walker.h"
 
 namespace kalp {
 namespace {

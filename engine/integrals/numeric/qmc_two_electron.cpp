@@ -7,7 +7,7 @@
 #include "engine/integrals/numeric/one_electron_integrand.h"
 #include "engine/integrals/numeric/pair_point_tables.h"
 #include "engine/integrals/numeric/pair_sampling_cache.h"
-#include "engine/integrals/numeric/slot_average.h"
+#include "engine/integrals/numeric/stretch_walker.h"
 
 namespace kalp {
 namespace {

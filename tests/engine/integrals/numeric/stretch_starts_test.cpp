@@ -5,7 +5,7 @@
 #include <cstring>
 #include <functional>
 
-#include "engine/integrals/numeric/slot_average.h"
+#include "engine/integrals/numeric/stretch_walker.h"
 
 namespace kalp {
 namespace {
