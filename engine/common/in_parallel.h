@@ -2,7 +2,6 @@
 // Independent tasks shared out over threads.
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <mutex>
@@ -62,67 +61,6 @@ void in_parallel(std::size_t count, int threads, Task&& task) {
     if (workers > 1) start_threads(pool, workers - 1, work, fail);
     try {
       work(0);
-    } catch (...) {
-      fail(std::current_exception());
-    }
-  }
-  if (failure) std::rethrow_exception(failure);
-}
-
-// produce(t) for t = 0 .. count - 1 on at most `threads` threads, this one
-// among them, and consume(t) on this thread in the order of t, each once
-// its produce(t) has ended: while the next is not ready, this thread
-// produces the next t not yet taken, or waits for it. The first failure
-// stops what has not started and is rethrown here once every thread has
-// finished.
-template <class Produce, class Consume>
-void in_parallel_in_order(std::size_t count, int threads, Produce&& produce, Consume&& consume) {
-  std::atomic<std::size_t> next{0};
-  std::mutex mutex;
-  std::condition_variable produced;
-  std::vector<char> ready(count, 0);  // under the mutex
-  std::exception_ptr failure;
-  const auto fail = [&](std::exception_ptr what) {
-    {
-      const std::lock_guard lock(mutex);
-      if (!failure) failure = what;
-      next = count;
-    }
-    produced.notify_all();
-  };
-  const auto produce_one = [&](std::size_t t) {
-    produce(t);
-    {
-      const std::lock_guard lock(mutex);
-      ready[t] = 1;
-    }
-    produced.notify_all();
-  };
-  const auto work = [&](std::size_t) {
-    for (std::size_t t = next++; t < count; t = next++) produce_one(t);
-  };
-  // False once a failure stops the run.
-  const auto wait_for = [&](std::size_t c) {
-    for (;;) {
-      {
-        std::unique_lock lock(mutex);
-        if (failure) return false;
-        if (ready[c]) return true;
-      }
-      if (const std::size_t t = next++; t < count) {
-        produce_one(t);
-        continue;
-      }
-      std::unique_lock lock(mutex);
-      produced.wait(lock, [&] { return ready[c] || failure; });
-    }
-  };
-  {
-    std::vector<std::jthread> pool;
-    const std::size_t workers = std::min(count, static_cast<std::size_t>(std::max(threads, 1)));
-    if (workers > 1) start_threads(pool, workers - 1, work, fail);
-    try {
-      for (std::size_t c = 0; c < count && wait_for(c); ++c) consume(c);
     } catch (...) {
       fail(std::current_exception());
     }

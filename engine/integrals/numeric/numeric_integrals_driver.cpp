@@ -5,6 +5,7 @@
 
 #include "engine/case/case_kinds.h"
 #include "engine/common/thread_count.h"
+#include "engine/common/worker_pool.h"
 #include "engine/integrals/integral_method_frame.h"
 #include "engine/integrals/numeric/integral_by_method.h"
 #include "engine/integrals/numeric/numeric_one_electron.h"
@@ -49,7 +50,8 @@ class NumericMethod {
   NumericMethod(CaseStorage& storage, LineSink& console, const NumericIntegrators& integrators)
       : console_(console),
         basis_(storage, compile_expressions(storage)),
-        integration_{storage, basis_, context_, integrators, nullptr, nullptr, engine_thread_count()} {
+        workers_(engine_thread_count()),
+        integration_{storage, basis_, context_, integrators, nullptr, nullptr, &workers_} {
     set_cutoff_coefficients(storage);
   }
 
@@ -94,6 +96,7 @@ class NumericMethod {
  private:
   LineSink& console_;
   const NumericBasis basis_;
+  WorkerPool workers_;
   NumericContext context_;
   NumericIntegration integration_;
 };

@@ -130,13 +130,14 @@ class StageTables {
       slots += static_cast<std::size_t>(std::max<std::int64_t>(0, SlotPlan::of(sampling_method(storage.integral_method), count).slots));
     const std::size_t entry_bytes = SlotNumberStream::entry_bytes + seen.size() * PairPoints::entry_bytes;
     if (slots * entry_bytes <= memory_budget) {
-      averages_ = std::make_unique<PairPointTables>(storage, counts, seen.size(), thread_count);
+      averages_ = std::make_unique<PairPointTables>(storage, counts, seen.size(), integration.workers);
       tasks_ = std::move(tasks);
       return;
     }
     NumericContext context;
     context.current_operator_letter = 'J';
-    const NumericIntegration own{integration.storage, integration.basis, context, integration.integrators};
+    const NumericIntegration own{integration.storage, integration.basis, context, integration.integrators, nullptr, nullptr,
+                                 integration.workers};
     try {
       averages_ = std::make_unique<WindowedAverages>(own, samplings, integrals, counts,
                                                      std::max<std::size_t>(memory_budget / entry_bytes, 1024),

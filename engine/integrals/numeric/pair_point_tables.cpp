@@ -13,7 +13,7 @@ namespace kalp {
 SlotNumberStream::SlotNumberStream(SamplingMethod method, int seed, std::int64_t point_count, char polygon_count)
     : polygon_count_(polygon_count), walker_(method, seed, point_count, 6) {}
 
-bool SlotNumberStream::next_window(std::size_t entries, int threads) {
+bool SlotNumberStream::next_window(std::size_t entries, WorkerPool* pool) {
   if (walker_.done()) return false;
   window_begin_ += first_.size();
   first_.clear();
@@ -37,7 +37,7 @@ bool SlotNumberStream::next_window(std::size_t entries, int threads) {
     const std::size_t missing = entries - first_.size();
     const auto length = static_cast<std::size_t>(StretchWalker<Entry>::length);
     const auto stretches = static_cast<std::int64_t>(std::min<std::size_t>(missing / length + 1, StretchStarts::window_stretches));
-    walker_.walk_window(threads, stretches, slot, take);
+    walker_.walk_window(pool, stretches, slot, take);
   }
   return true;
 }
@@ -149,8 +149,8 @@ std::size_t table_bytes(SamplingMethod method, const std::vector<std::int64_t>& 
 }  // namespace
 
 PairPointTables::PairPointTables(const CaseStorage& storage, const std::vector<std::int64_t>& point_counts,
-                                 std::size_t tables_per_count, int thread_count)
-    : thread_count_(thread_count),
+                                 std::size_t tables_per_count, WorkerPool* pool)
+    : pool_(pool),
       arena_(table_bytes(sampling_method(storage.integral_method), point_counts, tables_per_count)) {
   const SamplingMethod method = sampling_method(storage.integral_method);
   for (const std::int64_t count : point_counts)
@@ -162,7 +162,7 @@ const SlotNumberStream& PairPointTables::numbers(std::int64_t point_count) {
   if (!numbers.drawn.load(std::memory_order_acquire)) {
     const std::lock_guard lock(numbers.drawing);
     if (!numbers.drawn.load(std::memory_order_relaxed)) {
-      numbers.stream.next_window(std::numeric_limits<std::size_t>::max(), thread_count_);
+      numbers.stream.next_window(std::numeric_limits<std::size_t>::max(), pool_);
       numbers.drawn.store(true, std::memory_order_release);
     }
   }

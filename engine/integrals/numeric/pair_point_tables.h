@@ -38,10 +38,10 @@ class SlotNumberStream {
   SlotNumberStream(SamplingMethod method, int seed, std::int64_t point_count, char polygon_count);
 
   // Replaces the window by the entries of the next whole stretches of
-  // slots, drawn on `threads` threads, until it holds `entries` of them
-  // (fewer than a stretch more) or the slots run out; false when they had
-  // run out before.
-  bool next_window(std::size_t entries, int threads);
+  // slots, drawn on this thread and the pool's, until it holds `entries`
+  // of them (fewer than a stretch more) or the slots run out; false when
+  // they had run out before.
+  bool next_window(std::size_t entries, WorkerPool* pool);
 
   const std::vector<ElectronNumbers>& of(Electron electron) const { return electron == Electron::first ? first_ : second_; }
   std::size_t window_begin() const { return window_begin_; }
@@ -122,9 +122,9 @@ class PairPointTables : public TwoElectronAverages {
  public:
   // Tables for the case's method, seed and polygon count, at each of the
   // point counts, with memory taken at once for tables_per_count of each.
-  // The numbers are drawn on thread_count threads.
+  // The numbers are drawn with the pool's threads.
   PairPointTables(const CaseStorage& storage, const std::vector<std::int64_t>& point_counts,
-                  std::size_t tables_per_count, int thread_count);
+                  std::size_t tables_per_count, WorkerPool* pool);
 
   bool holds(std::int64_t point_count) const override { return numbers_.count(point_count) != 0; }
   // Any thread may ask; one makes a missing table while the others wait.
@@ -170,7 +170,7 @@ class PairPointTables : public TwoElectronAverages {
   const SlotNumberStream& numbers(std::int64_t point_count);
   Entry& entry(const FunctionPair& pair, Electron electron, std::int64_t point_count);
 
-  int thread_count_;
+  WorkerPool* pool_;
   TableArena arena_;  // outlives the entries
   std::map<std::int64_t, Numbers> numbers_;
   std::mutex mutex_;

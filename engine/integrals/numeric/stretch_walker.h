@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/common/in_parallel.h"
+#include "engine/common/worker_pool.h"
 #include "engine/integrals/numeric/slot_average.h"
 #include "engine/integrals/numeric/stretch_starts.h"
 
@@ -45,10 +45,10 @@ class StretchWalker {
   bool done() const { return next_ >= stretch_count_; }
 
   // Walks the next stretches, at most `most` of them and none beyond the
-  // current window of stretch starts, on `threads` threads, and gives each
-  // to take() on this thread in turn.
+  // current window of stretch starts, on this thread and the pool's, and
+  // gives each to take() on this thread in turn.
   template <class Slot, class Take>
-  void walk_window(int threads, std::int64_t most, Slot&& slot, Take&& take) {
+  void walk_window(WorkerPool* pool, std::int64_t most, Slot&& slot, Take&& take) {
     if (done()) return;
     const std::int64_t window = next_ / StretchStarts::window_stretches;
     starts_.move_to_window(window);
@@ -57,7 +57,7 @@ class StretchWalker {
         std::min({stretch_count_, (window + 1) * StretchStarts::window_stretches, first + std::max<std::int64_t>(most, 1)});
     stretches_.resize(static_cast<std::size_t>(end - first));
     in_parallel_in_order(
-        stretches_.size(), threads,
+        pool, stretches_.size(),
         [&](std::size_t t) { walk(stretches_[t], first + static_cast<std::int64_t>(t), starts_.start(first + static_cast<std::int64_t>(t)), slot); },
         [&](std::size_t t) {
           StretchValues<Value>& stretch = stretches_[t];
@@ -97,8 +97,8 @@ class StretchWalker {
 // The average of slot() over the slots of one integral, its values taken
 // into the running mean in the order of the slots.
 template <class Slot>
-SlotAverage average_over_slots(SamplingMethod method, int seed, std::int64_t point_count, int dimensions, int threads,
-                               Slot&& slot) {
+SlotAverage average_over_slots(SamplingMethod method, int seed, std::int64_t point_count, int dimensions,
+                               WorkerPool* pool, Slot&& slot) {
   StretchWalker<double> walker(method, seed, point_count, dimensions);
   RunningMean mean;
   std::array<double, 2> block_means{};
@@ -111,7 +111,7 @@ SlotAverage average_over_slots(SamplingMethod method, int seed, std::int64_t poi
       }
     for (; taken < stretch.values.size(); ++taken) mean.add(stretch.values[taken]);
   };
-  while (!walker.done()) walker.walk_window(threads, StretchStarts::window_stretches, slot, take);
+  while (!walker.done()) walker.walk_window(pool, StretchStarts::window_stretches, slot, take);
   return walker.plan().average(mean.value(), block_means[0], block_means[1]);
 }
 

@@ -40,7 +40,7 @@ WindowedAverages::WindowedAverages(const NumericIntegration& integration, PairSa
     SlotNumberStream stream(sampling_method(storage.integral_method), storage.sequence_seed, count,
                             sampling_polygon_count(storage));
     std::vector<PairProductMean> means(integrals.size());
-    while (stream.next_window(window_entries, thread_count)) {
+    while (stream.next_window(window_entries, integration.workers)) {
       in_parallel(tables.size(), thread_count, [&](std::size_t t) {
         Table& table = tables[t];
         table.points.tabulate(integration, table.pair, *table.sampling, stream.of(table.electron));

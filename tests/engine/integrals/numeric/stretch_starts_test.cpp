@@ -71,10 +71,12 @@ TEST(StretchAverages, SameBitsAsThePlainWalkOnAnyThreadCount) {
     for (const std::int64_t points : {9, 2049, 20'000, 140'007})
       for (const auto& [name, slot] : {std::pair{"every slot", every_slot}, std::pair{"dropping", dropping}}) {
         const SlotAverage plain = plain_average(method, 2, points, slot);
-        for (const int threads : {1, 2, 8})
-          EXPECT_TRUE(same_bits(average_over_slots(method, 2, points, 3, threads, slot), plain))
+        for (const int threads : {1, 2, 8}) {
+          WorkerPool pool(threads);
+          EXPECT_TRUE(same_bits(average_over_slots(method, 2, points, 3, &pool, slot), plain))
               << name << ", method " << static_cast<int>(method) << ", " << points << " points, " << threads
               << " threads";
+        }
       }
 }
 
