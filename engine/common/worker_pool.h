@@ -1,48 +1,35 @@
 #pragma once
-// Threads kept for the engine's short parallel loops: a loop pays neither
-// for starting threads nor, at its end, for waiting on a thread that was
-// still asleep and took no part.
+// The threads of the engine's short parallel loops, started for each loop
+// and ended with it, so that no stack is held between loops (the
+// two-electron stage and a tight address space need that memory).
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
-#include <cstdint>
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace kalp {
 
 class WorkerPool {
  public:
-  // threads - 1 workers beside the thread that runs the loops (fewer where
-  // the system starts fewer).
-  explicit WorkerPool(int threads);
-  ~WorkerPool();
+  // threads - 1 helpers beside the thread that runs a loop (fewer where the
+  // system starts fewer).
+  explicit WorkerPool(int threads) : threads_(threads) {}
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
-  // here() on this thread and helper() on every worker that wakes before
-  // here() has returned; returns once here() and every helper() begun have
-  // ended. helper() must end when the work is shared out. The first
+  // here() on this thread and helper() on at most `helpers` helpers;
+  // returns once all have ended. helper() must end when the work is shared out. The first
   // failure of a helper() is rethrown here after one of here(). While
-  // another run goes on (from another thread, or from inside a helper), the
-  // workers are taken: here() runs alone.
-  void run(const std::function<void()>& helper, const std::function<void()>& here);
+  // another run goes on (from another thread, or from inside a helper),
+  // here() runs alone.
+  void run(std::size_t helpers, const std::function<void()>& helper, const std::function<void()>& here);
 
  private:
-  void serve();
-
+  int threads_;
   std::mutex busy_;  // held by the run in progress
-  std::mutex mutex_;
-  std::condition_variable wake_, left_;
-  const std::function<void()>* helper_ = nullptr;  // open to workers while set
-  std::uint64_t generation_ = 0;
-  int inside_ = 0;
-  bool stopping_ = false;
-  std::exception_ptr failure_;
-  std::vector<std::jthread> threads_;
 };
 
 // produce(t) for t = 0 .. count - 1 on this thread and the pool's workers
@@ -104,8 +91,8 @@ void in_parallel_in_order(WorkerPool* pool, std::size_t count, Produce&& produce
       fail(std::current_exception());
     }
   };
-  if (pool)
-    pool->run(helper, here);
+  if (pool && count > 1)
+    pool->run(count - 1, helper, here);
   else
     here();
   if (failure) std::rethrow_exception(failure);

@@ -50,7 +50,6 @@ class NumericMethod {
   NumericMethod(CaseStorage& storage, LineSink& console, const NumericIntegrators& integrators)
       : console_(console),
         basis_(storage, compile_expressions(storage)),
-        workers_(engine_thread_count()),
         integration_{storage, basis_, context_, integrators, nullptr, nullptr, &workers_} {
     set_cutoff_coefficients(storage);
   }
@@ -95,8 +94,8 @@ class NumericMethod {
 
  private:
   LineSink& console_;
+  WorkerPool workers_{engine_thread_count()};  // share out the points of one integral at a time
   const NumericBasis basis_;
-  WorkerPool workers_;
   NumericContext context_;
   NumericIntegration integration_;
 };

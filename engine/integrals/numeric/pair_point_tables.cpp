@@ -149,28 +149,27 @@ std::size_t table_bytes(SamplingMethod method, const std::vector<std::int64_t>& 
 }  // namespace
 
 PairPointTables::PairPointTables(const CaseStorage& storage, const std::vector<std::int64_t>& point_counts,
-                                 std::size_t tables_per_count, WorkerPool* pool)
-    : pool_(pool),
-      arena_(table_bytes(sampling_method(storage.integral_method), point_counts, tables_per_count)) {
+                                 std::size_t tables_per_count)
+    : arena_(table_bytes(sampling_method(storage.integral_method), point_counts, tables_per_count)) {
   const SamplingMethod method = sampling_method(storage.integral_method);
   for (const std::int64_t count : point_counts)
     numbers_.try_emplace(count, SlotNumberStream(method, storage.sequence_seed, count, sampling_polygon_count(storage)));
 }
 
-const SlotNumberStream& PairPointTables::numbers(std::int64_t point_count) {
+const SlotNumberStream& PairPointTables::numbers(std::int64_t point_count, WorkerPool* pool) {
   Numbers& numbers = numbers_.at(point_count);
   if (!numbers.drawn.load(std::memory_order_acquire)) {
     const std::lock_guard lock(numbers.drawing);
     if (!numbers.drawn.load(std::memory_order_relaxed)) {
-      numbers.stream.next_window(std::numeric_limits<std::size_t>::max(), pool_);
+      numbers.stream.next_window(std::numeric_limits<std::size_t>::max(), pool);
       numbers.drawn.store(true, std::memory_order_release);
     }
   }
   return numbers.stream;
 }
 
-void PairPointTables::draw_numbers() {
-  for (const auto& [count, numbers] : numbers_) this->numbers(count);
+void PairPointTables::draw_numbers(WorkerPool* pool) {
+  for (const auto& [count, numbers] : numbers_) this->numbers(count, pool);
 }
 
 PairPointTables::Entry& PairPointTables::entry(const FunctionPair& pair, Electron electron, std::int64_t point_count) {

@@ -122,9 +122,8 @@ class PairPointTables : public TwoElectronAverages {
  public:
   // Tables for the case's method, seed and polygon count, at each of the
   // point counts, with memory taken at once for tables_per_count of each.
-  // The numbers are drawn with the pool's threads.
   PairPointTables(const CaseStorage& storage, const std::vector<std::int64_t>& point_counts,
-                  std::size_t tables_per_count, WorkerPool* pool);
+                  std::size_t tables_per_count);
 
   bool holds(std::int64_t point_count) const override { return numbers_.count(point_count) != 0; }
   // Any thread may ask; one makes a missing table while the others wait.
@@ -146,8 +145,9 @@ class PairPointTables : public TwoElectronAverages {
   // thread that draws them: a table's memory, taken and touched (on some
   // machines a first touch costs more than filling the table).
   void prepare_storage(const FunctionPair& pair, Electron electron, std::int64_t point_count);
-  // Draws the numbers of every count, if no thread did yet.
-  void draw_numbers();
+  // Draws the numbers of every count, if no thread did yet, with the
+  // pool's threads.
+  void draw_numbers(WorkerPool* pool);
 
  private:
   // Made once, by the first thread that asks, under the mutex; a failure
@@ -167,10 +167,9 @@ class PairPointTables : public TwoElectronAverages {
     PairPoints points;
   };
 
-  const SlotNumberStream& numbers(std::int64_t point_count);
+  const SlotNumberStream& numbers(std::int64_t point_count, WorkerPool* pool = nullptr);
   Entry& entry(const FunctionPair& pair, Electron electron, std::int64_t point_count);
 
-  WorkerPool* pool_;
   TableArena arena_;  // outlives the entries
   std::map<std::int64_t, Numbers> numbers_;
   std::mutex mutex_;

@@ -103,9 +103,13 @@ void SubtractiveGenerator::run_ahead(const SubtractiveJump& jump, int& seed) {
   first_ = static_cast<int>((first_ + (jump.draws_ - 1) % static_cast<std::int64_t>(lag) + lag) % lag) + 1;
   second_ = (first_ + 30) % static_cast<int>(lag) + 1;
   for (std::size_t j = 0; j < lag; ++j) {
-    std::int64_t value = 0;
-    for (std::size_t i = 0; i < lag; ++i) value = (value + jump.coefficients_[i] * x[i + j]) % modulus;
-    table_[(static_cast<std::size_t>(first_) + j) % lag + 1] = value;
+    // Sixteen products below 10^18 and a remainder stay below 2^64.
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < lag; ++i) {
+      value += static_cast<std::uint64_t>(jump.coefficients_[i]) * static_cast<std::uint64_t>(x[i + j]);
+      if (i % 16 == 15) value %= modulus;
+    }
+    table_[(static_cast<std::size_t>(first_) + j) % lag + 1] = static_cast<std::int64_t>(value % modulus);
   }
 }
 
