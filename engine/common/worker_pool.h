@@ -1,6 +1,6 @@
 #pragma once
 // The threads of the engine's short parallel loops, started for each loop
-// and ended with it, so that no stack is held between loops (the
+// and ending with it, so that no stack is held between loops (the
 // two-electron stage and a tight address space need that memory).
 #include <atomic>
 #include <condition_variable>
@@ -21,7 +21,8 @@ class WorkerPool {
   WorkerPool& operator=(const WorkerPool&) = delete;
 
   // here() on this thread and helper() on at most `helpers` helpers;
-  // returns once all have ended. helper() must end when the work is shared out. The first
+  // returns once here() and every helper() begun have ended; a helper that
+  // starts later leaves at once. helper() must end when the work is shared out. The first
   // failure of a helper() is rethrown here after one of here(). While
   // another run goes on (from another thread, or from inside a helper),
   // here() runs alone.
