@@ -3,7 +3,8 @@
 # same benchmark built on the engine of a baseline commit, and, where psi4
 # is installed, psi4 on the same molecule and contracted basis.
 #
-# The baseline is built from `git archive` in a folder of its own, with this
+# The baseline is built from `git archive` in a folder of its own
+# (bench/baseline_build.sh), with this
 # tree's bench/gaussian_benchmark.cpp in place of its own, so that both time
 # the same road. The two run in turn in the same session; the script prints
 # both tables, the ratio of the integrals' CPU seconds (which the load of a
@@ -34,19 +35,7 @@ bench_options=()
 [ -n "${CONVERGENCE:-}" ] && bench_options+=(--convergence "$CONVERGENCE")
 
 if [ "$baseline" != none ]; then
-  ab=$build/gaussian_ab
-  if [ "$(cat "$ab/commit" 2>/dev/null)" != "$baseline" ]; then
-    rm -rf "$ab"
-    mkdir -p "$ab/baseline-source"
-    git archive "$baseline" | tar -x -C "$ab/baseline-source"
-    cmake -S "$ab/baseline-source" -B "$ab/baseline" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG" -DBUILD_TESTING=OFF >/dev/null
-    echo "$baseline" >"$ab/commit"
-  fi
-  cmp -s bench/gaussian_benchmark.cpp "$ab/baseline-source/bench/gaussian_benchmark.cpp" ||
-    cp bench/gaussian_benchmark.cpp "$ab/baseline-source/bench/gaussian_benchmark.cpp"
-  cmake --build "$ab/baseline" --target bench_gaussian_benchmark -j "${JOBS:-3}" >/dev/null
-  baseline_bench=$ab/baseline/bench_gaussian_benchmark
+  baseline_bench=$(bench/baseline_build.sh "$baseline" "$build/gaussian_ab" bench_gaussian_benchmark bench/gaussian_benchmark.cpp)
 fi
 
 work=$(mktemp -d)
