@@ -249,6 +249,23 @@ TEST(AtomicIntegralsDriver, AcceptsFunctionBelowItsLWhereNoTwoElectronFormNeedsI
   EXPECT_GT(coulomb.storage.single_integral_value, 0.0);
 }
 
+// The radial closed form holds up to the multipole order k = n + n' + 1 of
+// each charge distribution. An s and a 2p, both R^0 exp(-R), give (12|12)
+// through k = 1 alone, at that bound: with the real harmonics' product rule
+// and both radial constants 2 it is (1/3) 2^4 J, where
+// J = int int R1^2 R2^2 exp(-2 R1 - 2 R2) r< / r>^2 = 2 (1/2) 3! / 4^4 = 3/128,
+// so 1/8. (22|22) needs k = 2, one past the bound, and is refused.
+TEST(AtomicIntegralsDriver, TakesTheMultipoleOrderUpToItsBound) {
+  const std::vector<AtomFunction> basis{{0, 1.0, 0}, {0, 1.0, 3}};
+  CaseStorage at_bound = atom_case(1.0, basis, 2);
+  at_bound.single_integral_flag = 'S';
+  at_bound.single_integral_letter = 'J';
+  at_bound.single_integral_indices = {1, 2, 1, 2};
+  DriverRun run(std::move(at_bound));
+  ASSERT_NO_THROW(run.run());
+  EXPECT_NEAR(run.storage.single_integral_value, 0.125, 1e-14);
+}
+
 TEST(AtomicIntegralsDriver, RefusesSingleIntegralsWithoutClosedFormOrFunction) {
   const std::vector<AtomFunction> basis{{0, 1.0, 0}, {0, 1.0, 3}};
   auto ask = [](char letter, std::array<int, 4> indices) {
