@@ -132,7 +132,7 @@ TEST(GaussianPeer, OneElectronMatricesOfAMoleculeAgreeWithPsi4) {
                                                              : storage.dipole_z_matrix;
     for (std::size_t i = 0; i < peer.lower.size(); ++i)
       for (std::size_t j = 0; j <= i; ++j)
-        EXPECT_NEAR(mine(static_cast<int>(i + 1), static_cast<int>(j + 1)), peer.lower[i][j], 1e-10)
+        EXPECT_NEAR(mine(static_cast<int>(i + 1), static_cast<int>(j + 1)), peer.lower[i][j], 1e-12)  // measured 1.4e-14
             << peer.letter << "(" << i + 1 << ", " << j + 1 << ")";
   }
 }
