@@ -80,9 +80,9 @@ TEST(Properties, DipoleAndChargeTableOfAMoleculeOffEveryAxis) {
   };
   const auto first = std::find(case_file.lines.begin(), case_file.lines.end(), expected.front());
   ASSERT_NE(first, case_file.lines.end());
-  const std::vector<std::string> written(first, first + std::min<std::ptrdiff_t>(case_file.lines.end() - first,
-                                                                                  static_cast<std::ptrdiff_t>(expected.size())));
-  EXPECT_EQ(written, expected);
+  const auto length = static_cast<std::ptrdiff_t>(expected.size());
+  ASSERT_GE(case_file.lines.end() - first, length);
+  EXPECT_EQ(std::vector<std::string>(first, first + length), expected);
 }
 
 }  // namespace

@@ -27,15 +27,16 @@ CaseStorage d_f_p_on_three_centres() {
   for (int code = 4; code <= 8; ++code) functions.push_back({2, 1.4, 0, code, A});
   for (int code = 9; code <= 15; ++code) functions.push_back({3, 1.5, 0, code, B});
   for (int code = 1; code <= 3; ++code) functions.push_back({1, 1.3, 0, code, C});
-  return test_support::molecule_case({{1, A[0], A[1], A[2], 2.0}, {2, B[0], B[1], B[2], 2.0}, {3, C[0], C[1], C[2], 2.0}},
-                                     functions, 1, 2);
+  return test_support::molecule_case(
+      {{1, A[0], A[1], A[2], 2.0}, {2, B[0], B[1], B[2], 2.0}, {3, C[0], C[1], C[2], 2.0}}, functions, 1, 2);
 }
 
 TEST(GaussianPeer, TwoElectronIntegralsOverDAndFOnThreeCentresAgreeWithPsi4) {
   CaseStorage storage = d_f_p_on_three_centres();
   IntegralProgress progress;
   test_support::RecordingSink console;
-  gaussian_integrals_driver(storage, progress, [](const IntegralProgress&) {}, console, GaussianCountRule::as_given);
+  gaussian_integrals_driver(
+      storage, progress, [](const IntegralProgress&) {}, console, GaussianCountRule::as_given);
 
   std::ifstream table(PROJECT_SOURCE_DIR "/tests/engine/integrals/gaussian/psi4_two_electron_d_f.txt");
   ASSERT_TRUE(table) << "the psi4 table is missing";
