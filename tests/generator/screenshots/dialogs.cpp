@@ -61,8 +61,8 @@ QPoint frame_position(const QWidget& window) {
 // Whether the window is framed and Qt has the position the X server has:
 // the window manager has placed it, and Qt has taken its answer.
 bool placed(const QWidget& window) {
-  return framed(window) &&
-         QTest::qWaitFor([&window] { return frame_position(window) == window.geometry().topLeft(); }, window_manager_answer);
+  return framed(window) && QTest::qWaitFor([&window] { return frame_position(window) == window.geometry().topLeft(); },
+                                           window_manager_answer);
 }
 
 void pointer(const QStringList& actions) { x_tool_output("xdotool", actions); }
