@@ -10,7 +10,7 @@ scripts/install-packages.sh format
 
 base=${1:-}
 if [ -z "$base" ]; then
-  base=$(git merge-base HEAD main 2>/dev/null || true)
+  base=$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null || true)
   if [ -z "$base" ] || [ "$base" = "$(git rev-parse HEAD)" ]; then
     base=$(git rev-parse --verify -q HEAD~1 || git hash-object -t tree /dev/null)
   fi
