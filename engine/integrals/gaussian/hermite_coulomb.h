@@ -60,7 +60,7 @@ template <class Lanes>
 KALP_LANES_INLINE void HermiteCoulomb::compute(const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale,
                                                Lanes* r) const {
   const Lanes T = alpha * (PQ[0] * PQ[0] + PQ[1] * PQ[1] + PQ[2] * PQ[2]);
-  std::array<Lanes, 17> F;
+  BoysValuesOf<Lanes> F;
   boys_f0_to_fn(T, std::span<Lanes>(F.data(), static_cast<std::size_t>(L_ + 1)));
   Lanes power = scale;
   for (std::size_t n = 0; n <= static_cast<std::size_t>(L_); ++n, power *= -2.0 * alpha) r[start_[n]] = power * F[n];
