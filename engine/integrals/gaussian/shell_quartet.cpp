@@ -152,11 +152,40 @@ KALP_LANES_INLINE void add_ket_terms(const std::vector<HermitePlace>& places, co
   }
 }
 
-// A ket primitive pair that passes the screening against the bra's, with
-// its prefactor.
-struct KeptKet {
-  std::size_t q;
-  double W;
+// The ket's primitive pairs, each quantity of theirs side by side, so that
+// four pairs load into lanes at once.
+struct KetColumns {
+  std::vector<double> p, prefactor;
+  std::array<std::vector<double>, 3> P;
+};
+
+KetColumns ket_columns(const ShellPair& ket) {
+  KetColumns columns;
+  for (const PrimitivePair& Q : ket.primitives) {
+    columns.p.push_back(Q.p);
+    columns.prefactor.push_back(Q.prefactor);
+    for (std::size_t x = 0; x < 3; ++x) columns.P[x].push_back(Q.P[x]);
+  }
+  return columns;
+}
+
+// The ket pairs that pass the screening against one bra pair, side by side,
+// with their prefactors; past the last of them, copies of it with weight 0
+// up to a whole number of lane groups.
+struct KeptKets {
+  std::size_t count = 0;
+  std::vector<std::size_t> q;
+  std::vector<double> W, p;
+  std::array<std::vector<double>, 3> P;
+
+  explicit KeptKets(std::size_t ket_pairs)
+      : q(ket_pairs + lane_count), W(q.size()), p(q.size()), P{W, W, W} {}
+  void keep(const KetColumns& ket, std::size_t at, std::size_t pair, double weight) {
+    q[at] = pair;
+    W[at] = weight;
+    p[at] = ket.p[pair];
+    for (std::size_t x = 0; x < 3; ++x) P[x][at] = ket.P[x][pair];
+  }
 };
 
 // Bra pairs from this one on are screened against every ket pair (both
@@ -169,21 +198,43 @@ std::size_t bra_pairs_in_reach(const ShellPair& bra, const ShellPair& ket, doubl
   return p;
 }
 
-// The ket pairs not screened against the bra's pair P, in `kept`.
-void keep_ket_pairs(const PrimitivePair& P, const ShellPair& ket, double screening_threshold,
-                    std::vector<KeptKet>& kept) {
+template <class Lanes>
+KALP_LANES_INLINE Lanes lanes_sqrt(const Lanes& x) {
+  Lanes root;
+  for (std::size_t lane = 0; lane < lane_count; ++lane) root.set(lane, std::sqrt(x[lane]));
+  return root;
+}
+
+// The ket pairs within the bound of the bra's pair P whose prefactor
+// 2 pi^(5/2) K_ab K_cd / (p q sqrt(p + q)) reaches the threshold, the
+// prefactors four at a time.
+template <class Lanes>
+KALP_LANES_INLINE void keep_ket_pairs(const PrimitivePair& P, const ShellPair& ket, const KetColumns& columns,
+                                      double screening_threshold, KeptKets& kept) {
   const double limit = screening_threshold * bound_margin;
-  kept.clear();
-  for (std::size_t q = 0; q < ket.primitives.size(); ++q) {
-    const PrimitivePair& Q = ket.primitives[q];
-    if (P.bound * Q.bound < limit) break;
-    const double W = prefactor(P, Q);
-    if (std::fabs(W) >= screening_threshold) kept.push_back({q, W});
+  std::size_t in_reach = 0;
+  while (in_reach < ket.primitives.size() && P.bound * ket.primitives[in_reach].bound >= limit) ++in_reach;
+  const Lanes p(P.p), scaled_prefactor(two_pi_to_five_halves * P.prefactor);
+  std::size_t count = 0;
+  std::size_t q = 0;
+  for (; q + lane_count <= in_reach; q += lane_count) {
+    const Lanes q_exponent = load_lanes<Lanes>(&columns.p[q]);
+    const Lanes W = scaled_prefactor * load_lanes<Lanes>(&columns.prefactor[q]) /
+                    (p * q_exponent * lanes_sqrt(p + q_exponent));
+    for (std::size_t lane = 0; lane < lane_count; ++lane)
+      if (std::fabs(W[lane]) >= screening_threshold) kept.keep(columns, count++, q + lane, W[lane]);
   }
+  for (; q < in_reach; ++q) {
+    const double W = prefactor(P, ket.primitives[q]);
+    if (std::fabs(W) >= screening_threshold) kept.keep(columns, count++, q, W);
+  }
+  kept.count = count;
+  if (count == 0) return;
+  for (std::size_t pad = count; pad % lane_count != 0; ++pad) kept.keep(columns, pad, kept.q[count - 1], 0.0);
 }
 
 // Four kept ket pairs from `first` side by side, each against the bra's
-// pair P; a lane past the last kept pair repeats it with weight 0.
+// pair P.
 template <class Lanes>
 struct KetLanes {
   Lanes q, W;
@@ -192,18 +243,13 @@ struct KetLanes {
 };
 
 template <class Lanes>
-KALP_LANES_INLINE KetLanes<Lanes> ket_lanes(const PrimitivePair& P, const ShellPair& ket,
-                                            const std::vector<KeptKet>& kept, std::size_t first) {
+KALP_LANES_INLINE KetLanes<Lanes> ket_lanes(const PrimitivePair& P, const ShellPair& ket, const KeptKets& kept,
+                                            std::size_t first) {
   KetLanes<Lanes> lanes;
-  for (std::size_t lane = 0; lane < lane_count; ++lane) {
-    const KeptKet& k = kept[std::min(first + lane, kept.size() - 1)];
-    const PrimitivePair& Q = ket.primitives[k.q];
-    lanes.E[lane] = ket.values_of(k.q);
-    lanes.q.set(lane, Q.p);
-    lanes.W.set(lane, first + lane < kept.size() ? k.W : 0.0);
-    const std::array<double, 3> PQ_lane = separation(P, Q);
-    for (std::size_t x = 0; x < 3; ++x) lanes.PQ[x].set(lane, PQ_lane[x]);
-  }
+  lanes.q = load_lanes<Lanes>(&kept.p[first]);
+  lanes.W = load_lanes<Lanes>(&kept.W[first]);
+  for (std::size_t x = 0; x < 3; ++x) lanes.PQ[x] = Lanes(P.P[x]) - load_lanes<Lanes>(&kept.P[x][first]);
+  for (std::size_t lane = 0; lane < lane_count; ++lane) lanes.E[lane] = ket.values_of(kept.q[first + lane]);
   return lanes;
 }
 
@@ -244,16 +290,17 @@ KALP_LANES_INLINE std::vector<double> general_ket_integrals(const ShellPair& bra
   std::vector<double> transferred(bra.transferred() * ket_functions, 0.0);
   std::vector<Lanes> X(ket_functions * bra_used), factors(ket_places);
   std::vector<double> X_summed(X.size());
-  std::vector<KeptKet> kept;
+  const KetColumns columns = ket_columns(ket);
+  KeptKets kept(ket.primitives.size());
   std::int64_t computed = 0;
   const std::size_t bra_pairs = bra_pairs_in_reach(bra, ket, screening_threshold);
   for (std::size_t p = 0; p < bra_pairs; ++p) {
     const PrimitivePair& P = bra.primitives[p];
-    keep_ket_pairs(P, ket, screening_threshold, kept);
-    if (kept.empty()) continue;
-    computed += static_cast<std::int64_t>(kept.size());
+    keep_ket_pairs<Lanes>(P, ket, columns, screening_threshold, kept);
+    if (kept.count == 0) continue;
+    computed += static_cast<std::int64_t>(kept.count);
     std::fill(X.begin(), X.end(), Lanes(0.0));
-    for (std::size_t first = 0; first < kept.size(); first += lane_count) {
+    for (std::size_t first = 0; first < kept.count; first += lane_count) {
       const KetLanes<Lanes> lanes = ket_lanes<Lanes>(P, ket, kept, first);
       compute_hermite_coulomb(R, P, lanes, r.data());
       // Each pair's coefficients, four places at a time, turned into lanes.
@@ -300,16 +347,17 @@ KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& 
   const std::size_t ket_functions = ket.transferred();
   std::vector<double> transferred(bra.transferred() * ket_functions, 0.0);
   std::vector<double> X(ket_functions * bra_used);
-  std::vector<KeptKet> kept;
+  const KetColumns columns = ket_columns(ket);
+  KeptKets kept(ket.primitives.size());
   std::int64_t computed = 0;
   const std::size_t bra_pairs = bra_pairs_in_reach(bra, ket, screening_threshold);
   for (std::size_t p = 0; p < bra_pairs; ++p) {
     const PrimitivePair& P = bra.primitives[p];
-    keep_ket_pairs(P, ket, screening_threshold, kept);
-    if (kept.empty()) continue;
-    computed += static_cast<std::int64_t>(kept.size());
+    keep_ket_pairs<Lanes>(P, ket, columns, screening_threshold, kept);
+    if (kept.count == 0) continue;
+    computed += static_cast<std::int64_t>(kept.count);
     std::fill(sums.begin(), sums.end(), Lanes(0.0));
-    for (std::size_t first = 0; first < kept.size(); first += lane_count) {
+    for (std::size_t first = 0; first < kept.count; first += lane_count) {
       const KetLanes<Lanes> lanes = ket_lanes<Lanes>(P, ket, kept, first);
       compute_hermite_coulomb(R, P, lanes, r.data());
       const Lanes step = Lanes(1.0) / (2.0 * lanes.q);
