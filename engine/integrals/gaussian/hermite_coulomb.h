@@ -5,7 +5,9 @@
 // 9.9.18], four primitive quartets side by side (lanes.h).
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/integrals/gaussian/boys_lanes.h"
@@ -27,6 +29,71 @@ constexpr std::size_t hermite_count(int L) { return static_cast<std::size_t>((L 
 // it: hermite_count_below(N) + triangular(N - t).
 constexpr std::size_t hermite_count_below(std::size_t N) { return N * (N + 1) * (N + 2) / 6; }
 constexpr std::size_t triangular(std::size_t k) { return k * (k + 1) / 2; }
+
+namespace hermite_steps {
+
+// One value of the recursion: r[target] = factor r[lowest] + PQ[axis] r[lower],
+// the first term absent where factor is 0.
+struct Step {
+  std::uint16_t target, lower, lowest;
+  std::uint8_t axis, factor;
+};
+
+constexpr std::size_t start_of_order_set(int L, int n) {  // where R^(n) begins
+  std::size_t start = 0;
+  for (int m = 0; m < n; ++m) start += hermite_count(L - m);
+  return start;
+}
+
+constexpr std::size_t step_count(int L) {
+  std::size_t count = 0;
+  for (int N = 1; N <= L; ++N) count += static_cast<std::size_t>(L - N + 1) * (hermite_count(N) - hermite_count(N - 1));
+  return count;
+}
+
+// The steps in the order HermiteCoulomb::compute takes them.
+template <int L>
+constexpr std::array<Step, step_count(L)> steps() {
+  std::array<Step, step_count(L)> steps{};
+  std::size_t s = 0;
+  const auto at = [](int n, std::size_t position) {
+    return static_cast<std::uint16_t>(start_of_order_set(L, n) + position);
+  };
+  for (int N = 1; N <= L; ++N) {
+    for (int n = 0; n + N <= L; ++n) {
+      for (int t = N; t >= 0; --t) {
+        for (int u = N - t; u >= 0; --u) {
+          const int v = N - t - u;
+          const int axis = t > 0 ? 0 : u > 0 ? 1 : 2;
+          const int power = axis == 0 ? t : axis == 1 ? u : v;
+          const int lower[3]{t - (axis == 0), u - (axis == 1), v - (axis == 2)};
+          const int lowest[3]{t - 2 * (axis == 0), u - 2 * (axis == 1), v - 2 * (axis == 2)};
+          steps[s++] = {at(n, hermite_position(t, u, v)), at(n + 1, hermite_position(lower[0], lower[1], lower[2])),
+                        power > 1 ? at(n + 1, hermite_position(lowest[0], lowest[1], lowest[2])) : std::uint16_t{0},
+                        static_cast<std::uint8_t>(axis), static_cast<std::uint8_t>(power - 1)};
+        }
+      }
+    }
+  }
+  return steps;
+}
+
+// Every step of one L as straight-line code: the loop unrolled whole over
+// a table known at compile time, so that each step's places are constants.
+template <int L, class Lanes>
+KALP_LANES_INLINE void recurse(const std::array<Lanes, 3>& PQ, Lanes* r) {
+  static constexpr std::array<Step, step_count(L)> table = steps<L>();
+#pragma GCC unroll 1024
+  for (std::size_t s = 0; s < table.size(); ++s) {
+    const Step& step = table[s];
+    if (step.factor == 0)
+      r[step.target] = PQ[step.axis] * r[step.lower];
+    else
+      r[step.target] = static_cast<double>(step.factor) * r[step.lowest] + PQ[step.axis] * r[step.lower];
+  }
+}
+
+}  // namespace hermite_steps
 
 // The recursion for one L; the values go in the caller's storage, of the
 // caller's lanes.
@@ -62,7 +129,16 @@ KALP_LANES_INLINE void HermiteCoulomb::compute(const Lanes& alpha, const std::ar
   boys_f0_to_fn(T, std::span<Lanes>(F.data(), static_cast<std::size_t>(L_ + 1)));
   Lanes power = scale;
   for (std::size_t n = 0; n <= static_cast<std::size_t>(L_); ++n, power *= -2.0 * alpha) r[start_[n]] = power * F[n];
-  const Lanes X = PQ[0], Y = PQ[1], Z = PQ[2];  // held apart from r, which cannot overwrite them
+  const std::array<Lanes, 3> PQ_apart = PQ;  // held apart from r, which cannot overwrite them
+  // The small L, most quartets, as straight-line code; the others by runs.
+  switch (L_) {
+    case 1: return hermite_steps::recurse<1>(PQ_apart, r);
+    case 2: return hermite_steps::recurse<2>(PQ_apart, r);
+    case 3: return hermite_steps::recurse<3>(PQ_apart, r);
+    case 4: return hermite_steps::recurse<4>(PQ_apart, r);
+    default: break;
+  }
+  const Lanes X = PQ[0], Y = PQ[1], Z = PQ[2];
   for (std::size_t N = 1; N <= static_cast<std::size_t>(L_); ++N) {
     for (std::size_t n = 0; n + N <= static_cast<std::size_t>(L_); ++n) {
       Lanes* target = r + start_[n] + hermite_count_below(N);

@@ -253,12 +253,25 @@ KALP_LANES_INLINE KetLanes<Lanes> ket_lanes(const PrimitivePair& P, const ShellP
   return lanes;
 }
 
-// W R_tuv of the four pairs, for the bra's pair P.
+// W R_tuv of the four pairs, for the bra's pair P, compiled once for each
+// vector unit rather than into each road: its straight-line code is long.
 template <class Lanes>
 KALP_LANES_INLINE void compute_hermite_coulomb(const HermiteCoulomb& R, const PrimitivePair& P,
                                                const KetLanes<Lanes>& lanes, Lanes* r) {
   R.compute(P.p * lanes.q / (Lanes(P.p) + lanes.q), lanes.PQ, lanes.W, r);
 }
+
+[[gnu::noinline]] void hermite_coulomb_of(const HermiteCoulomb& R, const PrimitivePair& P,
+                                          const KetLanes<NarrowLanes>& lanes, NarrowLanes* r) {
+  compute_hermite_coulomb(R, P, lanes, r);
+}
+
+#if KALP_HAS_AVX2_VARIANT
+[[gnu::noinline, gnu::target("avx2")]] void hermite_coulomb_of(const HermiteCoulomb& R, const PrimitivePair& P,
+                                                               const KetLanes<WideLanes>& lanes, WideLanes* r) {
+  compute_hermite_coulomb(R, P, lanes, r);
+}
+#endif
 
 // The block's rows += E^P_t X[ket function][h_t] over the bra pair P's
 // terms t [Helgaker et al., 9.9.33].
@@ -302,7 +315,7 @@ KALP_LANES_INLINE std::vector<double> general_ket_integrals(const ShellPair& bra
     std::fill(X.begin(), X.end(), Lanes(0.0));
     for (std::size_t first = 0; first < kept.count; first += lane_count) {
       const KetLanes<Lanes> lanes = ket_lanes<Lanes>(P, ket, kept, first);
-      compute_hermite_coulomb(R, P, lanes, r.data());
+      hermite_coulomb_of(R, P, lanes, r.data());
       // Each pair's coefficients, four places at a time, turned into lanes.
       const std::array<const double*, lane_count>& E = lanes.E;
       std::size_t t = 0;
@@ -359,7 +372,7 @@ KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& 
     std::fill(sums.begin(), sums.end(), Lanes(0.0));
     for (std::size_t first = 0; first < kept.count; first += lane_count) {
       const KetLanes<Lanes> lanes = ket_lanes<Lanes>(P, ket, kept, first);
-      compute_hermite_coulomb(R, P, lanes, r.data());
+      hermite_coulomb_of(R, P, lanes, r.data());
       const Lanes step = Lanes(1.0) / (2.0 * lanes.q);
       Lanes weight;
       for (std::size_t lane = 0; lane < lane_count; ++lane) weight.set(lane, integer_power(step[lane], (ket.L + ket.L % 2) / 2));
