@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "engine/integrals/gaussian/boys.h"
 #include "engine/integrals/gaussian/hermite_coulomb.h"
@@ -285,6 +286,49 @@ void add_bra_terms(const ShellPair& bra, std::size_t p, const std::vector<double
   }
 }
 
+// What both roads share: the block over the transferred functions they
+// fill, the recursion and its storage, where R_(h+k) lies, and the ket
+// pairs kept against each bra pair.
+template <class Lanes>
+struct QuartetWork {
+  QuartetWork(const ShellPair& bra, const ShellPair& ket, double screening_threshold)
+      : bra(bra), ket(ket), screening_threshold(screening_threshold), ket_functions(ket.transferred()),
+        transferred(bra.transferred() * ket_functions, 0.0), R(bra.L + ket.L), r(R.size()),
+        shifts(ket_shifts(bra, ket)), columns(ket_columns(ket)), kept(ket.primitives.size()),
+        bra_pairs(bra_pairs_in_reach(bra, ket, screening_threshold)) {}
+
+  // The ket pairs kept against the bra's pair p; false when there are none.
+  KALP_LANES_INLINE bool keep(std::size_t p) {
+    keep_ket_pairs<Lanes>(bra.primitives[p], ket, columns, screening_threshold, kept);
+    computed += static_cast<std::int64_t>(kept.count);
+    return kept.count > 0;
+  }
+  // The four kept pairs from `first` against the bra's pair p, their
+  // W R_tuv in r.
+  KALP_LANES_INLINE KetLanes<Lanes> lanes_with_hermite_coulomb(std::size_t p, std::size_t first) {
+    const KetLanes<Lanes> lanes = ket_lanes<Lanes>(bra.primitives[p], ket, kept, first);
+    hermite_coulomb_of(R, bra.primitives[p], lanes, r.data());
+    return lanes;
+  }
+  std::vector<double> finish() {
+    count_primitive_quartets(computed);
+    return std::move(transferred);
+  }
+
+  const ShellPair& bra;
+  const ShellPair& ket;
+  double screening_threshold;
+  std::size_t ket_functions;
+  std::vector<double> transferred;
+  HermiteCoulomb R;
+  std::vector<Lanes> r;
+  KetShifts shifts;
+  KetColumns columns;
+  KeptKets kept;
+  std::size_t bra_pairs;
+  std::int64_t computed = 0;
+};
+
 // The block (bra transferred function, ket transferred function). For each
 // bra primitive pair P, the ket primitive pairs Q it is not screened
 // against, four at a time in lanes, add their terms into
@@ -293,31 +337,19 @@ void add_bra_terms(const ShellPair& bra, std::size_t p, const std::vector<double
 template <class Lanes>
 KALP_LANES_INLINE std::vector<double> general_ket_integrals(const ShellPair& bra, const ShellPair& ket,
                                                            double screening_threshold) {
+  QuartetWork<Lanes> work(bra, ket, screening_threshold);
   const std::size_t bra_used = bra.used.size(), ket_places = ket.places.size();
-  const HermiteCoulomb R(bra.L + ket.L);
-  std::vector<Lanes> r(R.size());
-  const KetShifts shifts = ket_shifts(bra, ket);
   std::vector<double> place_sign(ket_places);
-  for (std::size_t t = 0; t < ket_places; ++t) place_sign[t] = shifts.sign[ket.places[t].used];
-  const std::size_t ket_functions = ket.transferred();
-  std::vector<double> transferred(bra.transferred() * ket_functions, 0.0);
-  std::vector<Lanes> X(ket_functions * bra_used), factors(ket_places);
+  for (std::size_t t = 0; t < ket_places; ++t) place_sign[t] = work.shifts.sign[ket.places[t].used];
+  std::vector<Lanes> X(work.ket_functions * bra_used), factors(ket_places);
   std::vector<double> X_summed(X.size());
-  const KetColumns columns = ket_columns(ket);
-  KeptKets kept(ket.primitives.size());
-  std::int64_t computed = 0;
-  const std::size_t bra_pairs = bra_pairs_in_reach(bra, ket, screening_threshold);
-  for (std::size_t p = 0; p < bra_pairs; ++p) {
-    const PrimitivePair& P = bra.primitives[p];
-    keep_ket_pairs<Lanes>(P, ket, columns, screening_threshold, kept);
-    if (kept.count == 0) continue;
-    computed += static_cast<std::int64_t>(kept.count);
+  const Lanes* r = work.r.data();
+  for (std::size_t p = 0; p < work.bra_pairs; ++p) {
+    if (!work.keep(p)) continue;
     std::fill(X.begin(), X.end(), Lanes(0.0));
-    for (std::size_t first = 0; first < kept.count; first += lane_count) {
-      const KetLanes<Lanes> lanes = ket_lanes<Lanes>(P, ket, kept, first);
-      hermite_coulomb_of(R, P, lanes, r.data());
+    for (std::size_t first = 0; first < work.kept.count; first += lane_count) {
+      const std::array<const double*, lane_count> E = work.lanes_with_hermite_coulomb(p, first).E;
       // Each pair's coefficients, four places at a time, turned into lanes.
-      const std::array<const double*, lane_count>& E = lanes.E;
       std::size_t t = 0;
       for (; t + lane_count <= ket_places; t += lane_count) {
         const std::array<Lanes, lane_count> by_place = transposed(std::array<Lanes, lane_count>{
@@ -327,13 +359,12 @@ KALP_LANES_INLINE std::vector<double> general_ket_integrals(const ShellPair& bra
       }
       for (; t < ket_places; ++t)
         for (std::size_t lane = 0; lane < lane_count; ++lane) factors[t].set(lane, place_sign[t] * E[lane][t]);
-      add_ket_terms(ket.places, factors.data(), shifts, bra_used, X.data(), [&r](std::size_t) { return r.data(); });
+      add_ket_terms(ket.places, factors.data(), work.shifts, bra_used, X.data(), [r](std::size_t) { return r; });
     }
     for (std::size_t x = 0; x < X.size(); ++x) X_summed[x] = lane_sum(X[x]);
-    add_bra_terms(bra, p, X_summed, ket_functions, transferred);
+    add_bra_terms(bra, p, X_summed, work.ket_functions, work.transferred);
   }
-  count_primitive_quartets(computed);
-  return transferred;
+  return work.finish();
 }
 
 // The same block for a ket on one centre, whose coefficients are
@@ -343,52 +374,37 @@ KALP_LANES_INLINE std::vector<double> general_ket_integrals(const ShellPair& bra
 template <class Lanes>
 KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& bra, const ShellPair& ket,
                                                               double screening_threshold) {
-  const std::size_t bra_used = bra.used.size();
-  const HermiteCoulomb R(bra.L + ket.L);
-  std::vector<Lanes> r(R.size());
-  const KetShifts shifts = ket_shifts(bra, ket);
+  QuartetWork<Lanes> work(bra, ket, screening_threshold);
   const std::size_t width = hermite_count(bra.L + ket.L);
   const std::size_t orders = static_cast<std::size_t>(ket.L / 2 + 1);
   std::vector<Lanes> sums(orders * width);
   std::vector<double> summed_over_lanes(sums.size());
   std::vector<double> factors;
-  for (const HermiteTerm& term : ket.one_centre_terms) factors.push_back(shifts.sign[term.used] * term.value);
+  for (const HermiteTerm& term : ket.one_centre_terms) factors.push_back(work.shifts.sign[term.used] * term.value);
   const auto sums_of_order = [&](std::size_t t) {
     const Monomial& k = ket.used[ket.places[t].used];
     return &summed_over_lanes[static_cast<std::size_t>((k[0] + k[1] + k[2]) / 2) * width];
   };
-  const std::size_t ket_functions = ket.transferred();
-  std::vector<double> transferred(bra.transferred() * ket_functions, 0.0);
-  std::vector<double> X(ket_functions * bra_used);
-  const KetColumns columns = ket_columns(ket);
-  KeptKets kept(ket.primitives.size());
-  std::int64_t computed = 0;
-  const std::size_t bra_pairs = bra_pairs_in_reach(bra, ket, screening_threshold);
-  for (std::size_t p = 0; p < bra_pairs; ++p) {
-    const PrimitivePair& P = bra.primitives[p];
-    keep_ket_pairs<Lanes>(P, ket, columns, screening_threshold, kept);
-    if (kept.count == 0) continue;
-    computed += static_cast<std::int64_t>(kept.count);
+  std::vector<double> X(work.ket_functions * bra.used.size());
+  for (std::size_t p = 0; p < work.bra_pairs; ++p) {
+    if (!work.keep(p)) continue;
     std::fill(sums.begin(), sums.end(), Lanes(0.0));
-    for (std::size_t first = 0; first < kept.count; first += lane_count) {
-      const KetLanes<Lanes> lanes = ket_lanes<Lanes>(P, ket, kept, first);
-      hermite_coulomb_of(R, P, lanes, r.data());
-      const Lanes step = Lanes(1.0) / (2.0 * lanes.q);
+    for (std::size_t first = 0; first < work.kept.count; first += lane_count) {
+      const Lanes step = Lanes(1.0) / (2.0 * work.lanes_with_hermite_coulomb(p, first).q);
       Lanes weight;
       for (std::size_t lane = 0; lane < lane_count; ++lane) weight.set(lane, integer_power(step[lane], (ket.L + ket.L % 2) / 2));
       for (std::size_t order = static_cast<std::size_t>(ket.L % 2); order <= static_cast<std::size_t>(ket.L); order += 2) {
         Lanes* sum = &sums[order / 2 * width];
-        for (std::size_t w = 0; w < width; ++w) sum[w] += weight * r[w];
+        for (std::size_t w = 0; w < width; ++w) sum[w] += weight * work.r[w];
         weight *= step;
       }
     }
     for (std::size_t w = 0; w < sums.size(); ++w) summed_over_lanes[w] = lane_sum(sums[w]);
     std::fill(X.begin(), X.end(), 0.0);
-    add_ket_terms(ket.places, factors.data(), shifts, bra_used, X.data(), sums_of_order);
-    add_bra_terms(bra, p, X, ket_functions, transferred);
+    add_ket_terms(ket.places, factors.data(), work.shifts, bra.used.size(), X.data(), sums_of_order);
+    add_bra_terms(bra, p, X, work.ket_functions, work.transferred);
   }
-  count_primitive_quartets(computed);
-  return transferred;
+  return work.finish();
 }
 
 template <class Lanes>
