@@ -191,8 +191,8 @@ Timings run_case(kalp::CaseStorage storage, int threads, const std::string& keep
   t.integral_cpu = static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
   if (!keep_folder.empty())
     std::filesystem::copy_file(storage.integral_file_path,
-                               std::filesystem::path(keep_folder) / ("water_" + std::to_string(storage.basis_count) + "_" +
-                                                                     std::to_string(threads) + ".INT"),
+                               std::filesystem::path(keep_folder) / ("water_" + std::to_string(storage.basis_count) +
+                                                                     "_" + std::to_string(threads) + ".INT"),
                                std::filesystem::copy_options::overwrite_existing);
   t.primitive_quartets = quartets_before < 0 ? -1 : primitive_quartets_so_far() - quartets_before;
   kalp::ScfResult scf;

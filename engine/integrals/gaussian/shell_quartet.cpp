@@ -179,8 +179,7 @@ struct KeptKets {
   std::vector<double> W, p;
   std::array<std::vector<double>, 3> P;
 
-  explicit KeptKets(std::size_t ket_pairs)
-      : q(ket_pairs + lane_count), W(q.size()), p(q.size()), P{W, W, W} {}
+  explicit KeptKets(std::size_t ket_pairs) : q(ket_pairs + lane_count), W(q.size()), p(q.size()), P{W, W, W} {}
   void keep(const KetColumns& ket, std::size_t at, std::size_t pair, double weight) {
     q[at] = pair;
     W[at] = weight;
@@ -220,8 +219,8 @@ KALP_LANES_INLINE void keep_ket_pairs(const PrimitivePair& P, const ShellPair& k
   std::size_t q = 0;
   for (; q + lane_count <= in_reach; q += lane_count) {
     const Lanes q_exponent = load_lanes<Lanes>(&columns.p[q]);
-    const Lanes W = scaled_prefactor * load_lanes<Lanes>(&columns.prefactor[q]) /
-                    (p * q_exponent * lanes_sqrt(p + q_exponent));
+    const Lanes W =
+        scaled_prefactor * load_lanes<Lanes>(&columns.prefactor[q]) / (p * q_exponent * lanes_sqrt(p + q_exponent));
     for (std::size_t lane = 0; lane < lane_count; ++lane)
       if (std::fabs(W[lane]) >= screening_threshold) kept.keep(columns, count++, q + lane, W[lane]);
   }
@@ -336,7 +335,7 @@ struct QuartetWork {
 // and P's own terms then turn X, its lanes summed, into the block.
 template <class Lanes>
 KALP_LANES_INLINE std::vector<double> general_ket_integrals(const ShellPair& bra, const ShellPair& ket,
-                                                           double screening_threshold) {
+                                                            double screening_threshold) {
   QuartetWork<Lanes> work(bra, ket, screening_threshold);
   const std::size_t bra_used = bra.used.size(), ket_places = ket.places.size();
   std::vector<double> place_sign(ket_places);
@@ -352,9 +351,9 @@ KALP_LANES_INLINE std::vector<double> general_ket_integrals(const ShellPair& bra
       // Each pair's coefficients, four places at a time, turned into lanes.
       std::size_t t = 0;
       for (; t + lane_count <= ket_places; t += lane_count) {
-        const std::array<Lanes, lane_count> by_place = transposed(std::array<Lanes, lane_count>{
-            load_lanes<Lanes>(E[0] + t), load_lanes<Lanes>(E[1] + t), load_lanes<Lanes>(E[2] + t),
-            load_lanes<Lanes>(E[3] + t)});
+        const std::array<Lanes, lane_count> by_place =
+            transposed(std::array<Lanes, lane_count>{load_lanes<Lanes>(E[0] + t), load_lanes<Lanes>(E[1] + t),
+                                                     load_lanes<Lanes>(E[2] + t), load_lanes<Lanes>(E[3] + t)});
         for (std::size_t i = 0; i < lane_count; ++i) factors[t + i] = place_sign[t + i] * by_place[i];
       }
       for (; t < ket_places; ++t)
@@ -373,7 +372,7 @@ KALP_LANES_INLINE std::vector<double> general_ket_integrals(const ShellPair& bra
 // each order |k| (of the parity of L), then the ket's terms added once.
 template <class Lanes>
 KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& bra, const ShellPair& ket,
-                                                              double screening_threshold) {
+                                                               double screening_threshold) {
   QuartetWork<Lanes> work(bra, ket, screening_threshold);
   const std::size_t width = hermite_count(bra.L + ket.L);
   const std::size_t orders = static_cast<std::size_t>(ket.L / 2 + 1);
@@ -409,7 +408,7 @@ KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& 
 
 template <class Lanes>
 KALP_LANES_INLINE std::vector<double> transferred_integrals(const ShellPair& bra, const ShellPair& ket,
-                                                           double screening_threshold) {
+                                                            double screening_threshold) {
   return sums_ket_over_primitives(bra, ket) ? one_centre_ket_integrals<Lanes>(bra, ket, screening_threshold)
                                             : general_ket_integrals<Lanes>(bra, ket, screening_threshold);
 }

@@ -353,7 +353,9 @@ TEST(FinalReport, Mp2ThatRunsOutOfMemoryLeavesTheHartreeFockEnergiesWritten) {
   const std::vector<test_support::BasisEntry> basis{{0, 2.48, 0}, {0, 4.70, 0}, {1, 0.65, 0}, {1, 1.30, 0}};
   const Row rows[] = {{Solver::closed_shell, test_support::atom_case(4.0, basis, {1, 1, 0, 0}, {1, 1, 0, 0})},
                       {Solver::unrestricted, test_support::atom_case(3.0, basis, {1, 1, 0, 0}, {1, 0, 0, 0})}};
-  const Mp2Form out_of_memory = [](CaseStorage&) -> Mp2Result { throw FatalStop(no_memory_message("LAS INTEGRALES MP2")); };
+  const Mp2Form out_of_memory = [](CaseStorage&) -> Mp2Result {
+    throw FatalStop(no_memory_message("LAS INTEGRALES MP2"));
+  };
   for (const Row& row : rows) {
     CaseStorage complete = row.storage;
     complete.correlation_keyword = "MP2";
