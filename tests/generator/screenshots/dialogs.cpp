@@ -27,20 +27,18 @@
 #include "tests/generator/screenshots/x_geometry.h"
 #include "tests/generator/support/scripted_services.h"
 
+using generator_test::x_answer_ms;
+using generator_test::x_frame_extents;
 using generator_test::x_tool_output;
 
 namespace {
 
 QString picture_folder;
 
-// How long a wait for the window manager's answer may take on a loaded
-// machine before the check fails.
-constexpr int window_manager_answer = 30000;
-
 // Whether the window manager has framed the window: it says so through the
 // frame's extents.
 bool framed(const QWidget& window) {
-  return QTest::qWaitFor([&window] { return window.frameGeometry() != window.geometry(); }, window_manager_answer);
+  return QTest::qWaitFor([&window] { return x_frame_extents(window).has_value(); }, x_answer_ms);
 }
 
 // The whole screen, once the window is framed and has painted itself.
@@ -61,8 +59,8 @@ QPoint frame_position(const QWidget& window) {
 // Whether the window is framed and Qt has the position the X server has:
 // the window manager has placed it, and Qt has taken its answer.
 bool placed(const QWidget& window) {
-  return framed(window) && QTest::qWaitFor([&window] { return frame_position(window) == window.geometry().topLeft(); },
-                                           window_manager_answer);
+  return framed(window) &&
+         QTest::qWaitFor([&window] { return frame_position(window) == window.geometry().topLeft(); }, x_answer_ms);
 }
 
 void pointer(const QStringList& actions) { x_tool_output("xdotool", actions); }
@@ -72,7 +70,7 @@ void pointer(const QStringList& actions) { x_tool_output("xdotool", actions); }
 // X server to have made it.
 void press_and_drag_title_bar(const QWidget& window) {
   const QRect client = window.geometry();
-  const QPoint title(client.center().x(), client.top() - (client.top() - window.frameGeometry().top()) / 2);
+  const QPoint title(client.center().x(), client.top() - x_frame_extents(window).value_or(QMargins()).top() / 2);
   const QPoint to = title + QPoint(120, 80);
   pointer({"mousemove", "--sync", QString::number(title.x()), QString::number(title.y()), "mousedown", "1"});
   pointer({"mousemove", "--sync", QString::number(title.x() + 10), QString::number(title.y() + 10)});
@@ -99,7 +97,7 @@ class Dialogs : public QObject {
     platform_qt::install_spanish_translation(*qApp);
     window_manager.start("openbox", {});
     if (window_manager.waitForStarted())
-      QVERIFY(QTest::qWaitFor([this] { return window_manager_runs(); }, 10000));
+      QVERIFY(QTest::qWaitFor([this] { return window_manager_runs(); }, x_answer_ms));
     bench = std::make_unique<generator_test::TestBench>();
     bench->start();
   }
@@ -120,18 +118,19 @@ class Dialogs : public QObject {
     QSignalSpy read(qobject_cast<QFileSystemModel*>(dialog.proxyModel()->sourceModel()),
                     &QFileSystemModel::directoryLoaded);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(QTest::qWaitFor([&] { return read.contains({folder.path()}); }, 5000));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, x_answer_ms));
+    QVERIFY(QTest::qWaitFor([&] { return read.contains({folder.path()}); }, x_answer_ms));
     QVERIFY(save_screen(dialog, "selector_de_archivos.png"));
     const QRect screen = QApplication::primaryScreen()->geometry();
-    QVERIFY2(screen.contains(dialog.frameGeometry()), "the file chooser leaves the screen");
+    QVERIFY2(screen.contains(dialog.geometry().marginsAdded(*x_frame_extents(dialog))),
+             "the file chooser leaves the screen");
   }
 
   // December, the month the arrow ran over, and September, the longest name.
   void calendar() {
     frmportada main_window;
     main_window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main_window));
+    QVERIFY(QTest::qWaitForWindowExposed(&main_window, x_answer_ms));
     main_window.calendar_Click();
     for (const auto& [month, file] : {std::pair{12, "calendario_diciembre.png"}, std::pair{9, "calendario_septiembre.png"}}) {
       main_window.calendario->setCurrentPage(2026, month);
@@ -142,7 +141,7 @@ class Dialogs : public QObject {
   void nucleiCountNotice() {
     platform_qt::MessageDialog notice("Nº mínimo de núcleos = 0\rNº máximo de núcleos = 5", 64, "");
     notice.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&notice));
+    QVERIFY(QTest::qWaitForWindowExposed(&notice, x_answer_ms));
     QVERIFY(save_screen(notice, "mensaje_numero_de_nucleos.png"));
   }
 
@@ -155,7 +154,7 @@ class Dialogs : public QObject {
     if (QStandardPaths::findExecutable("xdotool").isEmpty()) QSKIP("xdotool not found (scripts/setup.sh installs it)");
     Datos viewer(nullptr);
     viewer.muestra("h2.min", "    PROGRAMA  *KALP*   V1.0 para WIN98\r\n");
-    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer, x_answer_ms));
     QVERIFY(placed(viewer));
     const QPoint before = frame_position(viewer);
     press_and_drag_title_bar(viewer);
@@ -164,13 +163,13 @@ class Dialogs : public QObject {
     auto* movable = new platform_qt::Form(nullptr, "Movible", 4000, 2000);  // deleted when it closes
     movable->move(10, 10);  // clear of the viewer
     movable->show();
-    QVERIFY(QTest::qWaitForWindowExposed(movable));
+    QVERIFY(QTest::qWaitForWindowExposed(movable, x_answer_ms));
     const bool ready = placed(*movable);
     const QPoint movable_before = frame_position(*movable);
     if (ready) press_and_drag_title_bar(*movable);
     // The window manager's answer: the frame follows the pointer.
     const bool moved =
-        ready && QTest::qWaitFor([&] { return frame_position(*movable) != movable_before; }, window_manager_answer);
+        ready && QTest::qWaitFor([&] { return frame_position(*movable) != movable_before; }, x_answer_ms);
     release();
     movable->close();
     QVERIFY2(ready, "the window manager does not place the movable window");

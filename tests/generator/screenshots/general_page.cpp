@@ -20,6 +20,7 @@
 #include "generator/editor/pagina_general.h"
 #include "generator/editor/tabla_filas_fb.h"
 #include "generator/editor/tabla_periodica.h"
+#include "tests/generator/screenshots/x_geometry.h"
 #include "tests/generator/support/scripted_services.h"
 
 namespace {
@@ -74,7 +75,7 @@ class GeneralPage : public QObject {
     shown = std::make_unique<frmportada>();
     shown->SSTab1->show();
     shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get(), generator_test::x_answer_ms));
   }
   void cleanup() {
     shown.reset();

@@ -39,10 +39,10 @@ class ToolWindows : public QObject {
 
   void check(QWidget& window, QSize size, const QString& title, const QString& picture) {
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, generator_test::x_answer_ms));
     // As the X server has it once it has taken the window's requests.
-    QTRY_COMPARE_WITH_TIMEOUT(x_geometry(window).size, size, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(x_geometry(window).name, title, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(x_geometry(window).size, size, generator_test::x_answer_ms);
+    QTRY_COMPARE_WITH_TIMEOUT(x_geometry(window).name, title, generator_test::x_answer_ms);
     window.grab().save(picture_folder + "/" + picture);
   }
 

@@ -1,12 +1,19 @@
 #pragma once
 // A window's title and size as the X server reports them (xwininfo).
+#include <QMargins>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 namespace generator_test {
+
+// How long a check waits for the X server's or the window manager's answer
+// on a loaded machine before it fails: generous, since it only keeps a check
+// that fails from hanging.
+constexpr int x_answer_ms = 30000;
 
 struct XGeometry {
   QString name;
@@ -19,6 +26,18 @@ inline QString x_tool_output(const QString& tool, const QStringList& arguments) 
   process.start(tool, arguments);
   process.waitForFinished(5000);
   return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The frame the window manager put around the window, as it tells the X
+// server (_NET_FRAME_EXTENTS); empty until it has framed it. Qt's own
+// frameGeometry() can miss the window manager's late answer and stay at
+// the bare window.
+inline std::optional<QMargins> x_frame_extents(const QWidget& window) {
+  const QString text = x_tool_output("xprop", {"-id", QString::number(window.winId()), "_NET_FRAME_EXTENTS"});
+  const auto match = QRegularExpression("= (\\d+), (\\d+), (\\d+), (\\d+)").match(text);
+  if (!match.hasMatch()) return std::nullopt;
+  return QMargins(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(),
+                  match.captured(4).toInt());
 }
 
 inline XGeometry x_geometry(const QWidget& window) {
