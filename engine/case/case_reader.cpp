@@ -40,6 +40,27 @@ const double largest_coordinate = std::sqrt(std::numeric_limits<double>::max() /
 constexpr int largest_analytic_power_one_electron = 83;
 constexpr int largest_analytic_power_two_electron = 41;
 
+// Whether e^log_value is a finite double above the smallest normal one.
+bool fits_a_double(double log_value) {
+  return log_value > std::log(std::numeric_limits<double>::min()) &&
+         log_value < std::log(std::numeric_limits<double>::max());
+}
+
+// Whether the analytic integrals' powers of a stay within a double: the norm
+// (2a)^(2n+3) / (2n+2)!, the one-electron moments k! / (2a)^(k+1) up to
+// k = 2n+3, and with two electrons the radial sums' (4a)^(4n+4) (2a) and
+// (4n+3)! over it.
+bool analytic_powers_fit(double n, double a, bool two_electron) {
+  const double log_2a = std::log(2.0 * a);
+  const double log_4a = std::log(4.0 * a);
+  if (!fits_a_double((2 * n + 3) * log_2a) || !fits_a_double((2 * n + 4) * log_2a) ||
+      !fits_a_double(std::lgamma(2 * n + 4) - (2 * n + 4) * log_2a))
+    return false;
+  const double sum_power = (4 * n + 4) * log_4a + log_2a;
+  return !two_electron || (fits_a_double((4 * n + 4) * log_4a) && fits_a_double(sum_power) &&
+                           fits_a_double(std::lgamma(4 * n + 4) - sum_power));
+}
+
 const char* const radial_caption = "VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))";
 
 // What is wrong with an integral-file name that is not one plain file name,
@@ -89,10 +110,46 @@ class CaseReader {
     file_.read_line();  // heading: its text is not used
   }
 
-  [[noreturn]] void refuse(std::string_view what, std::string_view value) const {
-    throw FatalStop(" CASO " + std::to_string(s_.case_number) + ", REGISTRO \"" + platform::utf8_to_cp1252(caption_) +
-                    "\": " + std::string(what) + " (" + std::string(value) + ")");
+  [[noreturn]] void refuse(std::string_view what, std::string_view value) const { refuse_at("", what, value); }
+
+  [[noreturn]] void refuse_line(std::string_view what, std::string_view value) const {
+    refuse_at(", LINEA " + std::to_string(file_.line_number()), what, value);
   }
+
+  // " CASO n, REGISTRO "<caption>"<where>: <what> (<value>)"
+  [[noreturn]] void refuse_at(const std::string& where, std::string_view what, std::string_view value) const {
+    throw CaseStop(" CASO " + std::to_string(s_.case_number) + ", REGISTRO \"" + platform::utf8_to_cp1252(caption_) +
+                   "\"" + where + ": " + std::string(what) + " (" + std::string(value) + ")");
+  }
+
+  // The generator writes no more values on a line than its record takes: one
+  // beyond them is a number cut in two ("0,7" for 0.7) or typed in, and the
+  // values before it were read as others. `unread` values the record holds
+  // and the engine skips.
+  void refuse_values_left(std::size_t unread = 0) const {
+    const std::vector<std::string> left = file_.values_left_on_line();
+    if (left.size() > unread) refuse_line("SOBRAN VALORES EN LA LINEA", blank_joined(left));
+  }
+
+  std::vector<FreeToken> read_free(std::size_t count) {
+    std::vector<FreeToken> tokens = file_.read_free(count);
+    refuse_values_left();
+    return tokens;
+  }
+
+  std::vector<double> read_reals(std::size_t count) {
+    std::vector<double> values = file_.read_reals(count);
+    refuse_values_left();
+    return values;
+  }
+
+  std::vector<std::int64_t> read_integers(std::size_t count, std::size_t unread = 0) {
+    std::vector<std::int64_t> values = file_.read_integers(count);
+    refuse_values_left(unread);
+    return values;
+  }
+
+  std::int64_t read_integer() { return read_integers(1).front(); }
 
   int checked_int(std::int64_t value, std::int64_t low, std::int64_t high, std::string_view what) const {
     if (value < low || value > high) refuse(what, std::to_string(value));
@@ -111,6 +168,10 @@ class CaseReader {
     s_.integral_method = *method;
     s_.convergence_control = static_cast<int>(fields.integer(1));  // I3 holds -99 .. 999
     s_.correlation_keyword = fields.text(2);
+    // Any other text there ("mp2", or "MP2" a column off) once ran
+    // Hartree-Fock alone without a word.
+    const std::string_view keyword = trimmed_right(s_.correlation_keyword);
+    if (keyword != "HF" && keyword != "MP2") refuse("TIPO DE SCF NO PREVISTO", s_.correlation_keyword);
   }
 
   void read_convergence_record() {
@@ -119,7 +180,7 @@ class CaseReader {
     s_.damping_start = 0;
     if (s_.convergence_control <= 0) return;
     begin_record("CRITERIOS DE CONVERGENCIA:");
-    const std::vector<FreeToken> tokens = file_.read_free(3);
+    const std::vector<FreeToken> tokens = read_free(3);
     s_.convergence_level = file_.to_real(tokens[0]);
     s_.damping_factor = file_.to_real(tokens[1]);
     s_.damping_start = checked_int(file_.to_integer(tokens[2]), INT32_MIN, INT32_MAX, "ITERACION DE INICIO NO VALIDA");
@@ -141,7 +202,7 @@ class CaseReader {
 
   void read_sizes_record() {
     begin_record("NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:");
-    const std::vector<std::int64_t> sizes = file_.read_integers(2);
+    const std::vector<std::int64_t> sizes = read_integers(2);
     s_.nucleus_count = checked_int(sizes[0], 0, INT32_MAX, "NUMERO DE NUCLEOS NO VALIDO");
     s_.basis_count = checked_int(sizes[1], 1, INT32_MAX, "NUMERO DE FUNCIONES DE BASE NO VALIDO");
     allocate_case_arrays(s_);
@@ -158,7 +219,7 @@ class CaseReader {
     for (int i = 1; i <= s_.basis_count; ++i) {
       BasisFunctionRecord& function = s_.function(i);
       if (is_exponential()) {
-        const std::vector<double> nab = file_.read_reals(3);
+        const std::vector<double> nab = read_reals(3);
         function.n = nab[0];
         function.a = nab[1];
         function.b = nab[2];
@@ -176,18 +237,18 @@ class CaseReader {
 
   void read_angular_record() {
     begin_record("PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):");
-    const std::vector<std::int64_t> codes = file_.read_integers(static_cast<std::size_t>(s_.basis_count));
+    const std::vector<std::int64_t> codes = read_integers(static_cast<std::size_t>(s_.basis_count));
     for (int i = 1; i <= s_.basis_count; ++i) {
       const std::int64_t code = codes[static_cast<std::size_t>(i - 1)];
-      if (code < 0 || code > 15) throw FatalStop(" PARTE ANGULAR NO PREVISTA: CASO " + std::to_string(s_.case_number) +
-                                                 ", FUNCION " + std::to_string(i) + " (" + std::to_string(code) + ")");
+      if (code < 0 || code > 15) throw CaseStop(" PARTE ANGULAR NO PREVISTA: CASO " + std::to_string(s_.case_number) +
+                                                ", FUNCION " + std::to_string(i) + " (" + std::to_string(code) + ")");
       s_.function(i).angular_code = static_cast<int>(code);
     }
   }
 
   void read_gaussians_record() {
     begin_record("Nº DE GAUSSIANAS PARA EL DESARROLLO:");
-    s_.gaussians_per_function = checked_int(file_.read_integer(), 1, INT32_MAX, "NUMERO DE GAUSSIANAS NO VALIDO");
+    s_.gaussians_per_function = checked_int(read_integer(), 1, INT32_MAX, "NUMERO DE GAUSSIANAS NO VALIDO");
   }
 
   void read_single_integral_records() {
@@ -199,7 +260,7 @@ class CaseReader {
     if (std::string_view("STVHXYZJ").find(integral_letter_named(s_.single_integral_letter)) == std::string_view::npos)
       refuse("INTEGRAL NO PREVISTA", std::string(1, s_.single_integral_letter));
     const std::size_t index_count = asks_two_electron_integral(s_.single_integral_letter) ? 4 : 2;
-    const std::vector<std::int64_t> indices = file_.read_integers(index_count);
+    const std::vector<std::int64_t> indices = read_integers(index_count);
     s_.single_integral_indices = {0, 0, 0, 0};
     for (std::size_t k = 0; k < index_count; ++k)
       s_.single_integral_indices[k] = checked_int(indices[k], 1, s_.basis_count, "INDICE DE LA INTEGRAL FUERA DE LA BASE");
@@ -212,7 +273,7 @@ class CaseReader {
     if (s_.polygon_count < '1' || s_.polygon_count > '3')
       refuse("NUMERO DE POLIGONALES NO VALIDO", std::string(1, s_.polygon_count));
     begin_record("INICIO FIN Y NUMERO DE VERTICES DE LA POLIGONAL:");
-    const std::vector<FreeToken> tokens = file_.read_free(3);
+    const std::vector<FreeToken> tokens = read_free(3);
     s_.polygon_start = file_.to_real(tokens[0]);
     s_.polygon_end = file_.to_real(tokens[1]);
     // A profile needs a segment, and its radii must run outwards from the centre.
@@ -223,11 +284,11 @@ class CaseReader {
 
   void read_cutoff_records() {
     begin_record("UTILIZAR FUNCIONES RECORTADAS:");
-    s_.cutoff_kind = checked_int(file_.read_integer(), 0, 2, "TIPO DE RECORTE NO PREVISTO");
+    s_.cutoff_kind = checked_int(read_integer(), 0, 2, "TIPO DE RECORTE NO PREVISTO");
     if (!has_cutoff_box(s_.cutoff_kind)) return;
     begin_record("RADIO DE CORTE R0 Y ANCHURA DE CORTE D:");
     for (int i = 1; i <= s_.basis_count; ++i) {
-      const std::vector<double> sizes = file_.read_reals(2);
+      const std::vector<double> sizes = read_reals(2);
       s_.function(i).cutoff_radius = sizes[0];
       s_.function(i).cutoff_width = sizes[1];
     }
@@ -236,7 +297,7 @@ class CaseReader {
   void read_nuclei_record() {
     begin_record("COORDENADAS Y CARGA NUCLEARES:");
     for (int k = 1; k <= s_.nucleus_count; ++k) {
-      const std::vector<double> values = file_.read_reals(4);
+      const std::vector<double> values = read_reals(4);
       s_.nuclei.push_back(NucleusRecord{k, values[0], values[1], values[2], values[3]});
       refuse_far_position("EL NUCLEO " + std::to_string(k), {values[0], values[1], values[2]});
       for (int other = 1; other < k; ++other) {
@@ -250,14 +311,14 @@ class CaseReader {
 
   void read_potential_record() {
     begin_record("COEFICIENTES DEL POTENCIAL EXTERNO:");
-    const std::vector<double> values = file_.read_reals(3);
+    const std::vector<double> values = read_reals(3);
     s_.external_potential = {values[0], values[1], values[2]};
   }
 
   void read_origins_record() {
     begin_record("ORIGENES DE LAS FUNCIONES DE BASE:");
     for (int i = 1; i <= s_.basis_count; ++i) {
-      const std::vector<FreeToken> tokens = file_.read_free(4);
+      const std::vector<FreeToken> tokens = read_free(4);
       s_.function(i).centre = {file_.to_real(tokens[0]), file_.to_real(tokens[1]), file_.to_real(tokens[2])};
       refuse_far_position("LA FUNCION " + std::to_string(i), s_.function(i).centre);
       file_.to_integer(tokens[3]);  // the nucleus the function sits on: checked, not kept
@@ -266,7 +327,7 @@ class CaseReader {
   }
 
   void read_occupations(std::vector<int>& occupations) {
-    const std::vector<std::int64_t> values = file_.read_integers(static_cast<std::size_t>(s_.basis_count));
+    const std::vector<std::int64_t> values = read_integers(static_cast<std::size_t>(s_.basis_count));
     for (int i = 1; i <= s_.basis_count; ++i)
       occupations[static_cast<std::size_t>(i - 1)] =
           checked_int(values[static_cast<std::size_t>(i - 1)], 0, 1, "NUMERO DE OCUPACION NO PREVISTO");
@@ -290,7 +351,7 @@ class CaseReader {
     begin_record(caption);
     for (int orbital = 1; orbital <= s_.basis_count; ++orbital) {
       if (occupations[static_cast<std::size_t>(orbital - 1)] == 0) continue;  // row stays 0
-      const std::vector<double> row = file_.read_reals(static_cast<std::size_t>(s_.basis_count));
+      const std::vector<double> row = read_reals(static_cast<std::size_t>(s_.basis_count));
       for (int j = 1; j <= s_.basis_count; ++j) coefficients(orbital, j) = row[static_cast<std::size_t>(j - 1)];
     }
   }
@@ -304,7 +365,8 @@ class CaseReader {
     if (!samples_points(s_.integral_method)) return;
     begin_record("NUMERO DE PUNTOS DE LA INTEGRACION:");
     const bool with_seed = samples_with_seed(s_.integral_method);
-    const std::vector<std::int64_t> values = file_.read_integers(with_seed ? 2 : 1);
+    // The generator writes a seed for "HAL" and "HAM" too, which they do not use.
+    const std::vector<std::int64_t> values = read_integers(with_seed ? 2 : 1, with_seed ? 0 : 1);
     // Fewer points would leave a block, or the error run of "HAM", empty.
     if (values[0] < least_point_count(s_.integral_method)) refuse("NUMERO DE PUNTOS NO VALIDO", std::to_string(values[0]));
     s_.point_count = values[0];
@@ -319,31 +381,48 @@ class CaseReader {
   }
 
   // The analytic powers whose factorials stay within a double; none for the
-  // other methods, which refuse what they cannot compute as they meet it.
+  // other methods.
   std::optional<int> largest_power() const {
     if (s_.integral_method != IntegralMethod::analytic) return std::nullopt;
-    const bool two_electron = asks_single_integral(s_.single_integral_flag)
-                                  ? asks_two_electron_integral(s_.single_integral_letter)
-                                  : s_.electron_count > 1;
-    return two_electron ? largest_analytic_power_two_electron : largest_analytic_power_one_electron;
+    return needs_two_electron_integrals() ? largest_analytic_power_two_electron : largest_analytic_power_one_electron;
+  }
+
+  // Whether a case of this method needs its two-electron integrals.
+  bool needs_two_electron_integrals() const {
+    return asks_single_integral(s_.single_integral_flag) ? asks_two_electron_integral(s_.single_integral_letter)
+                                                         : s_.electron_count > 1;
   }
 
   // Functions whose integrals the case's method cannot compute, refused once
-  // the whole case is known. r^n exp(-a r - b r^2) with b < 0 has no finite
-  // norm unless a cut-off box ends it, which only the sampling methods use.
+  // the whole case is known, before any of them is computed.
   void refuse_values_beyond_the_method() {
     if (!is_exponential() || !computes_integrals(s_.integral_method)) return;
     caption_ = radial_caption;
-    const bool cut_off = samples_points(s_.integral_method) && has_cutoff_box(s_.cutoff_kind);
+    const std::string method = "EL METODO " + std::string(integral_method_code(s_.integral_method));
     const std::optional<int> largest = largest_power();
     for (int i = 1; i <= s_.basis_count; ++i) {
       const BasisFunctionRecord& function = s_.function(i);
       const std::string name = "LA FUNCION " + std::to_string(i);
-      if (function.b < 0.0 && !cut_off) refuse(name + " NO SE PUEDE NORMALIZAR CON b < 0", free_form_real(function.b));
+      // r^n exp(-a r - b r^2) with b < 0 has no finite norm; in a cut-off
+      // box the sampling methods' profiles take the square root of b.
+      if (function.b < 0.0) {
+        if (samples_points(s_.integral_method) && has_cutoff_box(s_.cutoff_kind))
+          refuse(method + " NO ADMITE b < 0 EN " + name, free_form_real(function.b));
+        refuse(name + " NO SE PUEDE NORMALIZAR CON b < 0", free_form_real(function.b));
+      }
       if (largest && function.n > *largest)
-        refuse("EL METODO " + std::string(integral_method_code(s_.integral_method)) + " NO ADMITE n > " +
-                   std::to_string(*largest) + " EN " + name,
-               free_form_real(function.n));
+        refuse(method + " NO ADMITE n > " + std::to_string(*largest) + " EN " + name, free_form_real(function.n));
+      // Their profiles decay as (a_i + a_j) / (n_i + n_j + 2) at the least.
+      if (samples_points(s_.integral_method) && function.n <= -1.0)
+        refuse(method + " NO ADMITE n <= -1 EN " + name, free_form_real(function.n));
+      if (!(function.a > 0.0 && std::isfinite(function.a))) continue;  // the method names it
+      const bool analytic = s_.integral_method == IntegralMethod::analytic && function.n >= 0.0 &&
+                            function.n == std::floor(function.n);
+      // The Gaussian expansion's exponents are a^2 times its tables'.
+      if ((analytic && !analytic_powers_fit(function.n, function.a, needs_two_electron_integrals())) ||
+          (s_.integral_method == IntegralMethod::gaussian && !fits_a_double(2.0 * std::log(function.a))))
+        refuse(method + " NO ADMITE ESTOS n Y a EN " + name + ": SUS POTENCIAS NO CABEN EN UN NUMERO REAL",
+               free_form_line({function.n, function.a}).substr(1));
     }
   }
 

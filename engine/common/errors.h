@@ -1,8 +1,10 @@
 #pragma once
 // The three ways a run ends early, each with its exit status. Messages are
 // code page 1252 text, like everything the engine prints.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace kalp {
 
@@ -21,10 +23,18 @@ class FatalStop : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The start of a fatal message about the current case, " CASO <n>: ", so
-// that the user knows which case of the data file stopped the run.
-inline std::string case_message(int case_number, const std::string& text) {
-  return " CASO " + std::to_string(case_number) + ": " + text;
+// A fatal stop whose message names the case it met (and the record, or the
+// file and line, the bad value came from). The case loop names the case of
+// any other stop that ends a case, so that every message says where.
+class CaseStop : public FatalStop {
+ public:
+  using FatalStop::FatalStop;
+};
+
+// " CASO <n>: <words>", the words without the blanks they begin with.
+inline CaseStop case_stop(int case_number, std::string_view words) {
+  return CaseStop(" CASO " + std::to_string(case_number) + ": " +
+                  std::string(words.substr(std::min(words.find_first_not_of(' '), words.size()))));
 }
 
 // The user answered "N" at a console question. Exit status 3.

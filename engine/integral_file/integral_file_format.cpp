@@ -73,7 +73,7 @@ std::string expression_from_line(std::string_view line) {
 
 void require_file_name(const CaseStorage& storage) {
   if (storage.integral_file_path.empty())
-    throw FatalStop(" CASO " + std::to_string(storage.case_number) + ": FALTA EL NOMBRE DEL FICHERO DE INTEGRALES");
+    throw case_stop(storage.case_number, "FALTA EL NOMBRE DEL FICHERO DE INTEGRALES");
 }
 
 }  // namespace kalp::integral_file

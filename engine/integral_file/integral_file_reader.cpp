@@ -73,9 +73,9 @@ class IntegralFileReader {
 
   // "<what> <in the file> EN EL FICHERO Y <in the case> EN EL CASO"
   [[noreturn]] void refuse(const std::string& what, const std::string& in_file, const std::string& in_case) const {
-    throw FatalStop(" EL FICHERO DE INTEGRALES \"" + shown_path(file_.path()) + "\" NO CORRESPONDE AL CASO " +
-                    std::to_string(s_.case_number) + ": " + what + " " + in_file + " EN EL FICHERO Y " + in_case +
-                    " EN EL CASO");
+    throw CaseStop(" EL FICHERO DE INTEGRALES \"" + shown_path(file_.path()) + "\" NO CORRESPONDE AL CASO " +
+                   std::to_string(s_.case_number) + ": " + what + " " + in_file + " EN EL FICHERO Y " + in_case +
+                   " EN EL CASO");
   }
 
   [[noreturn]] void unexpected_line(const std::string& line, std::initializer_list<std::string_view> headings) const {
@@ -84,6 +84,20 @@ class IntegralFileReader {
       expected += (expected.empty() ? "\"" : " O \"") + std::string(trimmed(heading)) + "\"";
     }
     fail(found_instead(expected, line));
+  }
+
+  // Each list ends its line: a value beyond its count was typed in or moved
+  // there, and the values around it would be read as other elements.
+  void refuse_values_left() const {
+    const std::vector<std::string> left = file_.values_left_on_line();
+    if (left.empty()) return;
+    fail("SOBRAN VALORES EN LA LINEA (" + blank_joined(left) + ")");
+  }
+
+  std::vector<double> read_reals(std::size_t count) {
+    std::vector<double> values = file_.read_reals(count);
+    refuse_values_left();
+    return values;
   }
 
   void skip_lines(int count) {
@@ -137,6 +151,10 @@ class IntegralFileReader {
     if (!method || !computes_integrals(*method))
       fail("METODO DE INTEGRACION NO PREVISTO EN UN FICHERO DE INTEGRALES (" + code + ")");
     s_.integral_method = *method;
+    if (s_.integral_method == IntegralMethod::gaussian && s_.gaussians_per_function < 1)
+      throw CaseStop(" CASO " + std::to_string(s_.case_number) + ", FICHERO \"" + shown_path(file_.path()) +
+                     "\", LINEA " + std::to_string(status_line_) +
+                     ": NUMERO DE GAUSSIANAS NO VALIDO PARA EL METODO GSS: " + std::to_string(s_.gaussians_per_function));
     // Below stage 4 the file holds no two-electron integral, whatever its
     // counter says: the phase then starts from its first serial.
     progress_.two_electron_counter = stage_ == 4 ? counter : 0;
@@ -179,6 +197,7 @@ class IntegralFileReader {
 
   void read_basis_count() {
     const std::int64_t count = file_.read_integer();
+    refuse_values_left();
     if (count != s_.basis_count)
       refuse("NUMERO DE FUNCIONES DE BASE", std::to_string(count), std::to_string(s_.basis_count));
   }
@@ -194,7 +213,7 @@ class IntegralFileReader {
     if (file_shape != shape_of(s_))
       refuse("FUNCIONES", shape_name(file_shape), shape_name(shape_of(s_)));
     if (file_shape == RadialShape::exponential) {
-      const std::vector<double> values = file_.read_reals(3 * static_cast<std::size_t>(s_.basis_count));
+      const std::vector<double> values = read_reals(3 * static_cast<std::size_t>(s_.basis_count));
       for (int i = 1; i <= s_.basis_count; ++i) {
         BasisFunctionRecord& function = s_.function(i);
         const std::size_t first = 3 * static_cast<std::size_t>(i - 1);
@@ -214,6 +233,7 @@ class IntegralFileReader {
 
   void read_functions() {
     const std::vector<std::int64_t> codes = file_.read_integers(static_cast<std::size_t>(s_.basis_count));
+    refuse_values_left();
     for (int i = 1; i <= s_.basis_count; ++i) {
       const std::int64_t code = codes[static_cast<std::size_t>(i - 1)];
       if (code < 0 || code > 15) fail("PARTE ANGULAR NO PREVISTA (" + std::to_string(code) + ")");
@@ -221,7 +241,7 @@ class IntegralFileReader {
     }
     skip_lines(1);  // heading
     for (BasisFunctionRecord& function : s_.basis_functions) {
-      const std::vector<double> centre = file_.read_reals(3);
+      const std::vector<double> centre = read_reals(3);
       function.centre = {centre[0], centre[1], centre[2]};
     }
   }
@@ -260,24 +280,35 @@ class IntegralFileReader {
   // One free-form read of a value per function.
   template <class Store>
   void read_list(Store store) {
-    const std::vector<double> values = file_.read_reals(static_cast<std::size_t>(s_.basis_count));
+    const std::vector<double> values = read_reals(static_cast<std::size_t>(s_.basis_count));
     for (int j = 1; j <= s_.basis_count; ++j) store(j, values[static_cast<std::size_t>(j - 1)]);
   }
 
   // The spacer before the first block went with the lines before it. Each
-  // element stands in both triangles; the second reading is kept.
+  // element stands in both triangles, written alike: two readings that
+  // differ are rows moved or a value typed over.
   void read_matrix_block(const MatrixBlock& block, bool spacer_first) {
     skip_lines(spacer_first ? 2 : 1);
     PackedSymmetricMatrix& matrix = s_.*block.matrix;
-    for (int i = 1; i <= s_.basis_count; ++i) read_list([&](int j, double value) { matrix(i, j) = value; });
+    std::vector<std::int64_t> row_lines;
+    for (int i = 1; i <= s_.basis_count; ++i) {
+      read_list([&](int j, double value) {
+        if (j < i && value != matrix(i, j))
+          fail("EL ELEMENTO (" + std::to_string(i) + "," + std::to_string(j) + "), " + free_form_real(value) +
+               ", NO COINCIDE CON EL (" + std::to_string(j) + "," + std::to_string(i) + "), " +
+               free_form_real(matrix(i, j)) + ", DE LA LINEA " + std::to_string(row_lines[static_cast<std::size_t>(j - 1)]));
+        matrix(i, j) = value;
+      });
+      row_lines.push_back(file_.line_number());
+    }
     if (block.error_mean) read_errors(s_.*block.error_mean, s_.*block.error_max);
   }
 
   void read_errors(double& mean, double& maximum) {
     skip_lines(1);
-    mean = file_.read_real();
+    mean = read_reals(1).front();
     skip_lines(1);
-    maximum = file_.read_real();
+    maximum = read_reals(1).front();
   }
 
   void read_two_electron_integrals() {

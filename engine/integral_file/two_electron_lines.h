@@ -13,16 +13,12 @@
 #include <vector>
 
 #include "engine/common/packed_indices.h"
+#include "engine/text/general_18_12.h"
 #include "engine/text/text_file.h"
 
 namespace kalp {
 
 constexpr std::size_t two_electron_line_width = 28;
-constexpr std::size_t general_field_width = 18;
-
-// G18.12 of one value into field[0..17], as edit_general(value, 18, 12, 0).
-void edit_general_18_12(double value, char* field);
-
 // Writes the lines of serials 1 .. values.size(), in serial order, with the
 // indices of split_two_electron_index (an index above 99 shows as "**").
 class TwoElectronLineWriter {
@@ -40,7 +36,9 @@ class TwoElectronLineWriter {
 // Reads the lines of serials first_serial, first_serial + 1, ... in turn,
 // each value from columns 11-28 as G18.12. The four index fields must read
 // as I2 holding the serial's indices ("**" for an index above 99), the
-// value field must not be blank, and every other column is blank. Throws
+// value field must hold what the writer puts there, 12 significant digits
+// filling it (the line's trailing blanks may be missing), and every other
+// column is blank. Throws
 // FieldError naming the columns, as Layout does.
 class TwoElectronLineReader {
  public:

@@ -5,9 +5,11 @@
 // a progress restored from the integral file carries a method is the
 // method's resume rule; the rules stand here side by side.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/case/case_kinds.h"
 #include "engine/case/case_storage.h"
+#include "engine/common/errors.h"
 #include "engine/integral_file/checkpoint.h"
 #include "engine/integrals/method_messages.h"
 #include "engine/text/text_file.h"
@@ -20,8 +22,8 @@ struct ResumeRule {
   bool keeps_one_electron_stage;
   // A restored stage 4 keeps its first two_electron_counter integrals and
   // the phase goes on after them; otherwise the phase starts from its first
-  // serial. Only a method that stores its integrals in serial order can
-  // resume: each checkpoint then holds exactly the integrals it counts.
+  // serial. A method resumes only when each checkpoint's counter marks
+  // serials all computed.
   bool resumes_after_counter;
   // A restored phase that holds every integral is still entered: announced,
   // with nothing left to compute.
@@ -31,9 +33,9 @@ struct ResumeRule {
 // "ANL": the closed forms are cheap, so the one-electron stage is always
 // computed; integrals go in serial order.
 inline constexpr ResumeRule analytic_resume_rule{false, true, true};
-// "GSS": integrals go by shell quartets, out of serial order, so the
-// checkpoints of an unfinished phase hold integrals ahead of their counter.
-inline constexpr ResumeRule gaussian_resume_rule{true, false, false};
+// "GSS": integrals go by shell quartets, some far ahead of the serial
+// order; the counter stops at the first serial not yet stored.
+inline constexpr ResumeRule gaussian_resume_rule{true, true, false};
 // The numerical methods: their threads' results are stored in serial order.
 inline constexpr ResumeRule numeric_resume_rule{true, true, false};
 
@@ -70,6 +72,11 @@ void run_integral_method(Method& method, CaseStorage& storage, IntegralProgress&
                          const CheckpointWriter& checkpoint, LineSink& console) {
   if (asks_single_integral(storage.single_integral_flag)) {
     method.single_integral();
+    // The last guard, after what the reader refuses: a value outside the
+    // arithmetic's range is no result.
+    if (!std::isfinite(storage.single_integral_value))
+      throw FatalStop(" EL VALOR DE LA INTEGRAL NO ES UN NUMERO FINITO (" + free_form_real(storage.single_integral_value) +
+                      ")");
     return;
   }
   constexpr ResumeRule rule = Method::resume_rule;

@@ -1,8 +1,11 @@
 #include "engine/run/case_loop.h"
 
+#include <new>
+
 #include "engine/case/case_kinds.h"
 #include "engine/case/case_reader.h"
 #include "engine/common/errors.h"
+#include "engine/common/memory.h"
 #include "engine/common/wall_clock.h"
 #include "engine/report/case_echo.h"
 #include "engine/report/case_frame.h"
@@ -18,8 +21,8 @@ void run_case_steps(RunFiles& files, CaseStorage& storage, Console& console) {
   const std::filesystem::path case_path = case_file_path(files, storage.case_number);
   read_case_data(*files.data_file, storage, files.result_folder);
   if (is_run_output_name(files, storage.integral_file_name))
-    throw FatalStop(case_message(storage.case_number, "EL FICHERO DE INTEGRALES \"" + storage.integral_file_name +
-                                                          "\" SUSTITUIRIA UN FICHERO DE RESULTADOS DE ESTE CALCULO"));
+    throw case_stop(storage.case_number, "EL FICHERO DE INTEGRALES \"" + storage.integral_file_name +
+                                             "\" SUSTITUIRIA UN FICHERO DE RESULTADOS DE ESTE CALCULO");
   TextFileWriter case_file(case_path);
   LineSink& summary = *files.summary_file;
 
@@ -54,10 +57,18 @@ bool data_left_for_another_case(const TextFileReader& data_file) {
 
 // The run result and summary files hold whole cases only: a case whose lines
 // could not all be written there (a full disk) is taken out of both again.
+// A fatal stop met deep in a stage, where the case is not known, is named
+// by its case here.
 void run_case(RunFiles& files, CaseStorage& storage, Console& console) {
   const CaseStart start = case_start(files);
   try {
     run_case_steps(files, storage, console);
+  } catch (const CaseStop&) {
+    throw;
+  } catch (const FatalStop& stop) {
+    throw case_stop(storage.case_number, stop.what());
+  } catch (const std::bad_alloc&) {
+    throw case_stop(storage.case_number, no_memory_message());
   } catch (const FileError&) {
     try {
       remove_unfinished_case(files, start);

@@ -37,10 +37,10 @@ void ElectronRepulsionGuard::check(double electronic_energy, double one_electron
   const double repulsion = electronic_energy - one_electron_energy;
   const double tolerance = sampling_tolerance_ + rounding_allowance * std::max(1.0, std::abs(one_electron_energy));
   if (!(repulsion < -tolerance)) return;
-  throw FatalStop(case_message(case_number_, "LA ENERGIA DE REPULSION ELECTRONICA DE LA ITERACION " + std::to_string(iteration) +
-                                                 " ES NEGATIVA (" + free_form_real(repulsion) +
-                                                 "): LAS INTEGRALES NUMERICAS NO SON BASTANTE PRECISAS PARA ESTA BASE "
-                                                 "(MAS PUNTOS, O MENOS FUNCIONES Y MENOS PARECIDAS)"));
+  throw case_stop(case_number_, "LA ENERGIA DE REPULSION ELECTRONICA DE LA ITERACION " + std::to_string(iteration) +
+                                    " ES NEGATIVA (" + free_form_real(repulsion) +
+                                    "): LAS INTEGRALES NUMERICAS NO SON BASTANTE PRECISAS PARA ESTA BASE "
+                                    "(MAS PUNTOS, O MENOS FUNCIONES Y MENOS PARECIDAS)");
 }
 
 }  // namespace kalp

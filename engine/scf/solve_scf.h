@@ -25,7 +25,7 @@ ScfResult solve_scf(CaseStorage& storage, LineSink& case_file, LineSink& summary
                                                          ElectronRepulsionGuard(storage), case_file, summary, console);
   storage.hf_total_energy = iteration.electronic_energy + repulsion;
   storage.scf_converged = !iteration.limit_reached;
-  require_finite_energy(storage.hf_total_energy, case_message(storage.case_number, "LA ENERGIA TOTAL (HF)"));
+  require_finite_energy(storage.hf_total_energy, " LA ENERGIA TOTAL (HF)");
   return {iteration, repulsion, steps.previous_orbital_energies()};
 }
 

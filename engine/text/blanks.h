@@ -1,6 +1,8 @@
 #pragma once
 // Blanks around texts: fields, headings and typed answers are compared and
 // shown without them.
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace kalp {
@@ -15,6 +17,13 @@ inline std::string_view trimmed(std::string_view text) {
 
 inline std::string_view trimmed_right(std::string_view text) {
   return text.substr(0, text.find_last_not_of(blank_characters) + 1);
+}
+
+// Values shown one blank apart.
+inline std::string blank_joined(std::span<const std::string> values) {
+  std::string shown;
+  for (const std::string& value : values) shown += (shown.empty() ? "" : " ") + value;
+  return shown;
 }
 
 }  // namespace kalp

@@ -44,7 +44,9 @@ class LineSink {
 // half-written file; destruction without close() discards the temporary.
 // close() flushes a replacement to the disk before the rename unless told
 // that the file is an interim one (platform::Durability::cached).
-// Lines are buffered; flush() passes them on to the system.
+// Lines are buffered; flush() passes them on to the system. A file written
+// in place that the system takes only in part (a full disk, a size limit)
+// keeps the whole lines before the failure and no part of the one it cut.
 // length() and cut_back() let an in-place file drop what was written after
 // a point, on the disk too: a write that failed halfway leaves no part of
 // its lines behind.
@@ -120,6 +122,9 @@ class TextFileReader {
   std::vector<std::int64_t> read_integers(std::size_t count);
   double read_real();
   std::int64_t read_integer();
+  // The values that the last free-form read of values skipped on its last
+  // line; none after any other read.
+  std::vector<std::string> values_left_on_line() const;
   char read_character();    // first character of the first word
   std::string read_word();  // the first blank-delimited word (commas belong to it)
 

@@ -37,6 +37,9 @@ struct TextFileReader::State {
   bool end_of_file = false;
   std::int64_t line_number = 0;
   std::string line;  // the current line of a free-form read
+  // Where the last free-form read stopped on its last line; npos after any
+  // other read.
+  std::size_t free_read_end = std::string::npos;
 
   [[noreturn]] void fail(std::int64_t at_line, std::string_view problem) const {
     throw read_error(path, at_line, problem);
@@ -99,11 +102,13 @@ struct TextFileReader::State {
   // Hands each free-form value to take() until count have been taken.
   template <class Take>
   void collect(std::size_t count, std::string_view expected, Take take) {
+    free_read_end = std::string::npos;
     std::size_t taken = 0;
+    const char* next = nullptr;
     while (taken < count) {
       if (!next_line(line)) fail_at_end(expected);
       bool comma_allowed = false;  // only after a value: ",," would be a missing value
-      const char* next = line.data();
+      next = line.data();
       const char* const end_of_line = next + line.size();
       while (taken < count) {
         while (next < end_of_line && is_blank(*next)) ++next;
@@ -121,9 +126,11 @@ struct TextFileReader::State {
         comma_allowed = true;
       }
     }
+    if (next) free_read_end = static_cast<std::size_t>(next - line.data());
   }
 
   std::string first_word(std::string_view expected) {
+    free_read_end = std::string::npos;
     while (next_line(line)) {
       const std::size_t start = line.find_first_not_of(blanks);
       if (start != std::string::npos) return line.substr(start, line.find_first_of(blanks, start) - start);
@@ -165,12 +172,14 @@ bool TextFileReader::only_blank_lines_left() const {
 }
 
 std::string TextFileReader::read_line() {
+  state_->free_read_end = std::string::npos;
   std::string line;
   if (!state_->next_line(line)) state_->fail_at_end(a_line);
   return line;
 }
 
 FixedFields TextFileReader::read_fixed(const Layout& layout) {
+  state_->free_read_end = std::string::npos;
   if (!state_->next_line(state_->line)) state_->fail_at_end(a_line);
   try {
     return layout.read(state_->line);
@@ -200,6 +209,20 @@ std::vector<std::int64_t> TextFileReader::read_integers(std::size_t count) {
   values.reserve(count);
   state_->collect(count, an_integer,
                   [&](std::string_view text) { values.push_back(state_->to_integer(text, state_->line_number)); });
+  return values;
+}
+
+std::vector<std::string> TextFileReader::values_left_on_line() const {
+  std::vector<std::string> values;
+  const State& s = *state_;
+  if (s.free_read_end == std::string::npos) return values;
+  const std::string_view rest = std::string_view(s.line).substr(s.free_read_end);
+  std::size_t at = 0;
+  while ((at = rest.find_first_not_of(" \t,", at)) != std::string_view::npos) {
+    const std::size_t end = std::min(rest.find_first_of(" \t,", at), rest.size());
+    values.emplace_back(rest.substr(at, end - at));
+    at = end;
+  }
   return values;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "engine/text/file_errors.h"
@@ -38,11 +39,36 @@ struct TextFileWriter::State {
       }
     } else {
       const std::size_t written = std::fwrite(buffer.data(), 1, buffer.size(), file);
-      passed_on += written;
-      if (written != buffer.size()) failure = last_system_error();
+      if (written == buffer.size()) {
+        passed_on += written;
+      } else {
+        failure = last_system_error();
+        // Of the line the failure cut, the file keeps nothing.
+        const std::size_t line_end = std::string_view(buffer).substr(0, written).rfind('\n');
+        const std::size_t whole_lines = line_end == std::string_view::npos ? 0 : line_end + 1;
+        buffer.clear();
+        if (written == whole_lines) {
+          passed_on += written;
+        } else {
+          try {
+            cut_to(passed_on + whole_lines);
+          } catch (const FileError&) {
+            passed_on += written;  // the write's own failure is the one to report
+          }
+        }
+      }
     }
     buffer.clear();
     if (failure) throw write_error(path, failure);
+  }
+
+  // What the system holds back to `length` bytes, writing on from there.
+  void cut_to(std::uintmax_t length) {
+    std::clearerr(file);
+    const auto offset = static_cast<off_t>(length);
+    if (::ftruncate(::fileno(file), offset) != 0 || ::fseeko(file, offset, SEEK_SET) != 0)
+      throw write_error(path, last_system_error());
+    passed_on = length;
   }
 };
 
@@ -115,11 +141,7 @@ void TextFileWriter::cut_back(std::uintmax_t length) {
     return;
   }
   state_->buffer.clear();
-  std::clearerr(state_->file);
-  const auto offset = static_cast<off_t>(length);
-  if (::ftruncate(::fileno(state_->file), offset) != 0 || ::fseeko(state_->file, offset, SEEK_SET) != 0)
-    throw write_error(state_->path, last_system_error());
-  state_->passed_on = length;
+  state_->cut_to(length);
 }
 
 }  // namespace kalp

@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <utility>
 
 #include "generator/editor/filtros_teclado.h"
 #include "generator/editor/mdkalp.h"
@@ -90,23 +92,35 @@ void DatosGeneralesFb::create_polygonal_frame() {
   lbinifin = etiqueta("Inicio y final de la poligonal:", frmpoli, rect_in_twips(120, 1980, 2600, 285));
   for (QLabel* azul : {lbpoli, Lbnpoli, Lbincrement, lbinifin})
     platform_qt::set_text_colour(*azul, platform_qt::colour_of(0xC00000));
-  auto caja = [this](const QString& texto, QRect donde, int largo) {
+  // Each box shows its longest number whole: the limit, or the key filter's.
+  auto caja = [this](const QString& texto, QRect donde, int largo, int mostrados) {
     auto* hecha = new platform_qt::TextBox(texto, frmpoli);
     hecha->setAlignment(Qt::AlignRight);
     hecha->setGeometry(donde);
     hecha->set_typing_limit(largo);
+    platform_qt::grow_to_characters(*hecha, mostrados);
     return hecha;
   };
-  Textnpoli = caja("1", rect_in_twips(2760, 990, 600, 315), 1);
-  textincrement = caja("100", rect_in_twips(2760, 1470, 600, 315), 4);
-  Textini = caja("0", rect_in_twips(2760, 1950, 700, 315), 0);
-  Textfin = caja("10", rect_in_twips(3540, 1950, 700, 315), 0);
+  Textnpoli = caja("1", rect_in_twips(2760, 990, 600, 315), 1, 1);
+  textincrement = caja("100", rect_in_twips(2760, 1470, 600, 315), 4, 4);
+  Textini = caja("0", rect_in_twips(2760, 1950, 700, 315), 0, limite_poligonal);
+  Textfin = caja("10", rect_in_twips(3540, 1950, 700, 315), 0, limite_poligonal);
+  // The start and end boxes stand after the caption, the end after the
+  // start, and the frame, with the cut-off frame above it, holds them.
+  Textini->move(std::max(Textini->x(), platform_qt::x_after(*lbinifin, 30)), Textini->y());
+  Textfin->move(std::max(Textfin->x(), platform_qt::x_after(*Textini, 60)), Textfin->y());
+  const int ancho_marco = std::max(frmpoli->width(), Textfin->geometry().right() + 1 + platform_qt::to_pixels(120));
+  for (QWidget* marco : {static_cast<QWidget*>(frmpoli), static_cast<QWidget*>(frmrecort)})
+    marco->resize(ancho_marco, marco->height());
   for (QLineEdit* solo_flechas : {Textnpoli, textincrement}) solo_flechas->setReadOnly(true);
   Upnpoli = new platform_qt::StepArrows(frmpoli);
   Upnpoli->setGeometry(rect_in_twips(3360, 960, 255, 375));
   Upnpoli->set_buddy(Textnpoli, 1, 0, 4);
   upincrement = new platform_qt::StepArrows(frmpoli);
   upincrement->setGeometry(rect_in_twips(3360, 1440, 255, 375));
+  // The arrows stand right of their boxes, which may have grown.
+  for (const auto& [caja, flechas] : {std::pair<QWidget*, QWidget*>{Textnpoli, Upnpoli}, {textincrement, upincrement}})
+    flechas->move(std::max(flechas->x(), caja->geometry().right() + 1), flechas->y());
   upincrement->set_buddy(textincrement, 10, 0, 1001);
   connect(Upnpoli, &platform_qt::StepArrows::up, this, &DatosGeneralesFb::Upnpoli_UpClick);
   connect(Upnpoli, &platform_qt::StepArrows::down, this, &DatosGeneralesFb::Upnpoli_DownClick);

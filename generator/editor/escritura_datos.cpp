@@ -77,6 +77,11 @@ void coeficientes(Caso& caso, std::string_view titulo, const std::vector<std::in
 void LineaDatos::blancos(int n) { linea_.append(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 
 void LineaDatos::en_columna(int n, const std::string& valor) {
+  const bool pasada = static_cast<int>(linea_.size()) > n - 1 && linea_.find_first_not_of(' ') != std::string::npos;
+  if (pasada) {
+    lineas_anteriores_ += linea_ + "\r\n";
+    linea_.clear();
+  }
   tras_hueco(n - 1 - static_cast<int>(linea_.size()), valor);
 }
 

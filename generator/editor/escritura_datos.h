@@ -19,10 +19,12 @@ struct AjustesEscritura {
   bool con_puntos = true;      // a sampling method (not LEE, ANL or GSS)
 };
 
-// One value line, built by the four line rules. Where a tab column or the
-// next print zone would leave fewer than two blanks before a value (the
-// generator's own reader needs two) or would end the line, the value goes
-// two blanks after the previous one; the sign blank of an integer counts.
+// One value line, built by the four line rules. A tab column the line has
+// already run past ends the line, and the value starts at that column of a
+// new one. Where a tab column or the next print zone would leave fewer than
+// two blanks before a value (the generator's own reader needs two), the
+// value goes two blanks after the previous one; the sign blank of an
+// integer counts.
 class LineaDatos {
  public:
   void blancos(int n);
@@ -32,11 +34,13 @@ class LineaDatos {
   void en_zona(const std::string& valor);
   void texto(const std::string& valor) { linea_ += valor; }
 
-  const std::string& contenido() const { return linea_; }
+  // The lines, joined by CR LF, without the last one's line end.
+  std::string contenido() const { return lineas_anteriores_ + linea_; }
 
  private:
   void tras_hueco(int blancos_pedidos, const std::string& valor);
 
+  std::string lineas_anteriores_;  // each ended by CR LF
   std::string linea_;
 };
 

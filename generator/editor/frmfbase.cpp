@@ -125,6 +125,7 @@ void frmfbase::create_radial_frame() {
     txtfbexp[i] = new platform_qt::TextBox(framefb);
     txtfbexp[i]->setAlignment(Qt::AlignRight);
     txtfbexp[i]->setGeometry(rect_in_twips(420 + 2000 * i, 3510, 1300, 315));
+    platform_qt::grow_to_characters(*txtfbexp[i], limite_campo);
     txtfbexp[i]->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(txtfbexp[i], &QLineEdit::textChanged, this, [this, i] { txtfbexp_Change(i); });
     connect(txtfbexp[i], &QWidget::customContextMenuRequested, this, [this, i](QPoint donde) {

@@ -24,6 +24,7 @@
 #include "generator/editor/marco_ocupaciones.h"
 #include "generator/editor/mdkalp.h"
 #include "generator/editor/pagina_funciones.h"
+#include "generator/editor/tabla_filas_fb.h"
 #include "generator/editor/pagina_general.h"
 #include "generator/editor/pagina_nucleos.h"
 #include "generator/editor/tabla_periodica.h"
@@ -84,6 +85,11 @@ QPixmap dibujo_de_fondo() {
   return imagen;
 }
 
+// The design width, wider by what the basis-function rows need to show
+// their longest numbers whole.
+int ancho_extra(const frmportada& portada) { return portada.funciones->filas->ancho_extra(); }
+int ancho_pixeles(const frmportada& portada) { return to_pixels(frmportada::ancho_twips) + ancho_extra(portada); }
+
 }  // namespace
 
 frmportada::frmportada(QWidget* parent)
@@ -102,7 +108,8 @@ frmportada::frmportada(QWidget* parent)
   create_toolbar();
   create_pages();
   create_calendar();
-  setFixedSize(to_pixels(ancho_twips), to_pixels(alto_twips));
+  Toolbar->resize(ancho_pixeles(*this), Toolbar->height());
+  setFixedSize(ancho_pixeles(*this), to_pixels(alto_twips));
   platform_qt::centre_on_screen(*this);
   Form_Load();
 }
@@ -195,6 +202,7 @@ void frmportada::create_pages() {
   Animation1->setGeometry(rect_in_twips(4800, 5040, 390, 390));
   Animation2 = new platform_qt::Animation(pagina_nucleos);
   Animation2->setGeometry(rect_in_twips(3420, 2760, 855, 855));
+  pagina_general->make_room_for_boxes();
   SSTab1->addTab(pagina_general, "General");
   SSTab1->addTab(pagina_nucleos, "Núcleos");
   SSTab1->addTab(pagina_funciones, "Funciones de Base");
@@ -216,11 +224,13 @@ int frmportada::alto_barra_twips() const { return to_twips(Toolbar->height()); }
 void frmportada::Form_Load() {
   const int barra_twips = alto_barra_twips();
   const int alto_fondo_twips = to_twips(to_pixels(alto_twips) - menuBar()->sizeHint().height());
-  imgfondo->setGeometry(rect_in_twips(0, barra_twips, ancho_twips, alto_fondo_twips - barra_twips));
-  SSFrame1->setGeometry(0, 0, to_pixels(ancho_twips), 2);
+  imgfondo->setGeometry(rect_in_twips(0, barra_twips, ancho_twips, alto_fondo_twips - barra_twips)
+                            .adjusted(0, 0, ancho_extra(*this), 0));
+  SSFrame1->setGeometry(0, 0, ancho_pixeles(*this), 2);
   SSFrame1->lower();
   sstab1_top_twips_ = barra_twips + 60;
-  SSTab1->setGeometry(rect_in_twips(60, sstab1_top_twips_, ancho_twips - 120, alto_fondo_twips - sstab1_top_twips_ - 60));
+  SSTab1->setGeometry(rect_in_twips(60, sstab1_top_twips_, ancho_twips - 120, alto_fondo_twips - sstab1_top_twips_ - 60)
+                          .adjusted(0, 0, ancho_extra(*this), 0));
   // As large as its twips give, or as Qt's month view needs to show every
   // day and weekday whole.
   const QRect calendario_twips = rect_in_twips(120, barra_twips + 120, 2625, 2370);
@@ -273,10 +283,10 @@ void frmportada::barra_Click() {
   sstab1_top_twips_ += mostrar ? paso : -paso;
   alto_actual_twips_ += mostrar ? paso : -paso;
   const int arriba_fondo = mostrar ? alto_barra_twips() : 0;
-  setFixedSize(to_pixels(ancho_twips), to_pixels(alto_actual_twips_));
+  setFixedSize(ancho_pixeles(*this), to_pixels(alto_actual_twips_));
   const int alto_fondo = to_twips(fondo->height());
   SSTab1->move(SSTab1->x(), to_pixels(sstab1_top_twips_));
-  imgfondo->setGeometry(rect_in_twips(0, arriba_fondo, ancho_twips, alto_fondo - arriba_fondo));
+  imgfondo->setGeometry(rect_in_twips(0, arriba_fondo, ancho_twips, alto_fondo - arriba_fondo).adjusted(0, 0, ancho_extra(*this), 0));
 }
 
 void frmportada::inicia_programa(const QStringList& candidatos, const QString& aviso) {

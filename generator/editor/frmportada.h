@@ -82,13 +82,17 @@ class frmportada : public QMainWindow, public ServiciosPortada {
   void varios_Click();
   void acercadebrelto_Click();
   void muestra_scan();
-  // Actions that belong to the data set's own editors.
+  // Actions that belong to the data set's own editors. New and open ask
+  // first about unsaved edits.
   void nuevoarchivo_Click();
   void abrefich_Click();
   void guardafich_Click();
   void btejecutar_Click();
   void ver_archivo(int cual);
   void apaga_Click();
+  // Asks before a modified data set is replaced: Yes saves it, No drops
+  // it, Cancel or Esc keeps it. True when it may be replaced.
+  bool deja_datos_actuales();
   // Asks before the program ends; true when the window may close (the
   // program was ended, or the data set written).
   bool confirma_salida();
@@ -147,6 +151,11 @@ class frmportada : public QMainWindow, public ServiciosPortada {
   void termina_programa();
   bool saliendo_ = false;  // the leaving question was answered already
   void valores_por_defecto();
+  // The new data set behind nuevoarchivo_Click, asking nothing.
+  void nuevo_caso();
+  // "El archivo de datos ha cambiado. ¿Deseas guardar los cambios?" in
+  // that style; its answer.
+  std::int16_t pregunta_guardar_cambios(std::int16_t estilo);
   // The save behind guardafich_Click; true when the file was written.
   bool guarda();
   bool guarda_con_aviso(const QString& ruta);

@@ -24,6 +24,9 @@ void frmportada::btejecutar_Click() {
   }
   QString aviso = "El fichero no se ha ejecutado correctamente";
   if (codigo != -1) aviso += "\n" + causa_del_fallo(codigo);
+  // The engine's file and fatal errors: its last words say what went wrong.
+  if (const QString dicho = ultimas_lineas_del_motor(); (codigo == 1 || codigo == 2) && !dicho.isEmpty())
+    aviso += "\n\n" + dicho;
   muestra_mensaje(aviso, platform_qt::estilo::informacion);
 }
 

@@ -51,6 +51,7 @@ bool del_tamano(const DatosCaso& caso) {
 }  // namespace
 
 void frmportada::abrefich_Click() {
+  if (!deja_datos_actuales()) return;
   const std::optional<QString> elegido = platform_qt::file_chooser().choose(
       mdkalp.dir_datos, "Archivos de datos (*.dat);;Todos los archivos (*.*)");
   const QString mensaje = elegido ? lee_archivo(*elegido) : seleccion_cancelada;
@@ -68,10 +69,10 @@ QString frmportada::lee_archivo(const QString& archivo) {
   CasoArchivo leido;
   try {
     leido = lee_caso(*texto);
-  } catch (const ErrorLectura&) {
-    return error_al_abrir;
+  } catch (const ErrorLectura& error) {
+    return error_al_abrir + "\n" + QString::fromUtf8(error.what());
   }
-  nuevoarchivo_Click();
+  nuevo_caso();
   carga_caso(*this, leido, QFileInfo(archivo).fileName());
   return {};
 }

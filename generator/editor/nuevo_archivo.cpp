@@ -135,6 +135,10 @@ void frmportada::valores_por_defecto() {
 }
 
 void frmportada::nuevoarchivo_Click() {
+  if (deja_datos_actuales()) nuevo_caso();
+}
+
+void frmportada::nuevo_caso() {
   valores_por_defecto();
   SSTab1->show();
   nucleos->Textnnucleos->setText("1");

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 
 #include "generator/editor/codigo_angular.h"
 #include "generator/editor/datos_generales_fb.h"
@@ -28,6 +29,7 @@ PaginaFunciones::PaginaFunciones(ServiciosPortada& portada, QWidget* parent, QWi
   SSTab3 = new QTabWidget(this);
   SSTab3->setGeometry(rect_in_twips(60, 60, 9240, 5400));
   filas = new TablaFilasFb(portada, nullptr);
+  SSTab3->resize(SSTab3->width() + filas->ancho_extra(), SSTab3->height());
   datos = new DatosGeneralesFb(portada, *filas, nullptr);
   SSTab3->addTab(datos, "Datos Generales");
   SSTab3->addTab(filas, "Definición de las funciones de Base");
@@ -52,8 +54,10 @@ void PaginaFunciones::create_count_frame(QWidget* datos_generales) {
   textnfb->setAlignment(Qt::AlignRight);
   textnfb->setEnabled(false);
   textnfb->setGeometry(rect_in_twips(2580, 300, 600, 315));
+  platform_qt::grow_to_characters(*textnfb, 3);  // up to 100 functions
   sbfb = new platform_qt::StepArrows(frmfb);
   sbfb->setGeometry(rect_in_twips(3180, 270, 255, 375));
+  sbfb->move(std::max(sbfb->x(), textnfb->geometry().right() + 1), sbfb->y());
   auto* nota = new QLabel(
       "El número máximo de funciones de base que podemos utilizar es de 100. Notar que las funciones de base no "
       "pertenecen a ningún núcleo, y pueden estar centradas en cualquier lugar del espacio.",

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "generator/editor/marco_ocupaciones.h"
 #include "generator/platform_qt/text_box.h"
@@ -22,6 +25,8 @@ namespace {
 
 constexpr int linea = 270;     // twips from one line of options to the next
 constexpr int alto_caja = 285;
+// Boxes without a limit show at least this many characters whole.
+constexpr int sin_limite = 12;
 
 CaptionFrame* marco(QWidget* padre, const char* titulo, QRect twips) {
   auto* hecho = new CaptionFrame(QString::fromUtf8(titulo), padre);
@@ -29,12 +34,25 @@ CaptionFrame* marco(QWidget* padre, const char* titulo, QRect twips) {
   return hecho;
 }
 
-QLineEdit* caja(QWidget* padre, const char* texto, int x, int y, int ancho, int maximo = 0) {
+// A box that holds `maximo` characters at most (0 for no limit) and shows
+// `mostrados` whole (the limit when none is given).
+QLineEdit* caja(QWidget* padre, const char* texto, int x, int y, int ancho, int maximo = 0, int mostrados = 0) {
   auto* hecha = new platform_qt::TextBox(QString::fromUtf8(texto), padre);
   hecha->setGeometry(rect_in_twips(x, y, ancho, alto_caja));
   hecha->setAlignment(Qt::AlignRight);
   hecha->set_typing_limit(maximo);
+  platform_qt::grow_to_characters(*hecha, mostrados > 0 ? mostrados : maximo);
   return hecha;
+}
+
+// Controls on one line, left to right: each keeps its place unless the one
+// before it grew into it, and then stands right after that one.
+void en_fila(std::initializer_list<QWidget*> controles, int hueco_twips) {
+  const QWidget* anterior = nullptr;
+  for (QWidget* control : controles) {
+    if (anterior) control->move(std::max(control->x(), platform_qt::x_after(*anterior, hueco_twips)), control->y());
+    anterior = control;
+  }
 }
 
 QRadioButton* opcion(QWidget* padre, const char* titulo, int x, int y, int ancho) {
@@ -77,6 +95,38 @@ PaginaGeneral::PaginaGeneral(ServiciosPortada& portada, QWidget* parent) : QWidg
   connect_boxes();
 }
 
+namespace {
+
+// Pixels the frame lacks to hold its controls with the design margin.
+int falta_en(const QWidget& marco) {
+  int falta = 0;
+  for (const QWidget* control : marco.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    falta = std::max(falta, platform_qt::x_after(*control, 120) - marco.width());
+  return falta;
+}
+
+void ensancha(QWidget& control, int pixeles) { control.resize(control.width() + pixeles, control.height()); }
+
+}  // namespace
+
+void PaginaGeneral::make_room_for_boxes() {
+  // The potential and the seed share a line, as do the method of calculation
+  // and the points: the seed's and the points' frames stay at the column's
+  // right edge, the others widen from their left.
+  const int potencial = falta_en(*frmpotextern);
+  const int semilla = falta_en(*frmsemilla);
+  const int puntos = falta_en(*frmnpuntos);
+  const int crece = std::max({falta_en(*marco_nombre), falta_en(*frmintegra), falta_en(*frmunasola), potencial + semilla, puntos});
+  if (crece == 0) return;
+  const int derecha_columna = to_pixels(4740);
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (control->x() >= derecha_columna) control->move(control->x() + crece, control->y());
+  for (QWidget* marco : std::initializer_list<QWidget*>{marco_nombre, frmintegra, frmunasola}) ensancha(*marco, crece);
+  ensancha(*frmpotextern, potencial);
+  for (const auto& [marco, falta] : {std::pair<QWidget*, int>{frmsemilla, semilla}, {frmnpuntos, puntos}})
+    marco->setGeometry(marco->x() + crece - falta, marco->y(), marco->width() + falta, marco->height());
+}
+
 void PaginaGeneral::enlaza(const NucleosDefinidos& nucleos, FuncionesDefinidas& funciones) {
   nucleos_ = &nucleos;
   funciones_ = &funciones;
@@ -87,6 +137,7 @@ void PaginaGeneral::create_name_and_run() {
   marco_nombre = marco(this, "Nombre del fichero de datos", {60, 30, 4560, 600});
   textfichdat = new platform_qt::TextBox(marco_nombre);
   textfichdat->setGeometry(rect_in_twips(120, 240, 4320, alto_caja));
+  platform_qt::grow_to_characters(*textfichdat, sin_limite);
   btejecutar = new QPushButton("Ejecutar", this);
   btejecutar->setGeometry(rect_in_twips(7900, 5040, 1400, 390));
 }
@@ -114,6 +165,7 @@ void PaginaGeneral::create_method_frame() {
   txtgss->setReadOnly(true);
   txtgss->setEnabled(false);
   txtgss->setGeometry(hueco, optint[6]->y() - 1, ancho_hueco - to_pixels(240), to_pixels(alto_caja));
+  platform_qt::grow_to_characters(*txtgss, 2);  // its arrows go up to 19
   UpDgss = new StepArrows(frmintegra);
   UpDgss->setGeometry(txtgss->geometry().right() + 1, txtgss->y(), to_pixels(240), to_pixels(alto_caja));
   UpDgss->set_buddy(txtgss, 1, 0, 19);
@@ -124,6 +176,7 @@ void PaginaGeneral::create_method_frame() {
   Textint = new platform_qt::TextBox(frmintegra);
   Textint->setAlignment(Qt::AlignRight);
   Textint->setGeometry(tras_lee, optint[0]->y() - 1, frmintegra->width() - tras_lee - 8, to_pixels(alto_caja));
+  platform_qt::grow_to_characters(*Textint, sin_limite);
   Textint->setEnabled(false);
   optint[0]->resize(tras_lee - optint[0]->x() - 4, optint[0]->height());
   optint[6]->resize(medidas.horizontalAdvance(optint[6]->text()) + comienzo_del_texto(*optint[6]) + 4,
@@ -133,13 +186,15 @@ void PaginaGeneral::create_method_frame() {
 
 void PaginaGeneral::create_points_and_seed() {
   frmsemilla = marco(this, "Semilla", {2820, 3960, 1800, 690});
-  txtsemilla = caja(frmsemilla, "1", 120, 270, 1320);
+  txtsemilla = caja(frmsemilla, "1", 120, 270, 1320, 0, 5);  // its arrows go up to 10000
   txtsemilla->setReadOnly(true);
   UpDsemilla = flechas(frmsemilla, 1440, 270);
   UpDsemilla->set_buddy(txtsemilla, 1, 0, 10000);
   frmnpuntos = marco(this, "Número de puntos", {2820, 4740, 1800, 690});
   Textnp = caja(frmnpuntos, "1000", 120, 270, 1320, 10);
   sbnpunt = flechas(frmnpuntos, 1440, 270);
+  en_fila({txtsemilla, UpDsemilla}, 0);
+  en_fila({Textnp, sbnpunt}, 0);
 }
 
 void PaginaGeneral::create_scf_and_iteration() {
@@ -168,10 +223,12 @@ void PaginaGeneral::create_potential() {
   frmpotextern = marco(this, "Potencial Externo", {60, 3960, 2700, 690});
   const std::array<const char*, 3> nombres = {"Cx:", "Cy:", "Cz:"};
   std::array<QLineEdit*, 3> cajas{};
+  std::array<QLabel*, 3> etiquetas{};
   for (int i = 0; i < 3; ++i) {
-    etiqueta(frmpotextern, nombres[i], 120 + 855 * i, 270, 360);
+    etiquetas[i] = etiqueta(frmpotextern, nombres[i], 120 + 855 * i, 270, 360);
     cajas[i] = caja(frmpotextern, "0", 480 + 855 * i, 270, 420, 4);
   }
+  en_fila({etiquetas[0], cajas[0], etiquetas[1], cajas[1], etiquetas[2], cajas[2]}, 30);
   textptex = cajas[0];
   textptey = cajas[1];
   textptez = cajas[2];
@@ -199,6 +256,7 @@ void PaginaGeneral::create_single_integral() {
   }
   constexpr std::array<int, 5> lugares = {0, 2385, 2685, 3075, 3375};
   for (int i = 1; i <= 4; ++i) txtint[i] = caja(frmunasola, "", lugares[i], linea_indices, 300, 2);
+  en_fila({Lb1[0], txtint[1], txtint[2], Lb1[2], txtint[3], txtint[4], Lb1[1]}, 0);
   for (QWidget* control : {static_cast<QWidget*>(opttipoint[0]), static_cast<QWidget*>(opttipoint[1]),
                            static_cast<QWidget*>(Lb), static_cast<QWidget*>(Cmbtipoint)})
     control->setEnabled(false);

@@ -96,6 +96,14 @@ class PaginaGeneral : public QWidget {
   void create_scf_and_iteration();
   void create_potential();
   void create_single_integral();
+
+ public:
+  // The left column widens by what its grown boxes need, its frames with
+  // it, and what stands in the right column moves along (the clip the main
+  // window puts there too).
+  void make_room_for_boxes();
+
+ private:
   void connect_handlers();
   void connect_boxes();
 

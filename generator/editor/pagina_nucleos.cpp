@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
@@ -38,11 +39,17 @@ QLabel* etiqueta(const QString& texto, QWidget* padre, QRect donde) {
   return hecha;
 }
 
-QLineEdit* caja(QWidget* padre, QRect donde, const QString& texto = {}, int maximo = 0) {
+// Boxes without a limit show at least this many characters whole.
+constexpr int sin_limite = 12;
+
+// A box that holds `maximo` characters at most (0 for no limit) and shows
+// `mostrados` whole (the limit when none is given).
+QLineEdit* caja(QWidget* padre, QRect donde, const QString& texto = {}, int maximo = 0, int mostrados = 0) {
   auto* hecha = new platform_qt::TextBox(texto, padre);
   hecha->set_typing_limit(maximo);
   hecha->setAlignment(Qt::AlignRight);
   hecha->setGeometry(donde);
+  if (const int largo = mostrados > 0 ? mostrados : maximo) platform_qt::grow_to_characters(*hecha, largo);
   return hecha;
 }
 
@@ -69,6 +76,7 @@ void PaginaNucleos::create_general_tab() {
   Textnnucleos->setEnabled(false);
   sbnnuc = new platform_qt::StepArrows(general);
   sbnnuc->setGeometry(rect_in_twips(2175, 240, 255, 375));
+  sbnnuc->move(std::max(sbnnuc->x(), Textnnucleos->geometry().right() + 1), sbnnuc->y());
   connect(sbnnuc, &platform_qt::StepArrows::up, this, &PaginaNucleos::sbnnuc_SpinUp);
   connect(sbnnuc, &platform_qt::StepArrows::down, this, &PaginaNucleos::sbnnuc_SpinDown);
   connect(Textnnucleos, &QLineEdit::textChanged, this, &PaginaNucleos::Textnnucleos_Change);
@@ -101,32 +109,54 @@ void PaginaNucleos::create_atom_tab(int k) {
   sstab2->addTab(pestana, "Átomo " + QString::number(k));
   PestanaAtomo& atomo = atomos_[k - 1];
   etiqueta("Nombre:", pestana, rect_in_twips(120, 300, 1400, 285));
-  atomo.Textnombre = caja(pestana, rect_in_twips(1560, 270, 1380, 315));
+  atomo.Textnombre = caja(pestana, rect_in_twips(1560, 270, 1380, 315), {}, 0, sin_limite);
   atomo.Textnombre->setAlignment(Qt::AlignLeft);
   atomo.Textnombre->setEnabled(false);
   etiqueta("Masa atómica:", pestana, rect_in_twips(120, 660, 1400, 285));
   atomo.Textmatomica = caja(pestana, rect_in_twips(1560, 630, 1380, 315), {}, 10);
   atomo.Label5 = etiqueta("Carga nuclear:", pestana, rect_in_twips(120, 1020, 1400, 285));
-  atomo.Textcnuclear = caja(pestana, rect_in_twips(1560, 990, 1380, 315));
+  atomo.Textcnuclear = caja(pestana, rect_in_twips(1560, 990, 1380, 315), {}, 0, sin_limite);
   atomo.imagen = new QLabel(pestana);
   atomo.imagen->setPixmap(dibujo_atomo(k));
   atomo.imagen->setGeometry(rect_in_twips(1560, 1380, 480, 480));
 
-  etiqueta("Coordenadas:", pestana, rect_in_twips(3120, 120, 1500, 285));
+  // The coordinates stand right of the widest box of the element, and the
+  // spherical ones right of the Cartesian boxes, each a design gap after.
+  int izquierda_coordenadas = platform_qt::to_pixels(3120);
+  for (const QLineEdit* elemento : {atomo.Textnombre, atomo.Textmatomica, atomo.Textcnuclear})
+    izquierda_coordenadas = std::max(izquierda_coordenadas, platform_qt::x_after(*elemento, 180));
+  const int corrido = izquierda_coordenadas - platform_qt::to_pixels(3120);
+  const auto en_columna = [corrido](int x, int y, int ancho, int alto) {
+    return rect_in_twips(x, y, ancho, alto).translated(corrido, 0);
+  };
+  etiqueta("Coordenadas:", pestana, en_columna(3120, 120, 1500, 285));
   const char* cartesianas[] = {"X:", "Y:", "Z:"};
   const char* esfericas[] = {"R:", "θ:", "φ:"};
   for (int i = 0; i < 3; ++i) {
     const int arriba = 480 + 390 * i;
-    atomo.etiquetas_cartesianas[i] = etiqueta(cartesianas[i], pestana, rect_in_twips(3120, arriba + 30, 300, 285));
-    atomo.cartesianas[i] = caja(pestana, rect_in_twips(3420, arriba, 1080, 315), "0");
-    atomo.etiquetas_esfericas[i] = etiqueta(esfericas[i], pestana, rect_in_twips(4620, arriba + 30, 300, 285));
+    atomo.etiquetas_cartesianas[i] = etiqueta(cartesianas[i], pestana, en_columna(3120, arriba + 30, 300, 285));
+    atomo.cartesianas[i] = caja(pestana, en_columna(3420, arriba, 1080, 315), "0", 0, limite_coordenada);
+  }
+  int izquierda_esfericas = platform_qt::to_pixels(4620) + corrido;
+  for (const QLineEdit* cartesiana : atomo.cartesianas)
+    izquierda_esfericas = std::max(izquierda_esfericas, platform_qt::x_after(*cartesiana, 120));
+  const int corrido_esfericas = izquierda_esfericas - platform_qt::to_pixels(4620);
+  for (int i = 0; i < 3; ++i) {
+    const int arriba = 480 + 390 * i;
+    atomo.etiquetas_esfericas[i] =
+        etiqueta(esfericas[i], pestana, rect_in_twips(4620, arriba + 30, 300, 285).translated(corrido_esfericas, 0));
     atomo.etiquetas_esfericas[i]->setEnabled(false);
-    atomo.esfericas[i] = caja(pestana, rect_in_twips(4920, arriba, 840, 315), "0");
+    atomo.esfericas[i] = caja(pestana, rect_in_twips(4920, arriba, 840, 315).translated(corrido_esfericas, 0), "0", 0,
+                              i == 2 ? limite_fi : limite_coordenada);
     atomo.esfericas[i]->setEnabled(false);
     connect_coordinate_box(atomo.cartesianas[i], limite_coordenada, [this, k, i] { cartesiana_Change(k, i); });
     connect_coordinate_box(atomo.esfericas[i], i == 2 ? limite_fi : limite_coordenada,
                            [this, k, i] { esferica_Change(k, i); });
   }
+  // The tabs widen to hold the grown boxes, the design margin after them.
+  const int derecha = atomo.esfericas[0]->geometry().right() + 1 + platform_qt::to_pixels(120);
+  const int marco = 2 * sstab2->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  sstab2->resize(std::max(sstab2->width(), derecha + marco), sstab2->height());
 }
 
 void PaginaNucleos::connect_coordinate_box(QLineEdit* caja, int limite, std::function<void()> cambio) {

@@ -10,6 +10,8 @@
 #include "generator/editor/pagina_nucleos.h"
 #include "generator/editor/shell32.h"
 #include "generator/editor/tabla_filas_fb.h"
+#include "generator/platform_qt/launcher.h"
+#include "generator/platform_qt/services.h"
 
 int PortadaHerramientas::shell_y_espera(const QString& nombre) {
   if (rechaza_si_en_marcha()) return inicio_rechazado;
@@ -17,6 +19,8 @@ int PortadaHerramientas::shell_y_espera(const QString& nombre) {
 }
 
 bool PortadaHerramientas::rechaza_si_en_marcha() { return ::rechaza_si_en_marcha(); }
+
+void PortadaHerramientas::detiene_motor() { platform_qt::launcher().stop_waited(); }
 
 void PortadaHerramientas::apagar() { portada_.apagar(); }
 

@@ -11,6 +11,7 @@ class PortadaHerramientas final : public Portada, public EditorScan {
 
   int shell_y_espera(const QString& nombre) override;
   bool rechaza_si_en_marcha() override;
+  void detiene_motor() override;
   void apagar() override;
   void retira_ver_datos() override;
   void escribir_archivo_pantalla(const QString& archivo) override;

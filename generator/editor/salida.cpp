@@ -1,5 +1,6 @@
-// Leaving the program: one question guards unsaved work, from the menu, the
-// toolbar and the window's close button alike.
+// Leaving the program, and replacing the data set by a new or an opened one:
+// one question guards unsaved work, from the menus, the toolbar and the
+// window's close button alike.
 #include <QCloseEvent>
 
 #include "generator/editor/frmportada.h"
@@ -10,12 +11,24 @@
 #include "generator/platform_qt/services.h"
 
 using platform_qt::estilo::pregunta;
+using platform_qt::estilo::pregunta_cancelable;
+using platform_qt::respuesta::no;
 using platform_qt::respuesta::si;
+
+std::int16_t frmportada::pregunta_guardar_cambios(std::int16_t estilo) {
+  return muestra_mensaje("El archivo de datos ha cambiado. ¿Deseas guardar los cambios?", estilo);
+}
+
+bool frmportada::deja_datos_actuales() {
+  if (!mdkalp.modificado) return true;
+  const std::int16_t eleccion = pregunta_guardar_cambios(pregunta_cancelable);
+  if (eleccion == si) return guarda();
+  return eleccion == no;
+}
 
 bool frmportada::confirma_salida() {
   if (mdkalp.modificado) {
-    if (muestra_mensaje("El archivo de datos ha cambiado. ¿Deseas guardar los cambios?", pregunta) == si)
-      return guarda();
+    if (pregunta_guardar_cambios(pregunta) == si) return guarda();
   } else if (muestra_mensaje("Estás seguro que deseas abandonar el programa", pregunta) != si) {
     return false;
   }

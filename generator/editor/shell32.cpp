@@ -11,6 +11,7 @@
 namespace {
 
 bool en_marcha = false;
+QString ultimas_lineas;
 
 class MarcaEnMarcha {
  public:
@@ -32,6 +33,7 @@ int shell_y_espera(const QString& programa, const QStringList& argumentos, std::
   const MarcaEnMarcha marca;
   const platform_qt::WaitOutcome fin =
       platform_qt::launcher().start_and_wait(programa, argumentos, mdkalp.dir_programa, estilo_de_ventana(estilo));
+  ultimas_lineas = fin.last_lines;
   if (!fin.started) return error_de_inicio + fin.start_error;
   return fin.stopped ? calculo_detenido : fin.status;
 }
@@ -39,6 +41,8 @@ int shell_y_espera(const QString& programa, const QStringList& argumentos, std::
 int ejecuta_motor(const QString& nombre) {
   return shell_y_espera(programa_motor(mdkalp.dir_programa, QCoreApplication::applicationDirPath()), {nombre}, 1);
 }
+
+QString ultimas_lineas_del_motor() { return ultimas_lineas; }
 
 bool motor_en_marcha() { return en_marcha; }
 

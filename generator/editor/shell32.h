@@ -23,6 +23,9 @@ int shell_y_espera(const QString& programa, const QStringList& argumentos, std::
 // folder holds it, the name its one argument, in a normal window.
 int ejecuta_motor(const QString& nombre);
 
+// What the last run wrote last on its console, "" when it did not start.
+QString ultimas_lineas_del_motor();
+
 bool motor_en_marcha();
 
 // While a run is in progress: says so in the shared box and answers true.

@@ -35,9 +35,12 @@ constexpr int limite_d = 7;
 // Separators right of: number and radial, Definir, angular, centre.
 constexpr int separadores[4] = {2580, 3420, 4590, 6780};
 
-QRect geometria(int control, int fila) {
-  const QRect& r = en_fila_1[control];
-  return rect_in_twips(r.x(), r.y() + TablaFilasFb::paso_fila_twips * (fila - 1), r.width(), r.height());
+// The boxes among the fourteen controls, and the longest number of each.
+constexpr int caja_x = 5, caja_y = 7, caja_z = 9, caja_r = 11, caja_d = 13;
+constexpr int lbra1_control = 10;
+int largo_de_caja(int control) {
+  if (control == caja_d) return limite_d;
+  return control == caja_x || control == caja_y || control == caja_z || control == caja_r ? limite_origen : 0;
 }
 
 QToolButton* ribbon(const QString& texto, const QString& ayuda, QWidget* padre) {
@@ -56,11 +59,14 @@ std::array<QWidget*, 14> FilaFb::controles() const {
 }
 
 TablaFilasFb::TablaFilasFb(ServiciosPortada& portada, QWidget* parent) : QWidget(parent), portada_(portada) {
-  create_heading();
   frmfondo1 = new QWidget(this);
-  frmfondo1->setGeometry(rect_in_twips(60, 420, ancho_fondo, filas_visibles * paso_fila_twips));
   frmscroll1 = new QWidget(frmfondo1);
+  mide_columnas();
+  create_heading();
+  frmfondo1->setGeometry(rect_in_twips(60, 420, ancho_fondo, filas_visibles * paso_fila_twips));
+  frmfondo1->resize(frmfondo1->width() + ancho_extra_, frmfondo1->height());
   frmscroll1->setGeometry(rect_in_twips(0, 0, ancho_fondo - ancho_barra, alto_frmscroll1_));
+  frmscroll1->resize(frmscroll1->width() + ancho_extra_, frmscroll1->height());
   for (int i = 0; i < 4; ++i) {
     ssline1[i] = new QFrame(frmscroll1);
     ssline1[i]->setFrameShape(QFrame::VLine);
@@ -68,11 +74,36 @@ TablaFilasFb::TablaFilasFb(ServiciosPortada& portada, QWidget* parent) : QWidget
   }
   VScroll1 = new QScrollBar(Qt::Vertical, frmfondo1);
   VScroll1->setGeometry(rect_in_twips(ancho_fondo - ancho_barra, 0, ancho_barra, filas_visibles * paso_fila_twips));
+  VScroll1->move(VScroll1->x() + ancho_extra_, 0);
   VScroll1->setRange(0, 0);
   VScroll1->hide();
   connect(VScroll1, &QScrollBar::valueChanged, this, &TablaFilasFb::VScroll1_Change);
   cambia_alto(alto_frmscroll1_);
   crea_fila(1, nullptr);
+}
+
+void TablaFilasFb::mide_columnas() {
+  int corrido = 0;
+  for (int control = 0; control < 14; ++control) {
+    const QRect& r = en_fila_1[control];
+    QRect sitio = rect_in_twips(r.x(), r.y(), r.width(), r.height()).translated(corrido, 0);
+    if (const int largo = largo_de_caja(control)) {
+      platform_qt::TextBox medida(frmscroll1);
+      medida.setGeometry(sitio);
+      sitio.setWidth(platform_qt::room_for_characters(medida, largo));
+      corrido += sitio.width() - to_pixels(r.width());
+    }
+    columnas_[control] = sitio;
+  }
+  ancho_extra_ = corrido;
+}
+
+int TablaFilasFb::corrimiento(int control) const { return columnas_[control].x() - to_pixels(en_fila_1[control].x()); }
+
+QRect TablaFilasFb::geometria(int control, int fila) const {
+  const QRect& r = en_fila_1[control];
+  const QRect en_su_fila = rect_in_twips(r.x(), r.y() + paso_fila_twips * (fila - 1), r.width(), r.height());
+  return {columnas_[control].x(), en_su_fila.y(), columnas_[control].width(), en_su_fila.height()};
 }
 
 void TablaFilasFb::create_heading() {
@@ -85,11 +116,15 @@ void TablaFilasFb::create_heading() {
     sstit1[i]->setFrameShadow(QFrame::Raised);
     sstit1[i]->setGeometry(rect_in_twips(sitios[i].x(), sitios[i].y(), sitios[i].width(), sitios[i].height()));
   }
+  // The centre's heading spans its grown boxes; the cut-off's moves with them.
+  const int centro_crecido = corrimiento(lbra1_control);
+  sstit1[2]->resize(sstit1[2]->width() + centro_crecido, sstit1[2]->height());
+  sstit1[3]->setGeometry(sstit1[3]->geometry().translated(centro_crecido, 0).adjusted(0, 0, ancho_extra_ - centro_crecido, 0));
   btcentrafb = ribbon("N", "Centra las funciones de base en los núcleos", this);
-  btcentrafb->setGeometry(rect_in_twips(6480, 60, 300, 300));
+  btcentrafb->setGeometry(rect_in_twips(6480, 60, 300, 300).translated(centro_crecido, 0));
   connect(btcentrafb, &QToolButton::toggled, this, &TablaFilasFb::btcentrafb_Click);
   btchain = ribbon("=", "Cambia la columna completa si está activado", this);
-  btchain->setGeometry(rect_in_twips(8430, 60, 300, 300));
+  btchain->setGeometry(rect_in_twips(8430, 60, 300, 300).translated(ancho_extra_, 0));
   make_room_in_heading();
 }
 
@@ -198,7 +233,9 @@ void TablaFilasFb::caja_Change(QLineEdit& caja, const std::function<QLineEdit*(F
 void TablaFilasFb::cambia_alto(int alto_twips) {
   alto_frmscroll1_ = alto_twips;
   frmscroll1->resize(frmscroll1->width(), to_pixels(alto_twips));
-  for (int i = 0; i < 4; ++i) ssline1[i]->setGeometry(rect_in_twips(separadores[i], 0, 30, alto_twips));
+  // The last separator stands before the cut-off's first label.
+  for (int i = 0; i < 4; ++i)
+    ssline1[i]->setGeometry(rect_in_twips(separadores[i], 0, 30, alto_twips).translated(i == 3 ? corrimiento(lbra1_control) : 0, 0));
 }
 
 void TablaFilasFb::anade_fila_fb() {

@@ -56,6 +56,9 @@ class TablaFilasFb : public QWidget {
   int filas() const { return static_cast<int>(filas_.size()); }
   int top_frmscroll1_twips() const { return top_frmscroll1_; }
   int alto_frmscroll1_twips() const { return alto_frmscroll1_; }
+  // Pixels the table is wider than its design, for boxes that show their
+  // longest numbers whole.
+  int ancho_extra() const { return ancho_extra_; }
 
   void anade_fila_fb();
   void quita_fila_fb();
@@ -71,6 +74,12 @@ class TablaFilasFb : public QWidget {
   std::array<QFrame*, 4> ssline1{};
 
  private:
+  // Row 1 of the fourteen controls in pixels: the design places with each
+  // box as wide as its longest number, what stands right of it moved along.
+  void mide_columnas();
+  QRect geometria(int control, int fila) const;
+  // How far the column of a control moved right of its design place.
+  int corrimiento(int control) const;
   void create_heading();
   void make_room_in_heading();
   // Row i, a copy of the model row when there is one (else the design row).
@@ -78,6 +87,8 @@ class TablaFilasFb : public QWidget {
   void conecta_fila(int i);
   void caja_Change(QLineEdit& caja, const std::function<QLineEdit*(FilaFb&)>& columna, int i);
   void cambia_alto(int alto_twips);
+  std::array<QRect, 14> columnas_{};
+  int ancho_extra_ = 0;
 
   ServiciosPortada& portada_;
   const NucleosDefinidos* nucleos_ = nullptr;

@@ -1,6 +1,10 @@
 #include "generator/lectura/archivo_datos.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "engine/text/number_parsing.h"
 
 namespace {
 
@@ -23,69 +27,65 @@ std::vector<std::string> palabras_de(std::string_view linea) {
   return palabras;
 }
 
-std::int16_t en_rango(std::int16_t valor, int minimo, int maximo, const char* que) {
-  if (valor < minimo || valor > maximo)
-    throw ErrorLectura(std::string(que) + " fuera de " + std::to_string(minimo) + ".." + std::to_string(maximo) +
-                       ": " + std::to_string(valor));
-  return valor;
-}
+constexpr const char* un_real = "un número real";
+constexpr const char* un_entero = "un número entero";
 
 class LectorCaso {
  public:
   explicit LectorCaso(std::string_view texto) : lector_(texto) {}
 
   CasoArchivo lee() {
-    lector_.linea();  // the empty line before every case
+    texto("la línea en blanco que abre el caso");
     registro_metodo();
     if (caso_.criterio_convergencia == 1 || caso_.criterio_convergencia == 2) {
       cabecera();
-      caso_.convergencia = {palabra(), palabra(), palabra()};
+      caso_.convergencia = {real(), real(), entero_en_texto()};
     }
     cabecera();
-    caso_.archivo_integrales = lector_.linea();
+    caso_.archivo_integrales = texto("el nombre del fichero de integrales");
     registro_tamanos();
     cabecera();
-    caso_.tipo_funciones = palabra();
+    caso_.tipo_funciones = palabra("el tipo de funciones");
     registro_radial();
     cabecera();
-    for (FuncionLeida& funcion : caso_.funciones) funcion.angular = en_rango(entero(), 0, max_angular, "parte angular");
+    for (FuncionLeida& funcion : caso_.funciones) funcion.angular = entero_entre(0, max_angular, "una parte angular");
     if (caso_.tipo_integracion == "GSS") {
       cabecera();
-      caso_.num_gaussianas = entero();
+      caso_.num_gaussianas = entero_entre(INT16_MIN, INT16_MAX, un_entero);
     }
     registro_una_sola();
     if (caso_.tipo_funciones == "G" || caso_.tipo_funciones == "g") {
       cabecera();
       PoligonalesLeidas poligonales;
-      poligonales.numero = palabra();
+      poligonales.numero = palabra("el número de poligonales");
       cabecera();
-      poligonales.inicio = palabra();
-      poligonales.fin = palabra();
-      poligonales.vertices = palabra();
+      poligonales.inicio = real();
+      poligonales.fin = real();
+      poligonales.vertices = entero_en_texto();
       caso_.poligonales = poligonales;
     }
     cabecera();
-    caso_.tipo_recorte = entero();
+    caso_.tipo_recorte = entero_entre(INT16_MIN, INT16_MAX, un_entero);
     if (caso_.tipo_recorte == 1 || caso_.tipo_recorte == 2) {
       cabecera();
       for (FuncionLeida& funcion : caso_.funciones) {
-        funcion.r0 = palabra();
-        funcion.d = palabra();
+        funcion.r0 = real();
+        funcion.d = real();
       }
     }
     if (caso_.num_nucleos != 0) {
       cabecera();
       for (NucleoLeido& nucleo : caso_.nucleos) {
-        nucleo.posicion = {palabra(), palabra(), palabra()};
-        nucleo.carga = palabra();
+        nucleo.posicion = {real(), real(), real()};
+        nucleo.carga = real();
       }
     }
     cabecera();
-    caso_.potencial = {palabra(), palabra(), palabra()};
+    caso_.potencial = {real(), real(), real()};
     cabecera();
     for (FuncionLeida& funcion : caso_.funciones) {
-      funcion.origen = {palabra(), palabra(), palabra()};
-      funcion.centro = en_rango(entero(), 0, max_nucleos, "centro");
+      funcion.origen = {real(), real(), real()};
+      funcion.centro = entero_entre(0, max_nucleos, "un núcleo");
     }
     ocupaciones(caso_.noc_alfa);
     ocupaciones(caso_.noc_beta);
@@ -94,31 +94,69 @@ class LectorCaso {
     const std::string& metodo = caso_.tipo_integracion;
     if (metodo != "LEE" && metodo != "ANL" && metodo != "GSS") {
       cabecera();
-      caso_.puntos = {palabra(), palabra()};
+      caso_.puntos = {entero_en_texto(), entero_en_texto()};
     }
     return caso_;
   }
 
  private:
-  void cabecera() { lector_.salta_linea(); }
-  std::string palabra() { return lector_.palabra(); }
-  std::int16_t entero() { return entero16(lector_.palabra()); }
+  // Every read names what it looks for, so that a file cut there says so.
+  template <class Lectura>
+  auto leyendo(std::string_view esperado, Lectura lectura) {
+    try {
+      return lectura();
+    } catch (const FinDelTexto&) {
+      lector_.rechaza_fin(esperado);
+    }
+  }
+  void cabecera() {
+    leyendo("la cabecera de un registro", [this] { lector_.salta_linea(); });
+  }
+  std::string texto(std::string_view que) {
+    return leyendo(que, [this] { return lector_.linea(); });
+  }
+  std::string palabra(std::string_view que) {
+    return leyendo(que, [this] { return lector_.palabra(); });
+  }
+  // Values the engine reads as numbers are refused here as it would refuse
+  // them ("0,64"); they are kept as the file writes them.
+  std::string real() {
+    std::string valor = palabra(un_real);
+    if (!kalp::parse_free_real(valor)) lector_.rechaza(un_real, valor);
+    return valor;
+  }
+  std::string entero_en_texto() {
+    std::string valor = palabra(un_entero);
+    if (!kalp::parse_free_integer(valor)) lector_.rechaza(un_entero, valor);
+    return valor;
+  }
+  // "que" names the value; a range narrower than 16 bits is named with it.
+  std::int16_t entero_entre(int minimo, int maximo, std::string que) {
+    if (minimo != INT16_MIN) que += " de " + std::to_string(minimo) + " a " + std::to_string(maximo);
+    const std::string valor = palabra(que);
+    const std::optional<std::int16_t> leido = como_entero16(valor);
+    if (!leido || *leido < minimo || *leido > maximo) lector_.rechaza(que, valor);
+    return *leido;
+  }
 
   // Fixed columns for the engine: the code, the criterion and the treatment,
   // which may be left out.
   void registro_metodo() {
     cabecera();
-    const std::vector<std::string> valores = palabras_de(lector_.linea());
-    if (valores.size() < 2) throw ErrorLectura("registro del método incompleto");
+    const std::string linea = texto("el método y el criterio de convergencia");
+    const std::vector<std::string> valores = palabras_de(linea);
+    if (valores.size() < 2) lector_.rechaza("el método y el criterio de convergencia", linea);
     caso_.tipo_integracion = valores[0];
-    caso_.criterio_convergencia = entero16(valores[1]);
+    const std::optional<std::int16_t> criterio = como_entero16(valores[1]);
+    if (!criterio) lector_.rechaza(un_entero, valores[1]);
+    caso_.criterio_convergencia = *criterio;
     if (valores.size() > 2) caso_.tipo_scf = valores[2];
   }
 
   void registro_tamanos() {
     cabecera();
-    caso_.num_nucleos = en_rango(entero(), 0, max_nucleos, "número de núcleos");
-    caso_.num_fb = en_rango(entero(), 1, max_funciones, "número de funciones de base");
+    caso_.num_nucleos = entero_entre(0, max_nucleos, "un número de núcleos");
+    caso_.num_fb = entero_entre(1, max_funciones, "un número de funciones de base");
     caso_.nucleos.resize(static_cast<std::size_t>(caso_.num_nucleos));
     caso_.funciones.resize(static_cast<std::size_t>(caso_.num_fb));
   }
@@ -127,26 +165,26 @@ class LectorCaso {
     cabecera();
     for (FuncionLeida& funcion : caso_.funciones) {
       if (caso_.exponenciales())
-        funcion.nab = {palabra(), palabra(), palabra()};
+        funcion.nab = {real(), real(), real()};
       else
-        funcion.expresion = lector_.linea();
+        funcion.expresion = texto("la expresión de una función de base");
     }
   }
 
   void registro_una_sola() {
     cabecera();
-    caso_.una_sola = lector_.linea();
+    caso_.una_sola = texto("S o N");
     if (caso_.una_sola != "S" && caso_.una_sola != "s") return;
     cabecera();
     IntegralPedida integral;
-    integral.letra = lector_.linea();
-    for (int i = 0; i < (integral.bielectronica() ? 4 : 2); ++i) integral.indices.push_back(palabra());
+    integral.letra = texto("la letra de la integral");
+    for (int i = 0; i < (integral.bielectronica() ? 4 : 2); ++i) integral.indices.push_back(entero_en_texto());
     caso_.integral = integral;
   }
 
   void ocupaciones(std::vector<std::int16_t>& noc) {
     cabecera();
-    for (int k = 0; k < caso_.num_fb; ++k) noc.push_back(en_rango(entero(), 0, 1, "número de ocupación"));
+    for (int k = 0; k < caso_.num_fb; ++k) noc.push_back(entero_entre(0, 1, "un número de ocupación"));
   }
 
   void coeficientes(const std::vector<std::int16_t>& noc, std::vector<std::vector<std::string>>& coef) {
@@ -155,7 +193,7 @@ class LectorCaso {
     cabecera();
     for (std::size_t k = 0; k < noc.size(); ++k) {
       if (noc[k] != 1) continue;
-      for (int j = 0; j < caso_.num_fb; ++j) coef[k].push_back(palabra());
+      for (int j = 0; j < caso_.num_fb; ++j) coef[k].push_back(real());
       lector_.termina_linea();
     }
   }

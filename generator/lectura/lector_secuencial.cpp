@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/codepage.h"
+
 namespace {
 
 bool es_blanco(char c) { return c == ' '; }
@@ -15,8 +17,30 @@ std::string sin_blancos(std::string_view texto) {
 
 }  // namespace
 
+void LectorSecuencial::fin_del_texto() const {
+  throw FinDelTexto("línea " + std::to_string(linea_en(texto_.size())) + ": fin del archivo");
+}
+
+int LectorSecuencial::linea_en(std::size_t posicion) const {
+  const std::string_view antes = texto_.substr(0, posicion);
+  int linea = 1;
+  for (std::size_t i = 0; i < antes.size(); ++i)
+    if (antes[i] == '\n' || (antes[i] == '\r' && (i + 1 >= texto_.size() || texto_[i + 1] != '\n'))) ++linea;
+  return linea;
+}
+
+void LectorSecuencial::rechaza(std::string_view esperado, std::string_view encontrado) const {
+  throw ErrorLectura("línea " + std::to_string(linea_en(inicio_)) + ": se esperaba " + std::string(esperado) +
+                     " y se encontró \"" + platform::cp1252_to_utf8(encontrado) + "\"");
+}
+
+void LectorSecuencial::rechaza_fin(std::string_view esperado) const {
+  throw ErrorLectura("línea " + std::to_string(linea_en(texto_.size())) + ": fin del archivo; se esperaba " +
+                     std::string(esperado));
+}
+
 char LectorSecuencial::siguiente() {
-  if (al_final()) throw ErrorLectura("lectura tras el final del archivo");
+  if (al_final()) fin_del_texto();
   tras_fin_de_linea_ = false;
   return texto_[pos_++];
 }
@@ -31,8 +55,8 @@ bool LectorSecuencial::consume_fin_de_linea() {
 }
 
 std::string LectorSecuencial::item() {
-  if (al_final()) throw ErrorLectura("lectura tras el final del archivo");
-  const std::size_t inicio = pos_;
+  if (al_final()) fin_del_texto();
+  const std::size_t inicio = inicio_ = pos_;
   while (!al_final() && texto_[pos_] != ',' && !es_fin(texto_[pos_])) ++pos_;
   const std::string leido = sin_blancos(texto_.substr(inicio, pos_ - inicio));
   tras_fin_de_linea_ = false;
@@ -42,8 +66,8 @@ std::string LectorSecuencial::item() {
 }
 
 std::string LectorSecuencial::linea() {
-  if (al_final()) throw ErrorLectura("lectura tras el final del archivo");
-  const std::size_t inicio = pos_;
+  if (al_final()) fin_del_texto();
+  const std::size_t inicio = inicio_ = pos_;
   while (!al_final() && !es_fin(texto_[pos_])) ++pos_;
   const std::string leida = sin_blancos(texto_.substr(inicio, pos_ - inicio));
   tras_fin_de_linea_ = false;
@@ -52,14 +76,15 @@ std::string LectorSecuencial::linea() {
 }
 
 std::string LectorSecuencial::leereg() {
+  inicio_ = pos_;
   if (es_blanco(siguiente())) {
     while (!al_final() && es_blanco(texto_[pos_])) ++pos_;
-    if (al_final()) throw ErrorLectura("lectura tras el final del archivo");
+    if (al_final()) fin_del_texto();
   }
   std::string token;
   while (true) {
     if (al_final()) {
-      if (token.empty()) throw ErrorLectura("lectura tras el final del archivo");
+      if (token.empty()) fin_del_texto();
       return token;
     }
     if (consume_fin_de_linea()) return token;
@@ -71,8 +96,8 @@ std::string LectorSecuencial::leereg() {
 
 std::string LectorSecuencial::palabra() {
   while (!al_final() && (es_blanco(texto_[pos_]) || es_fin(texto_[pos_]))) ++pos_;
-  if (al_final()) throw ErrorLectura("lectura tras el final del archivo");
-  const std::size_t inicio = pos_;
+  if (al_final()) fin_del_texto();
+  const std::size_t inicio = inicio_ = pos_;
   while (!al_final() && !es_blanco(texto_[pos_]) && !es_fin(texto_[pos_])) ++pos_;
   std::string leida(texto_.substr(inicio, pos_ - inicio));
   tras_fin_de_linea_ = false;
@@ -97,11 +122,16 @@ bool LectorSecuencial::solo_blancos_quedan() const {
   return true;
 }
 
-std::int16_t entero16(std::string_view texto) {
+std::optional<std::int16_t> como_entero16(std::string_view texto) {
   if (texto.size() > 1 && texto[0] == '+' && texto[1] != '-') texto.remove_prefix(1);
   std::int16_t valor = 0;
   const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-  if (texto.empty() || error != std::errc() || fin != texto.data() + texto.size())
-    throw ErrorLectura("no es un número entero: \"" + std::string(texto) + "\"");
+  if (texto.empty() || error != std::errc() || fin != texto.data() + texto.size()) return std::nullopt;
   return valor;
+}
+
+std::int16_t entero16(std::string_view texto) {
+  const std::optional<std::int16_t> valor = como_entero16(texto);
+  if (!valor) throw ErrorLectura("no es un número entero: \"" + platform::cp1252_to_utf8(texto) + "\"");
+  return *valor;
 }

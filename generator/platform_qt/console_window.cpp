@@ -119,6 +119,15 @@ void ConsoleWindow::end(const QString& outcome) {
   setAttribute(Qt::WA_QuitOnClose, !other_window_open());
 }
 
+QString ConsoleWindow::last_lines(int most) const {
+  const QStringList all = output->toPlainText().split('\n');
+  QStringList last;
+  auto line = all.crbegin();
+  while (line != all.crend() && line->trimmed().isEmpty()) ++line;
+  for (; line != all.crend() && !line->trimmed().isEmpty() && last.size() < most; ++line) last.prepend(*line);
+  return last.join('\n');
+}
+
 void ConsoleWindow::show_stopped() {
   const bool at_line_start = output->document()->isEmpty() || output->toPlainText().endsWith('\n');
   append(QString(at_line_start ? "" : "\n") + "Cálculo detenido por el usuario\n");
@@ -129,8 +138,9 @@ void ConsoleWindow::show_stopped() {
 void ConsoleWindow::closeEvent(QCloseEvent* event) {
   if (!running_) return QWidget::closeEvent(event);
   event->ignore();
-  if (message_box().show("¿Detener el cálculo?", estilo::pregunta, "") == respuesta::si && running_)
-    emit stop_asked();
+  if (stop_confirmed()) stop();
 }
+
+bool stop_confirmed() { return message_box().show("¿Detener el cálculo?", estilo::pregunta, "") == respuesta::si; }
 
 }  // namespace platform_qt

@@ -28,9 +28,16 @@ class ConsoleWindow final : public QWidget {
   void add_output(const QByteArray& bytes);
   // The program has ended: the input line goes grey and the title says how.
   void end(const QString& outcome);
+  // Ends the program as Yes to the question does.
+  void stop() {
+    if (running_) emit stop_asked();
+  }
   // The program was ended on the user's word: a line says so below its text.
   void show_stopped();
   bool running() const { return running_; }
+  // Up to "most" of the last lines that hold text, after any blank line
+  // above them, joined by line ends.
+  QString last_lines(int most) const;
 
   QPlainTextEdit* output;
   QLineEdit* input;
@@ -54,5 +61,8 @@ class ConsoleWindow final : public QWidget {
   QString title_;
   bool running_ = false;
 };
+
+// "¿Detener el cálculo?" in the shared Yes/No box: true on Yes.
+bool stop_confirmed();
 
 }  // namespace platform_qt

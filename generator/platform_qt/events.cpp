@@ -1,7 +1,9 @@
 #include "generator/platform_qt/events.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -40,6 +42,11 @@ class KeyPressFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress || forwarding_) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.matches(QKeySequence::Paste)) {
+      type_clipboard(watched);
+      return true;
+    }
+    if (is_editing_shortcut(key)) return false;
     const std::int16_t original = key_code(key);
     if (original == 0) return false;
     std::int16_t tecla = original;
@@ -50,6 +57,27 @@ class KeyPressFilter : public QObject {
   }
 
  private:
+  // Select all, copy, cut and undo work as in any text box; the handler
+  // never sees them.
+  static bool is_editing_shortcut(const QKeyEvent& key) {
+    for (const QKeySequence::StandardKey editing :
+         {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo})
+      if (key.matches(editing)) return true;
+    return false;
+  }
+
+  // What is pasted goes through the handler a character at a time, as if
+  // typed, so that a box takes no more from the clipboard than from the keys.
+  static void type_clipboard(QObject* control) {
+    for (const QChar character : QGuiApplication::clipboard()->text()) {
+      const QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+      const std::int16_t code = key_code(typed);
+      if (code < 32) continue;
+      QKeyEvent key(QEvent::KeyPress, qt_key_of(code), Qt::NoModifier, QString(character));
+      QCoreApplication::sendEvent(control, &key);
+    }
+  }
+
   // A changed key reaches the control as if that key had been typed.
   void forward(QObject* control, std::int16_t tecla) {
     const QString text = tecla < 32 ? QString(QChar(tecla)) : character_of(tecla);

@@ -1,10 +1,12 @@
 #include "generator/platform_qt/file_chooser.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QListView>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -16,8 +18,22 @@
 namespace platform_qt {
 namespace {
 
-// Sizes and dates as Spanish writes them: Qt's file model takes them from
-// the system's locale, whatever the program's.
+// The programs' own files by their names, whatever the case: the desktop
+// knows their extensions for other kinds of file, or not at all.
+QString type_of_our_file(const QString& name) {
+  const QString suffix = QFileInfo(name).suffix().toLower();
+  if (suffix == "dat") return "Archivo de datos";
+  if (suffix == "int") return "Archivo de integrales";
+  if (suffix == "min") return "Resumen de resultados";
+  if (suffix != "res") return {};
+  static const QRegularExpression case_number("^[0-9]+$");
+  return case_number.match(QFileInfo(name).completeBaseName()).hasMatch() ? "Resultados de un caso"
+                                                                           : "Archivo de resultados";
+}
+
+// Sizes, dates and the programs' own types as Spanish writes them: Qt's file
+// model takes sizes and dates from the system's locale, whatever the
+// program's.
 class SpanishFileColumns final : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
@@ -29,12 +45,16 @@ class SpanishFileColumns final : public QIdentityProxyModel {
     switch (index.column()) {
       case size_column: return spanish().formattedDataSize(files->size(file));
       case date_column: return spanish().toString(files->lastModified(file), QLocale::ShortFormat);
+      case type_column:
+        if (const QString ours = type_of_our_file(files->fileInfo(file).fileName()); !ours.isEmpty()) return ours;
+        return QIdentityProxyModel::data(index, role);
       default: return QIdentityProxyModel::data(index, role);
     }
   }
 
  private:
   static constexpr int size_column = 1;
+  static constexpr int type_column = 2;
   static constexpr int date_column = 3;
 };
 

@@ -78,11 +78,18 @@ WaitOutcome QtLauncher::start_and_wait(const QString& program, const QStringList
   if (process.state() != QProcess::NotRunning) wait.exec();
   console.add_output(process.readAllStandardOutput());
 
-  const WaitOutcome outcome{true, process.exitStatus() == QProcess::CrashExit ? -1 : process.exitCode(), {}, 0,
-                            stopped};
+  // How the program said it ended: the lines it wrote last.
+  constexpr int lines_quoted = 3;
+  const WaitOutcome outcome{true,    process.exitStatus() == QProcess::CrashExit ? -1 : process.exitCode(),
+                            {},      0,
+                            stopped, console.last_lines(lines_quoted)};
   if (stopped) console.show_stopped();
   console.end(outcome_text(outcome));
   return outcome;
+}
+
+void QtLauncher::stop_waited() {
+  if (console_) console_->stop();
 }
 
 }  // namespace platform_qt

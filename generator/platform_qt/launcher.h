@@ -14,6 +14,7 @@ struct WaitOutcome {
   QString failure;      // the system's reason when it did not start
   int start_error = 0;  // then: 53 no such program, 70 not executable
   bool stopped = false; // the user ended it from its console
+  QString last_lines;   // its console's last lines that hold text, for a failure's box
 };
 
 namespace start_error {
@@ -40,6 +41,9 @@ class Launcher {
   // answering Yes ends the program.
   virtual WaitOutcome start_and_wait(const QString& program, const QStringList& arguments, const QString& folder,
                                      int style) = 0;
+  // Ends the program being waited for, as Yes in its console does; nothing
+  // when none runs.
+  virtual void stop_waited() = 0;
 };
 
 // The program keeps the application alive while it runs: with every other
@@ -55,6 +59,7 @@ class QtLauncher final : public Launcher {
   bool open_address(const QString& address) override;
   WaitOutcome start_and_wait(const QString& program, const QStringList& arguments, const QString& folder,
                              int style) override;
+  void stop_waited() override;
 
   // The console of the last wait, nullptr before the first.
   ConsoleWindow* console() const { return console_.get(); }

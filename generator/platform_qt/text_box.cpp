@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "generator/platform_qt/text_room.h"
+
 namespace platform_qt {
 
 TextBox::TextBox(QWidget* parent) : TextBox(QString(), parent) {}
@@ -24,6 +26,22 @@ TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent)
   connect(this, &QLineEdit::textChanged, this, &TextBox::show_start_of_text_set_by_code);
   connect(this, &QLineEdit::cursorPositionChanged, this, &TextBox::show_start_of_text_set_by_code);
   connect(this, &QLineEdit::selectionChanged, this, &TextBox::show_start_of_text_set_by_code);
+  connect(this, &QLineEdit::textChanged, this, &TextBox::show_whole_text_in_tooltip);
+}
+
+void TextBox::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  show_whole_text_in_tooltip();
+}
+
+void TextBox::show_whole_text_in_tooltip() {
+  const bool cut = width_for_text(*this, text()) > width();
+  if (cut) {
+    setToolTip(text());
+  } else if (!text_in_tooltip_.isNull() && toolTip() == text_in_tooltip_) {
+    setToolTip({});
+  }
+  text_in_tooltip_ = cut ? text() : QString();
 }
 
 void TextBox::show_start_of_text_set_by_code() {

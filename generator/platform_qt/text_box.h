@@ -6,7 +6,8 @@
 // value opened from a file would silently lose its last digits.
 // A text set by code shows from its first character, as a Windows box
 // does: QLineEdit puts the cursor at the end, so that a box narrower than
-// its text would show 3.015 as ".015".
+// its text would show 3.015 as ".015". A text longer than the box can show
+// (one read from a file, past the box's length) shows whole in its tooltip.
 #include <QClipboard>
 #include <QLineEdit>
 
@@ -30,12 +31,18 @@ class TextBox : public QLineEdit {
   void dropEvent(QDropEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // Qt lowers the modified flag in setText and nowhere else (the flag is
   // never read by QLineEdit); the box keeps it raised, so that a lowered
   // flag tells a text just set by code, also one equal to the text before.
   void show_start_of_text_set_by_code();
+
+  // The tooltip holds a text the box cannot show whole, and goes when the
+  // text fits again; a tooltip of the caller's own stays.
+  void show_whole_text_in_tooltip();
+  QString text_in_tooltip_;
 
   // While the user edits the box, a text code sets in it (a handler
   // rewriting what was typed) leaves the cursor where the edit put it.

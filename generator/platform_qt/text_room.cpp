@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
@@ -66,6 +67,30 @@ QSize room_for_text(const QWidget& control) {
 }
 
 void grow_to_text(QWidget& control) { control.resize(room_for_text(control)); }
+
+int width_for_text(const QLineEdit& box, const QString& text) {
+  QStyleOptionFrame option;
+  option.initFrom(&box);
+  option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+  const QMargins margins = box.textMargins();
+  const int frame = box.width() - box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).width();
+  // QLineEdit keeps 2 pixels clear on either side of its text and one for
+  // the cursor after it, and scrolls a text that leaves less room than that.
+  constexpr int line_margin = 2;
+  const QFontMetrics metrics(box.font());
+  const int bearings = std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
+  return metrics.horizontalAdvance(text) + 1 + bearings + 2 * line_margin + margins.left() + margins.right() + frame;
+}
+
+int room_for_characters(const QLineEdit& box, int characters) {
+  const QFontMetrics metrics(box.font());
+  QChar widest = '-';
+  for (const QChar digit : QStringLiteral("0123456789"))
+    if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widest)) widest = digit;
+  return std::max(box.width(), width_for_text(box, QString(characters, widest)));
+}
+
+void grow_to_characters(QLineEdit& box, int characters) { box.resize(room_for_characters(box, characters), box.height()); }
 
 int x_after(const QWidget& left, int gap_twips) { return left.geometry().right() + 1 + to_pixels(gap_twips); }
 

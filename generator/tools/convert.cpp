@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "generator/editor/mdkalp.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_box.h"
+#include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/tools/letra_pequena.h"
 #include "generator/tools/valor_texto.h"
@@ -164,9 +166,13 @@ void Convert::deja_sitio_a_las_tablas() {
     rejilla->fit_columns_to_contents();
     falta = std::max(falta, rejilla->width_for_columns() - rejilla->width());
   }
-  if (falta == 0) return;
-  for (QWidget* control : std::initializer_list<QWidget*>{grid, lbua, grid1, lbcf, st})
+  // The tabs hold the second value box, the design margin after it.
+  const int falta_cajas = std::max(0, platform_qt::x_after(*txtunit[1], 120) + 2 * st->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - st->width());
+  if (falta == 0 && falta_cajas == 0) return;
+  for (QWidget* control : std::initializer_list<QWidget*>{grid, lbua, grid1, lbcf})
     control->resize(control->width() + falta, control->height());
+  falta = std::max(falta, falta_cajas);
+  st->resize(st->width() + falta, st->height());
   setFixedSize(width() + falta, height());
   platform_qt::centre_on_screen(*this);
 }
@@ -192,6 +198,16 @@ void Convert::crea_pagina_conversion(QWidget& pagina) {
   }
   btigual = new QPushButton("=", &pagina);
   btigual->setGeometry(rect_in_twips(4740, 735, 285, 285));
+  // A value box shows its 25 characters whole; the second column, its unit
+  // above it, moves right of the grown first one and of "=".
+  for (int i = 0; i < 2; ++i) {
+    platform_qt::grow_to_characters(*txtunit[i], longitud_maxima);
+    cmb[i]->resize(txtunit[i]->width(), cmb[i]->height());
+  }
+  btigual->move(std::max(btigual->x(), platform_qt::x_after(*txtunit[0], 60)), btigual->y());
+  const int corrido = std::max(0, platform_qt::x_after(*btigual, 60) - txtunit[1]->x());
+  for (QWidget* segunda : {static_cast<QWidget*>(cmb[1]), static_cast<QWidget*>(txtunit[1])})
+    segunda->move(segunda->x() + corrido, segunda->y());
   connect(btigual, &QPushButton::clicked, this, &Convert::btigual_Click);
   lbcoment = new QLabel(&pagina);
   lbcoment->setWordWrap(true);

@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <initializer_list>
 
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/services.h"
 #include "generator/platform_qt/text_box.h"
+#include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/platform_qt/volumes.h"
 #include "generator/tools/busqueda_archivos.h"
@@ -88,7 +90,26 @@ frmpurgue::frmpurgue(QWidget* owner) : Form(owner, "Purgue", 6840, 4965) {
   connect(btEliminar, &QPushButton::clicked, this, &frmpurgue::btEliminar_Click);
   btsalir = coloca(new QPushButton("&Salir", this), 5400, 3900, 1320, 375);
   connect(btsalir, &QPushButton::clicked, this, &frmpurgue::btsalir_Click);
+  deja_sitio_a_la_carpeta();
   Form_Load();
+}
+
+// The folder box shows its 23 characters whole: its column widens with it,
+// what stands right of the column moves along, and the search list and the
+// window grow by as much.
+void frmpurgue::deja_sitio_a_la_carpeta() {
+  constexpr int largo_carpeta = 23;
+  const int antes = txtunidir->width();
+  platform_qt::grow_to_characters(*txtunidir, largo_carpeta);
+  const int crecido = txtunidir->width() - antes;
+  if (crecido == 0) return;
+  const int fin_de_columna = txtunidir->x() + antes;
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (control->x() >= fin_de_columna) control->move(control->x() + crecido, control->y());
+  for (QWidget* columna : std::initializer_list<QWidget*>{lbdirectorios, lstdirectorio, lbunidades, cmbunidad, lstencuentrarchivo})
+    columna->resize(columna->width() + crecido, columna->height());
+  setFixedSize(width() + crecido, height());
+  platform_qt::centre_on_screen(*this);
 }
 
 void frmpurgue::Form_Load() {

@@ -53,6 +53,7 @@ class frmpurgue : public platform_qt::Form {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void deja_sitio_a_la_carpeta();
   void Form_Load();
   void busqueda_recursiva();
   void selecciona_directorio_actual();

@@ -14,6 +14,7 @@
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/text_box.h"
+#include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/tools/editor_scan.h"
 #include "generator/tools/estado_motor.h"
@@ -71,6 +72,7 @@ frmscan::frmscan(QWidget* owner, Portada& portada, EditorScan& editor)
   casos->setGeometry(rect_in_twips(1320, 2190, 780, 315));
   casos->setAlignment(Qt::AlignRight);
   casos->set_typing_limit(4);
+  platform_qt::grow_to_characters(*casos, 4);
   txtscasos = casos;
   platform_qt::on_key_press(txtscasos, [](std::int16_t& tecla) { validanumint(tecla); });
   platform_qt::on_got_focus(txtscasos, [this] { txtscasos->selectAll(); });

@@ -1,5 +1,6 @@
 #include "generator/tools/frmvarias.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -8,6 +9,7 @@
 #include <QToolButton>
 
 #include "generator/editor/mdkalp.h"
+#include "generator/platform_qt/console_window.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/tools/estado_motor.h"
@@ -67,6 +69,16 @@ void frmvarias::btdel_Click() {
 }
 
 void frmvarias::btCancel_Click() { close(); }
+
+// During the batch, as in the engine's console: Yes stops the run and the
+// batch, No lets both go on.
+void frmvarias::closeEvent(QCloseEvent* event) {
+  if (ejecutando() && !cancelado()) {
+    if (!platform_qt::stop_confirmed()) return event->ignore();
+    portada_.detiene_motor();
+  }
+  FormEjecucion::closeEvent(event);
+}
 
 void frmvarias::permite_edicion(bool permitida) {
   for (QWidget* control : std::initializer_list<QWidget*>{File1, List1, btadd, btdel, OKButton})

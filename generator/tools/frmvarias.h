@@ -32,6 +32,7 @@ class frmvarias : public FormEjecucion {
   QLabel* lbactual;
 
  private:
+  void closeEvent(QCloseEvent* event) override;
   void Form_Load();
   void permite_edicion(bool permitida);
 

@@ -13,6 +13,8 @@ class Portada {
   // While the engine runs: says so and answers true, so that no second run
   // starts on the same files.
   virtual bool rechaza_si_en_marcha() = 0;
+  // Ends the engine run in progress, as the Yes of its console does.
+  virtual void detiene_motor() = 0;
   // Shuts the computer down (the caller has checked apagar_al_terminar).
   virtual void apagar() = 0;
   // Toolbar button 11, the data-file view: a batch or scan leaves it off.

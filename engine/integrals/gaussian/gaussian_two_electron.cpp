@@ -173,18 +173,27 @@ void gaussian_two_electron_all(CaseStorage& storage, const std::vector<Contracte
   const BasisShells shells = basis_shells(storage, basis);
   ShellPairs pairs(shells);
   const int threads = engine_thread_count();
+  const auto slot = [](PackedIndex serial) { return static_cast<std::size_t>(serial - 1); };
+  // The serials up to the counter are kept: restored from the file.
+  const PackedIndex kept = progress.two_electron_counter;
   std::vector<char> stored(static_cast<std::size_t>(storage.two_electron_length), 0);
+  std::fill_n(stored.begin(), kept, 1);
+  // Every serial whose quartet the walk has passed; its own or a kept one.
+  std::vector<char> claimed(stored.size(), 0);
   progress.integral_stage = 4;
 
   std::vector<QuartetJob> batch, computed;
-  // A computed batch into the storage in the serial order, each integral
-  // offered to the checkpoints.
+  // A computed batch into the storage in the serial order. Each integral is
+  // offered to the checkpoints, counting the serials stored without a gap:
+  // quartets store some integrals far ahead, which a checkpoint leaves out.
   const auto store = [&](std::vector<QuartetJob>& jobs) {
     for (const QuartetJob& job : jobs) {
       announce_quartet(console, job.first[0], job.first[1], job.first[2], job.first[3]);
       for (std::size_t e = 0; e < job.entries.size(); ++e) {
         storage.two_electron(job.entries[e].serial) = job.values[e];
-        ++progress.two_electron_counter;
+        stored[slot(job.entries[e].serial)] = 1;
+        PackedIndex& prefix = progress.two_electron_counter;
+        while (prefix < storage.two_electron_length && stored[slot(prefix + 1)]) ++prefix;
         checkpoint(progress);
       }
     }
@@ -202,26 +211,32 @@ void gaussian_two_electron_all(CaseStorage& storage, const std::vector<Contracte
     computed.swap(batch);
   };
 
+  // The walk passes the kept serials too, so that each quartet is computed
+  // as an uninterrupted phase computes it, from its first serial, and gives
+  // the same bits; a quartet of kept serials alone is not computed.
   const int n = storage.basis_count;
   const auto shell = [&](int f) { return shells.shell_of[static_cast<std::size_t>(f - 1)]; };
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= i; ++j) {
       for (int k = 1; k <= i; ++k) {
         for (int l = 1; l <= (k == i ? j : k); ++l) {
-          if (stored[static_cast<std::size_t>(two_electron_index(i, j, k, l) - 1)]) continue;
+          if (claimed[slot(two_electron_index(i, j, k, l))]) continue;
           // Each pair with its smaller index first.
           const std::array<std::size_t, 4> quartet{shell(j), shell(i), shell(l), shell(k)};
-          QuartetJob job{quartet, quartet_pairs(pairs, quartet), {j, i, l, k}, {}, {}};
+          QuartetJob job{quartet, {}, {j, i, l, k}, {}, {}};
           for (const ShellMember& a : shells.shells[job.shells[0]].members)
             for (const ShellMember& b : shells.shells[job.shells[1]].members)
               for (const ShellMember& c : shells.shells[job.shells[2]].members)
                 for (const ShellMember& d : shells.shells[job.shells[3]].members) {
                   const PackedIndex serial = two_electron_index(a.function, b.function, c.function, d.function);
-                  char& flag = stored[static_cast<std::size_t>(serial - 1)];
+                  char& flag = claimed[slot(serial)];
                   if (flag) continue;
                   flag = 1;
+                  if (serial <= kept) continue;
                   job.entries.push_back({serial, {a.m, b.m, c.m, d.m}, a.factor * b.factor * c.factor * d.factor});
                 }
+          if (job.entries.empty()) continue;
+          job.pairs = quartet_pairs(pairs, quartet);
           batch.push_back(std::move(job));
           if (batch.size() >= quartets_per_thread_and_batch * static_cast<std::size_t>(threads)) commit();
         }

@@ -18,16 +18,16 @@ namespace kalp {
 double gaussian_two_electron_integral(const CaseStorage& storage, const std::vector<ContractedGaussian>& basis, int i,
                                       int j, int k, int l, LineSink& console);
 
-// Every unique integral, stage 4, the counter going on from the progress's
-// (0 for the whole phase, the only start this walk can have) to the list's
-// length. The
-// walk takes the integrals in serial order; the first one not yet stored
+// Every unique integral after the progress's counter (0 for the whole
+// phase; a resumed phase keeps the integrals up to it), stage 4. The walk
+// takes the integrals in serial order; the first one not yet stored
 // computes its shell quartet (each pair with its smaller index first, as
 // its progress line shows), which stores every integral of that quartet
-// not yet stored, each followed by a checkpoint. The quartets are computed
-// on engine_thread_count() threads in batches; stores, lines and
-// checkpoints follow the serial order of the quartets, so every file is the
-// same on any number of threads.
+// not yet stored, each followed by a checkpoint. The counter then tells the
+// serials stored without a gap, so that every checkpoint holds computed
+// integrals alone. The quartets are computed on engine_thread_count()
+// threads in batches; stores, lines and checkpoints follow the serial order
+// of the quartets, so every file is the same on any number of threads.
 void gaussian_two_electron_all(CaseStorage& storage, const std::vector<ContractedGaussian>& basis,
                                IntegralProgress& progress, const CheckpointWriter& checkpoint, LineSink& console);
 

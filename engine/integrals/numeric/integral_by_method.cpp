@@ -54,10 +54,11 @@ double normalisation_constant_numeric(NumericIntegration& integration, int i) {
   // At the origin: moving the function leaves the integral of its square.
   const OneElectronRequest request{{i, i, {}, {}}, integration.storage.point_count};
   const double overlap = integration.integrators.one_electron(integration, request).value;
-  if (!(overlap > 0.0))
-    throw FatalStop(" CASO " + std::to_string(integration.storage.case_number) + ": LA FUNCION " +
-                    std::to_string(i) + " NO SE PUEDE NORMALIZAR, <" + std::to_string(i) + "|" + std::to_string(i) +
-                    "> = " + free_form_real(overlap));
+  // An overlap beyond a double (R^400 typed) would give the function norm 0.
+  if (!(overlap > 0.0) || std::isinf(overlap))
+    throw case_stop(integration.storage.case_number, "LA FUNCION " + std::to_string(i) + " NO SE PUEDE NORMALIZAR, <" +
+                                                         std::to_string(i) + "|" + std::to_string(i) +
+                                                         "> = " + free_form_real(overlap));
   return 1.0 / std::sqrt(overlap);
 }
 

@@ -342,13 +342,15 @@ void two_electron_integrals_numeric(NumericIntegration& integration, IntegralPro
   const int n = storage.basis_count;
   const double work = static_cast<double>(n) * (n + 1) + 2.7 * static_cast<double>(storage.two_electron_length);
   double done = static_cast<double>(n) * (n + 1);  // the one-electron stage, also after a restart
-  storage.two_electron_error_mean = storage.two_electron_error_max = 0.0;
+  // A resumed phase goes on from the estimates the file keeps for the
+  // integrals up to its counter, as if it had computed them itself.
+  std::int64_t computed = progress.two_electron_counter;
+  if (computed == 0) storage.two_electron_error_mean = storage.two_electron_error_max = 0.0;
   progress.integral_stage = 4;
   checkpoint(progress);
 
   const std::vector<Visit> visits = visits_after(n, progress.two_electron_counter);
   ResultQueue results(visits.size());
-  std::int64_t computed = 0;
   {
     Workers workers(integration, visits, results, std::clamp<int>(thread_count, 1, std::max<int>(1, static_cast<int>(visits.size()))));
     for (std::size_t v = 0; v < visits.size(); ++v) {

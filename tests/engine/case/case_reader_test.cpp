@@ -146,7 +146,7 @@ TEST(CaseReader, NumbersTheCentresOfEachCase) {
 
 TEST_F(ScratchDataFile, AcceptsValuesSpanningLinesAndCommas) {
   const auto path = write({"", "  H", "  ANL -1  HF", "  H", "  f.int", "  H", " 1,", " 3", "  H", " e", "  H",
-                           " 1 2.5", " 0,", "  0.5,1,", "  2", " 2 3 0 rest of the line", "  H", " 0, 1,", " 3",
+                           " 1 2.5", " 0,", "  0.5,1,", "  2", " 2 3 0", "  H", " 0, 1,", " 3",
                            "  H", "  s", "  H", " j", " 1 2", " 3, 1", "  H", " 0", "  H", " 0 0 0 3", "  H", " 0 0 0",
                            "  H", " 0 0 0 1", " 0,0,0,1", " 0 0 0 1", "  H", " 1 0", " 1", "  H", " 1 1 0"});
   TextFileReader reader(path);
@@ -281,11 +281,115 @@ TEST_F(ScratchDataFile, RefusesMethodsAndSamplingThatWouldComputeNothing) {
   for (const Row& row : rows) expect_fatal_stop(row.lines, row.message);
 
   for (const auto& [method, points_record] : {std::pair{"  HAS  1  HF", "  10 9999"}, std::pair{"  RND  1  HF", "  10 1"},
-                                              std::pair{"  HAM  1  HF", "  20"}, std::pair{"  HAL  1  HF", "  10"}}) {
+                                              std::pair{"  HAM  1  HF", "  20"}, std::pair{"  HAL  1  HF", "  10"},
+                                              std::pair{"  HAM  1  HF", "  20      1"}}) {
     TextFileReader reader(write(sampled_case(method, points_record)));
     CaseStorage storage;
     reader.read_line();
     EXPECT_NO_THROW(read_case_data(reader, storage, fixtures)) << method << points_record;
+  }
+}
+
+// Text the generator never writes where a record's values stand: each was
+// once read without a word, as Hartree-Fock alone or as other values.
+TEST_F(ScratchDataFile, RefusesAKeywordOrAValueItsRecordDoesNotTake) {
+  const auto with_line = [](std::vector<std::string> lines, std::size_t index, const std::string& text) {
+    lines.at(index) = text;
+    return lines;
+  };
+  const std::vector<std::string> minimal = minimal_case("  ANL  1  HF", "  1 1", "  0", "  0", "  1");
+  const std::string method = " CASO 1, REGISTRO \"TIPO DE INTEGRACION Y DE SCF:\": TIPO DE SCF NO PREVISTO ";
+  const std::string left = ": SOBRAN VALORES EN LA LINEA ";
+  const std::string points = " CASO 1, REGISTRO \"NUMERO DE PUNTOS DE LA INTEGRACION:\", LINEA 35" + left;
+  const struct {
+    std::vector<std::string> lines;
+    std::string message;
+  } rows[] = {
+      {with_line(minimal, 2, "  ANL  1   MP2"), method + "( MP)"},
+      {with_line(minimal, 2, "  ANL  1  mp2"), method + "(mp2)"},
+      {with_line(minimal, 2, "  ANL  1  MP3"), method + "(MP3)"},
+      {with_line(minimal, 2, "  ANL  1  XYZ"), method + "(XYZ)"},
+      {with_line(minimal, 2, "  ANL  1  HFX"), method + "(HFX)"},
+      {with_line(minimal, 2, "  ANL  1"), method + "(   )"},
+      // A decimal comma makes two values of one.
+      {with_line(minimal, 20, "  0 0 0,7 1"),
+       " CASO 1, REGISTRO \"COORDENADAS Y CARGA NUCLEARES:\", LINEA 21" + left + "(1)"},
+      {with_line(minimal, 12, "  1,45 1.5 0"),
+       " CASO 1, REGISTRO \"VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))\", LINEA 13" + left + "(0)"},
+      {with_line(minimal, 12, "  0 1.5 0 rest of the line"),
+       " CASO 1, REGISTRO \"VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))\", LINEA 13" + left +
+           "(rest of the line)"},
+      {with_line(minimal, 24, "  0 0 0 1 2"), " CASO 1, REGISTRO \"ORIGENES DE LAS FUNCIONES DE BASE:\", LINEA 25" + left + "(2)"},
+      {with_line(minimal, 32, "  1, 0"), " CASO 1, REGISTRO \"COEFICIENTES INICIALES (BETA):\", LINEA 33" + left + "(0)"},
+      {with_line(minimal, 8, "  1 1 1"), " CASO 1, REGISTRO \"NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:\", LINEA 9" + left + "(1)"},
+      // "HAL" and "HAM" skip the seed the generator writes for them, and no more.
+      {sampled_case("  HAS  1  HF", "  1000 1 5"), points + "(5)"},
+      {sampled_case("  HAL  1  HF", "  1000 1 5"), points + "(1 5)"},
+  };
+  for (const auto& row : rows) expect_fatal_stop(row.lines, row.message);
+}
+
+// One function r^n exp(-a r - b r^2), optionally in a rigid cut-off box,
+// alone with its electron or with two, or asked for one integral.
+struct FunctionCase {
+  std::string method;
+  std::string nab;
+  bool in_box = false;
+  bool lone_electron = false;
+  std::string single;  // "" or the letter and its indices' line, "J  1 1 1 1"
+};
+
+std::vector<std::string> function_case_lines(const FunctionCase& f) {
+  std::vector<std::string> lines =
+      minimal_case("  " + f.method + "  1  HF", "  1 1", "  0", f.in_box ? "  1" : "  0", "  1");
+  lines[12] = "  " + f.nab;
+  if (f.lone_electron) {
+    lines[28] = "  0";
+    lines.resize(31);
+  }
+  if (f.in_box) lines.insert(lines.begin() + 19, {"  H", "  5 1"});
+  if (!f.single.empty()) {
+    lines[16] = "  S";
+    lines.insert(lines.begin() + 17, {"  H", "  " + f.single.substr(0, 1), "  " + f.single.substr(2)});
+  }
+  if (f.method == "GSS") lines.insert(lines.begin() + 15, {"  H", "  6"});
+  if (f.method == "HAS" || f.method == "RND") lines.insert(lines.end(), {"  H", "  1000 1"});
+  if (f.method == "HAL" || f.method == "HAM") lines.insert(lines.end(), {"  H", "  1000"});
+  return lines;
+}
+
+// Values whose integrals the method's arithmetic cannot hold, refused as
+// read: each once ended in "<1|1> = NaN", a non-finite energy, or a single
+// integral printed as NaN with status 0.
+TEST_F(ScratchDataFile, RefusesFunctionsTheMethodCannotCompute) {
+  const std::string radial = " CASO 1, REGISTRO \"VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))\": ";
+  const std::string powers = " NO ADMITE ESTOS n Y a EN LA FUNCION 1: SUS POTENCIAS NO CABEN EN UN NUMERO REAL ";
+  std::vector<std::pair<FunctionCase, std::string>> rows = {
+      {{"HAM", "-1 1.5 0"}, radial + "EL METODO HAM NO ADMITE n <= -1 EN LA FUNCION 1 (-1.0)"},
+      {{"HAS", "-1.5 1.5 0"}, radial + "EL METODO HAS NO ADMITE n <= -1 EN LA FUNCION 1 (-1.5)"},
+      {{"ANL", "83 0.01 0", false, true}, radial + "EL METODO ANL" + powers + "(83.0 0.01)"},
+      {{"ANL", "83 100 0", false, true}, radial + "EL METODO ANL" + powers + "(83.0 100.0)"},
+      {{"ANL", "41 0.01 0"}, radial + "EL METODO ANL" + powers + "(41.0 0.01)"},
+      {{"ANL", "0 1e300 0", false, false, "T  1 1"}, radial + "EL METODO ANL" + powers + "(0.0 1.0E+300)"},
+      {{"ANL", "0 1e-320 0", false, false, "J  1 1 1 1"}, radial + "EL METODO ANL" + powers + "(0.0 1.0E-320)"},
+      {{"ANL", "0 1e-100 0"}, radial + "EL METODO ANL" + powers + "(0.0 1.0E-100)"},
+      {{"GSS", "0 1e-300 0", false, false, "S  1 1"}, radial + "EL METODO GSS" + powers + "(0.0 1.0E-300)"},
+      {{"GSS", "0 1e300 0", false, false, "J  1 1 1 1"}, radial + "EL METODO GSS" + powers + "(0.0 1.0E+300)"},
+      {{"GSS", "0 1e-200 0"}, radial + "EL METODO GSS" + powers + "(0.0 1.0E-200)"},
+  };
+  // The sampling profiles take the square root of b.
+  for (const std::string method : {"HAS", "HAL", "HAM", "RND"})
+    rows.push_back({{method, "0 1.5 -0.3", true}, radial + "EL METODO " + method + " NO ADMITE b < 0 EN LA FUNCION 1 (-0.3)"});
+  for (const auto& [function, message] : rows) expect_fatal_stop(function_case_lines(function), message);
+
+  // The edges that still compute.
+  for (const FunctionCase& function :
+       {FunctionCase{"ANL", "83 1 0", false, true}, FunctionCase{"ANL", "41 1 0"}, FunctionCase{"GSS", "0 1e75 0"},
+        FunctionCase{"GSS", "0 1e-100 0"}, FunctionCase{"HAM", "-0.5 1.5 0"}, FunctionCase{"HAS", "0 1.5 0.3", true}}) {
+    TextFileReader reader(write(function_case_lines(function)));
+    CaseStorage storage;
+    reader.read_line();
+    EXPECT_NO_THROW(read_case_data(reader, storage, fixtures)) << function.method << " " << function.nab;
   }
 }
 

@@ -4,8 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <limits>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -20,79 +18,11 @@
 namespace kalp {
 namespace {
 
-// The slow twin: Layout itself.
-std::string layout_field(double value) {
-  static const Layout general{R"(G18.12)"};
-  return general.format({value}).front();
-}
-
-std::string quick_field(double value) {
-  std::string field(general_field_width, '?');
-  edit_general_18_12(value, field.data());
-  return field;
-}
-
 struct RecordingSink : LineSink {
   std::vector<std::string> lines;
   void write_line(std::string_view line) override { lines.emplace_back(line); }
 };
 
-TEST(GeneralField, MatchesLayoutAtTheEdgesOfEachForm) {
-  const double infinity = std::numeric_limits<double>::infinity();
-  const struct {
-    double value;
-    const char* field;
-  } cases[] = {
-      {0.0, " 0.00000000000    "},
-      {-0.0, " 0.00000000000    "},
-      {0.1, "0.100000000000    "},
-      {-0.1, "-.100000000000    "},
-      {0.09999999999995, "0.100000000000    "},   // rounds up into the fixed form
-      {0.099999999999949, "0.999999999999E-01"},  // stays below it
-      {1.0, " 1.00000000000    "},
-      {-2.8616799, "-2.86167990000    "},
-      {999999999999.4, " 999999999999.    "},
-      {999999999999.5, "0.100000000000E+13"},
-      {100000000000.5, " 100000000000.    "},     // an exact tie: to even, as the exact editor does
-      {3.814697265625e-06, "0.381469726562E-05"},  // 2^-18, an exact tie below
-      {-1.5e-7, "-.150000000000E-06"},
-      {1e-15, "0.100000000000E-14"},
-      {1e15, "0.100000000000E+16"},
-      {1.23456789012345e-101, "0.123456789012-100"},
-      {-1e-200, "-.100000000000-199"},
-      {5e-324, "0.494065645841-323"},
-      {std::numeric_limits<double>::max(), "0.179769313486+309"},
-      {std::nan(""), "******************"},
-      {-infinity, "******************"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(quick_field(c.value), layout_field(c.value)) << c.value;
-    EXPECT_EQ(quick_field(c.value), c.field) << c.value;
-  }
-}
-
-// Random values over the range integrals take and beyond, and values a hair
-// from a rounding midpoint, where the quick rounding must step aside.
-TEST(GeneralField, MatchesLayoutForRandomValuesAndNearTies) {
-  std::mt19937_64 random(20001);
-  std::uniform_real_distribution<double> decade(-20.0, 20.0);
-  std::vector<double> values;
-  for (int k = 0; k < 100'000; ++k) values.push_back((random() & 1 ? -1 : 1) * std::pow(10.0, decade(random)));
-  for (int k = 0; k < 20'000; ++k) values.push_back(std::bit_cast<double>(random()));
-  std::uniform_int_distribution<std::int64_t> twelve_digits(100'000'000'000, 999'999'999'999);
-  std::uniform_int_distribution<int> exponent(-30, 25);
-  for (int k = 0; k < 20'000; ++k) {
-    const std::string midpoint = std::to_string(twelve_digits(random)) + "5e" + std::to_string(exponent(random));
-    const double near = std::strtod(midpoint.c_str(), nullptr);
-    for (const double value : {std::nextafter(near, 0.0), near, std::nextafter(near, 1e300)}) values.push_back(value);
-  }
-  int mismatches = 0;
-  for (const double value : values) {
-    if (quick_field(value) != layout_field(value) && ++mismatches <= 5)
-      ADD_FAILURE() << value << ": " << quick_field(value) << " instead of " << layout_field(value);
-  }
-  EXPECT_EQ(mismatches, 0);
-}
 
 TEST(TwoElectronLines, WriteEverySerialWithItsIndicesSmallerPairFirst) {
   RecordingSink sink;
@@ -170,17 +100,39 @@ TEST(TwoElectronLines, ReadTheValueOfALineHoldingItsSerialsIndices) {
       {" 1 1 1 2  -.150000000000E-06", 2, -1.5e-7},
       {" 1 2 2 2  0.500000000000", 5, 0.5},  // trailing blanks dropped
       {"1 1 1 1    12.0000000000    ", 1, 12.0},  // I2 reads "1 " as 1
-      {"01010101  12.0", 1, 12.0},
+      {"01010101   12.0000000000", 1, 12.0},
       {" 1 1 1**  0.250000000000    ", first_serial_above_99, 0.25},
       {"********  0.250000000000    ", last_serial_of_101, 0.25},
-      {" 1 1 1 1   0.774600000000   ", 1, 0.7746},  // moved right within its blanks: the same number
       {" 1 1 1 1  0.123456789012-100", 1, 0.123456789012e-100},
-      {" 1 1 1 1  0.123456789012D+01", 1, 1.23456789012},
-      {" 1 1 1 1  +.5e1", 1, 5.0},
-      {" 1 1 1 1  1 234.5", 1, 1234.5},
+      {" 1 1 1 1  0.494065645841-323", 1, 5e-324},
+      {" 1 1 1 1  -.179769313486+309", 1, -1.79769313486e308},
       {" 1 1 1 1  0.774600000000        ", 1, 0.7746},
   };
   for (const auto& c : cases) EXPECT_EQ(read_as_serial(c.line, c.serial), c.value) << c.line;
+}
+
+// Whatever the writer puts in the value field reads back, as the same field:
+// every finite double, subnormal ones and the largest too.
+TEST(TwoElectronLines, ReadBackEveryValueTheWriterWrites) {
+  std::mt19937_64 random(20002);
+  std::vector<double> values = {0.0, -0.0, 5e-324, -1e-320, 2.2250738585072014e-308, 1.7976931348623157e308, 0.1};
+  for (int k = 0; k < 50'000; ++k) {
+    const double value = std::bit_cast<double>(random());
+    if (std::isfinite(value)) values.push_back(value);
+  }
+  int refused = 0;
+  for (const double value : values) {
+    std::string line = " 1 1 1 1  " + std::string(general_field_width, ' ');
+    edit_general_18_12(value, line.data() + 10);
+    try {
+      std::string again(general_field_width, ' ');
+      edit_general_18_12(read_as_serial(line, 1), again.data());
+      EXPECT_EQ(again, line.substr(10)) << value;
+    } catch (const FieldError& error) {
+      if (++refused <= 5) ADD_FAILURE() << line << ": " << error.what();
+    }
+  }
+  EXPECT_EQ(refused, 0);
 }
 
 void expect_refused(std::string_view line, PackedIndex serial, const std::string& message) {
@@ -197,6 +149,7 @@ void expect_refused(std::string_view line, PackedIndex serial, const std::string
 TEST(TwoElectronLines, RefuseADamagedLine) {
   const std::string second_indices = "COLUMNAS 1-8: SE ESPERABA \" 1 1 1 2\" (LOS INDICES DE LA INTEGRAL 2) Y SE ENCONTRO ";
   const std::string blank_value = "COLUMNAS 11-28: SE ESPERABA UN NUMERO REAL Y ESTAN EN BLANCO";
+  const std::string short_value = "COLUMNAS 11-28: SE ESPERABA UN NUMERO REAL DE 12 CIFRAS QUE LLENE EL CAMPO Y SE ENCONTRO ";
   const struct {
     const char* label;
     std::string line;
@@ -221,6 +174,18 @@ TEST(TwoElectronLines, RefuseADamagedLine) {
        "COLUMNA 10: SE ESPERABAN BLANCOS Y SE ENCONTRO \"-\""},
       {"text after the value", " 1 1 1 2  -.150000000000E-06  7 x", 2,
        "COLUMNAS 31-33: SE ESPERABAN BLANCOS Y SE ENCONTRO \"7 x\""},
+      // Numbers the writer never writes there: each reads as a value, and
+      // a value cut inside its field as another one.
+      {"the value cut", " 1 1 1 2   1.3", 2, short_value + "\"1.3\""},
+      {"the value cut at its end", " 1 1 1 2  0.774600000", 2, short_value + "\"0.774600000\""},
+      {"the value moved right within its blanks", " 1 1 1 2   0.774600000000   ", 2,
+       short_value + "\"0.774600000000\""},
+      {"a short form", " 1 1 1 2  12.0", 2, short_value + "\"12.0\""},
+      {"a plus sign", " 1 1 1 2  +.5e1", 2, short_value + "\"+.5e1\""},
+      {"a blank inside", " 1 1 1 2  1 234.5", 2, short_value + "\"1 234.5\""},
+      {"a D exponent", " 1 1 1 2  0.123456789012D+01", 2, short_value + "\"0.123456789012D+01\""},
+      {"more digits than written", " 1 1 1 2  0.1234567890123456", 2, short_value + "\"0.1234567890123456\""},
+      {"a zero with a sign", " 1 1 1 2  -0.00000000000    ", 2, short_value + "\"-0.00000000000\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);

@@ -129,6 +129,10 @@ TEST(DamagedIntegralFile, StopsWithStatusOneNamingTheFileAndTheLine) {
   const std::string indices_of_3 =
       ": COLUMNAS 1-8: SE ESPERABA \" 1 2 1 2\" (LOS INDICES DE LA INTEGRAL 3) Y SE ENCONTRO ";
   const std::string blank_value = ": COLUMNAS 11-28: SE ESPERABA UN NUMERO REAL Y ESTAN EN BLANCO";
+  // The overlap block's rows, 1 to 5, and the normalisation list.
+  const std::size_t first_overlap_line = static_cast<std::size_t>(std::stoul(line_of("   MATRIZ DE SOLAPAMIENTO"))) + 1;
+  const auto overlap_row = [&](std::size_t i) { return lines.at(first_overlap_line + i - 2); };
+  const std::size_t normalisation_line = static_cast<std::size_t>(std::stoul(line_of("  CTES DE NORMALIZACION"))) + 1;
   const struct {
     const char* label;
     std::string text;
@@ -151,6 +155,26 @@ TEST(DamagedIntegralFile, StopsWithStatusOneNamingTheFileAndTheLine) {
       {"a value moved right", with_lines({{serial_line(3), third_line.substr(0, 10) + "     " + third_line.substr(10)}}),
        where + std::to_string(serial_line(3)) + ": COLUMNA 29: SE ESPERABAN BLANCOS Y SE ENCONTRO \"" +
            third_line.substr(23, 1) + "\""},
+
+      // Once read as a shorter number: helium ended at -622.98.
+      {"a value cut inside its field", with_lines({{serial_line(3), third_line.substr(0, 13)}}),
+       where + std::to_string(serial_line(3)) +
+           ": COLUMNAS 11-28: SE ESPERABA UN NUMERO REAL DE 12 CIFRAS QUE LLENE EL CAMPO Y SE ENCONTRO \"" +
+           third_line.substr(10, 3) + "\""},
+      // Each element is read twice, once from each triangle; the second
+      // reading used to be kept whatever the first.
+      {"two overlap rows swapped", with_lines({{first_overlap_line + 1, overlap_row(3)}, {first_overlap_line + 2, overlap_row(2)}}),
+       where + std::to_string(first_overlap_line + 1) + ": EL ELEMENTO (2,1)"},
+      {"a blank typed inside a number",
+       with_lines({{first_overlap_line, std::string(overlap_row(1)).insert(overlap_row(1).find(' ', 1) + 4, " ")}}),
+       where + std::to_string(first_overlap_line) + ": SOBRAN VALORES EN LA LINEA ("},
+      {"a value typed over in one triangle",
+       with_lines({{first_overlap_line + 4, " 0.5" + overlap_row(5).substr(overlap_row(5).find(' ', 1))}}),
+       where + std::to_string(first_overlap_line + 4) + ": EL ELEMENTO (5,1), 0.5, NO COINCIDE CON EL (1,5), "},
+      {"a row one value short", with_lines({{first_overlap_line + 1, overlap_row(2).substr(0, overlap_row(2).rfind(' '))}}),
+       where + std::to_string(first_overlap_line + 2) + ": SOBRAN VALORES EN LA LINEA ("},
+      {"a value more in the normalisation list", with_lines({{normalisation_line, lines.at(normalisation_line - 1) + " 7"}}),
+       where + std::to_string(normalisation_line) + ": SOBRAN VALORES EN LA LINEA (7)"},
   };
   for (const auto& row : rows) {
     ScratchFolder folder;

@@ -204,7 +204,7 @@ TEST(EngineRun, NucleusCountsAreCheckedBeforeMemoryIsTouched) {
   write_bytes(folder.data("nucleos.dat"), with_nuclei("2147483647"));
   const EngineRun refused = folder.run({"nucleos"});
   EXPECT_EQ(refused.status, 2) << refused.console;
-  EXPECT_NE(refused.console.find("\n NO HAY MEMORIA SUFICIENTE PARA 2147483647 NUCLEOS\n"), std::string::npos)
+  EXPECT_NE(refused.console.find("\n  CASO 1: NO HAY MEMORIA SUFICIENTE PARA 2147483647 NUCLEOS\n"), std::string::npos)
       << refused.console;
 }
 

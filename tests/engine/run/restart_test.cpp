@@ -44,6 +44,7 @@ struct RestartCase {
   double published_energy;  // of the basis
   double tolerance;         // of the method on it
   bool sampled = false;     // estimates the error of its integrals
+  const char* integral_line = nullptr;  // what marks a computed integral's console line, if any
 };
 
 // Test names stay the same from run to run (ctest keeps timings by name).
@@ -223,8 +224,9 @@ enum class Numbers { exactly, to_printed_digits };
 }
 
 // The text without its last estimate of the error (mean and maximum), that
-// of the two-electron integrals: a resumed run estimates it from the
-// integrals it computed alone, since the file keeps no error per integral.
+// of the two-electron integrals: a resumed run carries the estimates the
+// file keeps for the integrals before its counter, to the file's digits,
+// and those are compared on their own.
 std::string without_the_two_electron_error(const std::string& text) {
   static const std::regex estimate(R"(ERROR (MEDIO|MAXIMO):\s*[0-9.]+)");
   std::string kept = text;
@@ -237,13 +239,37 @@ std::string without_the_two_electron_error(const std::string& text) {
   return kept;
 }
 
+// The two-electron estimates of a resumed run's text agree with the
+// uninterrupted run's to one unit of their last printed digit.
+::testing::AssertionResult same_two_electron_error(const std::string& resumed, const std::string& uninterrupted,
+                                                   double last_digit) {
+  for (const char* caption : {"ERROR MEDIO:", "ERROR MAXIMO:"}) {
+    const std::vector<double> a = values_after(resumed, caption), b = values_after(uninterrupted, caption);
+    if (a.empty() || b.empty()) return ::testing::AssertionFailure() << "no " << caption;
+    if (b.back() <= 0.0) return ::testing::AssertionFailure() << caption << " 0: nothing put to the test";
+    if (std::fabs(a.back() - b.back()) > 1.01 * last_digit)
+      return ::testing::AssertionFailure() << caption << " " << a.back() << " instead of " << b.back();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A console's lines that hold the marker.
+std::vector<std::string> lines_with(const std::string& console, const std::string& marker) {
+  std::vector<std::string> lines;
+  std::istringstream text(console);
+  for (std::string line; std::getline(text, line);)
+    if (line.find(marker) != std::string::npos) lines.push_back(line);
+  return lines;
+}
+
 class Restart : public ::testing::TestWithParam<RestartCase> {};
 
 TEST_P(Restart, ResumesAKilledRunToTheEnergiesOfAnUninterruptedOne) {
   const RestartCase& c = GetParam();
   ScratchFolder uninterrupted;
   write_bytes(uninterrupted.data("num.dat"), test_support::numeric_case_lines(c.computed));
-  ASSERT_EQ(uninterrupted.run({"num"}).status, 0);
+  const EngineRun whole = uninterrupted.run({"num"});
+  ASSERT_EQ(whole.status, 0);
   const std::string summary = read_bytes(uninterrupted.result("num.MIN"));
   const std::vector<double> energy = values_after(summary, "ENERGIA TOTAL (HF) =");
   ASSERT_EQ(energy.size(), 1u) << summary;
@@ -271,6 +297,21 @@ TEST_P(Restart, ResumesAKilledRunToTheEnergiesOfAnUninterruptedOne) {
   EXPECT_TRUE(same_lines(compared(without_timings(read_bytes(killed.result("num.RES")))),
                          compared(without_timings(read_bytes(uninterrupted.result("num.RES")))), Numbers::to_printed_digits))
       << where;
+  if (c.sampled) {
+    // The file's estimates have six decimals, the report's five.
+    EXPECT_TRUE(same_two_electron_error(read_bytes(killed.result("num.int")), read_bytes(uninterrupted.result("num.int")), 1e-6))
+        << where;
+    EXPECT_TRUE(same_two_electron_error(read_bytes(killed.result("num.RES")), read_bytes(uninterrupted.result("num.RES")), 1e-5))
+        << where;
+  }
+  if (c.integral_line) {
+    // Only the integrals after the counter are computed, as the
+    // uninterrupted run computed them.
+    const std::vector<std::string> all = lines_with(whole.console, c.integral_line);
+    ASSERT_EQ(static_cast<long>(all.size()), length) << c.integral_line;
+    EXPECT_EQ(lines_with(run.console, c.integral_line), std::vector<std::string>(all.begin() + left.counter, all.end()))
+        << where;
+  }
 }
 
 // Helium in Clementi and Roetti's five s functions and, which its ground
@@ -303,9 +344,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RestartCase{"analytic", helium_with_empty_shells("ANL", 3),
                                   test_support::clementi_roetti_helium_energy, 0.0},
                       RestartCase{"gaussian", helium_with_empty_shells("GSS", 1),
-                                  test_support::clementi_roetti_helium_energy, 1e-3},
+                                  test_support::clementi_roetti_helium_energy, 1e-3, false, "| J |"},
                       RestartCase{"sampled", clementi_roetti_helium("HAS", 40000),
-                                  test_support::clementi_roetti_helium_energy, 1e-2, true}),
+                                  test_support::clementi_roetti_helium_energy, 1e-2, true, " ) = "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A disk that fills while the finished two-electron phase is written: the

@@ -79,6 +79,37 @@ TEST(RunFiles, AFailedWriteLeavesWholeCasesOnly) {
   }
 }
 
+// A disk that fills while the case file is written, at points inside a
+// line: the run stops with status 1 naming the file, which keeps the whole
+// lines written before the stop and no part of the line it cut.
+TEST(RunFiles, ACaseFileCutByAFullDiskKeepsItsWholeLines) {
+  const std::string one_case = read_bytes(std::filesystem::path(PROJECT_SOURCE_DIR) / "examples" / "helio.dat");
+  ScratchFolder alone;
+  write_bytes(alone.data("uno.dat"), one_case);
+  ASSERT_EQ(alone.run({"uno"}).status, 0);
+  const std::string complete = read_bytes(alone.result("1.RES"));
+  const std::size_t first_timing = complete.find("TIEMPO EMPLEADO");
+  ASSERT_NE(first_timing, std::string::npos);
+  for (const std::size_t limit : {first_timing / 3, first_timing / 2, first_timing - 1}) {
+    ASSERT_NE(complete[limit - 1], '\n') << limit << ": the limit falls between lines";
+    for (const std::string& name : test_support::names_in(alone.root() / "RESULT")) {
+      // The run result file is written after the case file.
+      if (name == "1.RES" || name == "uno.RES") continue;
+      ASSERT_LT(std::filesystem::file_size(alone.result(name)), limit) << name << " would fail first";
+    }
+    ScratchFolder full;
+    write_bytes(full.data("uno.dat"), one_case);
+    const EngineRun run = full.run_with_file_size_limit({"uno"}, limit);
+    EXPECT_EQ(run.status, 1) << run.console;
+    EXPECT_NE(run.console.find("ERROR DE ESCRITURA EN EL FICHERO \"RESULT/1.RES\": el fichero es demasiado grande"),
+              std::string::npos)
+        << run.console;
+    const std::string kept = read_bytes(full.result("1.RES"));
+    const std::size_t whole_lines = complete.rfind('\n', limit - 1);
+    EXPECT_EQ(kept, whole_lines == std::string::npos ? std::string() : complete.substr(0, whole_lines + 1)) << limit;
+  }
+}
+
 TEST(RunFiles, CaseFilesAreNumberedWithoutLimit) {
   EXPECT_EQ(case_file_name(1), "1.RES");
   EXPECT_EQ(case_file_name(29), "29.RES");

@@ -110,10 +110,24 @@ TEST_F(TextFileReading, FreeFormReadsSpanLinesAndSkipTheRestOfTheLast) {
       "11 sobra\r\n");
   EXPECT_EQ(reader.read_reals(4), (std::vector<double>{1.0, 2.5, -300.0, 4.0}));
   EXPECT_EQ(reader.line_number(), 4);
+  EXPECT_EQ(reader.values_left_on_line(), (Lines{"5", "texto", "que", "sobra"}));
   EXPECT_EQ(reader.read_integer(), 7);  // the 8 goes with the rest of its line
+  EXPECT_EQ(reader.values_left_on_line(), Lines{"8"});
   EXPECT_EQ(reader.read_integers(2), (std::vector<std::int64_t>{9, 10}));
+  EXPECT_EQ(reader.values_left_on_line(), Lines{});
   EXPECT_EQ(reader.read_real(), 11.0);
+  EXPECT_EQ(reader.values_left_on_line(), Lines{"sobra"});
   EXPECT_FALSE(reader.has_data_left());
+}
+
+// Only a free-form read of values leaves values behind it.
+TEST_F(TextFileReading, OtherReadsLeaveNoValuesOnTheirLine) {
+  TextFileReader reader = reader_of("1 2\r\nE 3\r\n4 5\r\n");
+  EXPECT_EQ(reader.read_integer(), 1);
+  EXPECT_EQ(reader.read_character(), 'E');
+  EXPECT_EQ(reader.values_left_on_line(), Lines{});
+  EXPECT_EQ(reader.read_line(), "4 5");
+  EXPECT_EQ(reader.values_left_on_line(), Lines{});
 }
 
 TEST_F(TextFileReading, FreeTokensKeepTheirLineForLaterConversion) {

@@ -264,7 +264,8 @@ class EjecucionMotor : public QObject {
     QVERIFY(QDir(mdkalp.dir_result).removeRecursively());
     servicios().message_box.expect(
         estilo::informacion,
-        "El fichero no se ha ejecutado correctamente\nCódigo 1: no se ha podido abrir, leer o escribir un archivo",
+        "El fichero no se ha ejecutado correctamente\nCódigo 1: no se ha podido abrir, leer o escribir un archivo\n\n"
+        " NO SE PUEDE ABRIR EL FICHERO \"RESULT/he5.RES\": la carpeta no existe",
         respuesta::aceptar);
     portada->btejecutar_Click();
     QCOMPARE(mdkalp.codigo_ejecucion, 1.0);

@@ -29,6 +29,7 @@ const QString fallo = "El fichero no se ha ejecutado correctamente";
 
 WaitOutcome termina(int status) { return {true, status, {}, 0}; }
 WaitOutcome no_empieza(int error) { return {false, 0, "", error}; }
+WaitOutcome termina_diciendo(int status, const QString& lineas) { return {true, status, {}, 0, false, lineas}; }
 
 }  // namespace
 
@@ -78,7 +79,17 @@ class Ejecucion : public QObject {
     QTest::newRow("3") << termina(3) << false
                        << fallo + "\nCódigo 3: el cálculo se ha detenido a petición del usuario" << false << false;
     QTest::newRow("137") << termina(137) << false << fallo + "\nCódigo 137" << false << false;
+    const QString leido = "LINEA 31: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \"abc\"";
+    QTest::newRow("1, the engine's words under the cause")
+        << termina_diciendo(1, leido) << false
+        << fallo + "\nCódigo 1: no se ha podido abrir, leer o escribir un archivo\n\n" + leido << false << false;
+    const QString parada = " LA FUNCION 2 NO SE PUEDE NORMALIZAR\n  b = -1.5";
+    QTest::newRow("2, the engine's words under the cause")
+        << termina_diciendo(2, parada) << false
+        << fallo + "\nCódigo 2: el cálculo se ha detenido por un error\n\n" + parada << false << false;
     QTest::newRow("signal") << termina(-1) << true << fallo << false << false;
+    QTest::newRow("signal, whatever was written last")
+        << termina_diciendo(-1, " ITERACION 3") << false << fallo << false << false;
     QTest::newRow("missing program") << no_empieza(53) << true
                                      << fallo + "\nNo se encuentra el programa kalp" << false << false;
     QTest::newRow("not executable") << no_empieza(70) << false

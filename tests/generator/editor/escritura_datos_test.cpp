@@ -72,12 +72,20 @@ class EscrituraDatos : public QObject {
         },
         "  1234567890  y");
     fila(
-        "tab passed: no new line",
+        "tab passed: the value at that column of a new line",
         [](L& l) {
           l.en_columna(3, "12345678901");
           l.en_columna(13, "y");
         },
-        "  12345678901  y");
+        "  12345678901\r\n            y");
+    fila(
+        "a long coordinate: the next ones at their columns below",
+        [](L& l) {
+          l.en_columna(3, "1.6403270179030507");
+          l.en_columna(13, "0");
+          l.en_columna(23, "-0.5");
+        },
+        "  1.6403270179030507\r\n            0         -0.5");
     fila(
         "one blank short",
         [](L& l) {

@@ -273,8 +273,12 @@ void LecturaPortada::aCancelOrABadFileChangesNothing_data() {
   QTest::newRow("cancel") << QByteArray() << QByteArray() << "64 Seleccion cancelada";
   QTest::newRow("missing file") << QByteArray("-") << QByteArray() << error_al_abrir;
   QTest::newRow("six nuclei") << QByteArray("           1           5 ") << QByteArray("           6           5 ")
-                              << error_al_abrir;
-  QTest::newRow("a cut file") << QByteArray("  NUMEROS DE OCUPACION BETA:") << QByteArray("|") << error_al_abrir;
+                              << error_al_abrir + "\nlínea 9: se esperaba un número de núcleos de 0 a 5 y se encontró \"6\"";
+  QTest::newRow("a cut file") << QByteArray("  NUMEROS DE OCUPACION BETA:") << QByteArray("|")
+                              << error_al_abrir + "\nlínea 36: fin del archivo; se esperaba un número de ocupación de 0 a 1";
+  QTest::newRow("a decimal comma") << QByteArray("  0           1.41714       0")
+                                   << QByteArray("  0           1,41714       0")
+                                   << error_al_abrir + "\nlínea 13: se esperaba un número real y se encontró \"1,41714\"";
 }
 
 void LecturaPortada::aCancelOrABadFileChangesNothing() {
@@ -291,8 +295,12 @@ void LecturaPortada::aCancelOrABadFileChangesNothing() {
     QVERIFY(!malo.isEmpty());
     ruta = en_datos("malo.dat", malo);
   }
+  // The first file's data set counts as edited: its edits are given up.
+  servicios().message_box.expect(35, "El archivo de datos ha cambiado. ¿Deseas guardar los cambios?",
+                                 platform_qt::respuesta::no);
   servicios().message_box.expect(64, aviso.mid(3), platform_qt::respuesta::aceptar);
-  abre(ruta);
+  servicios().file_chooser.script.expect(mdkalp.dir_datos + " " + filtro_datos, ruta);
+  portada->abrefich_Click();
   QCOMPARE(editor(*portada), antes);
 }
 

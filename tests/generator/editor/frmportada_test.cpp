@@ -17,6 +17,8 @@
 #include <memory>
 
 #include "generator/editor/carpetas.h"
+#include "generator/editor/pagina_funciones.h"
+#include "generator/editor/tabla_filas_fb.h"
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/scripted_services.h"
 
@@ -123,7 +125,8 @@ class Portada : public QObject {
   void loadPutsToolbarMenusAndColoursInTheirStartingState() {
     frmportada portada;
     QCOMPARE(portada.windowTitle(), QString("Generador de datos"));
-    QCOMPARE(portada.size(), QSize(634, 453));
+    // 9510 x 6795 twips, wider by what the basis-function rows need.
+    QCOMPARE(portada.size(), QSize(634 + portada.funciones->filas->ancho_extra(), 453));
     QStringList botones;
     for (int posicion = 1; posicion <= 20; ++posicion) {
       QAction* boton = portada.boton(posicion);
@@ -277,10 +280,11 @@ class Portada : public QObject {
     QTest::addColumn<int>("posicion");
     QTest::addColumn<QString>("titulo");
     QTest::addColumn<QSize>("tamano");
-    // Unidades widens where its tables' texts need the room.
+    // Unidades widens where its tables' texts need the room, Purgue where
+    // its folder box needs it.
     QTest::addColumn<bool>("puede_ensancharse");
     QTest::newRow("Convert") << 7 << "Unidades" << QSize(543, 213) << true;
-    QTest::newRow("frmpurgue") << 9 << "Purgue" << QSize(456, 331) << false;
+    QTest::newRow("frmpurgue") << 9 << "Purgue" << QSize(456, 331) << true;
     QTest::newRow("frmvarias") << 15 << "Selección de múltiples ficheros de datos" << QSize(396, 265) << false;
     QTest::newRow("frmscan") << 16 << "Scan" << QSize(396, 265) << false;
     QTest::newRow("frmAbout") << 19 << "Acerca de Brelto" << QSize(344, 237) << false;

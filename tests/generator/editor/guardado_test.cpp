@@ -93,11 +93,13 @@ std::vector<std::string> cambiada(std::vector<std::string> escritas, const std::
 
 // Every value of nucleus 1, its function's centre and R0 ten characters long.
 QByteArray valores_largos() {
-  const std::string largas = "  -1.2345678  12345.6789  -0.0000001";
+  // y two blanks after a touching x runs past the column of z: z below.
+  const std::string xy = "  -1.2345678  12345.6789";
+  const std::string z = std::string(22, ' ') + "-0.0000001";
   std::vector<std::string> escritas = lineas_nuevo("HAM", "largos.int", "1", true);
   escritas = cambiada(escritas, "   0 ", {"   1 ", "  RADIO DE CORTE R0 Y ANCHURA DE CORTE D:", "  10.0000001  0.12345"});
-  escritas = cambiada(escritas, "  0         0         0             1", {largas + "  1"});
-  escritas = cambiada(escritas, "  0         0         0         0 ", {largas + "  0 "});
+  escritas = cambiada(escritas, "  0         0         0             1", {xy, z + "    1"});
+  escritas = cambiada(escritas, "  0         0         0         0 ", {xy, z + "  0 "});
   return lineas(escritas);
 }
 
@@ -234,7 +236,7 @@ class Guardado : public QObject {
              f.ocupacion(1, {"1", "0"}, {{"1", "0"}});
            })
         << caso_de_varios(4);
-    QTest::newRow("10-character coordinates, R0 and z keep two blanks")
+    QTest::newRow("10-character coordinates: two blanks where they touch, z below at its column")
         << "largos.dat" << Construccion([](Formulario& f) {
              f.nombre("largos");
              f.nucleos_en({{"-1.2345678", "12345.6789", "-0.0000001"}});

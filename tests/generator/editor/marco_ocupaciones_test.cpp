@@ -205,14 +205,14 @@ class Ocupaciones : public QObject {
     QCOMPARE(marco->gridnoc->text(1, 1), texto);
   }
 
-  // Undo (Ctrl+Z) and Esc put nothing into the box.
+  // Undo (Ctrl+Z) undoes as in any box; Esc puts nothing into it.
   void controlCodesPutNothing() {
     funciones(2);
     pulsa(*marco->gridnoc, 1, 1);
     QTest::keyClick(marco->txtnoc, Qt::Key_Backspace);
     QTest::keyClick(marco->txtnoc, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(marco->txtnoc, Qt::Key_Escape);
-    QCOMPARE(marco->txtnoc->text(), QString());
+    QCOMPARE(marco->txtnoc->text(), QString("0"));
     QCOMPARE(ocupaciones(mdkalp.caso.noc_alfa), QString("00"));
   }
 

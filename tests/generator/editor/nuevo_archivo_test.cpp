@@ -10,6 +10,7 @@
 #include "generator/editor/frmmolecula.h"
 #include "generator/editor/tabla_periodica.h"
 #include "generator/platform_qt/step_arrows.h"
+#include "tests/generator/support/fixtures.h"
 #include "tests/generator/support/formulario.h"
 
 using generator_test::Formulario;
@@ -20,6 +21,7 @@ namespace {
 const QString pregunta_guardar = "El archivo de datos ha cambiado. ¿Deseas guardar los cambios?";
 const QString pregunta_salir = "Estás seguro que deseas abandonar el programa";
 const QString pregunta_existe = "El archivo ya existe. ¿Deseas sobreescribirlo (S) o Ampliarlo (N)?";
+const QString filtro_datos = "Archivos de datos (*.dat);;Todos los archivos (*.*)";
 
 }  // namespace
 
@@ -100,10 +102,70 @@ class NuevoArchivo : public QObject {
     f->centradas(true);
     f->general().chkunasola->setChecked(true);
     f->nucleos().molecula->bt3di_Click();
+    f->servicios.message_box.expect(35, pregunta_guardar, 7);
     f->portada->nuevoarchivo_Click();
     comprueba_valores_por_defecto();
     QCOMPARE(f->nucleos().molecula->vista, std::int16_t(frmmolecula::caballera));
     QCOMPARE(mdkalp.num_filas_fb, std::int16_t(1));
+  }
+
+  // A new or an opened data set takes the place of edits only once they
+  // were saved or given up: the answers, and what came of them.
+  void replacingTheDataSet_data() {
+    QTest::addColumn<bool>("abriendo");
+    QTest::addColumn<bool>("modificado");
+    QTest::addColumn<QList<int>>("respuestas");
+    QTest::addColumn<bool>("guardado");
+    QTest::addColumn<QString>("nombre_despues");
+    using R = QList<int>;
+    QTest::newRow("new, unmodified") << false << false << R{} << false << "";
+    QTest::newRow("new, yes saves first") << false << true << R{6} << true << "";
+    QTest::newRow("new, no drops the edits") << false << true << R{7} << false << "";
+    QTest::newRow("new, cancel keeps them") << false << true << R{2} << false << "edicion";
+    QTest::newRow("open, unmodified") << true << false << R{} << false << "helio.dat";
+    QTest::newRow("open, yes saves first") << true << true << R{6} << true << "helio.dat";
+    QTest::newRow("open, no drops the edits") << true << true << R{7} << false << "helio.dat";
+    QTest::newRow("open, cancel keeps them") << true << true << R{2} << false << "edicion";
+    QTest::newRow("open, yes, cancel the overwrite") << true << true << R{6, 2} << false << "edicion.dat";
+    QTest::newRow("open, yes, append") << true << true << R{6, 7} << true << "helio.dat";
+  }
+  void replacingTheDataSet() {
+    QFETCH(bool, abriendo);
+    QFETCH(bool, modificado);
+    QFETCH(QList<int>, respuestas);
+    QFETCH(bool, guardado);
+    QFETCH(QString, nombre_despues);
+    frmportada& p = *f->portada;
+    const bool existe = respuestas.size() > 1;
+    f->nombre("edicion");
+    f->carga(1, "1");
+    if (existe) p.guardafich_Click();
+    const QByteArray antes = generator_test::contenido(f->datos("edicion.dat"));
+    f->carga(1, "2");
+    if (!modificado) {
+      mdkalp.modificado = false;
+      p.cambia_titulo();
+    }
+    const QString helio = f->datos("helio.dat");
+    QFile archivo(helio);
+    QVERIFY(archivo.open(QIODevice::WriteOnly));
+    archivo.write(generator_test::fixture("examples/helio.dat"));
+    archivo.close();
+    generator_test::ScriptedServices& servicios = f->servicios;
+    if (modificado) servicios.message_box.expect(35, pregunta_guardar, static_cast<std::int16_t>(respuestas[0]));
+    if (existe) servicios.message_box.expect(35, pregunta_existe, static_cast<std::int16_t>(respuestas[1]));
+    const bool sigue = !nombre_despues.startsWith("edicion");
+    if (abriendo && sigue) servicios.file_chooser.script.expect(mdkalp.dir_datos + " " + filtro_datos, helio);
+
+    if (abriendo)
+      p.abrefich_Click();
+    else
+      p.nuevoarchivo_Click();
+
+    QCOMPARE(p.textfichdat->text(), nombre_despues);
+    const QByteArray despues = generator_test::contenido(f->datos("edicion.dat"));
+    QCOMPARE(!despues.isEmpty() && despues != antes, guardado);
+    if (!sigue) QVERIFY(mdkalp.modificado);
   }
 
   void integralFileFollowsTheName_data() {

@@ -163,6 +163,8 @@ class FilasFb : public QObject {
   void aNewDataSetLeavesOneRow() {
     hasta(12);
     filas->fila(1).lbradiala1->setText("R*exp(-R)");
+    caso->servicios.message_box.expect(35, "El archivo de datos ha cambiado. ¿Deseas guardar los cambios?",
+                                       platform_qt::respuesta::no);
     caso->portada->nuevoarchivo_Click();
     QCOMPARE(cuentas(), QList<int>({1, 1, 1, 1, 1}));
     QCOMPARE(filas->fila(1).lbradiala1->text(), QString("exp(-R)"));

@@ -116,6 +116,11 @@ class Validacion : public QObject {
           f.una_integral("s", {"1", "1", "1", "1"});
         },
         "Elige el tipo de integral de la lista");
+    for (const char* puntos : {"abc", "1.5", ""})
+      fila(
+          qPrintable(QString("points \"%1\" of a sampling method").arg(puntos)),
+          [puntos](Formulario& f) { f.general().Textnp->setText(puntos); },
+          "El número de puntos debe ser un número entero");
     fila(
         "index that is no whole number",
         [](Formulario& f) {

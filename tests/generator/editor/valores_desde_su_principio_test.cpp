@@ -21,16 +21,17 @@ namespace {
 const QString filtro_datos = "Archivos de datos (*.dat);;Todos los archivos (*.*)";
 
 // Lithium over two functions, its nucleus and both function origins at
-// z = 3.015 (the functions not centred on the nucleus), converged to 1e-17.
+// z = 3.0150000000001 (the functions not centred on the nucleus), longer
+// than the boxes take, converged to 1e-22.
 QByteArray litio_largo() {
   QByteArray caso = generator_test::fixture("tests/fixtures/litio_uhf.dat");
   const auto cambia = [&caso](const QByteArray& de, const QByteArray& a) {
     if (!caso.contains(de)) qFatal("no %s in litio_uhf.dat", de.constData());
     caso.replace(de, a);
   };
-  cambia("  0.00001  0.3  2\r\n", "  0.00000000000000001  0.3  2\r\n");
-  cambia("  0         0         0             3\r\n", "  0         0         3.015         3\r\n");
-  cambia("  0         0         0          1 \r\n", "  0         0         3.015      1 \r\n");
+  cambia("  0.00001  0.3  2\r\n", "  0.0000000000000000000001  0.3  2\r\n");
+  cambia("  0         0         0             3\r\n", "  0         0         3.0150000000001 3\r\n");
+  cambia("  0         0         0          1 \r\n", "  0         0         3.0150000000001 1 \r\n");
   cambia("  li.int\r\n", "  litio_a_3.015_bohr_del_origen.int\r\n");
   return caso;
 }
@@ -54,7 +55,11 @@ class ValoresDesdeSuPrincipio : public QObject {
   generator_test::TestBench banco;
   std::unique_ptr<frmportada> portada;
 
+  // An opened data set counts as edited: opening over it gives it up.
   void abre(const QString& ruta) {
+    if (mdkalp.modificado)
+      banco.services().message_box.expect(35, "El archivo de datos ha cambiado. ¿Deseas guardar los cambios?",
+                                          platform_qt::respuesta::no);
     banco.services().file_chooser.script.expect(mdkalp.dir_datos + " " + filtro_datos, ruta);
     portada->abrefich_Click();
   }
@@ -89,8 +94,8 @@ class ValoresDesdeSuPrincipio : public QObject {
     for (int vez = 0; vez < veces; ++vez) abre(ruta);
 
     FilaFb& funcion = portada->funciones->filas->fila(1);
-    QCOMPARE(funcion.textza1->text(), QString("3.015"));
-    QCOMPARE(portada->pagina_general->textnivconverg->text(), QString("0.00000000000000001"));
+    QCOMPARE(funcion.textza1->text(), QString("3.0150000000001"));
+    QCOMPARE(portada->pagina_general->textnivconverg->text(), QString("0.0000000000000000000001"));
     QStringList cortadas;
     QStringList mal_mostradas;
     for (QWidget* control : QApplication::allWidgets()) {
@@ -100,7 +105,7 @@ class ValoresDesdeSuPrincipio : public QObject {
       if (!muestra_el_principio(*caja)) mal_mostradas << caja->text();
     }
     // The long values are among the boxes too narrow for their text.
-    for (const QString& largo : {"3.015", "0.00000000000000001", "litio_a_3.015_bohr_del_origen.int"})
+    for (const QString& largo : {"3.0150000000001", "0.0000000000000000000001", "litio_a_3.015_bohr_del_origen.int"})
       QVERIFY2(cortadas.contains(largo), qPrintable(largo + " fits its box: " + cortadas.join(", ")));
     QVERIFY2(mal_mostradas.isEmpty(), qPrintable("shown from a later character: " + mal_mostradas.join(", ")));
   }

@@ -137,26 +137,52 @@ void ArchivoDatosTest::values_after_a_single_blank_keep_every_character() {
 void ArchivoDatosTest::files_the_editor_cannot_hold_are_refused_data() {
   QTest::addColumn<QByteArray>("de");
   QTest::addColumn<QByteArray>("a");
-  QTest::newRow("six nuclei") << QByteArray("           1           1 ") << QByteArray("           6           1 ");
-  QTest::newRow("no function") << QByteArray("           1           1 ") << QByteArray("           1           0 ");
-  QTest::newRow("101 functions") << QByteArray("           1           1 ") << QByteArray("           1         101 ");
-  QTest::newRow("angular code 16") << QByteArray("     0     ") << QByteArray("     16     ");
-  QTest::newRow("occupation 2") << QByteArray("NUMEROS DE OCUPACION ALFA:\r\n     1") << QByteArray("NUMEROS DE OCUPACION ALFA:\r\n     2");
-  QTest::newRow("centre 6") << QByteArray("0          1 ") << QByteArray("0          6 ");
-  QTest::newRow("criterion not a number") << QByteArray("  ANL  1  HF") << QByteArray("  ANL  x  HF");
-  QTest::newRow("cut-off not a number") << QByteArray("   0 \r\n  COORD") << QByteArray("   x \r\n  COORD");
-  QTest::newRow("cut after a heading") << QByteArray("COEFICIENTES INICIALES (BETA):\r\n") << QByteArray("|");
-  QTest::newRow("cut in a list") << QByteArray("     1     \r\n  NUMEROS DE OCUPACION BETA:\r\n     1") << QByteArray("|");
-  QTest::newRow("empty file") << QByteArray("") << QByteArray("");
+  QTest::addColumn<QString>("motivo");
+  const auto fila = [](const char* nombre, const QByteArray& de, const QByteArray& a, const char* motivo) {
+    QTest::newRow(nombre) << de << a << QString::fromUtf8(motivo);
+  };
+  const QByteArray tamanos = "           1           1 ";
+  fila("six nuclei", tamanos, "           6           1 ",
+       "línea 9: se esperaba un número de núcleos de 0 a 5 y se encontró \"6\"");
+  fila("no function", tamanos, "           1           0 ",
+       "línea 9: se esperaba un número de funciones de base de 1 a 100 y se encontró \"0\"");
+  fila("101 functions", tamanos, "           1         101 ",
+       "línea 9: se esperaba un número de funciones de base de 1 a 100 y se encontró \"101\"");
+  fila("a count that is no number", tamanos, "           1           4x ",
+       "línea 9: se esperaba un número de funciones de base de 1 a 100 y se encontró \"4x\"");
+  fila("angular code 16", "     0     ", "     16     ", "línea 15: se esperaba una parte angular de 0 a 15 y se encontró \"16\"");
+  fila("occupation 2", "NUMEROS DE OCUPACION ALFA:\r\n     1", "NUMEROS DE OCUPACION ALFA:\r\n     2",
+       "línea 27: se esperaba un número de ocupación de 0 a 1 y se encontró \"2\"");
+  fila("centre 6", "0          1 ", "0          6 ", "línea 25: se esperaba un núcleo de 0 a 5 y se encontró \"6\"");
+  fila("criterion not a number", "  ANL  1  HF", "  ANL  x  HF", "línea 3: se esperaba un número entero y se encontró \"x\"");
+  fila("cut-off not a number", "   0 \r\n  COORD", "   x \r\n  COORD",
+       "línea 19: se esperaba un número entero y se encontró \"x\"");
+  fila("a decimal comma", "  0           1             0", "  0           0,64          0",
+       "línea 13: se esperaba un número real y se encontró \"0,64\"");
+  fila("a letter of code page 1252", "  0           1             0", "  0           1\xF1            0",
+       "línea 13: se esperaba un número real y se encontró \"1ñ\"");
+  fila("a coordinate that is no number", "  0         0         0             2", "  0         0         abc           2",
+       "línea 21: se esperaba un número real y se encontró \"abc\"");
+  fila("cut after a heading", "COEFICIENTES INICIALES (BETA):\r\n", "|",
+       "línea 33: fin del archivo; se esperaba un número real");
+  fila("cut in a list", "     1     \r\n  NUMEROS DE OCUPACION BETA:\r\n     1", "|",
+       "línea 29: fin del archivo; se esperaba la cabecera de un registro");
+  fila("empty file", "", "", "línea 1: fin del archivo; se esperaba la línea en blanco que abre el caso");
 }
 
 void ArchivoDatosTest::files_the_editor_cannot_hold_are_refused() {
   QFETCH(QByteArray, de);
   QFETCH(QByteArray, a);
+  QFETCH(QString, motivo);
   const QByteArray helio = generator_test::fixture("tests/fixtures/helio_z.dat");
   const QByteArray texto = de.isEmpty() ? QByteArray() : generator_test::estropeado(helio, de, a);
   QVERIFY(de.isEmpty() || !texto.isEmpty());
-  QVERIFY_THROWS_EXCEPTION(ErrorLectura, lee_caso(texto.toStdString()));
+  try {
+    lee_caso(texto.toStdString());
+    QFAIL("read");
+  } catch (const ErrorLectura& error) {
+    QCOMPARE(QString::fromUtf8(error.what()), motivo);
+  }
 }
 
 QTEST_APPLESS_MAIN(ArchivoDatosTest)

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "generator/editor/filtros_teclado.h"
+
 using platform_qt::key_code;
 
 class Events : public QObject {
@@ -70,6 +72,41 @@ class Events : public QObject {
     QTest::keyClick(&box, Qt::Key_Backspace);
     QCOMPARE(box.text(), QString("xb"));
     QCOMPARE(seen, QList<int>({'x', '1', 'a', '2', 241, 'y', 8, 8}));
+  }
+
+  // Retyping a number over the one in a decimal box, copying it and
+  // pasting into it: the box filters the pasted text as it filters keys.
+  void editingShortcutsWorkInAFilteredBox_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clipboard_after");
+    QTest::newRow("select all, then type") << "" << QStringList{"^A", "3.5"} << "3.5" << "";
+    QTest::newRow("copy") << "" << QStringList{"^A", "^C"} << "3.015" << "3.015";
+    QTest::newRow("cut") << "" << QStringList{"^A", "^X"} << "" << "3.015";
+    QTest::newRow("paste over the selection, filtered") << "-1a2,5.6.7\n" << QStringList{"^A", "^V"} << "-125.67"
+                                                       << "-1a2,5.6.7\n";
+    QTest::newRow("paste, no more than the box holds") << "123456789" << QStringList{"^V"} << "3.01512345"
+                                                       << "123456789";
+    QTest::newRow("undo") << "" << QStringList{"^A", "7", "^Z"} << "3.015" << "";
+  }
+  void editingShortcutsWorkInAFilteredBox() {
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboard_after);
+    QApplication::clipboard()->setText(clipboard);
+    QLineEdit box("3.015");
+    box.setCursorPosition(box.text().size());
+    platform_qt::on_key_press(&box, [&box](std::int16_t& tecla) { filtra_decimal(10, tecla, box.text()); });
+    for (const QString& step : steps) {
+      if (step.startsWith('^'))
+        QTest::keyClick(&box, static_cast<Qt::Key>(Qt::Key_A + (step[1].unicode() - 'A')), Qt::ControlModifier);
+      else
+        QTest::keyClicks(&box, step);
+    }
+    QCOMPARE(box.text(), text);
+    QCOMPARE(QApplication::clipboard()->text(), clipboard_after);
   }
 
   void aKeyChangedToBackspaceErases() {

@@ -76,6 +76,7 @@ class FileChoosers : public QObject {
     };
     write("notas_del_calculo_de_litio.txt", "R = 3.015\n");
     write("he.int", QByteArray(1536, '\0'));
+    for (const char* ours : {"h2.DAT", "H2.RES", "12.RES", "h2.min"}) write(ours, "0");
     const QLocale before;
     {
       platform_qt::OpenFileDialog dialog(nullptr, folder.path(), "Todos los archivos (*.*)");
@@ -96,7 +97,13 @@ class FileChoosers : public QObject {
       }
       QCOMPARE(rows.value("notas_del_calculo_de_litio.txt"),
                QStringList({"10 bytes", "documento de texto sencillo", "16/12/26 23:05"}));
-      QCOMPARE(rows.value("he.int"), QStringList({"1,50 KiB", "desconocido", "16/12/26 23:05"}));
+      QCOMPARE(rows.value("he.int"), QStringList({"1,50 KiB", "Archivo de integrales", "16/12/26 23:05"}));
+      const QMap<QString, QString> types{{"h2.DAT", "Archivo de datos"},
+                                         {"H2.RES", "Archivo de resultados"},
+                                         {"12.RES", "Resultados de un caso"},
+                                         {"h2.min", "Resumen de resultados"}};
+      for (auto type = types.cbegin(); type != types.cend(); ++type)
+        QCOMPARE(rows.value(type.key()).value(1), type.value());
 
       QHeaderView& header = *view->header();
       QCOMPARE(header.count(), 4);

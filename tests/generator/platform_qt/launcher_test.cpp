@@ -86,6 +86,26 @@ class Launchers : public QObject {
     QCOMPARE(QString::fromUtf8(where.readAll()).trimmed(), QDir(folder.path()).canonicalPath());
   }
 
+  // What a program wrote last, as its failure's box quotes it: the last
+  // lines that hold text, no more than three, none above a blank line.
+  void theLastLinesWrittenComeBackWithTheStatus_data() {
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("after a blank line") << "KALP\\n\\n LINEA 31: SE ESPERABA\\n" << " LINEA 31: SE ESPERABA";
+    QTest::newRow("blank lines after") << "a\\n\\n x\\r\\n y\\n\\n   \\n" << " x\n y";
+    QTest::newRow("three at most") << "a\\nb\\nc\\nd" << "b\nc\nd";
+    QTest::newRow("nothing written") << "" << "";
+  }
+  void theLastLinesWrittenComeBackWithTheStatus() {
+    QFETCH(QString, written);
+    QFETCH(QString, quoted);
+    QTemporaryDir folder;
+    QtLauncher launcher;
+    const auto outcome = launcher.start_and_wait("sh", {"-c", "printf '" + written + "'; exit 1"}, folder.path(), 1);
+    QCOMPARE(outcome.status, 1);
+    QCOMPARE(outcome.last_lines, quoted);
+  }
+
   // The arguments reach the program as they are: no shell reads them.
   void argumentsAreNotReadByAShell() {
     QTemporaryDir folder;

@@ -182,6 +182,28 @@ class TextBoxTest : public QObject {
     QCOMPARE(bajo_el_borde == 0, cursor == 0);
   }
 
+  // A text the box cannot show whole, as one read from a file, shows whole
+  // in its tooltip; the tooltip goes when the text fits, by a shorter text
+  // or a wider box, and a tooltip the caller set stays.
+  void aTextTooLongForTheBoxShowsInItsTooltip() {
+    const QString largo = "0.00000000000000001";
+    QWidget ventana;
+    auto* caja = new platform_qt::TextBox(&ventana);
+    caja->setGeometry(0, 0, 60, 24);
+    ventana.show();  // a hidden box hears of its resize only when shown
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    caja->setText(largo);
+    QCOMPARE(caja->toolTip(), largo);
+    caja->setText("0.1");
+    QCOMPARE(caja->toolTip(), QString());
+    caja->setText(largo);
+    caja->resize(400, 24);
+    QCOMPARE(caja->toolTip(), QString());
+    caja->setToolTip("Nivel");
+    caja->setText("0.2");
+    QCOMPARE(caja->toolTip(), QString("Nivel"));
+  }
+
   // A key filter runs before the box: a key it lets through or changes is
   // still held to the limit, and it sees the keys the limit then drops.
   void keyFiltersSeeEveryKeyAndTheLimitStillHolds() {

@@ -18,6 +18,7 @@
 #include "generator/editor/marco_ocupaciones.h"
 #include "generator/editor/mdkalp.h"
 #include "generator/editor/pagina_general.h"
+#include "generator/editor/tabla_filas_fb.h"
 #include "generator/editor/tabla_periodica.h"
 #include "tests/generator/support/scripted_services.h"
 
@@ -112,7 +113,7 @@ class GeneralPage : public QObject {
     portada.nucleos->sstab2->setCurrentIndex(1);
     portada.frmtp->lbatomos_MouseMove(1);
     const QImage window = picture_of(portada, "nuclei_hydrogen.png");
-    QCOMPARE(window.size(), QSize(634, 453));
+    QCOMPARE(window.size(), QSize(634 + portada.funciones->filas->ancho_extra(), 453));
     QCOMPARE(portada.windowTitle(), QString("Brelto-(Sin Título)*"));
     const QWidget& ventana = *portada.frmtp->lbventana;
     const QPoint inside = ventana.mapTo(&portada, QPoint(ventana.width() - 4, ventana.height() / 2));

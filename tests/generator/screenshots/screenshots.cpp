@@ -227,6 +227,13 @@ class LayoutProbe {
   QTemporaryDir folder_;
 };
 
+// The main window's size: 9510 x 6795 twips, widened by what the
+// basis-function rows need at this display's fonts.
+QSize main_window_size() {
+  static const QSize size = LayoutProbe().window.size();
+  return size;
+}
+
 }  // namespace
 
 class Screenshots : public QObject {
@@ -260,10 +267,11 @@ class Screenshots : public QObject {
                               .arg(QColor(picture.pixel(sample.at)).name(), sample.colour.name())));
   }
 
-  // 9510 x 6795 twips; after five ticks the splash gives way to it.
+  // After five ticks the splash gives way to it.
   void mainWindowAfterTheSplash() {
-    const auto main_window = wait_for_window({634, 453}, "Generador de datos");
-    QVERIFY2(main_window, "no 634 x 453 window titled \"Generador de datos\"");
+    const auto main_window = wait_for_window(main_window_size(), "Generador de datos");
+    QVERIFY2(main_window, "no main-window-sized window titled \"Generador de datos\"");
+    QCOMPARE(main_window_size().height(), 453);
     QVERIFY(!find_window({492, 283}));
     const QImage picture = screenshot_of(*main_window, "frmportada.png", [](const QImage& shown) {
       int top = 0;
@@ -284,7 +292,7 @@ class Screenshots : public QObject {
   // no file yet, and HAMMERSLEY, the chosen method, is in the highlight colour.
   void newDataSetShowsTheGeneralPage() {
     if (!has_xdotool()) QSKIP("xdotool not found (scripts/setup.sh installs it)");
-    const auto main_window = wait_for_window({634, 453}, {});
+    const auto main_window = wait_for_window(main_window_size(), {});
     QVERIFY(main_window);
     LayoutProbe probe;
     frmportada& copy = probe.window;
@@ -309,7 +317,7 @@ class Screenshots : public QObject {
   // the grey lines of the boxes, where the hidden copy driven by code has them.
   void nucleiPageDrawsThreeNucleiIsometricWithGrid() {
     if (!has_xdotool()) QSKIP("xdotool not found (scripts/setup.sh installs it)");
-    const auto main_window = wait_for_window({634, 453}, {});
+    const auto main_window = wait_for_window(main_window_size(), {});
     QVERIFY(main_window);
     const QRect real = main_window->geometry;
     LayoutProbe probe;
@@ -378,7 +386,7 @@ class Screenshots : public QObject {
   // window opens over the table; the chosen kind is in the highlight colour.
   void basisFunctionWindowOverTwelveScrolledRows() {
     if (!has_xdotool()) QSKIP("xdotool not found (scripts/setup.sh installs it)");
-    const auto main_window = wait_for_window({634, 453}, {});
+    const auto main_window = wait_for_window(main_window_size(), {});
     QVERIFY(main_window);
     const QRect real = main_window->geometry;
     LayoutProbe probe;

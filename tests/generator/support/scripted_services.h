@@ -105,6 +105,7 @@ class ScriptedLauncher final : public platform_qt::Launcher {
     return waits.take(QStringList({"wait", folder, QString::number(style), program}).join(' ') +
                       (arguments.isEmpty() ? "" : " " + arguments.join(' ')));
   }
+  void stop_waited() override { starts.take("stop"); }
   QStringList installed;
   Script<bool> starts{"launcher", false};
   Script<platform_qt::WaitOutcome> waits{"launcher", {}};

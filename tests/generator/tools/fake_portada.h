@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 
+#include "generator/tools/estado_motor.h"
 #include "generator/tools/portada.h"
 
 namespace generator_test {
@@ -15,7 +16,9 @@ class FakePortada final : public Portada {
  public:
   int shell_y_espera(const QString& nombre) override {
     calls << "run " + nombre;
+    stopped = false;
     if (during_run) during_run(nombre);
+    if (stopped) return calculo_detenido;
     if (statuses.empty()) return 0;
     const int status = statuses.front();
     statuses.pop_front();
@@ -25,6 +28,10 @@ class FakePortada final : public Portada {
     if (engine_running) calls << "rechaza";
     return engine_running;
   }
+  void detiene_motor() override {
+    calls << "detiene";
+    stopped = true;
+  }
   void apagar() override { calls << "apagar"; }
   void retira_ver_datos() override { calls << "retira ver datos"; }
   void escribir_archivo_pantalla(const QString& archivo) override { calls << "muestra " + archivo; }
@@ -32,6 +39,7 @@ class FakePortada final : public Portada {
   QStringList calls;
   std::deque<int> statuses;
   bool engine_running = false;
+  bool stopped = false;  // detiene_motor came during the run
   std::function<void(const QString&)> during_run;
 };
 

@@ -158,16 +158,42 @@ class Varias : public QObject {
     QCOMPARE(mdkalp.codigo_salida, double(calculo_detenido));
   }
 
-  // Closing during run 2 lets it end, starts no third run and then closes.
-  void cancelDuringARunStopsAfterIt() {
+  // Cancel or closing during run 2 asks: Yes stops that run and the
+  // batch, No lets both go on to the end.
+  void cancelDuringARunAsks_data() {
+    QTest::addColumn<bool>("closing");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("calls");
+    const QStringList stopped{"retira ver datos", "run a", "run b", "detiene"};
+    const QStringList all{"retira ver datos", "run a", "run b", "run h2o", "apagar"};
+    QTest::newRow("cancel, yes") << false << int(platform_qt::respuesta::si) << stopped;
+    QTest::newRow("cancel, no") << false << int(platform_qt::respuesta::no) << all;
+    QTest::newRow("close, yes") << true << int(platform_qt::respuesta::si) << stopped;
+    QTest::newRow("close, no") << true << int(platform_qt::respuesta::no) << all;
+  }
+  void cancelDuringARunAsks() {
+    QFETCH(bool, closing);
+    QFETCH(int, answer);
+    QFETCH(QStringList, calls);
     add({"a.dat", "b.dat", "h2o.dat"});
     mdkalp.apagar_al_terminar = true;
     window->show();
+    generator_test::ScriptedMessageBox& boxes = bench.services().message_box;
+    boxes.expect(36, "¿Detener el cálculo?", static_cast<std::int16_t>(answer));
+    const bool yes = answer == platform_qt::respuesta::si;
+    if (yes) boxes.expect(64, "La ejecución se ha detenido en b: Cálculo detenido por el usuario", 1);
+    bool left_open = false;
     portada.during_run = [&](const QString& name) {
-      if (name == "b") window->btCancel->click();
+      if (name != "b") return;
+      if (closing)
+        window->close();
+      else
+        window->btCancel->click();
+      left_open = window->isVisible() && window->lbactual->text() == "Ejecutando... b";
     };
     window->OKButton->click();
-    QCOMPARE(portada.calls, QStringList({"retira ver datos", "run a", "run b"}));
+    QCOMPARE(portada.calls, calls);
+    QVERIFY(left_open);
     QVERIFY(window.isNull() || !window->isVisible());
   }
 };

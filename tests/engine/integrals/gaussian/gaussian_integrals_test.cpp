@@ -131,21 +131,20 @@ TEST(GaussianIntegrals, OneElectronStageAnnouncesEveryIntegralAndCheckpointsOnce
   EXPECT_NEAR(run.storage.function(1).normalisation, 1.0 / std::sqrt(3.14055435607), 1e-11);
 }
 
-TEST(GaussianIntegrals, AnUnfinishedRestoredPhaseCountsAgainFromItsFirstIntegral) {
+// The kept integrals stay as restored; the counter goes on from them.
+TEST(GaussianIntegrals, AnUnfinishedRestoredPhaseGoesOnAfterItsCounter) {
   DriverRun run(molecule_case({proton, {2, 0, 0, 1.4, 1.0}}, {{0, 1.24, 0, 0, {}}, {0, 1.24, 0, 0, {0, 0, 1.4}}}, 3, 2));
   run.run();
-  const std::vector<double> complete = run.storage.two_electron_integrals;
+  std::vector<double> expected_integrals = run.storage.two_electron_integrals;
   const PackedIndex length = run.storage.two_electron_length;
+  run.storage.two_electron(1) = expected_integrals[0] = -555.0;
   run.storage.two_electron(length) = -777.0;
   run.checkpoints.clear();
   run.run({4, length - 1});
-  EXPECT_EQ(run.storage.two_electron_integrals, complete);
+  EXPECT_EQ(run.storage.two_electron_integrals, expected_integrals);
   std::vector<PackedIndex> counters;
   for (const IntegralProgress& p : run.checkpoints) counters.push_back(p.two_electron_counter);
-  std::vector<PackedIndex> expected;
-  for (PackedIndex c = 1; c <= length; ++c) expected.push_back(c);
-  expected.push_back(length);  // the phase's close
-  EXPECT_EQ(counters, expected);
+  EXPECT_EQ(counters, (std::vector<PackedIndex>{length, length})) << "the last integral, then the phase's close";
 }
 
 TEST(GaussianIntegrals, SingleIntegralIsNormalisedAndLeavesTheProgress) {

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 
 #include "tests/engine/integrals/gaussian/gaussian_case_file.h"
@@ -172,12 +175,27 @@ TEST(GaussianRuns, FilesDoNotDependOnTheThreadCount) {
   EXPECT_EQ(without_times(read_bytes(one.result("gss.MIN"))), without_times(read_bytes(four.result("gss.MIN"))));
 }
 
+std::vector<std::string> quartet_lines(const std::string& console) {
+  std::vector<std::string> lines;
+  std::istringstream text(console);
+  for (std::string line; std::getline(text, line);)
+    if (line.find("| J |") != std::string::npos) lines.push_back(line);
+  return lines;
+}
+
 // A file left in the middle of the two-electron phase (stage 4, counter
-// short of the list) is read with "LEE" and its phase computed again.
-TEST(GaussianRuns, AnInterruptedTwoElectronPhaseIsComputedAgain) {
+// short of the list) is read with "LEE", which computes the quartets after
+// the counter alone, one integral each here, and ends with the file and
+// energies of the uninterrupted run.
+TEST(GaussianRuns, AnInterruptedTwoElectronPhaseGoesOnAfterItsCounter) {
   ScratchFolder folder;
-  ASSERT_EQ(run_cases(folder, {hydrogen_molecule()}).status, 0);
-  std::string file = read_bytes(folder.result("caso.int"));
+  const EngineRun uninterrupted = run_cases(folder, {hydrogen_molecule()});
+  ASSERT_EQ(uninterrupted.status, 0);
+  const std::string complete = read_bytes(folder.result("caso.int"));
+  const std::string summary = read_bytes(folder.result("gss.MIN"));
+  const std::vector<std::string> all_quartets = quartet_lines(uninterrupted.console);
+  ASSERT_EQ(all_quartets.size(), 6u) << uninterrupted.console;
+  std::string file = complete;
   const std::size_t status = file.find("\r\n") + 2;
   ASSERT_EQ(file.substr(status, 22), "  4           6  GSS  ") << file;
   file.replace(status, 22, "  4           2  GSS  ");
@@ -192,7 +210,9 @@ TEST(GaussianRuns, AnInterruptedTwoElectronPhaseIsComputedAgain) {
   resumed.method = "LEE";
   const EngineRun run = run_cases(folder, {resumed});
   ASSERT_EQ(run.status, 0) << run.console;
-  EXPECT_NE(run.console.find("INTEGRALES BIELECTRONICAS"), std::string::npos);
+  EXPECT_EQ(quartet_lines(run.console), std::vector<std::string>(all_quartets.begin() + 2, all_quartets.end()));
+  EXPECT_EQ(read_bytes(folder.result("caso.int")), complete);
+  EXPECT_EQ(test_support::without_timings(read_bytes(folder.result("gss.MIN"))), test_support::without_timings(summary));
   const std::vector<double> total = values_after(read_bytes(folder.result("gss.MIN")), "ENERGIA TOTAL (HF) =");
   ASSERT_EQ(total.size(), 1u);
   EXPECT_NEAR(total[0], -1.1167143, 0.6e-7);

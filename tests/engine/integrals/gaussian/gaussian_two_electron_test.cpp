@@ -123,24 +123,29 @@ TEST(GaussianTwoElectron, OneFunctionIsOneQuartet) {
   EXPECT_EQ(run.checkpoints.back().two_electron_counter, 1);
 }
 
-// px on A, two s functions elsewhere, py on A: the first quartet stores
-// every integral over the p shell at once, far ahead in the list; the walk
-// computes the others by quartets of their own, each pair's smaller index
-// first on its line.
+// px on A, two s functions elsewhere, py on A.
+CaseStorage p_shell_apart() {
+  return molecule_case({{1, 0, 0, 0, 2.0}, {2, B[0], B[1], B[2], 1.0}},
+                       {{1, 1.2, 0, 1, A}, {0, 1.0, 0, 0, B}, {0, 0.8, 0, 0, B}, {1, 1.2, 0, 2, A}}, 3, 2);
+}
+
+// The first quartet stores every integral over the p shell at once, far
+// ahead in the list; the walk computes the others by quartets of their
+// own, each pair's smaller index first on its line.
 TEST(GaussianTwoElectron, AShellQuartetStoresAllItsIntegralsAtOnce) {
-  PhaseRun run(molecule_case({{1, 0, 0, 0, 2.0}, {2, B[0], B[1], B[2], 1.0}},
-                             {{1, 1.2, 0, 1, A}, {0, 1.0, 0, 0, B}, {0, 0.8, 0, 0, B}, {1, 1.2, 0, 2, A}}, 3, 2));
+  PhaseRun run(p_shell_apart());
   run.run();
   const std::vector<std::string> lines = run.quartet_lines();
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0], "CALCULANDO LA INTEGRAL: < 1 1| J | 1 1>");
   EXPECT_EQ(lines[1], "CALCULANDO LA INTEGRAL: < 1 2| J | 1 1>");
-  // (11|11), (41|11), (41|41), (44|11), (44|41), (44|44) come first.
+  // (11|11), (41|11), (41|41), (44|11), (44|41), (44|44) come first; of
+  // them only serial 1 has no gap before it.
   const std::set<PackedIndex> p_shell{two_electron_index(1, 1, 1, 1), two_electron_index(4, 1, 1, 1),
                                       two_electron_index(4, 1, 4, 1), two_electron_index(4, 4, 1, 1),
                                       two_electron_index(4, 4, 4, 1), two_electron_index(4, 4, 4, 4)};
   for (std::size_t c = 0; c < p_shell.size(); ++c) {
-    EXPECT_EQ(run.checkpoints[c + 1].two_electron_counter, static_cast<PackedIndex>(c + 1));
+    EXPECT_EQ(run.checkpoints[c + 1].two_electron_counter, 1);
   }
   // (41|11) and (44|41) are odd in y: 0. Nothing else is stored yet.
   const std::vector<double>& after_first = run.stored_at_checkpoint[p_shell.size()];
@@ -156,16 +161,86 @@ TEST(GaussianTwoElectron, AShellQuartetStoresAllItsIntegralsAtOnce) {
   }
 }
 
-TEST(GaussianTwoElectron, AnUnfinishedPhaseIsComputedAgainAndAFinishedOneKept) {
+struct NamedCase {
+  const char* name;
+  CaseStorage (*storage)();
+  bool shells_of_one_function;  // each quartet then gives one integral
+};
+const NamedCase phase_cases[] = {{"mixed", mixed_molecule, true}, {"p shell apart", p_shell_apart, false}};
+
+// A checkpoint's file holds the serials up to its counter: each of them
+// must already hold its final value, whatever was stored ahead.
+TEST(GaussianTwoElectron, EveryCheckpointCountsComputedSerialsAlone) {
+  for (const NamedCase& c : phase_cases) {
+    PhaseRun run(c.storage());
+    run.run();
+    const std::vector<double>& complete = run.storage.two_electron_integrals;
+    PackedIndex previous = 0;
+    bool stored_ahead = false;
+    for (std::size_t k = 0; k < run.checkpoints.size(); ++k) {
+      if (run.checkpoints[k].integral_stage != 4) continue;
+      const PackedIndex counter = run.checkpoints[k].two_electron_counter;
+      EXPECT_GE(counter, previous) << c.name;
+      previous = counter;
+      const std::vector<double>& held = run.stored_at_checkpoint[k];
+      for (PackedIndex p = 1; p <= counter; ++p)
+        ASSERT_EQ(held[static_cast<std::size_t>(p - 1)], complete[static_cast<std::size_t>(p - 1)])
+            << c.name << ": serial " << p << " of a checkpoint counting " << counter;
+      for (std::size_t p = static_cast<std::size_t>(counter); p < held.size(); ++p)
+        stored_ahead = stored_ahead || held[p] != 0.0;
+    }
+    EXPECT_EQ(previous, run.storage.two_electron_length) << c.name;
+    if (!c.shells_of_one_function) {
+      EXPECT_TRUE(stored_ahead) << "no quartet ran ahead: nothing put to the test";
+    }
+  }
+}
+
+// A phase resumed at a counter keeps the serials up to it as restored,
+// computes only the quartets that hold a later serial, in the order and
+// with the bits of the uninterrupted phase, on one thread or several; a
+// finished phase is kept whole.
+TEST(GaussianTwoElectron, AnUnfinishedPhaseGoesOnAfterItsCounterAndAFinishedOneIsKept) {
+  constexpr double restored = -777.0;  // no integral has this value
+  for (const NamedCase& c : phase_cases) {
+    PhaseRun whole(c.storage());
+    whole.run();
+    const std::vector<double> complete = whole.storage.two_electron_integrals;
+    const std::vector<std::string> all_quartets = whole.quartet_lines();
+    const PackedIndex length = whole.storage.two_electron_length;
+    for (const PackedIndex counter : {PackedIndex{1}, PackedIndex{7}, length / 2, length - 1}) {
+      for (const char* threads : {"1", "3"}) {
+        const std::string where = std::string(c.name) + ", counter " + std::to_string(counter) + ", threads " + threads;
+        PhaseRun run(whole.storage);
+        std::fill(run.storage.two_electron_integrals.begin(), run.storage.two_electron_integrals.begin() + counter, restored);
+        std::fill(run.storage.two_electron_integrals.begin() + counter, run.storage.two_electron_integrals.end(), 0.0);
+        ::setenv("KALP_THREADS", threads, 1);
+        run.run({4, counter});
+        ::unsetenv("KALP_THREADS");
+        for (PackedIndex p = 1; p <= length; ++p) {
+          const std::size_t slot = static_cast<std::size_t>(p - 1);
+          ASSERT_EQ(run.storage.two_electron_integrals[slot], p <= counter ? restored : complete[slot]) << where << ": serial " << p;
+        }
+        // The uninterrupted phase's quartets that hold a serial after the
+        // counter, in their order.
+        const std::vector<std::string> resumed_quartets = run.quartet_lines();
+        ASSERT_FALSE(resumed_quartets.empty()) << where;
+        auto next = all_quartets.begin();
+        for (const std::string& line : resumed_quartets) next = std::find(next, all_quartets.end(), line);
+        EXPECT_NE(next, all_quartets.end()) << where << ": out of the uninterrupted order";
+        if (c.shells_of_one_function) {
+          EXPECT_EQ(resumed_quartets, std::vector<std::string>(all_quartets.end() - (length - counter), all_quartets.end()))
+              << where;
+        } else if (counter >= length / 2) {
+          EXPECT_LT(resumed_quartets.size(), all_quartets.size()) << where << ": computed again";
+        }
+        EXPECT_EQ(run.checkpoints.back().two_electron_counter, length) << where;
+      }
+    }
+  }
+
   PhaseRun run(mixed_molecule());
   run.run();
-  const std::vector<double> complete = run.storage.two_electron_integrals;
-  std::fill(run.storage.two_electron_integrals.begin() + 5, run.storage.two_electron_integrals.end(), 0.0);
-  run.console.lines.clear();
-  run.run({4, run.storage.two_electron_length - 1});
-  EXPECT_EQ(run.storage.two_electron_integrals, complete);
-  EXPECT_FALSE(run.quartet_lines().empty());
-
   run.console.lines.clear();
   run.storage.two_electron(3) = -777.0;
   run.run({4, run.storage.two_electron_length});

@@ -210,11 +210,14 @@ TEST(NumericDriver, TwoElectronStageRunsInCanonicalOrderAndResumesAfterItsCounte
   }
   unsetenv("KALP_THREADS");
 
-  // Resumed after serial 4: the last two only, counted as before.
+  // Resumed after serial 4: the last two only, counted as before; the
+  // estimates go on from those the file kept for the first four.
   CaseStorage storage = two_function_case();
   storage.electron_count = 2;
   storage.function(1).normalisation = 0.5;
   storage.function(2).normalisation = 1.0 / 3;
+  storage.two_electron_error_mean = 0.001;
+  storage.two_electron_error_max = 0.05;
   ScriptedIntegrator integrator;
   DriverRun run;
   run.progress = {4, 4};
@@ -227,7 +230,8 @@ TEST(NumericDriver, TwoElectronStageRunsInCanonicalOrderAndResumesAfterItsCounte
     if (line.starts_with(" TANTO")) progress.push_back(line.substr(39));
   EXPECT_EQ(progress, (std::vector<std::string>{" 39.2", " 51.4"}));
   EXPECT_EQ(storage.two_electron(4), 0.0);
-  EXPECT_NEAR(storage.two_electron_error_mean, (2.212 / 540 + 2.222 / 810) / 2, 1e-15);
+  EXPECT_NEAR(storage.two_electron_error_mean, (4 * 0.001 + 2.212 / 540 + 2.222 / 810) / 6, 1e-15);
+  EXPECT_EQ(storage.two_electron_error_max, 0.05);
 }
 
 // "HAM": the first integral of a run with the case's count, the others and
