@@ -167,7 +167,8 @@ bool frmportada::validar_archivo() {
 
   caso.potencial = {general.textptex->text(), general.textptey->text(), general.textptez->text()};
   // The box takes any key; the engine would stop at the start of the run.
-  const bool con_puntos = caso.tipo_integracion != "LEE" && caso.tipo_integracion != "ANL" && caso.tipo_integracion != "GSS";
+  const bool con_puntos =
+      caso.tipo_integracion != "LEE" && caso.tipo_integracion != "ANL" && caso.tipo_integracion != "GSS";
   if (con_puntos && !kalp::parse_free_integer(general.Textnp->text().toStdString()))
     return falla("El número de puntos debe ser un número entero");
   caso.num_puntos = general.Textnp->text();

@@ -56,7 +56,8 @@ QRect area_de_texto(const QLineEdit& caja) {
   opcion.initFrom(&caja);
   opcion.lineWidth = caja.hasFrame() ? caja.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, &caja) : 0;
   constexpr int margen = 2;
-  return caja.style()->subElementRect(QStyle::SE_LineEditContents, &opcion, &caja)
+  return caja.style()
+      ->subElementRect(QStyle::SE_LineEditContents, &opcion, &caja)
       .marginsRemoved(caja.textMargins())
       .adjusted(margen, 0, -margen, 0);
 }
@@ -107,13 +108,20 @@ Ventana principal(Banco& banco) {
   frmportada& p = banco.portada();
   for (int fila = 1; fila < 4; ++fila) p.funciones->sbfb->step_up();
   const PaginaGeneral& g = *p.pagina_general;
-  Largos largos{{g.textfichdat, {"textfichdat", sin_limite}}, {g.Textint, {"Textint", sin_limite}},
-                {g.txtgss, {"txtgss", 2}},                    {g.txtsemilla, {"txtsemilla", 5}},
-                {g.Textnp, {"Textnp", 10}},                   {g.textnivconverg, {"textnivconverg", 16}},
-                {g.txtfactor, {"txtfactor", 7}},              {g.txtini, {"txtini", 5}},
-                {g.textptex, {"textptex", 4}},                {g.textptey, {"textptey", 4}},
-                {g.textptez, {"textptez", 4}},                {g.frmnoc->txtnoc, {"txtnoc", 1}},
-                {g.frmnoc->txtcoc, {"txtcoc", 10}},           {p.nucleos->Textnnucleos, {"Textnnucleos", 1}},
+  Largos largos{{g.textfichdat, {"textfichdat", sin_limite}},
+                {g.Textint, {"Textint", sin_limite}},
+                {g.txtgss, {"txtgss", 2}},
+                {g.txtsemilla, {"txtsemilla", 5}},
+                {g.Textnp, {"Textnp", 10}},
+                {g.textnivconverg, {"textnivconverg", 16}},
+                {g.txtfactor, {"txtfactor", 7}},
+                {g.txtini, {"txtini", 5}},
+                {g.textptex, {"textptex", 4}},
+                {g.textptey, {"textptey", 4}},
+                {g.textptez, {"textptez", 4}},
+                {g.frmnoc->txtnoc, {"txtnoc", 1}},
+                {g.frmnoc->txtcoc, {"txtcoc", 10}},
+                {p.nucleos->Textnnucleos, {"Textnnucleos", 1}},
                 {p.funciones->textnfb, {"textnfb", 3}}};
   for (int i = 1; i <= 4; ++i) largos[g.txtint[i]] = {QString("txtint(%1)").arg(i), 2};
   const char* cartesianas[] = {"Textx", "Texty", "Textz"};
