@@ -35,15 +35,18 @@ struct ResumeRule {
 
 // "ANL": the closed forms are cheap, so the one-electron stage is always
 // computed; integrals go in serial order.
-inline constexpr ResumeRule analytic_resume_rule{
-    .keeps_one_electron_stage = false, .resumes_after_counter = true, .enters_a_complete_phase = true};
+inline constexpr ResumeRule analytic_resume_rule{.keeps_one_electron_stage = false,
+                                                 .resumes_after_counter = true,
+                                                 .enters_a_complete_phase = true};
 // "GSS": integrals go by shell quartets, some far ahead of the serial
 // order; the counter stops at the first serial not yet stored.
-inline constexpr ResumeRule gaussian_resume_rule{
-    .keeps_one_electron_stage = true, .resumes_after_counter = true, .enters_a_complete_phase = false};
+inline constexpr ResumeRule gaussian_resume_rule{.keeps_one_electron_stage = true,
+                                                 .resumes_after_counter = true,
+                                                 .enters_a_complete_phase = false};
 // The numerical methods: their threads' results are stored in serial order.
-inline constexpr ResumeRule numeric_resume_rule{
-    .keeps_one_electron_stage = true, .resumes_after_counter = true, .enters_a_complete_phase = false};
+inline constexpr ResumeRule numeric_resume_rule{.keeps_one_electron_stage = true,
+                                                .resumes_after_counter = true,
+                                                .enters_a_complete_phase = false};
 
 // The counter the two-electron phase starts after: only a restored stage 4
 // carries two-electron integrals, and serials beyond the list, or a counter
@@ -62,19 +65,21 @@ inline bool holds_complete_two_electron_phase(const CaseStorage& storage, const 
 // A method, made ready for the case: its resume rule, a constant, and its
 // steps.
 template <class Method>
-concept IntegralMethodSteps =
-    requires(Method& method, IntegralProgress& progress, const CheckpointWriter& checkpoint) {
-      { Method::resume_rule } -> std::convertible_to<ResumeRule>;
-      typename std::bool_constant<Method::resume_rule.resumes_after_counter>;  // a constant
-      method.single_integral();             // into single_integral_value; no checkpoint
-      method.prepare_one_electron_stage();  // before the stage's heading
-      method.one_electron_stage();          // the matrices, after the heading
-      // Every integral after the progress counter, checkpointed at each
-      // stored one; the frame has set the stage to 4.
-      method.two_electron_phase(progress, checkpoint);
-      // Once the integrals are computed.
-      method.finish(std::as_const(progress), checkpoint);
-    };
+concept IntegralMethodSteps = requires(Method& method, IntegralProgress& progress, const CheckpointWriter& checkpoint) {
+  { Method::resume_rule } -> std::convertible_to<ResumeRule>;
+  // The rule is known at compile time.
+  typename std::bool_constant<Method::resume_rule.resumes_after_counter>;
+  // Into single_integral_value; no checkpoint.
+  method.single_integral();
+  // Before the stage's heading, then the matrices after it.
+  method.prepare_one_electron_stage();
+  method.one_electron_stage();
+  // Every integral after the progress counter, checkpointed at each
+  // stored one; the frame has set the stage to 4.
+  method.two_electron_phase(progress, checkpoint);
+  // Once the integrals are computed.
+  method.finish(std::as_const(progress), checkpoint);
+};
 
 // Checkpoints: at stage 3 after the one-electron stage (at stage 4 with the
 // kept integrals when a phase is resumed, so that the file never loses

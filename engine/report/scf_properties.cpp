@@ -46,8 +46,8 @@ void write_charge_distribution(LineSink& sink, const std::vector<NucleusCharge>&
   sink.write(charge_underline, {});
   int a = 0;
   for (const NucleusCharge& charge : charges)
-    sink.write(charge_line, {++a, charge.population, charge.centroid[0], charge.offset[0], charge.centroid[1], charge.offset[1],
-                             charge.centroid[2], charge.offset[2]});
+    sink.write(charge_line, {++a, charge.population, charge.centroid[0], charge.offset[0], charge.centroid[1],
+                             charge.offset[1], charge.centroid[2], charge.offset[2]});
   write_rule(sink);
 }
 

@@ -74,7 +74,8 @@ std::vector<NucleusCharge> charge_distribution(const CaseStorage& storage, const
 
 ScfProperties properties(const CaseStorage& storage, const SquareMatrix& kinetic_density, const SquareMatrix& P,
                          double electronic_energy, double assignment_radius) {
-  return {mean_energies(trace_product(kinetic_density, storage.kinetic_matrix), electronic_energy, storage.hf_total_energy),
+  return {mean_energies(trace_product(kinetic_density, storage.kinetic_matrix), electronic_energy,
+                        storage.hf_total_energy),
           dipole_moment(storage, P), charge_distribution(storage, P, assignment_radius)};
 }
 
@@ -87,8 +88,8 @@ ScfProperties closed_shell_properties(const CaseStorage& storage, double electro
 
 ScfProperties unrestricted_properties(const CaseStorage& storage, double electronic_energy) {
   const SquareMatrix kinetic_density =
-      two_spin_density(storage.coefficients_alpha, spin_occupation_weights(storage.occupation_alpha), storage.coefficients_beta,
-                       spin_occupation_weights(storage.occupation_beta));
+      two_spin_density(storage.coefficients_alpha, spin_occupation_weights(storage.occupation_alpha),
+                       storage.coefficients_beta, spin_occupation_weights(storage.occupation_beta));
   const SquareMatrix P = two_spin_density(storage.coefficients_alpha, occupation_weights(storage.occupation_alpha),
                                           storage.coefficients_beta, occupation_weights(storage.occupation_beta));
   return properties(storage, kinetic_density, P, electronic_energy, unrestricted_assignment_radius);

@@ -54,7 +54,8 @@ std::vector<std::string> run_frame(int restored_stage, PackedIndex restored_coun
   progress.integral_stage = restored_stage;
   progress.two_electron_counter = restored_counter;
   const CheckpointWriter checkpoint = [](const IntegralProgress& p) {
-    steps.push_back("checkpoint stage " + std::to_string(p.integral_stage) + " at " + std::to_string(p.two_electron_counter));
+    steps.push_back("checkpoint stage " + std::to_string(p.integral_stage) + " at " +
+                    std::to_string(p.two_electron_counter));
   };
   test_support::RecordingSink console;
   ScriptedMethod<rule> method;
@@ -67,27 +68,31 @@ using Steps = std::vector<std::string>;
 TEST(IntegralMethodFrame, RunsTheStepsEachRuleAsksAndCheckpointsThePhaseAtStageFour) {
   struct Row {
     const char* what;
-    Steps (*run)(int, PackedIndex);
-    int restored_stage;
-    PackedIndex restored_counter;
+    Steps steps;  // of a run from the restored stage and counter
     Steps expected;
   };
   const Row rows[] = {
-      {"ANL, fresh", run_frame<analytic_resume_rule>, 0, 0,
+      {"ANL, fresh",
+       run_frame<analytic_resume_rule>(0, 0),
        {"one-electron", "checkpoint stage 3 at 0", "two-electron after 0", "checkpoint stage 4 at 3", "finish"}},
-      {"ANL, phase restored after 2", run_frame<analytic_resume_rule>, 4, 2,
+      {"ANL, phase restored after 2",
+       run_frame<analytic_resume_rule>(4, 2),
        {"one-electron", "checkpoint stage 4 at 2", "two-electron after 2", "checkpoint stage 4 at 3", "finish"}},
-      {"ANL, complete phase restored", run_frame<analytic_resume_rule>, 4, 3,
+      {"ANL, complete phase restored",
+       run_frame<analytic_resume_rule>(4, 3),
        {"one-electron", "checkpoint stage 4 at 3", "two-electron after 3", "checkpoint stage 4 at 3", "finish"}},
-      {"numerical, fresh", run_frame<numeric_resume_rule>, 0, 0,
+      {"numerical, fresh",
+       run_frame<numeric_resume_rule>(0, 0),
        {"one-electron", "checkpoint stage 3 at 0", "two-electron after 0", "checkpoint stage 4 at 3", "finish"}},
-      {"numerical, one-electron stage restored", run_frame<numeric_resume_rule>, 3, 0,
+      {"numerical, one-electron stage restored",
+       run_frame<numeric_resume_rule>(3, 0),
        {"two-electron after 0", "checkpoint stage 4 at 3", "finish"}},
-      {"numerical, phase restored after 2", run_frame<numeric_resume_rule>, 4, 2,
+      {"numerical, phase restored after 2",
+       run_frame<numeric_resume_rule>(4, 2),
        {"two-electron after 2", "checkpoint stage 4 at 3", "finish"}},
-      {"numerical, complete phase restored", run_frame<numeric_resume_rule>, 4, 3, {"finish"}},
+      {"numerical, complete phase restored", run_frame<numeric_resume_rule>(4, 3), {"finish"}},
   };
-  for (const Row& row : rows) EXPECT_EQ(row.run(row.restored_stage, row.restored_counter), row.expected) << row.what;
+  for (const Row& row : rows) EXPECT_EQ(row.steps, row.expected) << row.what;
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ TEST(ScfProperties, VirialDipoleAndChargesOfEachSolver) {
       {test_support::Solver::unrestricted, 0.3, 0.0},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(testing::Message() << "unrestricted " << (row.solver == test_support::Solver::unrestricted) << ", offset "
-                                    << row.offset);
+    SCOPED_TRACE(testing::Message() << "unrestricted " << (row.solver == test_support::Solver::unrestricted)
+                                    << ", offset " << row.offset);
     CaseStorage storage = helium_beside_a_proton(row.offset);
     const ScfProperties properties = solve(storage, row.solver).properties;
 
