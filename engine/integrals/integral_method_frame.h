@@ -6,6 +6,9 @@
 // method's resume rule; the rules stand here side by side.
 #include <algorithm>
 #include <cmath>
+#include <concepts>
+#include <type_traits>
+#include <utility>
 
 #include "engine/case/case_kinds.h"
 #include "engine/case/case_storage.h"
@@ -32,12 +35,18 @@ struct ResumeRule {
 
 // "ANL": the closed forms are cheap, so the one-electron stage is always
 // computed; integrals go in serial order.
-inline constexpr ResumeRule analytic_resume_rule{false, true, true};
+inline constexpr ResumeRule analytic_resume_rule{.keeps_one_electron_stage = false,
+                                                 .resumes_after_counter = true,
+                                                 .enters_a_complete_phase = true};
 // "GSS": integrals go by shell quartets, some far ahead of the serial
 // order; the counter stops at the first serial not yet stored.
-inline constexpr ResumeRule gaussian_resume_rule{true, true, false};
+inline constexpr ResumeRule gaussian_resume_rule{.keeps_one_electron_stage = true,
+                                                 .resumes_after_counter = true,
+                                                 .enters_a_complete_phase = false};
 // The numerical methods: their threads' results are stored in serial order.
-inline constexpr ResumeRule numeric_resume_rule{true, true, false};
+inline constexpr ResumeRule numeric_resume_rule{.keeps_one_electron_stage = true,
+                                                .resumes_after_counter = true,
+                                                .enters_a_complete_phase = false};
 
 // The counter the two-electron phase starts after: only a restored stage 4
 // carries two-electron integrals, and serials beyond the list, or a counter
@@ -53,21 +62,30 @@ inline bool holds_complete_two_electron_phase(const CaseStorage& storage, const 
   return progress.integral_stage >= 4 && progress.two_electron_counter >= storage.two_electron_length;
 }
 
-// A Method, made ready for the case, gives:
-//   static constexpr ResumeRule resume_rule;
-//   void single_integral();                 into single_integral_value; no checkpoint
-//   void prepare_one_electron_stage();      before the stage's heading
-//   void one_electron_stage();              the matrices, after the heading
-//   void two_electron_phase(IntegralProgress&, const CheckpointWriter&);
-//                                           every integral after the progress counter,
-//                                           checkpointed at each stored one
-//   void finish(const IntegralProgress&, const CheckpointWriter&);
-//                                           once the integrals are computed
+// A method, made ready for the case: its resume rule, a constant, and its
+// steps.
+template <class Method>
+concept IntegralMethodSteps = requires(Method& method, IntegralProgress& progress, const CheckpointWriter& checkpoint) {
+  { Method::resume_rule } -> std::convertible_to<ResumeRule>;
+  // The rule is known at compile time.
+  typename std::bool_constant<Method::resume_rule.resumes_after_counter>;
+  // Into single_integral_value; no checkpoint.
+  method.single_integral();
+  // Before the stage's heading, then the matrices after it.
+  method.prepare_one_electron_stage();
+  method.one_electron_stage();
+  // Every integral after the progress counter, checkpointed at each
+  // stored one; the frame has set the stage to 4.
+  method.two_electron_phase(progress, checkpoint);
+  // Once the integrals are computed.
+  method.finish(std::as_const(progress), checkpoint);
+};
+
 // Checkpoints: at stage 3 after the one-electron stage (at stage 4 with the
 // kept integrals when a phase is resumed, so that the file never loses
 // them) and at every stored two-electron integral; a method may close its
 // phase with one more.
-template <class Method>
+template <IntegralMethodSteps Method>
 void run_integral_method(Method& method, CaseStorage& storage, IntegralProgress& progress,
                          const CheckpointWriter& checkpoint, LineSink& console) {
   if (asks_single_integral(storage.single_integral_flag)) {
@@ -96,6 +114,7 @@ void run_integral_method(Method& method, CaseStorage& storage, IntegralProgress&
       two_electron_phase && (rule.enters_a_complete_phase || !holds_complete_two_electron_phase(storage, progress));
   if (enters_phase) {
     progress.two_electron_counter = resumed_two_electron_count(rule, storage, progress);
+    progress.integral_stage = 4;
     announce_integral_phase(storage.case_number, console, "      INTEGRALES BIELECTRONICAS...");
     method.two_electron_phase(progress, checkpoint);
   }

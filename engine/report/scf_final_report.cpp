@@ -5,16 +5,10 @@
 
 #include "engine/report/scf_properties.h"
 #include "engine/report/scf_report.h"
-#include "engine/scf/fock_matrices.h"
 #include "engine/scf/orbital_comparison.h"
 
 namespace kalp {
 namespace {
-
-// Radii within which a basis function counts towards a nucleus's charge;
-// the unrestricted report's is its own, smaller one.
-constexpr double closed_shell_assignment_radius = 0.5;  // bohr
-constexpr double unrestricted_assignment_radius = 0.2;  // bohr
 
 const Layout closed_shell_occupied_caption{R"(/,4X,"COEFICIENTES DE LOS ORBITALES OCUPADOS:")"};
 const Layout closed_shell_virtual_caption{R"(/,/,4X,"COEFICIENTES DE LOS ORBITALES VIRTUALES:")"};
@@ -70,9 +64,7 @@ void write_closed_shell_orbitals(const CaseStorage& storage, const ScfResult& re
   case_file.write(closed_shell_virtual_caption, {});
   write_coefficient_blocks(case_file, storage.coefficients_alpha, storage.orbital_energies_alpha, storage.occupation_total, 2);
 
-  const SquareMatrix P = weighted_density(storage.coefficients_alpha, occupation_weights(storage.occupation_total));
-  write_properties(case_file, storage, ReportDensities{P, P}, result.iteration.electronic_energy, storage.hf_total_energy,
-                   closed_shell_assignment_radius);
+  write_properties(case_file, result.properties);
 }
 
 void write_unrestricted_energies(const CaseStorage& storage, const ScfResult& result, LineSink& case_file,
@@ -88,15 +80,7 @@ void write_unrestricted_orbitals(const CaseStorage& storage, const ScfResult& re
   case_file.write(unrestricted_virtual_caption, {});
   write_spin_blocks(case_file, storage, 1);
 
-  // <T> from the orbitals of occupation exactly 1, as the energy; the
-  // dipole and the charges weigh each orbital with its occupation value.
-  const SquareMatrix kinetic_density =
-      two_spin_density(storage.coefficients_alpha, spin_occupation_weights(storage.occupation_alpha), storage.coefficients_beta,
-                       spin_occupation_weights(storage.occupation_beta));
-  const SquareMatrix P = two_spin_density(storage.coefficients_alpha, occupation_weights(storage.occupation_alpha),
-                                          storage.coefficients_beta, occupation_weights(storage.occupation_beta));
-  write_properties(case_file, storage, ReportDensities{kinetic_density, P}, result.iteration.electronic_energy,
-                   storage.hf_total_energy, unrestricted_assignment_radius);
+  write_properties(case_file, result.properties);
 }
 
 }  // namespace kalp

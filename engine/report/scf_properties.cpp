@@ -1,8 +1,6 @@
 #include "engine/report/scf_properties.h"
 
-#include <array>
-#include <cmath>
-#include <limits>
+#include <vector>
 
 #include "engine/report/scf_report.h"
 
@@ -25,82 +23,40 @@ const Layout charge_header{R"L(/,4X,"ATOMO",3X,"P(A)",5X,"X(A)",4X,"(DX)",5X,"Y(
 const Layout charge_underline{R"L(4X,"-----",3X,"----",5X,"----",4X,"----",5X,"----",4X,"----",5X,"----",4X,"----")L"};
 const Layout charge_line{R"L(4X,I3,2X,F7.3,2X,3(F8.4," (",F6.4,")"))L"};
 
-constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
-
-double trace_product(const SquareMatrix& P, const PackedSymmetricMatrix& M) {
-  double sum = 0.0;
-  for (int i = 1; i <= P.dimension(); ++i)
-    for (int j = 1; j <= P.dimension(); ++j) sum += P(i, j) * M(i, j);
-  return sum;
-}
-
-void write_virial_ratios(LineSink& sink, double kinetic, double electronic_energy, double hf_total_energy) {
-  const double potential = electronic_energy - kinetic;
-  const bool defined = kinetic != 0.0;
+void write_virial_ratios(LineSink& sink, const MeanEnergies& energies) {
   write_rule(sink);
   sink.write(mean_energies_caption, {});
-  sink.write(mean_energies, {kinetic, potential});
-  sink.write(virial_without, {defined ? -potential / kinetic : undefined});
-  sink.write(virial_with, {defined ? (kinetic - hf_total_energy) / kinetic : undefined});
+  sink.write(mean_energies, {energies.kinetic, energies.potential});
+  sink.write(virial_without, {energies.virial_without_repulsion});
+  sink.write(virial_with, {energies.virial_with_repulsion});
 }
 
-void write_dipole_moment(LineSink& sink, const CaseStorage& storage, const SquareMatrix& P) {
-  const std::array<double, 3> electronic{-trace_product(P, storage.dipole_x_matrix), -trace_product(P, storage.dipole_y_matrix),
-                                         -trace_product(P, storage.dipole_z_matrix)};
-  std::array<double, 3> nuclear{};
-  for (int a = 1; a <= storage.nucleus_count; ++a) {
-    const NucleusRecord& A = storage.nucleus(a);
-    nuclear[0] += A.charge * A.x;
-    nuclear[1] += A.charge * A.y;
-    nuclear[2] += A.charge * A.z;
-  }
-  const std::array<double, 3> total{electronic[0] + nuclear[0], electronic[1] + nuclear[1], electronic[2] + nuclear[2]};
-  const double modulus = std::sqrt(total[0] * total[0] + total[1] * total[1] + total[2] * total[2]);
+void write_dipole_moment(LineSink& sink, const DipoleMoment& dipole) {
   write_rule(sink);
-  sink.write(dipole_electronic, {electronic[0], electronic[1], electronic[2]});
-  sink.write(dipole_nuclear, {nuclear[0], nuclear[1], nuclear[2]});
-  sink.write(dipole_total, {total[0], total[1], total[2]});
-  sink.write(dipole_modulus, {modulus, debye_per_atomic_unit * modulus});
+  sink.write(dipole_electronic, {dipole.electronic[0], dipole.electronic[1], dipole.electronic[2]});
+  sink.write(dipole_nuclear, {dipole.nuclear[0], dipole.nuclear[1], dipole.nuclear[2]});
+  sink.write(dipole_total, {dipole.total[0], dipole.total[1], dipole.total[2]});
+  sink.write(dipole_modulus, {dipole.modulus, dipole.modulus_debye});
 }
 
-bool within(const BasisFunctionRecord& function, const NucleusRecord& A, double radius) {
-  const double dx = function.centre[0] - A.x, dy = function.centre[1] - A.y, dz = function.centre[2] - A.z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz) < radius;
-}
-
-void write_charge_distribution(LineSink& sink, const CaseStorage& storage, const SquareMatrix& P, double radius) {
-  const int n = storage.basis_count;
+void write_charge_distribution(LineSink& sink, const std::vector<NucleusCharge>& charges) {
   write_rule(sink);
   sink.write(charge_caption, {});
   sink.write(charge_header, {});
   sink.write(charge_underline, {});
-  for (int a = 1; a <= storage.nucleus_count; ++a) {
-    const NucleusRecord& A = storage.nucleus(a);
-    double population = 1e-10, x = 0.0, y = 0.0, z = 0.0;
-    for (int i = 1; i <= n; ++i) {
-      if (!within(storage.function(i), A, radius)) continue;
-      for (int j = 1; j <= n; ++j) {
-        population += P(i, j) * storage.overlap_matrix(i, j);
-        x += P(i, j) * storage.dipole_x_matrix(i, j);
-        y += P(i, j) * storage.dipole_y_matrix(i, j);
-        z += P(i, j) * storage.dipole_z_matrix(i, j);
-      }
-    }
-    x /= population;
-    y /= population;
-    z /= population;
-    sink.write(charge_line, {a, population, x, x - A.x, y, y - A.y, z, z - A.z});
-  }
+  int a = 0;
+  for (const NucleusCharge& charge : charges)
+    sink.write(charge_line, {++a, charge.population, charge.centroid[0], charge.offset[0], charge.centroid[1],
+                             charge.offset[1], charge.centroid[2], charge.offset[2]});
   write_rule(sink);
 }
 
 }  // namespace
 
-void write_properties(LineSink& case_file, const CaseStorage& storage, const ReportDensities& densities,
-                      double electronic_energy, double hf_total_energy, double assignment_radius) {
-  write_virial_ratios(case_file, trace_product(densities.kinetic, storage.kinetic_matrix), electronic_energy, hf_total_energy);
-  write_dipole_moment(case_file, storage, densities.properties);
-  write_charge_distribution(case_file, storage, densities.properties, assignment_radius);
+void write_properties(LineSink& case_file, const ScfProperties& properties) {
+  write_virial_ratios(case_file, properties.energies);
+  write_dipole_moment(case_file, properties.dipole);
+  write_charge_distribution(case_file, properties.charges);
 }
 
 }  // namespace kalp

@@ -8,6 +8,7 @@
 #include "engine/scf/orthogonalisation.h"
 #include "engine/scf/roothaan_step.h"
 #include "engine/scf/scf_iteration.h"
+#include "engine/scf/scf_properties.h"
 #include "engine/scf/solve_scf.h"
 
 namespace kalp {
@@ -92,7 +93,9 @@ class ClosedShellSteps : public ScfSteps {
 }  // namespace
 
 ScfResult scf_closed_shell(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {
-  return solve_scf<ClosedShellSteps>(storage, case_file, summary, console);
+  ScfResult result = solve_scf<ClosedShellSteps>(storage, case_file, summary, console);
+  result.properties = closed_shell_properties(storage, result.iteration.electronic_energy);
+  return result;
 }
 
 }  // namespace kalp

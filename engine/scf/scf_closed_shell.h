@@ -13,7 +13,7 @@ namespace kalp {
 // case's convergence_control and convergence_level, with the trace in the
 // case file. Leaves occupation_total, coefficients_alpha,
 // previous_coefficients_alpha and orbital_energies_alpha in the storage for
-// the final report.
+// the final report, and returns the properties of its orbitals.
 //
 // Fock damping F := (1 - w) F + w F_previous with w = damping_factor
 // applies under controls above 0 from iteration damping_start on. Under

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scf/scf_iteration.h"
+#include "engine/scf/scf_properties.h"
 
 namespace kalp {
 
@@ -13,6 +14,7 @@ struct ScfResult {
   // Alpha spin: of the first pass (closed shell) or of the last console
   // display, shown beside the last orbital energies.
   std::vector<double> previous_orbital_energies;
+  ScfProperties properties;
 };
 
 }  // namespace kalp

@@ -8,6 +8,7 @@
 #include "engine/scf/orthogonalisation.h"
 #include "engine/scf/roothaan_step.h"
 #include "engine/scf/scf_iteration.h"
+#include "engine/scf/scf_properties.h"
 #include "engine/scf/solve_scf.h"
 
 namespace kalp {
@@ -104,7 +105,9 @@ class UnrestrictedSteps : public ScfSteps {
 }  // namespace
 
 ScfResult scf_unrestricted(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {
-  return solve_scf<UnrestrictedSteps>(storage, case_file, summary, console);
+  ScfResult result = solve_scf<UnrestrictedSteps>(storage, case_file, summary, console);
+  result.properties = unrestricted_properties(storage, result.iteration.electronic_energy);
+  return result;
 }
 
 }  // namespace kalp

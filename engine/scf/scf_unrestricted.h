@@ -13,7 +13,7 @@ namespace kalp {
 // the trace in the case file. Leaves both coefficient sets, their previous
 // sets, both orbital-energy lists, density_alpha and density_beta (of the
 // coefficients that built the last Fock matrices) in the storage for the
-// final report. Fock damping and the interactive factor act as in the
+// final report, and returns the properties of its orbitals. Fock damping and the interactive factor act as in the
 // closed-shell solver, on both spins; damping_factor and damping_start are
 // only read.
 ScfResult scf_unrestricted(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console);

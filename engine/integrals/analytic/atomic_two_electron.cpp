@@ -80,7 +80,6 @@ double atomic_two_electron_integral(const CaseStorage& storage, const AngularCou
 
 void atomic_two_electron_all(CaseStorage& storage, const AngularCouplingTable& couplings, IntegralProgress& progress,
                              const CheckpointWriter& checkpoint) {
-  progress.integral_stage = 4;
   const int n = storage.basis_count;
   PackedIndex serial = 0;
   for (int i = 1; i <= n; ++i) {

@@ -180,7 +180,6 @@ void gaussian_two_electron_all(CaseStorage& storage, const std::vector<Contracte
   std::fill_n(stored.begin(), kept, 1);
   // Every serial whose quartet the walk has passed; its own or a kept one.
   std::vector<char> claimed(stored.size(), 0);
-  progress.integral_stage = 4;
 
   std::vector<QuartetJob> batch, computed;
   // A computed batch into the storage in the serial order. Each integral is

@@ -47,10 +47,12 @@ void one_centre_coefficients(ShellPair& pair) {
 
 ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b) {
   const bool one_centre = a.centre == b.centre;
-  ShellPair pair{a.l,       b.l, a.l + b.l, cartesian_monomials(a.l).size() * cartesian_monomials(b.l).size(),
-                 HorizontalTransfer(a.l, b.l, a.centre, b.centre, one_centre),
-                 {},        {},  {},        {},
-                 one_centre, {}};
+  ShellPair pair{.la = a.l,
+                 .lb = b.l,
+                 .L = a.l + b.l,
+                 .components = cartesian_monomials(a.l).size() * cartesian_monomials(b.l).size(),
+                 .transfer = HorizontalTransfer(a.l, b.l, a.centre, b.centre, one_centre),
+                 .one_centre = one_centre};
   // The transferred functions sit on T, the centre of the shell of higher l.
   const GaussianShell& T = a.l >= b.l ? a : b;
   const std::vector<Monomial>& transferred = pair.transfer.transferred();

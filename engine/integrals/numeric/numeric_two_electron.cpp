@@ -346,7 +346,6 @@ void two_electron_integrals_numeric(NumericIntegration& integration, IntegralPro
   // integrals up to its counter, as if it had computed them itself.
   std::int64_t computed = progress.two_electron_counter;
   if (computed == 0) storage.two_electron_error_mean = storage.two_electron_error_max = 0.0;
-  progress.integral_stage = 4;
   checkpoint(progress);
 
   const std::vector<Visit> visits = visits_after(n, progress.two_electron_counter);

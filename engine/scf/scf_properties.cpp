@@ -1,0 +1,98 @@
+#include "engine/scf/scf_properties.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/scf/fock_matrices.h"
+
+namespace kalp {
+namespace {
+
+constexpr double closed_shell_assignment_radius = 0.5;  // bohr
+constexpr double unrestricted_assignment_radius = 0.2;  // bohr
+
+constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
+
+double trace_product(const SquareMatrix& P, const PackedSymmetricMatrix& M) {
+  double sum = 0.0;
+  for (int i = 1; i <= P.dimension(); ++i)
+    for (int j = 1; j <= P.dimension(); ++j) sum += P(i, j) * M(i, j);
+  return sum;
+}
+
+MeanEnergies mean_energies(double kinetic, double electronic_energy, double hf_total_energy) {
+  const double potential = electronic_energy - kinetic;
+  const bool defined = kinetic != 0.0;
+  return {kinetic, potential, defined ? -potential / kinetic : undefined,
+          defined ? (kinetic - hf_total_energy) / kinetic : undefined};
+}
+
+DipoleMoment dipole_moment(const CaseStorage& storage, const SquareMatrix& P) {
+  DipoleMoment dipole;
+  dipole.electronic = {-trace_product(P, storage.dipole_x_matrix), -trace_product(P, storage.dipole_y_matrix),
+                       -trace_product(P, storage.dipole_z_matrix)};
+  for (int a = 1; a <= storage.nucleus_count; ++a) {
+    const NucleusRecord& A = storage.nucleus(a);
+    dipole.nuclear[0] += A.charge * A.x;
+    dipole.nuclear[1] += A.charge * A.y;
+    dipole.nuclear[2] += A.charge * A.z;
+  }
+  for (std::size_t k = 0; k < 3; ++k) dipole.total[k] = dipole.electronic[k] + dipole.nuclear[k];
+  const std::array<double, 3>& t = dipole.total;
+  dipole.modulus = std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2]);
+  dipole.modulus_debye = debye_per_atomic_unit * dipole.modulus;
+  return dipole;
+}
+
+bool within(const BasisFunctionRecord& function, const NucleusRecord& A, double radius) {
+  const double dx = function.centre[0] - A.x, dy = function.centre[1] - A.y, dz = function.centre[2] - A.z;
+  return std::sqrt(dx * dx + dy * dy + dz * dz) < radius;
+}
+
+std::vector<NucleusCharge> charge_distribution(const CaseStorage& storage, const SquareMatrix& P, double radius) {
+  const int n = storage.basis_count;
+  std::vector<NucleusCharge> charges;
+  for (int a = 1; a <= storage.nucleus_count; ++a) {
+    const NucleusRecord& A = storage.nucleus(a);
+    double population = 1e-10, x = 0.0, y = 0.0, z = 0.0;
+    for (int i = 1; i <= n; ++i) {
+      if (!within(storage.function(i), A, radius)) continue;
+      for (int j = 1; j <= n; ++j) {
+        population += P(i, j) * storage.overlap_matrix(i, j);
+        x += P(i, j) * storage.dipole_x_matrix(i, j);
+        y += P(i, j) * storage.dipole_y_matrix(i, j);
+        z += P(i, j) * storage.dipole_z_matrix(i, j);
+      }
+    }
+    x /= population;
+    y /= population;
+    z /= population;
+    charges.push_back({population, {x, y, z}, {x - A.x, y - A.y, z - A.z}});
+  }
+  return charges;
+}
+
+ScfProperties properties(const CaseStorage& storage, const SquareMatrix& kinetic_density, const SquareMatrix& P,
+                         double electronic_energy, double assignment_radius) {
+  return {mean_energies(trace_product(kinetic_density, storage.kinetic_matrix), electronic_energy,
+                        storage.hf_total_energy),
+          dipole_moment(storage, P), charge_distribution(storage, P, assignment_radius)};
+}
+
+}  // namespace
+
+ScfProperties closed_shell_properties(const CaseStorage& storage, double electronic_energy) {
+  const SquareMatrix P = weighted_density(storage.coefficients_alpha, occupation_weights(storage.occupation_total));
+  return properties(storage, P, P, electronic_energy, closed_shell_assignment_radius);
+}
+
+ScfProperties unrestricted_properties(const CaseStorage& storage, double electronic_energy) {
+  const SquareMatrix kinetic_density =
+      two_spin_density(storage.coefficients_alpha, spin_occupation_weights(storage.occupation_alpha),
+                       storage.coefficients_beta, spin_occupation_weights(storage.occupation_beta));
+  const SquareMatrix P = two_spin_density(storage.coefficients_alpha, occupation_weights(storage.occupation_alpha),
+                                          storage.coefficients_beta, occupation_weights(storage.occupation_beta));
+  return properties(storage, kinetic_density, P, electronic_energy, unrestricted_assignment_radius);
+}
+
+}  // namespace kalp
