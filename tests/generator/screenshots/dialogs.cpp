@@ -87,15 +87,17 @@ class Dialogs : public QObject {
   QProcess window_manager;
   std::unique_ptr<generator_test::TestBench> bench;
 
-  bool window_manager_runs() {
-    return x_tool_output("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-  }
+  // Openbox runs its startup command once it takes windows: a window mapped
+  // before then can have its map request dropped, and never shows.
+  static constexpr const char* ready_mark = "_DIALOGS_WINDOW_MANAGER_READY";
+  bool window_manager_runs() { return x_tool_output("xprop", {"-root", ready_mark}).contains("= 1"); }
 
  private slots:
   void initTestCase() {
     QVERIFY2(QGuiApplication::platformName() == "xcb", "run under xvfb-run");
     platform_qt::install_spanish_translation(*qApp);
-    window_manager.start("openbox", {});
+    window_manager.start("openbox",
+                         {"--startup", QString("xprop -root -f %1 32c -set %1 1").arg(QLatin1String(ready_mark))});
     if (window_manager.waitForStarted())
       QVERIFY(QTest::qWaitFor([this] { return window_manager_runs(); }, x_answer_ms));
     bench = std::make_unique<generator_test::TestBench>();
