@@ -7,7 +7,7 @@
 #include "engine/integrals/numeric/one_electron_integrand.h"
 #include "engine/integrals/numeric/pair_point_tables.h"
 #include "engine/integrals/numeric/pair_sampling_cache.h"
-#include "engine/integrals/numeric/slot_average.h"
+#include "engine/integrals/numeric/stretch_walker.h"
 
 namespace kalp {
 namespace {
@@ -26,7 +26,7 @@ IntegralEstimate qmc_two_electron(SamplingMethod method, NumericIntegration& int
   const SlotAverage average =
       shared && shared->holds(request.point_count)
           ? shared->average(integration, request.left, left, request.right, right, request.point_count)
-          : average_over_slots(method, integration.storage.sequence_seed, request.point_count,
+          : average_over_slots(method, integration.storage.sequence_seed, request.point_count, 6, integration.workers,
                                [&](SamplingSequence& sequence) -> std::optional<double> {
                                  const std::optional<SampledPoint> p1 = draw_electron(left, sequence, first_electron_dimensions);
                                  if (!p1) return std::nullopt;

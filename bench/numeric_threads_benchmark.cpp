@@ -1,0 +1,147 @@
+// Thread scaling of the numerical methods: the whole integral phase
+// (normalisation, one-electron stage, two-electron stage) of helium in 4
+// exponential functions at 200,000 points and of a 10-function atom (s, p
+// and d functions) at 50,000 points, every method, on 1, 2 and 8 threads:
+// the wall time of each (the fastest of three runs), its ratio to one
+// thread, whether the integrals are the same bits as on one thread, and a
+// fingerprint of those bits, so that two builds can be compared.
+//
+//   bench_numeric_threads_benchmark          both cases
+//   bench_numeric_threads_benchmark he4      helium alone
+//   bench_numeric_threads_benchmark atom10   the 10-function atom alone
+//   bench_numeric_threads_benchmark CASE METHOD THREADS
+//                                            one run, for profiling
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/common/wall_clock.h"
+#include "engine/integrals/numeric/numeric_integrals_driver.h"
+#include "engine/integrals/numeric/sampling_integrators.h"
+
+namespace {
+
+class NullSink : public kalp::LineSink {
+ public:
+  void write_line(std::string_view) override {}
+};
+
+struct Function {
+  int n;
+  double a;
+  int angular_code;
+};
+
+struct BenchCase {
+  const char* name;
+  std::int64_t points;
+  std::vector<Function> functions;
+};
+
+// Helium, the 1s exponents of a 4-term Slater basis; an atom of charge 4
+// in s, p (x, y, z) and d functions.
+const BenchCase he4{"he4", 200000, {{0, 1.4595, 0}, {0, 2.3926, 0}, {0, 4.2611, 0}, {0, 6.8924, 0}}};
+const BenchCase atom10{"atom10", 50000, {{0, 1.2, 0}, {0, 2.6, 0}, {0, 5.1, 0}, {1, 1.1, 1}, {1, 1.1, 2},
+                                         {1, 1.1, 3}, {1, 2.4, 1}, {1, 2.4, 3}, {2, 1.6, 4}, {2, 1.6, 6}}};
+
+kalp::CaseStorage case_storage(const BenchCase& bench, const std::string& method) {
+  kalp::CaseStorage storage;
+  storage.integral_method = kalp::integral_method_named(method).value();
+  storage.nucleus_count = 1;
+  storage.basis_count = static_cast<int>(bench.functions.size());
+  storage.electron_count = 2;
+  storage.radial_kind = 'E';
+  storage.point_count = bench.points;
+  storage.sequence_seed = 1;
+  kalp::allocate_case_arrays(storage);
+  storage.nuclei = {{1, 0, 0, 0, bench.functions.size() > 4 ? 4.0 : 2.0}};
+  for (int i = 1; i <= storage.basis_count; ++i) {
+    const Function& f = bench.functions[static_cast<std::size_t>(i - 1)];
+    storage.function(i).n = f.n;
+    storage.function(i).a = f.a;
+    storage.function(i).angular_code = f.angular_code;
+  }
+  return storage;
+}
+
+// Every number the phase leaves in the storage, in a fixed order.
+std::vector<double> results(const kalp::CaseStorage& storage) {
+  std::vector<double> all = storage.two_electron_integrals;
+  for (const auto* matrix : {&storage.overlap_matrix, &storage.kinetic_matrix, &storage.attraction_matrix,
+                             &storage.core_hamiltonian, &storage.dipole_x_matrix, &storage.dipole_z_matrix})
+    for (int i = 1; i <= storage.basis_count; ++i)
+      for (int j = 1; j <= i; ++j) all.push_back((*matrix)(i, j));
+  for (const double e : {storage.overlap_error_mean, storage.kinetic_error_max, storage.core_error_mean,
+                         storage.two_electron_error_mean, storage.two_electron_error_max})
+    all.push_back(e);
+  return all;
+}
+
+struct Run {
+  double wall = 0.0;
+  std::vector<double> results;
+};
+
+Run run_phase(const BenchCase& bench, const std::string& method, int threads) {
+  kalp::CaseStorage storage = case_storage(bench, method);
+  kalp::IntegralProgress progress;
+  NullSink console;
+  setenv("KALP_THREADS", std::to_string(threads).c_str(), 1);
+  const double start = kalp::wall_clock_seconds();
+  kalp::numeric_integrals_driver(storage, progress, [](const kalp::IntegralProgress&) {}, console,
+                                 kalp::sampling_integrators(storage.integral_method));
+  return {kalp::wall_clock_seconds() - start, results(storage)};
+}
+
+// The fastest of three runs: other work on the machine only slows a run down.
+Run fastest(const BenchCase& bench, const std::string& method, int threads) {
+  Run best = run_phase(bench, method, threads);
+  for (int k = 1; k < 3; ++k)
+    if (Run run = run_phase(bench, method, threads); run.wall < best.wall) best = std::move(run);
+  return best;
+}
+
+bool same_bits(const std::vector<double>& a, const std::vector<double>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+// A fingerprint of the results' bytes (FNV-1a), to compare two builds.
+unsigned long long fingerprint(const std::vector<double>& values) {
+  unsigned long long hash = 14695981039346656037ull;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
+  for (std::size_t k = 0; k < values.size() * sizeof(double); ++k) hash = (hash ^ bytes[k]) * 1099511628211ull;
+  return hash;
+}
+
+void scaling_table(const BenchCase& bench) {
+  std::printf("%s: %zu functions, %lld points\n", bench.name, bench.functions.size(),
+              static_cast<long long>(bench.points));
+  std::printf("method  1 thread   2 threads  8 threads  2/1    8/1    same bits  fingerprint\n");
+  for (const std::string method : {"HAS", "HAL", "HAM", "RND"}) {
+    const Run one = fastest(bench, method, 1);
+    const Run two = fastest(bench, method, 2);
+    const Run eight = fastest(bench, method, 8);
+    std::printf("%s     %7.3f s  %7.3f s  %7.3f s  %5.3f  %5.3f  %-9s  %016llx\n", method.c_str(), one.wall, two.wall,
+                eight.wall, two.wall / one.wall, eight.wall / one.wall,
+                same_bits(one.results, two.results) && same_bits(one.results, eight.results) ? "yes" : "NO",
+                fingerprint(one.results));
+    std::fflush(stdout);
+  }
+  std::printf("\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string only = argc > 1 ? argv[1] : "";
+  if (argc == 4) {
+    const Run run = run_phase(only == he4.name ? he4 : atom10, argv[2], std::atoi(argv[3]));
+    std::printf("%s %s on %s threads: %.3f s, fingerprint %016llx\n", only.c_str(), argv[2], argv[3], run.wall,
+                fingerprint(run.results));
+    return 0;
+  }
+  for (const BenchCase* bench : {&he4, &atom10})
+    if (only.empty() || only == bench->name) scaling_table(*bench);
+}
