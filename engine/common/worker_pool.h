@@ -2,12 +2,13 @@
 // The threads of the engine's short parallel loops, started for each loop
 // and ending with it, so that no stack is held between loops (the
 // two-electron stage and a tight address space need that memory).
-#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <list>
 #include <mutex>
+#include <new>
 #include <vector>
 
 namespace kalp {
@@ -21,11 +22,11 @@ class WorkerPool {
   WorkerPool& operator=(const WorkerPool&) = delete;
 
   // here() on this thread and helper() on at most `helpers` helpers;
-  // returns once here() and every helper() begun have ended; a helper that
-  // starts later leaves at once. helper() must end when the work is shared out. The first
-  // failure of a helper() is rethrown here after one of here(). While
-  // another run goes on (from another thread, or from inside a helper),
-  // here() runs alone.
+  // returns once here() has ended and every helper has been joined; a
+  // helper that starts after here() has ended leaves at once. helper() must
+  // end when the work is shared out. The first failure of a helper() is
+  // rethrown here after one of here(). While another run goes on (from
+  // another thread, or from inside a helper), here() runs alone.
   void run(std::size_t helpers, const std::function<void()>& helper, const std::function<void()>& here);
 
  private:
@@ -33,18 +34,34 @@ class WorkerPool {
   std::mutex busy_;  // held by the run in progress
 };
 
-// produce(t) for t = 0 .. count - 1 on this thread and the pool's workers
-// (this thread alone without a pool), and consume(t) on this thread in the
-// order of t, each once its produce(t) has ended: while the next is not
-// ready, this thread produces the next t not yet taken, or waits for it.
-// The first failure stops what has not started and is rethrown here once
-// every thread has left.
-template <class Produce, class Consume>
-void in_parallel_in_order(WorkerPool* pool, std::size_t count, Produce&& produce, Consume&& consume) {
-  std::atomic<std::size_t> next{0};
+// produce(t, buffer) for t = 0 .. count - 1 on this thread and the pool's
+// helpers (this thread alone without a pool), and consume(t, buffer) on
+// this thread in the order of t, each once its produce(t, buffer) has
+// ended. Each thread makes its own buffers with make_buffer() when it
+// starts (this one one, a helper two) and takes the next t only with one
+// of them free, so that the memory the loop holds is bounded by its
+// threads, not by count; a helper that cannot make its buffers leaves its
+// share to the others. While the next t is not ready, this thread produces
+// the next t not yet taken, or waits for it. The first failure stops what
+// has not started and is rethrown here once every thread has left.
+template <class MakeBuffer, class Produce, class Consume>
+void in_parallel_in_order(WorkerPool* pool, std::size_t count, MakeBuffer&& make_buffer, Produce&& produce,
+                          Consume&& consume) {
+  using Buffer = decltype(make_buffer());
+  struct Participant;
+  struct Held {
+    Buffer buffer;
+    Participant* owner;
+  };
+  struct Participant {
+    std::list<Held> buffers;  // whose addresses do not move
+    std::vector<Held*> free;  // under the mutex
+  };
   std::mutex mutex;
-  std::condition_variable produced;
-  std::vector<char> ready(count, 0);  // under the mutex
+  std::condition_variable changed;
+  std::list<Participant> participants;  // under the mutex; they outlive the helpers
+  std::size_t next = 0;  // the first t not yet taken, under the mutex
+  std::vector<Held*> ready(count, nullptr);  // under the mutex
   std::exception_ptr failure;
   const auto fail = [&](std::exception_ptr what) {
     {
@@ -52,42 +69,69 @@ void in_parallel_in_order(WorkerPool* pool, std::size_t count, Produce&& produce
       if (!failure) failure = what;
       next = count;
     }
-    produced.notify_all();
+    changed.notify_all();
   };
-  const auto produce_one = [&](std::size_t t) {
-    produce(t);
-    {
-      const std::lock_guard lock(mutex);
-      ready[t] = 1;
+  // The buffers are made on the calling thread, outside the lock.
+  const auto join = [&](std::size_t buffer_count) -> Participant& {
+    std::list<Participant> made(1);
+    Participant& participant = made.front();
+    participant.free.reserve(buffer_count);
+    for (std::size_t b = 0; b < buffer_count; ++b) {
+      participant.buffers.push_back(Held{make_buffer(), &participant});
+      participant.free.push_back(&participant.buffers.back());
     }
-    produced.notify_all();
+    const std::lock_guard lock(mutex);
+    participants.splice(participants.end(), made);
+    return participant;
+  };
+  // The next t into a free buffer of the participant's; the lock is held
+  // before and after.
+  const auto produce_next = [&](std::unique_lock<std::mutex>& lock, Participant& participant) {
+    Held* held = participant.free.back();
+    participant.free.pop_back();
+    const std::size_t t = next++;
+    lock.unlock();
+    produce(t, held->buffer);
+    lock.lock();
+    ready[t] = held;
+    changed.notify_all();
   };
   const std::function<void()> helper = [&] {
+    Participant* participant = nullptr;
     try {
-      for (std::size_t t = next++; t < count; t = next++) produce_one(t);
+      participant = &join(2);
+    } catch (const std::bad_alloc&) {
+      return;
+    }
+    try {
+      std::unique_lock lock(mutex);
+      for (;;) {
+        changed.wait(lock, [&] { return next >= count || !participant->free.empty(); });
+        if (next >= count) return;
+        produce_next(lock, *participant);
+      }
     } catch (...) {
       fail(std::current_exception());
     }
   };
-  // False once a failure stops the loop.
-  const auto wait_for = [&](std::size_t c) {
-    for (;;) {
-      {
-        const std::lock_guard lock(mutex);
-        if (failure) return false;
-        if (ready[c]) return true;
-      }
-      if (const std::size_t t = next++; t < count) {
-        produce_one(t);
-        continue;
-      }
-      std::unique_lock lock(mutex);
-      produced.wait(lock, [&] { return ready[c] || failure; });
-    }
-  };
   const std::function<void()> here = [&] {
     try {
-      for (std::size_t c = 0; c < count && wait_for(c); ++c) consume(c);
+      Participant& own = join(1);
+      std::unique_lock lock(mutex);
+      for (std::size_t c = 0; c < count && !failure;) {
+        if (Held* held = ready[c]) {
+          lock.unlock();
+          consume(c, held->buffer);
+          lock.lock();
+          held->owner->free.push_back(held);  // within the capacity reserved
+          changed.notify_all();
+          ++c;
+        } else if (next < count && !own.free.empty()) {
+          produce_next(lock, own);
+        } else {
+          changed.wait(lock);
+        }
+      }
     } catch (...) {
       fail(std::current_exception());
     }

@@ -33,9 +33,15 @@ bool SlotNumberStream::next_window(std::size_t entries, WorkerPool* pool) {
       second_.push_back(two);
     }
   };
+  const auto length = static_cast<std::size_t>(StretchWalker<Entry>::length);
+  // Room for every entry the window can take (less than a stretch beyond
+  // `entries`), taken before the walk.
+  const auto left = static_cast<std::size_t>(walker_.slots_left());
+  const std::size_t most = entries < left - std::min(left, length) ? entries + length : left;
+  first_.reserve(most);
+  second_.reserve(most);
   while (!walker_.done() && first_.size() < entries) {
     const std::size_t missing = entries - first_.size();
-    const auto length = static_cast<std::size_t>(StretchWalker<Entry>::length);
     const auto stretches = static_cast<std::int64_t>(std::min<std::size_t>(missing / length + 1, StretchStarts::window_stretches));
     walker_.walk_window(pool, stretches, slot, take);
   }

@@ -15,9 +15,10 @@
 
 namespace kalp {
 
-// What the walk of one stretch gave: the values of its slots not dropped,
-// how many of them came before the end of block 1 and of block 2 where
-// those fall in the stretch, and the sequence before and after it.
+// What the walk of one stretch gave: the values of its slots not dropped
+// (room for a whole stretch is reserved before, so that a walk takes no
+// memory), how many of them came before the end of block 1 and of block 2
+// where those fall in the stretch, and the sequence before and after it.
 template <class Value>
 struct StretchValues {
   SamplingSequence start{SamplingMethod::haselgrove, 1, 0};
@@ -43,6 +44,7 @@ class StretchWalker {
 
   const SlotPlan& plan() const { return plan_; }
   bool done() const { return next_ >= stretch_count_; }
+  std::int64_t slots_left() const { return std::max<std::int64_t>(plan_.slots - next_ * length, 0); }
 
   // Walks the next stretches, at most `most` of them and none beyond the
   // current window of stretch starts, on this thread and the pool's, and
@@ -55,12 +57,18 @@ class StretchWalker {
     const std::int64_t first = next_;
     const std::int64_t end =
         std::min({stretch_count_, (window + 1) * StretchStarts::window_stretches, first + std::max<std::int64_t>(most, 1)});
-    stretches_.resize(static_cast<std::size_t>(end - first));
     in_parallel_in_order(
-        pool, stretches_.size(),
-        [&](std::size_t t) { walk(stretches_[t], first + static_cast<std::int64_t>(t), starts_.start(first + static_cast<std::int64_t>(t)), slot); },
-        [&](std::size_t t) {
-          StretchValues<Value>& stretch = stretches_[t];
+        pool, static_cast<std::size_t>(end - first),
+        [] {
+          StretchValues<Value> stretch;
+          stretch.values.reserve(static_cast<std::size_t>(length));
+          return stretch;
+        },
+        [&](std::size_t t, StretchValues<Value>& stretch) {
+          const std::int64_t s = first + static_cast<std::int64_t>(t);
+          walk(stretch, s, starts_.start(s), slot);
+        },
+        [&](std::size_t t, StretchValues<Value>& stretch) {
           // A slot before passed a number over or was dropped early: walk
           // again from where it left the sequence.
           if (!(stretch.start == walked_)) walk(stretch, first + static_cast<std::int64_t>(t), walked_, slot);
@@ -91,7 +99,6 @@ class StretchWalker {
   SamplingSequence walked_;  // where the stretches taken so far left the sequence
   std::int64_t stretch_count_;
   std::int64_t next_ = 0;
-  std::vector<StretchValues<Value>> stretches_;
 };
 
 // The average of slot() over the slots of one integral, its values taken

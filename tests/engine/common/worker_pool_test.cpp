@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <new>
 #include <stdexcept>
 #include <vector>
@@ -19,14 +20,17 @@ TEST(InParallelInOrder, ConsumesEveryTaskInOrderOnTheCallingThread) {
     std::vector<std::vector<std::size_t>> nested(produced.size());
     const std::thread::id caller = std::this_thread::get_id();
     in_parallel_in_order(
-        &pool, produced.size(),
-        [&](std::size_t t) {
+        &pool, produced.size(), [] { return std::size_t{0}; },
+        [&](std::size_t t, std::size_t& buffer) {
           ++produced[t];
+          buffer = t;
           if (t % 50 == 0)
-            in_parallel_in_order(&pool, 3, [](std::size_t) {}, [&](std::size_t k) { nested[t].push_back(k); });
+            in_parallel_in_order(&pool, 3, [] { return 0; }, [](std::size_t, int&) {},
+                                 [&](std::size_t k, int&) { nested[t].push_back(k); });
         },
-        [&](std::size_t t) {
+        [&](std::size_t t, std::size_t& buffer) {
           EXPECT_EQ(produced[t], 1) << "task " << t;
+          EXPECT_EQ(buffer, t) << "the buffer task " << t << " was produced in";
           EXPECT_EQ(std::this_thread::get_id(), caller);
           consumed.push_back(t);
         });
@@ -38,27 +42,64 @@ TEST(InParallelInOrder, ConsumesEveryTaskInOrderOnTheCallingThread) {
   }
 }
 
+// The tasks waiting to be consumed never outnumber the buffers the threads
+// made (one for the calling thread, two for each helper), however many
+// tasks there are; helpers that cannot make their buffers leave every task
+// to the calling thread, and nothing fails.
+TEST(InParallelInOrder, HoldsNoMoreTasksThanTheThreadsBuffers) {
+  for (const bool helpers_get_memory : {true, false})
+    for (const int threads : {1, 3, 8}) {
+      WorkerPool pool(threads);
+      const std::thread::id caller = std::this_thread::get_id();
+      std::atomic<int> buffers{0}, waiting{0}, most_waiting{0};
+      std::atomic<std::size_t> produced_elsewhere{0};
+      std::size_t consumed = 0;
+      in_parallel_in_order(
+          &pool, 5000,
+          [&] {
+            if (!helpers_get_memory && std::this_thread::get_id() != caller) throw std::bad_alloc();
+            return ++buffers;
+          },
+          [&](std::size_t, int&) {
+            if (std::this_thread::get_id() != caller) ++produced_elsewhere;
+            const int now = ++waiting;
+            for (int most = most_waiting; now > most && !most_waiting.compare_exchange_weak(most, now);) {
+            }
+          },
+          [&](std::size_t t, int&) {
+            --waiting;
+            EXPECT_EQ(t, consumed++);
+          });
+      EXPECT_EQ(consumed, 5000u);
+      EXPECT_LE(buffers, 1 + 2 * (threads - 1)) << threads << " threads";
+      EXPECT_LE(most_waiting, buffers) << threads << " threads";
+      if (!helpers_get_memory) {
+        EXPECT_EQ(produced_elsewhere, 0u) << threads << " threads";
+      }
+    }
+}
+
 // A failure of a task on any thread, or of a consumer, ends the loop with
 // that failure; the pool serves the next loop as before.
 TEST(InParallelInOrder, RethrowsTheFirstFailureAndTheNextLoopRuns) {
   for (const int threads : {1, 4}) {
     WorkerPool pool(threads);
     EXPECT_THROW(in_parallel_in_order(
-                     &pool, 1000,
-                     [](std::size_t t) {
+                     &pool, 1000, [] { return 0; },
+                     [](std::size_t t, int&) {
                        if (t == 7) throw std::bad_alloc();
                      },
-                     [](std::size_t) {}),
+                     [](std::size_t, int&) {}),
                  std::bad_alloc)
         << threads << " threads";
     EXPECT_THROW(in_parallel_in_order(
-                     &pool, 100, [](std::size_t) {},
-                     [](std::size_t t) {
+                     &pool, 100, [] { return 0; }, [](std::size_t, int&) {},
+                     [](std::size_t t, int&) {
                        if (t == 30) throw std::runtime_error("consumer");
                      }),
                  std::runtime_error);
     std::size_t consumed = 0;
-    in_parallel_in_order(&pool, 100, [](std::size_t) {}, [&](std::size_t) { ++consumed; });
+    in_parallel_in_order(&pool, 100, [] { return 0; }, [](std::size_t, int&) {}, [&](std::size_t, int&) { ++consumed; });
     EXPECT_EQ(consumed, 100u) << threads << " threads";
   }
 }
