@@ -5,78 +5,91 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <new>
 #include <utility>
-#include <vector>
 
 namespace kalp {
-namespace {
 
-// Enough for the deepest integrand; a guard page below it.
-constexpr std::size_t helper_stack_bytes = std::size_t{512} << 10;
-
-// What a loop's helpers share with it. A helper that wakes after the loop
-// has closed leaves without touching the work.
-struct LoopState {
-  std::mutex mutex;
-  const std::function<void()>* helper = nullptr;
-  bool closed = false;
-  std::exception_ptr failure;
-};
-
-void* help(void* argument) {
-  auto& state = *static_cast<LoopState*>(argument);
-  {
-    const std::lock_guard lock(state.mutex);
-    if (state.closed) return nullptr;
-  }
-  try {
-    (*state.helper)();
-  } catch (...) {
-    const std::lock_guard lock(state.mutex);
-    if (!state.failure) state.failure = std::current_exception();
-  }
-  return nullptr;
-}
-
-// A helper thread on a stack the pool maps itself and unmaps once the
-// thread is joined: the C library keeps the stacks it makes after their
-// threads end, and a loop's threads would then hold address space that
-// later work, run serially, needs.
-class HelperThread {
+// A thread on a stack of its own mapping, unmapped once the thread is
+// joined.
+class WorkerPool::HelperThread {
  public:
-  // False where the system gives no stack or thread: no failure, the
-  // loop's other threads take the work.
-  bool start(LoopState& state) {
-    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    void* stack = ::mmap(nullptr, helper_stack_bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
-    if (stack == MAP_FAILED) return false;
-    stack_ = stack;
-    ::mprotect(stack_, page, PROT_NONE);
-    pthread_attr_t attributes;
-    if (::pthread_attr_init(&attributes) != 0) return false;
-    const bool started = ::pthread_attr_setstack(&attributes, stack_, helper_stack_bytes) == 0 &&
-                         ::pthread_create(&thread_, &attributes, help, &state) == 0;
-    ::pthread_attr_destroy(&attributes);
-    started_ = started;
-    return started;
-  }
   HelperThread() = default;
   HelperThread(HelperThread&& other) noexcept
       : thread_(other.thread_), stack_(std::exchange(other.stack_, nullptr)), started_(std::exchange(other.started_, false)) {}
   HelperThread& operator=(HelperThread&&) = delete;
   ~HelperThread() {
     if (started_) ::pthread_join(thread_, nullptr);
-    if (stack_) ::munmap(stack_, helper_stack_bytes);
+    if (stack_) ::munmap(stack_, stack_bytes);
+  }
+
+  // False where the system gives no stack or thread: no failure, the
+  // loops' other threads take the work.
+  bool start(WorkerPool& pool) {
+    stack_ = ::mmap(nullptr, stack_bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (stack_ == MAP_FAILED) {
+      stack_ = nullptr;
+      return false;
+    }
+    ::mprotect(stack_, static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)), PROT_NONE);  // a guard page
+    pthread_attr_t attributes;
+    if (::pthread_attr_init(&attributes) != 0) return false;
+    started_ = ::pthread_attr_setstack(&attributes, stack_, stack_bytes) == 0 &&
+               ::pthread_create(&thread_, &attributes, serve, &pool) == 0;
+    ::pthread_attr_destroy(&attributes);
+    return started_;
   }
 
  private:
+  static constexpr std::size_t stack_bytes = std::size_t{512} << 10;  // enough for the deepest integrand
+
+  static void* serve(void* pool) {
+    static_cast<WorkerPool*>(pool)->serve();
+    return nullptr;
+  }
+
   pthread_t thread_{};
   void* stack_ = nullptr;
   bool started_ = false;
 };
 
-}  // namespace
+WorkerPool::WorkerPool(int threads) : threads_(threads) {}
+
+WorkerPool::~WorkerPool() { end_threads(); }
+
+void WorkerPool::serve() {
+  std::uint64_t last = 0;
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return ending_ || (loop_ && loop_number_ != last && places_ > 0); });
+    if (ending_) return;
+    last = loop_number_;
+    --places_;
+    ++inside_;
+    const std::function<void()>& helper = *loop_;
+    lock.unlock();
+    std::exception_ptr failure;
+    try {
+      helper();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    lock.lock();
+    if (failure && !failure_) failure_ = failure;
+    if (--inside_ == 0) left_.notify_all();
+  }
+}
+
+void WorkerPool::start_helpers(std::size_t count) {
+  try {
+    helpers_.reserve(count);
+    while (helpers_.size() < count)
+      if (!helpers_.emplace_back().start(*this)) {
+        helpers_.pop_back();
+        return;
+      }
+  } catch (const std::bad_alloc&) {
+  }
+}
 
 void WorkerPool::run(std::size_t helpers, const std::function<void()>& helper, const std::function<void()>& here) {
   std::unique_lock busy(busy_, std::try_to_lock);
@@ -85,27 +98,41 @@ void WorkerPool::run(std::size_t helpers, const std::function<void()>& helper, c
     here();
     return;
   }
-  LoopState state;
-  state.helper = &helper;
-  std::exception_ptr here_failure;
+  start_helpers(helpers);
   {
-    std::vector<HelperThread> threads;
-    try {
-      threads.reserve(helpers);
-      for (std::size_t h = 0; h < helpers; ++h)
-        if (!threads.emplace_back().start(state)) break;
-    } catch (const std::bad_alloc&) {
-    }
-    try {
-      here();
-    } catch (...) {
-      here_failure = std::current_exception();
-    }
-    const std::lock_guard lock(state.mutex);
-    state.closed = true;
-  }  // joins the helpers and gives their stacks back
+    const std::lock_guard lock(mutex_);
+    loop_ = &helper;
+    ++loop_number_;
+    places_ = helpers;
+    failure_ = nullptr;
+  }
+  wake_.notify_all();
+  std::exception_ptr here_failure;
+  try {
+    here();
+  } catch (...) {
+    here_failure = std::current_exception();
+  }
+  std::exception_ptr helper_failure;
+  {
+    std::unique_lock lock(mutex_);
+    loop_ = nullptr;
+    left_.wait(lock, [&] { return inside_ == 0; });
+    helper_failure = std::exchange(failure_, nullptr);
+  }
   if (here_failure) std::rethrow_exception(here_failure);
-  if (state.failure) std::rethrow_exception(state.failure);
+  if (helper_failure) std::rethrow_exception(helper_failure);
+}
+
+void WorkerPool::end_threads() {
+  {
+    const std::lock_guard lock(mutex_);
+    ending_ = true;
+  }
+  wake_.notify_all();
+  helpers_.clear();  // joins them
+  const std::lock_guard lock(mutex_);
+  ending_ = false;
 }
 
 }  // namespace kalp

@@ -1,9 +1,12 @@
 #pragma once
-// The threads of the engine's short parallel loops, started for each loop
-// and ending with it, so that no stack is held between loops (the
-// two-electron stage and a tight address space need that memory).
+// The helper threads of the engine's short parallel loops: started by the
+// first loop that wants them and kept, waiting, until the pool ends or
+// end_threads() lets them go, on stacks the pool maps itself and gives back
+// then (the C library keeps the stacks it makes after their threads end,
+// and later work, run serially, needs that address space).
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <list>
@@ -17,21 +20,39 @@ class WorkerPool {
  public:
   // threads - 1 helpers beside the thread that runs a loop (fewer where the
   // system starts fewer).
-  explicit WorkerPool(int threads) : threads_(threads) {}
+  explicit WorkerPool(int threads);
+  ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
   // here() on this thread and helper() on at most `helpers` helpers;
-  // returns once here() has ended and every helper has been joined; a
-  // helper that starts after here() has ended leaves at once. helper() must
-  // end when the work is shared out. The first failure of a helper() is
+  // returns once here() and every helper() begun have ended; a helper that
+  // wakes after here() has ended leaves the loop alone. helper() must end
+  // when the work is shared out. The first failure of a helper() is
   // rethrown here after one of here(). While another run goes on (from
   // another thread, or from inside a helper), here() runs alone.
   void run(std::size_t helpers, const std::function<void()>& helper, const std::function<void()>& here);
+  // Joins the helpers and gives their stacks back; the next run starts
+  // them again. Not during a run.
+  void end_threads();
 
  private:
+  class HelperThread;
+
+  void start_helpers(std::size_t count);
+  void serve();
+
   int threads_;
   std::mutex busy_;  // held by the run in progress
+  std::mutex mutex_;
+  std::condition_variable wake_, left_;
+  const std::function<void()>* loop_ = nullptr;  // the open loop's helper(), under mutex_
+  std::uint64_t loop_number_ = 0;
+  std::size_t places_ = 0;  // helpers the open loop still takes
+  std::size_t inside_ = 0;  // helpers in the open loop's helper()
+  bool ending_ = false;
+  std::exception_ptr failure_;
+  std::vector<HelperThread> helpers_;
 };
 
 // produce(t, buffer) for t = 0 .. count - 1 on this thread and the pool's

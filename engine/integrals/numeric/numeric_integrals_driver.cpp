@@ -87,6 +87,8 @@ class NumericMethod {
   }
 
   void two_electron_phase(IntegralProgress& progress, const CheckpointWriter& checkpoint) {
+    // The stage has threads of its own, and its tables want the memory.
+    workers_.end_threads();
     two_electron_integrals_numeric(integration_, progress, checkpoint, console_, engine_thread_count());
   }
 

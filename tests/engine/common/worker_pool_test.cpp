@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <mutex>
 #include <new>
+#include <set>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace kalp {
@@ -77,6 +81,27 @@ TEST(InParallelInOrder, HoldsNoMoreTasksThanTheThreadsBuffers) {
         EXPECT_EQ(produced_elsewhere, 0u) << threads << " threads";
       }
     }
+}
+
+// Helpers let go between loops start again for the next; a loop that wants
+// fewer helpers than the pool has runs with that many.
+TEST(WorkerPool, RunsAgainAfterItsThreadsEnd) {
+  WorkerPool pool(4);
+  for (const std::size_t helpers : {3u, 1u, 3u}) {
+    std::mutex mutex;
+    std::set<std::thread::id> ran;
+    const auto note = [&] {
+      const std::lock_guard lock(mutex);
+      ran.insert(std::this_thread::get_id());
+    };
+    pool.run(helpers, note, note);
+    EXPECT_LE(ran.size(), helpers + 1);
+    EXPECT_TRUE(ran.count(std::this_thread::get_id()));
+    pool.end_threads();
+  }
+  std::size_t consumed = 0;
+  in_parallel_in_order(&pool, 300, [] { return 0; }, [](std::size_t, int&) {}, [&](std::size_t, int&) { ++consumed; });
+  EXPECT_EQ(consumed, 300u);
 }
 
 // A failure of a task on any thread, or of a consumer, ends the loop with
