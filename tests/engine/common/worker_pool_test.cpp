@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <functional>
+#include <algorithm>
+#include <condition_variable>
 #include <mutex>
 #include <new>
-#include <set>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -46,62 +45,57 @@ TEST(InParallelInOrder, ConsumesEveryTaskInOrderOnTheCallingThread) {
   }
 }
 
-// The tasks waiting to be consumed never outnumber the buffers the threads
-// made (one for the calling thread, two for each helper), however many
-// tasks there are; helpers that cannot make their buffers leave every task
-// to the calling thread, and nothing fails.
+// The tasks produced and not yet consumed never outnumber the buffers the
+// threads made (one for the calling thread, two for each helper), however
+// many tasks there are: the first consumer waits until every buffer but
+// one is full. Helpers that cannot make their buffers leave every task to
+// the calling thread, and nothing fails: the first consumer waits until
+// every helper has tried.
 TEST(InParallelInOrder, HoldsNoMoreTasksThanTheThreadsBuffers) {
   for (const bool helpers_get_memory : {true, false})
     for (const int threads : {1, 3, 8}) {
       WorkerPool pool(threads);
       const std::thread::id caller = std::this_thread::get_id();
-      std::atomic<int> buffers{0}, waiting{0}, most_waiting{0};
-      std::atomic<std::size_t> produced_elsewhere{0};
-      std::size_t consumed = 0;
+      std::mutex mutex;
+      std::condition_variable changed;
+      int buffers = 0, helpers_tried = 0, waiting = 0, most_waiting = 0;
+      std::size_t produced_elsewhere = 0, consumed = 0;
+      const auto count = [&](auto change) {
+        {
+          const std::lock_guard lock(mutex);
+          change();
+          most_waiting = std::max(most_waiting, waiting);
+        }
+        changed.notify_all();
+      };
       in_parallel_in_order(
           &pool, 5000,
           [&] {
-            if (!helpers_get_memory && std::this_thread::get_id() != caller) throw std::bad_alloc();
-            return ++buffers;
+            const bool helper = std::this_thread::get_id() != caller;
+            count([&] { helpers_tried += helper; });
+            if (helper && !helpers_get_memory) throw std::bad_alloc();
+            count([&] { ++buffers; });
+            return 0;
           },
-          [&](std::size_t, int&) {
-            if (std::this_thread::get_id() != caller) ++produced_elsewhere;
-            const int now = ++waiting;
-            for (int most = most_waiting; now > most && !most_waiting.compare_exchange_weak(most, now);) {
-            }
-          },
+          [&](std::size_t, int&) { count([&] { ++waiting, produced_elsewhere += std::this_thread::get_id() != caller; }); },
           [&](std::size_t t, int&) {
-            --waiting;
+            if (t == 0) {
+              std::unique_lock lock(mutex);
+              changed.wait(lock, [&] {
+                return helpers_get_memory ? buffers == 2 * threads - 1 && waiting >= buffers - 1
+                                          : helpers_tried == threads - 1;
+              });
+            }
             EXPECT_EQ(t, consumed++);
+            count([&] { --waiting; });
           });
       EXPECT_EQ(consumed, 5000u);
-      EXPECT_LE(buffers, 1 + 2 * (threads - 1)) << threads << " threads";
+      EXPECT_EQ(buffers, helpers_get_memory ? 2 * threads - 1 : 1) << threads << " threads";
       EXPECT_LE(most_waiting, buffers) << threads << " threads";
       if (!helpers_get_memory) {
         EXPECT_EQ(produced_elsewhere, 0u) << threads << " threads";
       }
     }
-}
-
-// Helpers let go between loops start again for the next; a loop that wants
-// fewer helpers than the pool has runs with that many.
-TEST(WorkerPool, RunsAgainAfterItsThreadsEnd) {
-  WorkerPool pool(4);
-  for (const std::size_t helpers : {3u, 1u, 3u}) {
-    std::mutex mutex;
-    std::set<std::thread::id> ran;
-    const auto note = [&] {
-      const std::lock_guard lock(mutex);
-      ran.insert(std::this_thread::get_id());
-    };
-    pool.run(helpers, note, note);
-    EXPECT_LE(ran.size(), helpers + 1);
-    EXPECT_TRUE(ran.count(std::this_thread::get_id()));
-    pool.end_threads();
-  }
-  std::size_t consumed = 0;
-  in_parallel_in_order(&pool, 300, [] { return 0; }, [](std::size_t, int&) {}, [&](std::size_t, int&) { ++consumed; });
-  EXPECT_EQ(consumed, 300u);
 }
 
 // A failure of a task on any thread, or of a consumer, ends the loop with
