@@ -1,10 +1,12 @@
 // Thread scaling of the numerical methods: the whole integral phase
 // (normalisation, one-electron stage, two-electron stage) of helium in 4
 // exponential functions at 200,000 points and of a 10-function atom (s, p
-// and d functions) at 50,000 points, every method, on 1, 2 and 8 threads:
-// the wall time of each (the fastest of three runs), its ratio to one
-// thread, whether the integrals are the same bits as on one thread, and a
-// fingerprint of those bits, so that two builds can be compared.
+// and d functions) at 50,000 points, every method, on 1, 2, 4 and 8
+// threads: the wall time of each (the fastest of three rounds, each round
+// running every thread count in turn, so that the counts meet the same
+// load), its ratio to one thread, whether the integrals are the same bits
+// as on one thread, a fingerprint of those bits, so that two builds can be
+// compared, and the load average before the method's rounds.
 //
 //   bench_numeric_threads_benchmark          both cases
 //   bench_numeric_threads_benchmark he4      helium alone
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -95,14 +98,6 @@ Run run_phase(const BenchCase& bench, const std::string& method, int threads) {
   return {kalp::wall_clock_seconds() - start, results(storage)};
 }
 
-// The fastest of three runs: other work on the machine only slows a run down.
-Run fastest(const BenchCase& bench, const std::string& method, int threads) {
-  Run best = run_phase(bench, method, threads);
-  for (int k = 1; k < 3; ++k)
-    if (Run run = run_phase(bench, method, threads); run.wall < best.wall) best = std::move(run);
-  return best;
-}
-
 bool same_bits(const std::vector<double>& a, const std::vector<double>& b) {
   return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
@@ -115,18 +110,39 @@ unsigned long long fingerprint(const std::vector<double>& values) {
   return hash;
 }
 
+std::string load_average() {
+  char text[64] = "?";
+  if (std::FILE* file = std::fopen("/proc/loadavg", "r")) {
+    if (!std::fgets(text, sizeof text, file)) text[0] = '\0';
+    std::fclose(file);
+  }
+  std::string load(text);
+  for (int fields = 0, k = 0; k < static_cast<int>(load.size()); ++k)
+    if (load[k] == ' ' && ++fields == 3) return load.substr(0, k);
+  return load;
+}
+
 void scaling_table(const BenchCase& bench) {
+  constexpr int thread_counts[] = {1, 2, 4, 8};
   std::printf("%s: %zu functions, %lld points\n", bench.name, bench.functions.size(),
               static_cast<long long>(bench.points));
-  std::printf("method  1 thread   2 threads  8 threads  2/1    8/1    same bits  fingerprint\n");
+  std::printf("method  1 thread   2 threads  4 threads  8 threads  2/1    4/1    8/1    same bits  fingerprint       load before\n");
   for (const std::string method : {"HAS", "HAL", "HAM", "RND"}) {
-    const Run one = fastest(bench, method, 1);
-    const Run two = fastest(bench, method, 2);
-    const Run eight = fastest(bench, method, 8);
-    std::printf("%s     %7.3f s  %7.3f s  %7.3f s  %5.3f  %5.3f  %-9s  %016llx\n", method.c_str(), one.wall, two.wall,
-                eight.wall, two.wall / one.wall, eight.wall / one.wall,
-                same_bits(one.results, two.results) && same_bits(one.results, eight.results) ? "yes" : "NO",
-                fingerprint(one.results));
+    const std::string load = load_average();
+    std::vector<Run> fastest(std::size(thread_counts));
+    std::vector<double> first_results;  // of the first run, on one thread
+    bool same = true;
+    for (int round = 0; round < 3; ++round)
+      for (std::size_t c = 0; c < std::size(thread_counts); ++c) {
+        Run run = run_phase(bench, method, thread_counts[c]);
+        if (first_results.empty()) first_results = run.results;
+        same = same && same_bits(run.results, first_results);
+        if (round == 0 || run.wall < fastest[c].wall) fastest[c] = std::move(run);
+      }
+    const double one = fastest[0].wall;
+    std::printf("%s     %7.3f s  %7.3f s  %7.3f s  %7.3f s  %5.3f  %5.3f  %5.3f  %-9s  %016llx  %s\n", method.c_str(), one,
+                fastest[1].wall, fastest[2].wall, fastest[3].wall, fastest[1].wall / one, fastest[2].wall / one,
+                fastest[3].wall / one, same ? "yes" : "NO", fingerprint(first_results), load.c_str());
     std::fflush(stdout);
   }
   std::printf("\n");

@@ -6,11 +6,11 @@
 # bench/numeric_threads_benchmark.cpp, so that both time the same cases.
 #
 # Usage: bench/numeric_threads_benchmark.sh [he4|atom10] [baseline-commit]
-#   (both cases when none is given; baseline 07e5b42; BASELINE=none: this tree alone)
+#   (both cases when none is given; baseline 264c82a, whose walks are serial; BASELINE=none: this tree alone)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case_name=${1:-}
-baseline=${2:-${BASELINE:-07e5b42}}
+baseline=${2:-${BASELINE:-264c82a}}
 build=${BUILD_DIR:-build}
 cmake --build "$build" --target bench_numeric_threads_benchmark -j "${JOBS:-3}" >/dev/null
 
