@@ -6,13 +6,19 @@
 // running every thread count in turn, so that the counts meet the same
 // load), its ratio to one thread, whether the integrals are the same bits
 // as on one thread, a fingerprint of those bits, so that two builds can be
-// compared, and the load average before the method's rounds.
+// compared, and the load average before the method's rounds. On a busy
+// machine the wall times say little: the CPU time of all threads on 8
+// threads against 1 ("cpu 8/1": the work the threads add) and the bound an
+// idle machine would give ("bound 8/1") are there for it.
 //
 //   bench_numeric_threads_benchmark          both cases
 //   bench_numeric_threads_benchmark he4      helium alone
 //   bench_numeric_threads_benchmark atom10   the 10-function atom alone
 //   bench_numeric_threads_benchmark CASE METHOD THREADS
 //                                            one run, for profiling
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -84,8 +90,17 @@ std::vector<double> results(const kalp::CaseStorage& storage) {
 
 struct Run {
   double wall = 0.0;
+  double cpu = 0.0;  // of every thread
+  double caller_cpu = 0.0;  // of the thread that runs the phase
   std::vector<double> results;
 };
+
+double cpu_seconds(int who) {
+  rusage usage{};
+  getrusage(who, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 Run run_phase(const BenchCase& bench, const std::string& method, int threads) {
   kalp::CaseStorage storage = case_storage(bench, method);
@@ -93,9 +108,11 @@ Run run_phase(const BenchCase& bench, const std::string& method, int threads) {
   NullSink console;
   setenv("KALP_THREADS", std::to_string(threads).c_str(), 1);
   const double start = kalp::wall_clock_seconds();
+  const double cpu = cpu_seconds(RUSAGE_SELF), caller_cpu = cpu_seconds(RUSAGE_THREAD);
   kalp::numeric_integrals_driver(storage, progress, [](const kalp::IntegralProgress&) {}, console,
                                  kalp::sampling_integrators(storage.integral_method));
-  return {kalp::wall_clock_seconds() - start, results(storage)};
+  return {kalp::wall_clock_seconds() - start, cpu_seconds(RUSAGE_SELF) - cpu, cpu_seconds(RUSAGE_THREAD) - caller_cpu,
+          results(storage)};
 }
 
 bool same_bits(const std::vector<double>& a, const std::vector<double>& b) {
@@ -126,7 +143,7 @@ void scaling_table(const BenchCase& bench) {
   constexpr int thread_counts[] = {1, 2, 4, 8};
   std::printf("%s: %zu functions, %lld points\n", bench.name, bench.functions.size(),
               static_cast<long long>(bench.points));
-  std::printf("method  1 thread   2 threads  4 threads  8 threads  2/1    4/1    8/1    same bits  fingerprint       load before\n");
+  std::printf("method  1 thread   2 threads  4 threads  8 threads  2/1    4/1    8/1    cpu 8/1  bound 8/1  same bits  fingerprint       load before\n");
   for (const std::string method : {"HAS", "HAL", "HAM", "RND"}) {
     const std::string load = load_average();
     std::vector<Run> fastest(std::size(thread_counts));
@@ -140,9 +157,14 @@ void scaling_table(const BenchCase& bench) {
         if (round == 0 || run.wall < fastest[c].wall) fastest[c] = std::move(run);
       }
     const double one = fastest[0].wall;
-    std::printf("%s     %7.3f s  %7.3f s  %7.3f s  %7.3f s  %5.3f  %5.3f  %5.3f  %-9s  %016llx  %s\n", method.c_str(), one,
-                fastest[1].wall, fastest[2].wall, fastest[3].wall, fastest[1].wall / one, fastest[2].wall / one,
-                fastest[3].wall / one, same ? "yes" : "NO", fingerprint(first_results), load.c_str());
+    const Run& eight = fastest[3];
+    // What 8 threads could reach on an idle machine: the phase lasts at
+    // least the calling thread's CPU time and an eighth of all threads'.
+    const double bound = std::max(eight.caller_cpu, eight.cpu / 8.0) / fastest[0].cpu;
+    std::printf("%s     %7.3f s  %7.3f s  %7.3f s  %7.3f s  %5.3f  %5.3f  %5.3f  %5.3f    %5.3f      %-9s  %016llx  %s\n",
+                method.c_str(), one, fastest[1].wall, fastest[2].wall, eight.wall, fastest[1].wall / one,
+                fastest[2].wall / one, eight.wall / one, eight.cpu / fastest[0].cpu, bound, same ? "yes" : "NO",
+                fingerprint(first_results), load.c_str());
     std::fflush(stdout);
   }
   std::printf("\n");

@@ -77,20 +77,23 @@ void in_parallel_in_order(WorkerPool* pool, std::size_t count, MakeBuffer&& make
   struct Participant {
     std::list<Held> buffers;  // whose addresses do not move
     std::vector<Held*> free;  // under the mutex
+    std::condition_variable freed;  // a helper waits here for a buffer
   };
+  // Each wait has a condition of its own, so that a stretch taken in or
+  // handed on wakes one thread, not all.
   std::mutex mutex;
-  std::condition_variable changed;
+  std::condition_variable awaited_ready;  // this thread waits here for t = awaited
   std::list<Participant> participants;  // under the mutex; they outlive the helpers
   std::size_t next = 0;  // the first t not yet taken, under the mutex
+  std::size_t awaited = 0;  // under the mutex
   std::vector<Held*> ready(count, nullptr);  // under the mutex
   std::exception_ptr failure;
   const auto fail = [&](std::exception_ptr what) {
-    {
-      const std::lock_guard lock(mutex);
-      if (!failure) failure = what;
-      next = count;
-    }
-    changed.notify_all();
+    const std::lock_guard lock(mutex);
+    if (!failure) failure = what;
+    next = count;
+    awaited_ready.notify_one();
+    for (Participant& participant : participants) participant.freed.notify_one();
   };
   // The buffers are made on the calling thread, outside the lock.
   const auto join = [&](std::size_t buffer_count) -> Participant& {
@@ -115,7 +118,7 @@ void in_parallel_in_order(WorkerPool* pool, std::size_t count, MakeBuffer&& make
     produce(t, held->buffer);
     lock.lock();
     ready[t] = held;
-    changed.notify_all();
+    if (t == awaited) awaited_ready.notify_one();
   };
   const std::function<void()> helper = [&] {
     Participant* participant = nullptr;
@@ -127,7 +130,7 @@ void in_parallel_in_order(WorkerPool* pool, std::size_t count, MakeBuffer&& make
     try {
       std::unique_lock lock(mutex);
       for (;;) {
-        changed.wait(lock, [&] { return next >= count || !participant->free.empty(); });
+        participant->freed.wait(lock, [&] { return next >= count || !participant->free.empty(); });
         if (next >= count) return;
         produce_next(lock, *participant);
       }
@@ -145,12 +148,13 @@ void in_parallel_in_order(WorkerPool* pool, std::size_t count, MakeBuffer&& make
           consume(c, held->buffer);
           lock.lock();
           held->owner->free.push_back(held);  // within the capacity reserved
-          changed.notify_all();
+          held->owner->freed.notify_one();
           ++c;
         } else if (next < count && !own.free.empty()) {
           produce_next(lock, own);
         } else {
-          changed.wait(lock);
+          awaited = c;
+          awaited_ready.wait(lock);
         }
       }
     } catch (...) {
