@@ -52,8 +52,18 @@ struct BenchCase {
 // Helium, the 1s exponents of a 4-term Slater basis; an atom of charge 4
 // in s, p (x, y, z) and d functions.
 const BenchCase he4{"he4", 200000, {{0, 1.4595, 0}, {0, 2.3926, 0}, {0, 4.2611, 0}, {0, 6.8924, 0}}};
-const BenchCase atom10{"atom10", 50000, {{0, 1.2, 0}, {0, 2.6, 0}, {0, 5.1, 0}, {1, 1.1, 1}, {1, 1.1, 2},
-                                         {1, 1.1, 3}, {1, 2.4, 1}, {1, 2.4, 3}, {2, 1.6, 4}, {2, 1.6, 6}}};
+const BenchCase atom10{"atom10",
+                       50000,
+                       {{0, 1.2, 0},
+                        {0, 2.6, 0},
+                        {0, 5.1, 0},
+                        {1, 1.1, 1},
+                        {1, 1.1, 2},
+                        {1, 1.1, 3},
+                        {1, 2.4, 1},
+                        {1, 2.4, 3},
+                        {2, 1.6, 4},
+                        {2, 1.6, 6}}};
 
 kalp::CaseStorage case_storage(const BenchCase& bench, const std::string& method) {
   kalp::CaseStorage storage;
@@ -90,7 +100,7 @@ std::vector<double> results(const kalp::CaseStorage& storage) {
 
 struct Run {
   double wall = 0.0;
-  double cpu = 0.0;  // of every thread
+  double cpu = 0.0;         // of every thread
   double caller_cpu = 0.0;  // of the thread that runs the phase
   std::vector<double> results;
 };
@@ -98,7 +108,9 @@ struct Run {
 double cpu_seconds(int who) {
   rusage usage{};
   getrusage(who, &usage);
-  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+  };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -109,8 +121,9 @@ Run run_phase(const BenchCase& bench, const std::string& method, int threads) {
   setenv("KALP_THREADS", std::to_string(threads).c_str(), 1);
   const double start = kalp::wall_clock_seconds();
   const double cpu = cpu_seconds(RUSAGE_SELF), caller_cpu = cpu_seconds(RUSAGE_THREAD);
-  kalp::numeric_integrals_driver(storage, progress, [](const kalp::IntegralProgress&) {}, console,
-                                 kalp::sampling_integrators(storage.integral_method));
+  kalp::numeric_integrals_driver(
+      storage, progress, [](const kalp::IntegralProgress&) {}, console,
+      kalp::sampling_integrators(storage.integral_method));
   return {kalp::wall_clock_seconds() - start, cpu_seconds(RUSAGE_SELF) - cpu, cpu_seconds(RUSAGE_THREAD) - caller_cpu,
           results(storage)};
 }
@@ -143,7 +156,9 @@ void scaling_table(const BenchCase& bench) {
   constexpr int thread_counts[] = {1, 2, 4, 8};
   std::printf("%s: %zu functions, %lld points\n", bench.name, bench.functions.size(),
               static_cast<long long>(bench.points));
-  std::printf("method  1 thread   2 threads  4 threads  8 threads  2/1    4/1    8/1    cpu 8/1  bound 8/1  same bits  fingerprint       load before\n");
+  std::printf(
+      "method  1 thread   2 threads  4 threads  8 threads  2/1    4/1    8/1    cpu 8/1  bound 8/1  same bits  "
+      "fingerprint       load before\n");
   for (const std::string method : {"HAS", "HAL", "HAM", "RND"}) {
     const std::string load = load_average();
     std::vector<Run> fastest(std::size(thread_counts));
@@ -161,10 +176,11 @@ void scaling_table(const BenchCase& bench) {
     // What 8 threads could reach on an idle machine: the phase lasts at
     // least the calling thread's CPU time and an eighth of all threads'.
     const double bound = std::max(eight.caller_cpu, eight.cpu / 8.0) / fastest[0].cpu;
-    std::printf("%s     %7.3f s  %7.3f s  %7.3f s  %7.3f s  %5.3f  %5.3f  %5.3f  %5.3f    %5.3f      %-9s  %016llx  %s\n",
-                method.c_str(), one, fastest[1].wall, fastest[2].wall, eight.wall, fastest[1].wall / one,
-                fastest[2].wall / one, eight.wall / one, eight.cpu / fastest[0].cpu, bound, same ? "yes" : "NO",
-                fingerprint(first_results), load.c_str());
+    std::printf(
+        "%s     %7.3f s  %7.3f s  %7.3f s  %7.3f s  %5.3f  %5.3f  %5.3f  %5.3f    %5.3f      %-9s  %016llx  %s\n",
+        method.c_str(), one, fastest[1].wall, fastest[2].wall, eight.wall, fastest[1].wall / one, fastest[2].wall / one,
+        eight.wall / one, eight.cpu / fastest[0].cpu, bound, same ? "yes" : "NO", fingerprint(first_results),
+        load.c_str());
     std::fflush(stdout);
   }
   std::printf("\n");

@@ -8,6 +8,19 @@
 #include <utility>
 
 namespace kalp {
+namespace {
+
+// What f() throws, if anything.
+std::exception_ptr failure_of(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (...) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 // A thread on a stack of its own mapping, unmapped once the thread is
 // joined.
@@ -15,7 +28,8 @@ class WorkerPool::HelperThread {
  public:
   HelperThread() = default;
   HelperThread(HelperThread&& other) noexcept
-      : thread_(other.thread_), stack_(std::exchange(other.stack_, nullptr)), started_(std::exchange(other.started_, false)) {}
+      : thread_(other.thread_), stack_(std::exchange(other.stack_, nullptr)),
+        started_(std::exchange(other.started_, false)) {}
   HelperThread& operator=(HelperThread&&) = delete;
   ~HelperThread() {
     if (started_) ::pthread_join(thread_, nullptr);
@@ -67,12 +81,7 @@ void WorkerPool::serve() {
     ++inside_;
     const std::function<void()>& helper = *loop_;
     lock.unlock();
-    std::exception_ptr failure;
-    try {
-      helper();
-    } catch (...) {
-      failure = std::current_exception();
-    }
+    const std::exception_ptr failure = failure_of(helper);
     lock.lock();
     if (failure && !failure_) failure_ = failure;
     if (--inside_ == 0) left_.notify_all();
@@ -107,12 +116,7 @@ void WorkerPool::run(std::size_t helpers, const std::function<void()>& helper, c
     failure_ = nullptr;
   }
   wake_.notify_all();
-  std::exception_ptr here_failure;
-  try {
-    here();
-  } catch (...) {
-    here_failure = std::current_exception();
-  }
+  const std::exception_ptr here_failure = failure_of(here);
   std::exception_ptr helper_failure;
   {
     std::unique_lock lock(mutex_);

@@ -75,17 +75,17 @@ void in_parallel_in_order(WorkerPool* pool, std::size_t count, MakeBuffer&& make
     Participant* owner;
   };
   struct Participant {
-    std::list<Held> buffers;  // whose addresses do not move
-    std::vector<Held*> free;  // under the mutex
+    std::list<Held> buffers;        // whose addresses do not move
+    std::vector<Held*> free;        // under the mutex
     std::condition_variable freed;  // a helper waits here for a buffer
   };
   // Each wait has a condition of its own, so that a stretch taken in or
   // handed on wakes one thread, not all.
   std::mutex mutex;
-  std::condition_variable awaited_ready;  // this thread waits here for t = awaited
-  std::list<Participant> participants;  // under the mutex; they outlive the helpers
-  std::size_t next = 0;  // the first t not yet taken, under the mutex
-  std::size_t awaited = 0;  // under the mutex
+  std::condition_variable awaited_ready;     // this thread waits here for t = awaited
+  std::list<Participant> participants;       // under the mutex; they outlive the helpers
+  std::size_t next = 0;                      // the first t not yet taken, under the mutex
+  std::size_t awaited = 0;                   // under the mutex
   std::vector<Held*> ready(count, nullptr);  // under the mutex
   std::exception_ptr failure;
   const auto fail = [&](std::exception_ptr what) {

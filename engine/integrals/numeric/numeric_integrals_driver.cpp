@@ -49,8 +49,8 @@ class NumericMethod {
 
   NumericMethod(CaseStorage& storage, LineSink& console, const NumericIntegrators& integrators)
       : console_(console),
-        basis_(storage, compile_expressions(storage)),
-        integration_{storage, basis_, context_, integrators, nullptr, nullptr, &workers_} {
+        basis_(storage, compile_expressions(storage)), integration_{storage, basis_,  context_, integrators,
+                                                                    nullptr, nullptr, &workers_} {
     set_cutoff_coefficients(storage);
   }
 

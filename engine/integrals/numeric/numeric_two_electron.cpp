@@ -308,7 +308,8 @@ class Workers {
   // The tables' numbers, on threads that end with the drawing, before the
   // workers start: their stacks are not held beside the tables' memory.
   void draw_numbers(int count) {
-    if (PairPointTables* tables = tables_.point_tables()) attempt([&] {
+    if (PairPointTables* tables = tables_.point_tables())
+      attempt([&] {
         WorkerPool pool(count);
         tables->draw_numbers(&pool);
       });

@@ -42,7 +42,8 @@ bool SlotNumberStream::next_window(std::size_t entries, WorkerPool* pool) {
   second_.reserve(most);
   while (!walker_.done() && first_.size() < entries) {
     const std::size_t missing = entries - first_.size();
-    const auto stretches = static_cast<std::int64_t>(std::min<std::size_t>(missing / length + 1, StretchStarts::window_stretches));
+    const auto stretches =
+        static_cast<std::int64_t>(std::min<std::size_t>(missing / length + 1, StretchStarts::window_stretches));
     walker_.walk_window(pool, stretches, slot, take);
   }
   return true;

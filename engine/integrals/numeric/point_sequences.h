@@ -50,8 +50,7 @@ class SubtractiveJump {
  private:
   friend class SubtractiveGenerator;
   using Coefficients = std::array<std::int64_t, 55>;
-  SubtractiveJump(const Coefficients& coefficients, std::int64_t draws)
-      : coefficients_(coefficients), draws_(draws) {}
+  SubtractiveJump(const Coefficients& coefficients, std::int64_t draws) : coefficients_(coefficients), draws_(draws) {}
 
   Coefficients coefficients_{};
   std::int64_t draws_ = 0;

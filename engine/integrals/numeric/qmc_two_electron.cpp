@@ -33,7 +33,8 @@ IntegralEstimate qmc_two_electron(SamplingMethod method, NumericIntegration& int
                                  const std::optional<SampledPoint> p2 = draw_electron(right, sequence, second_electron_dimensions);
                                  if (!p2) return std::nullopt;
                                  double d2 = 0.0;
-                                 for (std::size_t c = 0; c < 3; ++c) d2 += (p2->P[c] - p1->P[c]) * (p2->P[c] - p1->P[c]);
+                                 for (std::size_t c = 0; c < 3; ++c)
+                                   d2 += (p2->P[c] - p1->P[c]) * (p2->P[c] - p1->P[c]);
                                  if (d2 <= tiny_value) return std::nullopt;  // the electrons coincide
                                  return one_electron_integrand(integration, request.left, p1->s, p1->P, p1->density) *
                                         one_electron_integrand(integration, request.right, p2->s, p2->P, p2->density) /

@@ -48,7 +48,8 @@ SamplingSequence StretchStarts::start(std::int64_t stretch) const {
     case SamplingMethod::halton:
     case SamplingMethod::hammersley:
       // "HAM" dimension 0 is n / N, no Halton state.
-      for (std::size_t d = sequence.method_ == SamplingMethod::hammersley ? 1 : 0; d < static_cast<std::size_t>(dimensions_); ++d)
+      for (std::size_t d = sequence.method_ == SamplingMethod::hammersley ? 1 : 0;
+           d < static_cast<std::size_t>(dimensions_); ++d)
         sequence.halton_[d] = halton_state_after(sequence.halton_[d].base, slots);
       break;
     case SamplingMethod::random: {

@@ -32,7 +32,7 @@ class StretchStarts {
   SamplingSequence fresh_;
   int dimensions_;
   std::int64_t window_ = 0;
-  SamplingSequence window_start_;  // "RND": the stream at the window's first stretch
+  SamplingSequence window_start_;                        // "RND": the stream at the window's first stretch
   const std::vector<SubtractiveJump>* jumps_ = nullptr;  // "RND": by 0 .. window_stretches stretches
 };
 

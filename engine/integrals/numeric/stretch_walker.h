@@ -35,10 +35,8 @@ template <class Value>
 class StretchWalker {
  public:
   StretchWalker(SamplingMethod method, int seed, std::int64_t point_count, int dimensions)
-      : plan_(SlotPlan::of(method, point_count)),
-        starts_(method, seed, point_count, dimensions),
-        walked_(method, seed, point_count),
-        stretch_count_(plan_.slots > 0 ? (plan_.slots + length - 1) / length : 0) {}
+      : plan_(SlotPlan::of(method, point_count)), starts_(method, seed, point_count, dimensions),
+        walked_(method, seed, point_count), stretch_count_(plan_.slots > 0 ? (plan_.slots + length - 1) / length : 0) {}
 
   static constexpr std::int64_t length = StretchStarts::stretch_slots;
 
@@ -55,8 +53,8 @@ class StretchWalker {
     const std::int64_t window = next_ / StretchStarts::window_stretches;
     starts_.move_to_window(window);
     const std::int64_t first = next_;
-    const std::int64_t end =
-        std::min({stretch_count_, (window + 1) * StretchStarts::window_stretches, first + std::max<std::int64_t>(most, 1)});
+    const std::int64_t end = std::min(
+        {stretch_count_, (window + 1) * StretchStarts::window_stretches, first + std::max<std::int64_t>(most, 1)});
     in_parallel_in_order(
         pool, static_cast<std::size_t>(end - first),
         [] {

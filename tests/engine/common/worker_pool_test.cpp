@@ -28,8 +28,9 @@ TEST(InParallelInOrder, ConsumesEveryTaskInOrderOnTheCallingThread) {
           ++produced[t];
           buffer = t;
           if (t % 50 == 0)
-            in_parallel_in_order(&pool, 3, [] { return 0; }, [](std::size_t, int&) {},
-                                 [&](std::size_t k, int&) { nested[t].push_back(k); });
+            in_parallel_in_order(
+                &pool, 3, [] { return 0; }, [](std::size_t, int&) {},
+                [&](std::size_t k, int&) { nested[t].push_back(k); });
         },
         [&](std::size_t t, std::size_t& buffer) {
           EXPECT_EQ(produced[t], 1) << "task " << t;
@@ -77,7 +78,9 @@ TEST(InParallelInOrder, HoldsNoMoreTasksThanTheThreadsBuffers) {
             count([&] { ++buffers; });
             return 0;
           },
-          [&](std::size_t, int&) { count([&] { ++waiting, produced_elsewhere += std::this_thread::get_id() != caller; }); },
+          [&](std::size_t, int&) {
+            count([&] { ++waiting, produced_elsewhere += std::this_thread::get_id() != caller; });
+          },
           [&](std::size_t t, int&) {
             if (t == 0) {
               std::unique_lock lock(mutex);
@@ -118,7 +121,8 @@ TEST(InParallelInOrder, RethrowsTheFirstFailureAndTheNextLoopRuns) {
                      }),
                  std::runtime_error);
     std::size_t consumed = 0;
-    in_parallel_in_order(&pool, 100, [] { return 0; }, [](std::size_t, int&) {}, [&](std::size_t, int&) { ++consumed; });
+    in_parallel_in_order(
+        &pool, 100, [] { return 0; }, [](std::size_t, int&) {}, [&](std::size_t, int&) { ++consumed; });
     EXPECT_EQ(consumed, 100u) << threads << " threads";
   }
 }

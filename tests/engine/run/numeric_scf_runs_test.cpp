@@ -145,20 +145,23 @@ TEST(NumericScfRuns, ResultAndIntegralFilesAreTheSameBytesOnOneTwoAndEightThread
     h2.polygon_count = '3';
     for (NumericCase* c : {&he, &h2}) {
       c->points = 6000;
-      data += std::regex_replace(numeric_case_lines(*c), std::regex("num\\.int"), method + (c == &he ? "_he" : "_h2") + ".int");
+      data += std::regex_replace(numeric_case_lines(*c), std::regex("num\\.int"),
+                                 method + (c == &he ? "_he" : "_h2") + ".int");
     }
   }
   ScratchFolder one;
   ASSERT_EQ(run_on_threads(one, data, "1").status, 0);
   std::vector<std::filesystem::path> results;
-  for (const auto& entry : std::filesystem::directory_iterator(one.result(""))) results.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(one.result("")))
+    results.push_back(entry.path().filename());
   ASSERT_EQ(results.size(), 2u + 8u + 8u) << "summary, report, a file per case and an integral file per case";
   for (const char* threads : {"2", "8"}) {
     ScratchFolder more;
     const EngineRun run = run_on_threads(more, data, threads);
     ASSERT_EQ(run.status, 0) << run.console;
     for (const std::filesystem::path& name : results)
-      EXPECT_EQ(without_timing_lines(read_bytes(more.result(name.string()))), without_timing_lines(read_bytes(one.result(name.string()))))
+      EXPECT_EQ(without_timing_lines(read_bytes(more.result(name.string()))),
+                without_timing_lines(read_bytes(one.result(name.string()))))
           << name << " on " << threads << " threads";
   }
 }

@@ -48,16 +48,9 @@ TEST(Haselgrove, StaysExactForPointNumbersNearTenToTheThirteen) {
   }
 }
 
-// The radical inverse of k in base b, digit by digit: the plain twin of
-// the incremental step.
-HaltonState radical_inverse(std::int64_t base, std::int64_t k) {
-  HaltonState state{base, 0, 1};
-  for (; k > 0; k /= base) {
-    state.numerator = state.numerator * base + k % base;
-    state.denominator *= base;
-  }
-  return state;
-}
+// The radical inverse of k in base b, digit by digit (halton_state_after):
+// the plain twin of the incremental step.
+HaltonState radical_inverse(std::int64_t base, std::int64_t k) { return halton_state_after(base, k); }
 
 TEST(Halton, GivesTheVanDerCorputSequenceInEachBase) {
   struct Row {
