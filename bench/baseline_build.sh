@@ -7,7 +7,7 @@
 # program's path.
 #
 # Usage: bench/baseline_build.sh COMMIT FOLDER TARGET SOURCE [TIMED_BUILD]
-#   e.g. bench/baseline_build.sh 07e5b42 build/gaussian_ab bench_gaussian_benchmark bench/gaussian_benchmark.cpp build
+#   e.g. bench/baseline_build.sh 07e5b42 build/numeric_threads_ab bench_numeric_threads_benchmark bench/numeric_threads_benchmark.cpp build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 commit=$1 folder=$2 target=$3 source_file=$4 timed_build=${5:-${BUILD_DIR:-build}}

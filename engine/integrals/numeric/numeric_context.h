@@ -69,6 +69,7 @@ struct NumericIntegrators {
 };
 
 class PairSamplingCache;
+class WorkerPool;
 class TwoElectronAverages;
 
 struct NumericIntegration {
@@ -78,6 +79,7 @@ struct NumericIntegration {
   NumericIntegrators integrators;
   PairSamplingCache* pair_samplings = nullptr;  // set-ups shared by the integrals of a two-electron stage
   TwoElectronAverages* two_electron_averages = nullptr;  // and their sampled points
+  WorkerPool* workers = nullptr;  // the threads that share out the points of one integral, if any
 };
 
 }  // namespace kalp

@@ -5,6 +5,7 @@
 
 #include "engine/case/case_kinds.h"
 #include "engine/common/thread_count.h"
+#include "engine/common/worker_pool.h"
 #include "engine/integrals/integral_method_frame.h"
 #include "engine/integrals/numeric/integral_by_method.h"
 #include "engine/integrals/numeric/numeric_one_electron.h"
@@ -47,7 +48,9 @@ class NumericMethod {
   static constexpr ResumeRule resume_rule = numeric_resume_rule;
 
   NumericMethod(CaseStorage& storage, LineSink& console, const NumericIntegrators& integrators)
-      : console_(console), basis_(storage, compile_expressions(storage)), integration_{storage, basis_, context_, integrators} {
+      : console_(console),
+        basis_(storage, compile_expressions(storage)), integration_{storage, basis_,  context_, integrators,
+                                                                    nullptr, nullptr, &workers_} {
     set_cutoff_coefficients(storage);
   }
 
@@ -84,6 +87,8 @@ class NumericMethod {
   }
 
   void two_electron_phase(IntegralProgress& progress, const CheckpointWriter& checkpoint) {
+    // The stage has threads of its own, and its tables want the memory.
+    workers_.end_threads();
     two_electron_integrals_numeric(integration_, progress, checkpoint, console_, engine_thread_count());
   }
 
@@ -91,6 +96,7 @@ class NumericMethod {
 
  private:
   LineSink& console_;
+  WorkerPool workers_{engine_thread_count()};  // share out the points of one integral at a time
   const NumericBasis basis_;
   NumericContext context_;
   NumericIntegration integration_;

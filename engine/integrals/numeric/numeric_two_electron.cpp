@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/common/in_parallel.h"
+#include "engine/common/worker_pool.h"
 #include "engine/integrals/numeric/integral_by_method.h"
 #include "engine/integrals/numeric/pair_point_tables.h"
 #include "engine/integrals/numeric/qmc_two_electron.h"
@@ -230,11 +232,12 @@ class Workers {
         groups_(visit_groups(visits)),
         first_count_(integration.storage.point_count),  // "HAM" rounds after the first
         later_count_(rounded_point_count(integration.storage)) {
+    draw_numbers(count);
     start_threads(
         threads_, static_cast<std::size_t>(count),
-        [this](std::size_t t) {
+        [this](std::size_t) {
           Worker worker(*this);
-          make_tables(worker.own, t == 0);
+          make_tables(worker.own);
           while (run_next_group(worker)) {
           }
         },
@@ -245,7 +248,7 @@ class Workers {
   // The result of visit v, in the order of the visits.
   IntegralEstimate take(std::size_t v) {
     if (threads_.empty()) {
-      if (!alone_) make_tables(alone_.emplace(*this).own, true);
+      if (!alone_) make_tables(alone_.emplace(*this).own);
       while (!results_.ready(v) && run_next_group(*alone_)) {
       }
     }
@@ -293,20 +296,30 @@ class Workers {
     return true;
   }
 
-  // One thread draws the numbers while the others set up the tables'
-  // storage, then all fill the tables. What fails here is done again by the
-  // first integral that needs it, which reports the failure in its place.
-  void make_tables(const NumericIntegration& own, bool draws_numbers) {
+  // What fails while the tables are made is done again by the first
+  // integral that needs it, which reports the failure in its place.
+  static void attempt(const std::function<void()>& step) {
+    try {
+      step();
+    } catch (...) {
+    }
+  }
+
+  // The tables' numbers, on threads that end with the drawing, before the
+  // workers start: their stacks are not held beside the tables' memory.
+  void draw_numbers(int count) {
+    if (PairPointTables* tables = tables_.point_tables())
+      attempt([&] {
+        WorkerPool pool(count);
+        tables->draw_numbers(&pool);
+      });
+  }
+
+  // The workers set up the tables' storage, then fill the tables.
+  void make_tables(const NumericIntegration& own) {
     const std::vector<StageTables::Task>& tasks = tables_.tasks();
     if (tasks.empty()) return;
     PairPointTables& tables = *tables_.point_tables();
-    auto attempt = [](auto&& step) {
-      try {
-        step();
-      } catch (...) {
-      }
-    };
-    if (draws_numbers) attempt([&] { tables.draw_numbers(); });
     for (std::size_t t = next_storage_++; t < tasks.size() && !stopped_; t = next_storage_++)
       attempt([&] { tables.prepare_storage(tasks[t].pair, tasks[t].electron, tasks[t].point_count); });
     for (std::size_t t = next_task_++; t < tasks.size() && !stopped_; t = next_task_++)

@@ -11,27 +11,40 @@
 namespace kalp {
 
 SlotNumberStream::SlotNumberStream(SamplingMethod method, int seed, std::int64_t point_count, char polygon_count)
-    : plan_(SlotPlan::of(method, point_count)), polygon_count_(polygon_count), sequence_(method, seed, point_count) {}
+    : polygon_count_(polygon_count), walker_(method, seed, point_count, 6) {}
 
-bool SlotNumberStream::next_window(std::size_t entries) {
-  if (slot_ >= plan_.slots) return false;
+bool SlotNumberStream::next_window(std::size_t entries, WorkerPool* pool) {
+  if (walker_.done()) return false;
   window_begin_ += first_.size();
   first_.clear();
   second_.clear();
-  const auto most = std::min(entries, static_cast<std::size_t>(plan_.slots - slot_));
+  // A drop of electron 1 stops the point's draws before electron 2's.
+  const auto slot = [this](SamplingSequence& sequence) -> std::optional<Entry> {
+    if (const auto one = draw_electron_numbers(polygon_count_, sequence, first_electron_dimensions))
+      if (const auto two = draw_electron_numbers(polygon_count_, sequence, second_electron_dimensions))
+        return Entry{*one, *two};
+    return std::nullopt;
+  };
+  const auto take = [this](const StretchValues<Entry>& stretch) {
+    if (stretch.block_ends[0]) first_block_end_ = window_end() + *stretch.block_ends[0];
+    if (stretch.block_ends[1]) second_block_end_ = window_end() + *stretch.block_ends[1];
+    for (const auto& [one, two] : stretch.values) {
+      first_.push_back(one);
+      second_.push_back(two);
+    }
+  };
+  const auto length = static_cast<std::size_t>(StretchWalker<Entry>::length);
+  // Room for every entry the window can take (less than a stretch beyond
+  // `entries`), taken before the walk.
+  const auto left = static_cast<std::size_t>(walker_.slots_left());
+  const std::size_t most = entries < left - std::min(left, length) ? entries + length : left;
   first_.reserve(most);
   second_.reserve(most);
-  while (slot_ < plan_.slots && first_.size() < entries) {
-    ++slot_;
-    sequence_.next_point();
-    // A drop of electron 1 stops the point's draws before electron 2's.
-    if (const auto one = draw_electron_numbers(polygon_count_, sequence_, first_electron_dimensions))
-      if (const auto two = draw_electron_numbers(polygon_count_, sequence_, second_electron_dimensions)) {
-        first_.push_back(*one);
-        second_.push_back(*two);
-      }
-    if (slot_ == plan_.first_block_end) first_block_end_ = window_end();
-    if (slot_ == plan_.second_block_end) second_block_end_ = window_end();
+  while (!walker_.done() && first_.size() < entries) {
+    const std::size_t missing = entries - first_.size();
+    const auto stretches =
+        static_cast<std::int64_t>(std::min<std::size_t>(missing / length + 1, StretchStarts::window_stretches));
+    walker_.walk_window(pool, stretches, slot, take);
   }
   return true;
 }
@@ -150,20 +163,20 @@ PairPointTables::PairPointTables(const CaseStorage& storage, const std::vector<s
     numbers_.try_emplace(count, SlotNumberStream(method, storage.sequence_seed, count, sampling_polygon_count(storage)));
 }
 
-const SlotNumberStream& PairPointTables::numbers(std::int64_t point_count) {
+const SlotNumberStream& PairPointTables::numbers(std::int64_t point_count, WorkerPool* pool) {
   Numbers& numbers = numbers_.at(point_count);
   if (!numbers.drawn.load(std::memory_order_acquire)) {
     const std::lock_guard lock(numbers.drawing);
     if (!numbers.drawn.load(std::memory_order_relaxed)) {
-      numbers.stream.next_window(std::numeric_limits<std::size_t>::max());
+      numbers.stream.next_window(std::numeric_limits<std::size_t>::max(), pool);
       numbers.drawn.store(true, std::memory_order_release);
     }
   }
   return numbers.stream;
 }
 
-void PairPointTables::draw_numbers() {
-  for (const auto& [count, numbers] : numbers_) this->numbers(count);
+void PairPointTables::draw_numbers(WorkerPool* pool) {
+  for (const auto& [count, numbers] : numbers_) this->numbers(count, pool);
 }
 
 PairPointTables::Entry& PairPointTables::entry(const FunctionPair& pair, Electron electron, std::int64_t point_count) {

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/integrals/numeric/importance_sampling.h"
-#include "engine/integrals/numeric/slot_average.h"
+#include "engine/integrals/numeric/stretch_walker.h"
 #include "engine/integrals/numeric/table_arena.h"
 
 namespace kalp {
@@ -31,19 +31,22 @@ constexpr ElectronDimensions second_electron_dimensions{1, 4, 5};
 enum class Electron { first, second };
 
 // The numbers of the slots whose draws were not dropped (entries), for each
-// electron, drawn a window of entries at a time.
+// electron, drawn a window of entries at a time, in stretches of slots on
+// the engine's threads.
 class SlotNumberStream {
  public:
   SlotNumberStream(SamplingMethod method, int seed, std::int64_t point_count, char polygon_count);
 
-  // Replaces the window by the next entries, at most `entries` of them;
-  // false when the slots were used up before.
-  bool next_window(std::size_t entries);
+  // Replaces the window by the entries of the next whole stretches of
+  // slots, drawn on this thread and the pool's, until it holds `entries`
+  // of them (fewer than a stretch more) or the slots run out; false when
+  // they had run out before.
+  bool next_window(std::size_t entries, WorkerPool* pool);
 
   const std::vector<ElectronNumbers>& of(Electron electron) const { return electron == Electron::first ? first_ : second_; }
   std::size_t window_begin() const { return window_begin_; }
   std::size_t window_end() const { return window_begin_ + first_.size(); }
-  const SlotPlan& plan() const { return plan_; }
+  const SlotPlan& plan() const { return walker_.plan(); }
   // The entries before the end of block 1 and of block 2, once drawn.
   const std::optional<std::size_t>& first_block_end() const { return first_block_end_; }
   const std::optional<std::size_t>& second_block_end() const { return second_block_end_; }
@@ -52,10 +55,9 @@ class SlotNumberStream {
   static constexpr std::size_t entry_bytes = 2 * sizeof(ElectronNumbers);
 
  private:
-  SlotPlan plan_;
+  using Entry = std::pair<ElectronNumbers, ElectronNumbers>;
   char polygon_count_;
-  SamplingSequence sequence_;
-  std::int64_t slot_ = 0;  // slots drawn so far
+  StretchWalker<Entry> walker_;
   std::size_t window_begin_ = 0;
   std::vector<ElectronNumbers> first_, second_;
   std::optional<std::size_t> first_block_end_, second_block_end_;
@@ -143,8 +145,9 @@ class PairPointTables : public TwoElectronAverages {
   // thread that draws them: a table's memory, taken and touched (on some
   // machines a first touch costs more than filling the table).
   void prepare_storage(const FunctionPair& pair, Electron electron, std::int64_t point_count);
-  // Draws the numbers of every count, if no thread did yet.
-  void draw_numbers();
+  // Draws the numbers of every count, if no thread did yet, with the
+  // pool's threads.
+  void draw_numbers(WorkerPool* pool);
 
  private:
   // Made once, by the first thread that asks, under the mutex; a failure
@@ -164,7 +167,7 @@ class PairPointTables : public TwoElectronAverages {
     PairPoints points;
   };
 
-  const SlotNumberStream& numbers(std::int64_t point_count);
+  const SlotNumberStream& numbers(std::int64_t point_count, WorkerPool* pool = nullptr);
   Entry& entry(const FunctionPair& pair, Electron electron, std::int64_t point_count);
 
   TableArena arena_;  // outlives the entries

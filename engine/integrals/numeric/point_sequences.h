@@ -25,11 +25,36 @@ struct HaltonState {
   std::int64_t base = 2;
   std::int64_t numerator = 0;    // Q
   std::int64_t denominator = 1;  // P
+
+  bool operator==(const HaltonState&) const = default;
 };
+
+// The state that `calls` steps of halton_next leave from a fresh one: Q / P
+// the radical inverse of `calls`, P the base to the power of its digits.
+HaltonState halton_state_after(std::int64_t base, std::int64_t calls);
 
 // Advances the state to the radical inverse of the next point number and
 // gives it, in (0, 1).
 double halton_next(HaltonState& state);
+
+// A fixed number D of draws of the pseudo-random stream taken at once. The
+// stream follows x_n = x_{n-55} - x_{n-24} (mod 10^9), so x_{m+D} is a
+// fixed combination of x_m .. x_{m+54}: the coefficients of t^D modulo
+// t^55 + t^31 - 1.
+class SubtractiveJump {
+ public:
+  explicit SubtractiveJump(std::int64_t draws);
+  // This jump and then `next`.
+  SubtractiveJump then(const SubtractiveJump& next) const;
+
+ private:
+  friend class SubtractiveGenerator;
+  using Coefficients = std::array<std::int64_t, 55>;
+  SubtractiveJump(const Coefficients& coefficients, std::int64_t draws) : coefficients_(coefficients), draws_(draws) {}
+
+  Coefficients coefficients_{};
+  std::int64_t draws_ = 0;
+};
 
 // The pseudo-random stream. ran3_uniform restarts it from a positive seed
 // (and sets the seed cell to -1), and on the first call whatever the seed;
@@ -38,6 +63,11 @@ double halton_next(HaltonState& state);
 class SubtractiveGenerator {
  public:
   double ran3_uniform(int& seed);
+  // The stream as `jump` draws of ran3_uniform with this seed cell leave
+  // it, the values themselves not drawn.
+  void run_ahead(const SubtractiveJump& jump, int& seed);
+
+  bool operator==(const SubtractiveGenerator&) const = default;
 
  private:
   void initialise(int seed);

@@ -5,7 +5,7 @@
 
 #include "engine/common/constants.h"
 #include "engine/integrals/numeric/one_electron_integrand.h"
-#include "engine/integrals/numeric/slot_average.h"
+#include "engine/integrals/numeric/stretch_walker.h"
 
 namespace kalp {
 namespace {
@@ -14,13 +14,13 @@ IntegralEstimate qmc_one_electron(SamplingMethod method, NumericIntegration& int
                                   const OneElectronRequest& request) {
   const PairSampling sampling = pair_sampling(integration, request, request.point_count);
   if (symmetry_zero_probe(integration, request, sampling)) return {0.0, 0.0};
-  const SlotAverage average = average_over_slots(
-      method, integration.storage.sequence_seed, request.point_count,
-      [&](SamplingSequence& sequence) -> std::optional<double> {
-        const std::optional<SampledPoint> point = draw_electron(sampling, sequence, {});
-        if (!point) return std::nullopt;
-        return one_electron_integrand(integration, request, point->s, point->P, point->density);
-      });
+  const SlotAverage average =
+      average_over_slots(method, integration.storage.sequence_seed, request.point_count, 3, integration.workers,
+                         [&](SamplingSequence& sequence) -> std::optional<double> {
+                           const std::optional<SampledPoint> point = draw_electron(sampling, sequence, {});
+                           if (!point) return std::nullopt;
+                           return one_electron_integrand(integration, request, point->s, point->P, point->density);
+                         });
   const double volume = sampling.volume();
   return {volume * average.mean, 0.5 * volume * average.spread};
 }

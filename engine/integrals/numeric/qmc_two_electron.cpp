@@ -7,7 +7,7 @@
 #include "engine/integrals/numeric/one_electron_integrand.h"
 #include "engine/integrals/numeric/pair_point_tables.h"
 #include "engine/integrals/numeric/pair_sampling_cache.h"
-#include "engine/integrals/numeric/slot_average.h"
+#include "engine/integrals/numeric/stretch_walker.h"
 
 namespace kalp {
 namespace {
@@ -26,14 +26,15 @@ IntegralEstimate qmc_two_electron(SamplingMethod method, NumericIntegration& int
   const SlotAverage average =
       shared && shared->holds(request.point_count)
           ? shared->average(integration, request.left, left, request.right, right, request.point_count)
-          : average_over_slots(method, integration.storage.sequence_seed, request.point_count,
+          : average_over_slots(method, integration.storage.sequence_seed, request.point_count, 6, integration.workers,
                                [&](SamplingSequence& sequence) -> std::optional<double> {
                                  const std::optional<SampledPoint> p1 = draw_electron(left, sequence, first_electron_dimensions);
                                  if (!p1) return std::nullopt;
                                  const std::optional<SampledPoint> p2 = draw_electron(right, sequence, second_electron_dimensions);
                                  if (!p2) return std::nullopt;
                                  double d2 = 0.0;
-                                 for (std::size_t c = 0; c < 3; ++c) d2 += (p2->P[c] - p1->P[c]) * (p2->P[c] - p1->P[c]);
+                                 for (std::size_t c = 0; c < 3; ++c)
+                                   d2 += (p2->P[c] - p1->P[c]) * (p2->P[c] - p1->P[c]);
                                  if (d2 <= tiny_value) return std::nullopt;  // the electrons coincide
                                  return one_electron_integrand(integration, request.left, p1->s, p1->P, p1->density) *
                                         one_electron_integrand(integration, request.right, p2->s, p2->P, p2->density) /

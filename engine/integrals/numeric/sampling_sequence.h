@@ -39,7 +39,11 @@ class SamplingSequence {
   // inverts.
   double positive_number(int dimension);
 
+  bool operator==(const SamplingSequence&) const = default;
+
  private:
+  friend class StretchStarts;
+
   SamplingMethod method_;
   double point_index_ = 0.0;  // "HAS" k, held as a real: (seed - 1) N may pass 2^31
   std::int64_t point_number_ = 0;  // "HAM" n

@@ -4,7 +4,6 @@
 // estimates come from.
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 #include "engine/integrals/numeric/sampling_sequence.h"
 
@@ -49,23 +48,5 @@ class RunningMean {
   double mean_ = 0.0;
   std::int64_t count_ = 0;
 };
-
-// slot(sequence) draws a point from the sequence, already moved to it, and
-// gives the function's value there, or nothing for a dropped point, which
-// is not counted but still ends its slot.
-template <class Slot>
-SlotAverage average_over_slots(SamplingMethod method, int seed, std::int64_t point_count, Slot&& slot) {
-  const SlotPlan plan = SlotPlan::of(method, point_count);
-  SamplingSequence sequence(method, seed, point_count);
-  RunningMean mean;
-  double first = 0.0, second = 0.0;
-  for (std::int64_t k = 1; k <= plan.slots; ++k) {
-    sequence.next_point();
-    if (const std::optional<double> f = slot(sequence)) mean.add(*f);
-    if (k == plan.first_block_end) first = mean.value();
-    if (k == plan.second_block_end) second = mean.value();
-  }
-  return plan.average(mean.value(), first, second);
-}
 
 }  // namespace kalp

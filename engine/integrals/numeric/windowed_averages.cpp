@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/common/in_parallel.h"
+#include "engine/common/worker_pool.h"
 
 namespace kalp {
 namespace {
@@ -37,10 +38,11 @@ WindowedAverages::WindowedAverages(const NumericIntegration& integration, PairSa
       tables[t].sampling = &samplings.get(integration, tables[t].pair, count);
     });
 
+    WorkerPool pool(thread_count);
     SlotNumberStream stream(sampling_method(storage.integral_method), storage.sequence_seed, count,
                             sampling_polygon_count(storage));
     std::vector<PairProductMean> means(integrals.size());
-    while (stream.next_window(window_entries)) {
+    while (stream.next_window(window_entries, &pool)) {
       in_parallel(tables.size(), thread_count, [&](std::size_t t) {
         Table& table = tables[t];
         table.points.tabulate(integration, table.pair, *table.sampling, stream.of(table.electron));

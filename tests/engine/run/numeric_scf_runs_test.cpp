@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <regex>
 
@@ -128,6 +129,40 @@ TEST(NumericScfRuns, HeliumAndHydrogenReachTheirEnergiesOnAnyThreadCount) {
          4 * e2.at("1 2 | 1 1") + 4 * e2.at("2 2 | 1 2")) / (4 * (1 + S) * (1 + S)) +
         e1.at("1S2");  // dE/dS is about -1
     EXPECT_NEAR(energies[4 + m], -1.09094213967145, 3 * h2_error + floor) << methods[m] << " H2";
+  }
+}
+
+// Every sampled method on helium in two exponential functions and on H2
+// in typed functions with all three profiles, a few stretches of points
+// each, every case writing an integral file of its own: every file the
+// runs leave is the same bytes on one, two and eight threads.
+TEST(NumericScfRuns, ResultAndIntegralFilesAreTheSameBytesOnOneTwoAndEightThreads) {
+  std::string data;
+  for (const std::string& method : methods) {
+    NumericCase he{method, '0', {{"0  1.45  0", "0 0 0"}, {"0  2.91  0", "0 0 0"}}, {"0 0 0 2"}};
+    he.occupations_alpha = he.occupations_beta = he.coefficients_alpha = he.coefficients_beta = "1 0";
+    NumericCase h2 = hydrogen(method);
+    h2.polygon_count = '3';
+    for (NumericCase* c : {&he, &h2}) {
+      c->points = 6000;
+      data += std::regex_replace(numeric_case_lines(*c), std::regex("num\\.int"),
+                                 method + (c == &he ? "_he" : "_h2") + ".int");
+    }
+  }
+  ScratchFolder one;
+  ASSERT_EQ(run_on_threads(one, data, "1").status, 0);
+  std::vector<std::filesystem::path> results;
+  for (const auto& entry : std::filesystem::directory_iterator(one.result("")))
+    results.push_back(entry.path().filename());
+  ASSERT_EQ(results.size(), 2u + 8u + 8u) << "summary, report, a file per case and an integral file per case";
+  for (const char* threads : {"2", "8"}) {
+    ScratchFolder more;
+    const EngineRun run = run_on_threads(more, data, threads);
+    ASSERT_EQ(run.status, 0) << run.console;
+    for (const std::filesystem::path& name : results)
+      EXPECT_EQ(without_timing_lines(read_bytes(more.result(name.string()))),
+                without_timing_lines(read_bytes(one.result(name.string()))))
+          << name << " on " << threads << " threads";
   }
 }
 

@@ -48,16 +48,9 @@ TEST(Haselgrove, StaysExactForPointNumbersNearTenToTheThirteen) {
   }
 }
 
-// The radical inverse of k in base b, digit by digit: the plain twin of
-// the incremental step.
-HaltonState radical_inverse(std::int64_t base, std::int64_t k) {
-  HaltonState state{base, 0, 1};
-  for (; k > 0; k /= base) {
-    state.numerator = state.numerator * base + k % base;
-    state.denominator *= base;
-  }
-  return state;
-}
+// The radical inverse of k in base b, digit by digit (halton_state_after):
+// the plain twin of the incremental step.
+HaltonState radical_inverse(std::int64_t base, std::int64_t k) { return halton_state_after(base, k); }
 
 TEST(Halton, GivesTheVanDerCorputSequenceInEachBase) {
   struct Row {
@@ -109,6 +102,36 @@ TEST(Halton, ContinuesPastTheThirtyTwoBitRange) {
       EXPECT_LT(value, 1.0);
     }
   }
+}
+
+TEST(Halton, StateAfterManyStepsIsTheRadicalInverseTheStepsReach) {
+  for (const std::int64_t base : {2, 3, 5, 13})
+    for (const std::int64_t calls : {0, 1, 2, 11, 2048, 131'072, 999'999}) {
+      HaltonState stepped{base};
+      for (std::int64_t k = 0; k < calls; ++k) halton_next(stepped);
+      EXPECT_EQ(halton_state_after(base, calls), stepped) << "base " << base << ", " << calls << " steps";
+    }
+}
+
+// Jumps across the table's length and its edges, alone and one after
+// another, from the first draw and from within the stream: the same state,
+// and the same draws after it, as drawing every number.
+TEST(Ran3, RunsAheadAsDrawingEveryNumberWould) {
+  for (const int seed : {1, 17})
+    for (const std::int64_t drawn_before : {0, 1, 30})
+      for (const std::int64_t draws : {1, 24, 54, 55, 56, 109, 110, 6144, 100'003}) {
+        SubtractiveGenerator drawn, jumped;
+        int drawn_seed = seed, jumped_seed = seed;
+        for (std::int64_t k = 0; k < drawn_before; ++k) {
+          drawn.ran3_uniform(drawn_seed);
+          jumped.ran3_uniform(jumped_seed);
+        }
+        for (std::int64_t k = 0; k < 2 * draws; ++k) drawn.ran3_uniform(drawn_seed);
+        jumped.run_ahead(SubtractiveJump(draws).then(SubtractiveJump(draws)), jumped_seed);
+        EXPECT_EQ(jumped_seed, drawn_seed);
+        ASSERT_TRUE(jumped == drawn) << "seed " << seed << ", " << drawn_before << " drawn, 2 x " << draws << " jumped";
+        for (int k = 0; k < 60; ++k) ASSERT_EQ(jumped.ran3_uniform(jumped_seed), drawn.ran3_uniform(drawn_seed));
+      }
 }
 
 TEST(Ran3, DrawsThePublishedStreamAndRestartsOnAPositiveSeed) {

@@ -1,6 +1,6 @@
 // The mean over an integral's slots and the spread its error estimate comes
 // from, on scripted values worked by hand.
-#include "engine/integrals/numeric/slot_average.h"
+#include "engine/integrals/numeric/stretch_walker.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,8 @@ TEST(SlotAverage, SpreadOfTheMeansAfterTheFirstTwoBlocks) {
   };
   for (const auto& c : cases) {
     std::size_t slot = 0;
-    const SlotAverage average =
-        average_over_slots(c.method, 1, c.point_count, [&](SamplingSequence&) { return c.values.at(slot++); });
+    const SlotAverage average = average_over_slots(c.method, 1, c.point_count, 3, nullptr,
+                                                   [&](SamplingSequence&) { return c.values.at(slot++); });
     EXPECT_NEAR(average.mean, c.mean, 1e-14) << c.name;
     EXPECT_NEAR(average.spread, c.spread, 1e-14) << c.name;
   }

@@ -1,0 +1,171 @@
+#pragma once
+// The helper threads of the engine's short parallel loops: started by the
+// first loop that wants them and kept, waiting, until the pool ends or
+// end_threads() lets them go, on stacks the pool maps itself and gives back
+// then (the C library keeps the stacks it makes after their threads end,
+// and later work, run serially, needs that address space).
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <list>
+#include <mutex>
+#include <new>
+#include <vector>
+
+namespace kalp {
+
+class WorkerPool {
+ public:
+  // threads - 1 helpers beside the thread that runs a loop (fewer where the
+  // system starts fewer).
+  explicit WorkerPool(int threads);
+  ~WorkerPool();
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  // here() on this thread and helper() on at most `helpers` helpers;
+  // returns once here() and every helper() begun have ended; a helper that
+  // wakes after here() has ended leaves the loop alone. helper() must end
+  // when the work is shared out. The first failure of a helper() is
+  // rethrown here after one of here(). While another run goes on (from
+  // another thread, or from inside a helper), here() runs alone.
+  void run(std::size_t helpers, const std::function<void()>& helper, const std::function<void()>& here);
+  // Joins the helpers and gives their stacks back; the next run starts
+  // them again. Not during a run.
+  void end_threads();
+
+ private:
+  class HelperThread;
+
+  void start_helpers(std::size_t count);
+  void serve();
+
+  int threads_;
+  std::mutex busy_;  // held by the run in progress
+  std::mutex mutex_;
+  std::condition_variable wake_, left_;
+  const std::function<void()>* loop_ = nullptr;  // the open loop's helper(), under mutex_
+  std::uint64_t loop_number_ = 0;
+  std::size_t places_ = 0;  // helpers the open loop still takes
+  std::size_t inside_ = 0;  // helpers in the open loop's helper()
+  bool ending_ = false;
+  std::exception_ptr failure_;
+  std::vector<HelperThread> helpers_;
+};
+
+// produce(t, buffer) for t = 0 .. count - 1 on this thread and the pool's
+// helpers (this thread alone without a pool), and consume(t, buffer) on
+// this thread in the order of t, each once its produce(t, buffer) has
+// ended. Each thread makes its own buffers with make_buffer() when it
+// starts (this one one, a helper two) and takes the next t only with one
+// of them free, so that the memory the loop holds is bounded by its
+// threads, not by count; a helper that cannot make its buffers leaves its
+// share to the others. While the next t is not ready, this thread produces
+// the next t not yet taken, or waits for it. The first failure stops what
+// has not started and is rethrown here once every thread has left.
+template <class MakeBuffer, class Produce, class Consume>
+void in_parallel_in_order(WorkerPool* pool, std::size_t count, MakeBuffer&& make_buffer, Produce&& produce,
+                          Consume&& consume) {
+  using Buffer = decltype(make_buffer());
+  struct Participant;
+  struct Held {
+    Buffer buffer;
+    Participant* owner;
+  };
+  struct Participant {
+    std::list<Held> buffers;        // whose addresses do not move
+    std::vector<Held*> free;        // under the mutex
+    std::condition_variable freed;  // a helper waits here for a buffer
+  };
+  // Each wait has a condition of its own, so that a stretch taken in or
+  // handed on wakes one thread, not all.
+  std::mutex mutex;
+  std::condition_variable awaited_ready;     // this thread waits here for t = awaited
+  std::list<Participant> participants;       // under the mutex; they outlive the helpers
+  std::size_t next = 0;                      // the first t not yet taken, under the mutex
+  std::size_t awaited = 0;                   // under the mutex
+  std::vector<Held*> ready(count, nullptr);  // under the mutex
+  std::exception_ptr failure;
+  const auto fail = [&](std::exception_ptr what) {
+    const std::lock_guard lock(mutex);
+    if (!failure) failure = what;
+    next = count;
+    awaited_ready.notify_one();
+    for (Participant& participant : participants) participant.freed.notify_one();
+  };
+  // The buffers are made on the calling thread, outside the lock.
+  const auto join = [&](std::size_t buffer_count) -> Participant& {
+    std::list<Participant> made(1);
+    Participant& participant = made.front();
+    participant.free.reserve(buffer_count);
+    for (std::size_t b = 0; b < buffer_count; ++b) {
+      participant.buffers.push_back(Held{make_buffer(), &participant});
+      participant.free.push_back(&participant.buffers.back());
+    }
+    const std::lock_guard lock(mutex);
+    participants.splice(participants.end(), made);
+    return participant;
+  };
+  // The next t into a free buffer of the participant's; the lock is held
+  // before and after.
+  const auto produce_next = [&](std::unique_lock<std::mutex>& lock, Participant& participant) {
+    Held* held = participant.free.back();
+    participant.free.pop_back();
+    const std::size_t t = next++;
+    lock.unlock();
+    produce(t, held->buffer);
+    lock.lock();
+    ready[t] = held;
+    if (t == awaited) awaited_ready.notify_one();
+  };
+  const std::function<void()> helper = [&] {
+    Participant* participant = nullptr;
+    try {
+      participant = &join(2);
+    } catch (const std::bad_alloc&) {
+      return;
+    }
+    try {
+      std::unique_lock lock(mutex);
+      for (;;) {
+        participant->freed.wait(lock, [&] { return next >= count || !participant->free.empty(); });
+        if (next >= count) return;
+        produce_next(lock, *participant);
+      }
+    } catch (...) {
+      fail(std::current_exception());
+    }
+  };
+  const std::function<void()> here = [&] {
+    try {
+      Participant& own = join(1);
+      std::unique_lock lock(mutex);
+      for (std::size_t c = 0; c < count && !failure;) {
+        if (Held* held = ready[c]) {
+          lock.unlock();
+          consume(c, held->buffer);
+          lock.lock();
+          held->owner->free.push_back(held);  // within the capacity reserved
+          held->owner->freed.notify_one();
+          ++c;
+        } else if (next < count && !own.free.empty()) {
+          produce_next(lock, own);
+        } else {
+          awaited = c;
+          awaited_ready.wait(lock);
+        }
+      }
+    } catch (...) {
+      fail(std::current_exception());
+    }
+  };
+  if (pool && count > 1)
+    pool->run(count - 1, helper, here);
+  else
+    here();
+  if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace kalp
