@@ -12,14 +12,14 @@
 #include <QtTest>
 #include <memory>
 
-#include "generator/editor/frmportada.h"
-#include "generator/editor/pagina_funciones.h"
-#include "generator/editor/pagina_nucleos.h"
-#include "generator/editor/marco_ocupaciones.h"
-#include "generator/editor/mdkalp.h"
-#include "generator/editor/pagina_general.h"
-#include "generator/editor/tabla_filas_fb.h"
-#include "generator/editor/tabla_periodica.h"
+#include "generator/editor/main_window/frmportada.h"
+#include "generator/editor/pages/funciones/pagina_funciones.h"
+#include "generator/editor/pages/nucleos/pagina_nucleos.h"
+#include "generator/editor/pages/general/marco_ocupaciones.h"
+#include "generator/shared_state/mdkalp.h"
+#include "generator/editor/pages/general/pagina_general.h"
+#include "generator/editor/pages/funciones/tabla_filas_fb.h"
+#include "generator/editor/pages/nucleos/tabla_periodica.h"
 #include "tests/generator/support/scripted_services.h"
 
 namespace {

@@ -25,14 +25,14 @@
 #include <functional>
 #include <optional>
 
-#include "generator/editor/datos_generales_fb.h"
-#include "generator/editor/frmfbase.h"
-#include "generator/editor/frmmolecula.h"
-#include "generator/editor/frmportada.h"
-#include "generator/editor/pagina_funciones.h"
-#include "generator/editor/pagina_general.h"
-#include "generator/editor/pagina_nucleos.h"
-#include "generator/editor/tabla_filas_fb.h"
+#include "generator/editor/pages/funciones/datos_generales_fb.h"
+#include "generator/editor/pages/funciones/frmfbase.h"
+#include "generator/editor/pages/nucleos/frmmolecula.h"
+#include "generator/editor/main_window/frmportada.h"
+#include "generator/editor/pages/funciones/pagina_funciones.h"
+#include "generator/editor/pages/general/pagina_general.h"
+#include "generator/editor/pages/nucleos/pagina_nucleos.h"
+#include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/line_canvas.h"
 #include "generator/platform_qt/step_arrows.h"
 

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "generator/editor/datos_generales_fb.h"
-#include "generator/editor/frmfbase.h"
-#include "generator/editor/marco_ocupaciones.h"
-#include "generator/editor/pagina_funciones.h"
-#include "generator/editor/pagina_general.h"
-#include "generator/editor/pagina_nucleos.h"
-#include "generator/editor/tabla_filas_fb.h"
+#include "generator/editor/pages/funciones/datos_generales_fb.h"
+#include "generator/editor/pages/funciones/frmfbase.h"
+#include "generator/editor/pages/general/marco_ocupaciones.h"
+#include "generator/editor/pages/funciones/pagina_funciones.h"
+#include "generator/editor/pages/general/pagina_general.h"
+#include "generator/editor/pages/nucleos/pagina_nucleos.h"
+#include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "platform/codepage.h"
 #include "tests/generator/support/nuevo_caso.h"
 

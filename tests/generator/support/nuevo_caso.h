@@ -4,8 +4,8 @@
 // saw that the test did not announce.
 #include <memory>
 
-#include "generator/editor/frmportada.h"
-#include "generator/editor/pagina_nucleos.h"
+#include "generator/editor/main_window/frmportada.h"
+#include "generator/editor/pages/nucleos/pagina_nucleos.h"
 #include "generator/platform_qt/step_arrows.h"
 #include "tests/generator/support/scripted_services.h"
 

@@ -1,0 +1,222 @@
+#include "generator/editor/files/carga_caso.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <algorithm>
+
+#include "generator/editor/pages/funciones/datos_generales_fb.h"
+#include "generator/editor/pages/funciones/frmfbase.h"
+#include "generator/editor/main_window/frmportada.h"
+#include "generator/editor/pages/lectura_numeros.h"
+#include "generator/editor/pages/general/marco_ocupaciones.h"
+#include "generator/shared_state/mdkalp.h"
+#include "generator/editor/pages/funciones/pagina_funciones.h"
+#include "generator/editor/pages/general/pagina_general.h"
+#include "generator/editor/pages/nucleos/pagina_nucleos.h"
+#include "generator/editor/pages/funciones/tabla_filas_fb.h"
+#include "generator/platform_qt/step_arrows.h"
+#include "platform/codepage.h"
+
+QString texto_de(const std::string& bytes) { return QString::fromStdString(platform::cp1252_to_utf8(bytes)); }
+
+void pon_espin(const std::vector<std::int16_t>& noc, const std::vector<std::vector<std::string>>& coef,
+               std::vector<std::int16_t>& noc_caso, std::vector<std::vector<QString>>& coef_caso) {
+  for (std::size_t k = 0; k < noc.size() && k < noc_caso.size() && k < coef_caso.size(); ++k) {
+    noc_caso[k] = noc[k];
+    coef_caso[k][0] = QString::number(noc[k]);
+    for (std::size_t j = 0; j < coef[k].size() && j + 1 < coef_caso[k].size(); ++j)
+      coef_caso[k][j + 1] = texto_de(coef[k][j]);
+  }
+}
+
+namespace {
+
+const std::array<const char*, 7> codigos_metodo{"LEE", "HAS", "HAL", "HAM", "RND", "ANL", "GSS"};
+
+// An option of an exclusive group switched off, leaving the group with none.
+void apaga(QRadioButton& opcion) {
+  opcion.setAutoExclusive(false);
+  opcion.setChecked(false);
+  opcion.setAutoExclusive(true);
+}
+
+class CargaCaso {
+ public:
+  CargaCaso(frmportada& portada, const CasoArchivo& leido)
+      : portada_(portada), general_(*portada.pagina_general), funciones_(*portada.funciones), leido_(leido) {}
+
+  void carga(const QString& nombre_archivo) {
+    mdkalp.caso.archivo_actual = nombre_archivo;
+    portada_.textfichdat->setText(nombre_archivo);
+    metodo();
+    general_.Textint->setText(texto_de(leido_.archivo_integrales));
+    mdkalp.caso.archivo_integrales = texto_de(leido_.archivo_integrales);
+    mdkalp.caso.num_nucleos = leido_.num_nucleos;
+    funciones_de_base();
+    una_sola_integral();
+    poligonales();
+    nucleos();
+    const std::array<QLineEdit*, 3> potencial{general_.textptex, general_.textptey, general_.textptez};
+    for (int eje = 0; eje < 3; ++eje) potencial[eje]->setText(texto_de(leido_.potencial[eje]));
+    centros();
+    ocupaciones_y_coeficientes();
+    if (leido_.puntos) {
+      general_.Textnp->setText(texto_de((*leido_.puntos)[0]));
+      general_.txtsemilla->setText(texto_de((*leido_.puntos)[1]));
+      mdkalp.caso.num_puntos = general_.Textnp->text();
+      mdkalp.caso.semilla = general_.txtsemilla->text();
+    }
+    general_.frmnoc->optnoc[0]->setChecked(true);
+    general_.frmnoc->optnoc_Click(0);
+    reconstruye_filas();
+    if (leido_.tipo_recorte == 1 || leido_.tipo_recorte == 2)
+      funciones_.datos->chkrc[leido_.tipo_recorte - 1]->setChecked(true);
+    cajas_de_las_filas();
+    mdkalp.modificado = true;
+    portada_.cambia_titulo();
+  }
+
+ private:
+  void metodo() {
+    DatosCaso& caso = mdkalp.caso;
+    caso.tipo_integracion = texto_de(leido_.tipo_integracion);
+    caso.criterio_convergencia = leido_.criterio_convergencia;
+    caso.tipo_scf = texto_de(leido_.tipo_scf);
+    const auto elegido = std::find(codigos_metodo.begin(), codigos_metodo.end(), leido_.tipo_integracion);
+    if (elegido != codigos_metodo.end()) general_.optint[elegido - codigos_metodo.begin()]->setChecked(true);
+    if (leido_.tipo_scf == "HF") general_.optscf[0]->setChecked(true);
+    if (leido_.tipo_scf == "MP2") general_.optscf[1]->setChecked(true);
+    caso.factor_amortiguacion = "0";
+    caso.inicio_amortiguacion = "0";
+    if (leido_.convergencia) {
+      const auto& [nivel, factor, inicio] = *leido_.convergencia;
+      general_.optitmet[leido_.criterio_convergencia]->setChecked(true);
+      general_.textnivconverg->setText(texto_de(nivel));
+      general_.txtfactor->setText(texto_de(factor));
+      general_.txtini->setText(texto_de(inicio));
+      caso.nivel_convergencia = texto_de(nivel);
+      caso.factor_amortiguacion = texto_de(factor);
+      caso.inicio_amortiguacion = texto_de(inicio);
+    } else if (leido_.criterio_convergencia == 0) {
+      general_.optitmet[0]->setChecked(true);
+    } else {
+      apaga(*general_.optitmet[0]);
+    }
+    general_.chkamort->setChecked(valor_inicial(caso.factor_amortiguacion) != 0);
+  }
+
+  // The rows come one press of the count's up arrow at a time.
+  void funciones_de_base() {
+    DatosCaso& caso = mdkalp.caso;
+    caso.fbase.assign(leido_.funciones.size(), FuncionBase{});
+    for (int k = 1; k < leido_.num_fb; ++k) funciones_.sbfb->step_up();
+    caso.tipo_funciones = texto_de(leido_.tipo_funciones);
+    for (std::size_t k = 0; k < leido_.funciones.size(); ++k) {
+      const FuncionLeida& funcion = leido_.funciones[k];
+      FuncionBase& destino = caso.fbase[k];
+      for (int i = 0; i < 3; ++i) destino.nab[i] = texto_de(funcion.nab[i]);
+      destino.expresion = texto_de(funcion.expresion);
+      destino.angular = funcion.angular;
+      destino.r0 = texto_de(funcion.r0);
+      destino.d = texto_de(funcion.d);
+      destino.origen = {texto_de(funcion.origen[0]), texto_de(funcion.origen[1]), texto_de(funcion.origen[2])};
+      destino.centro = funcion.centro;
+    }
+    if (leido_.num_gaussianas) {
+      caso.num_gaussianas = *leido_.num_gaussianas;
+      general_.UpDgss->setEnabled(true);
+      general_.txtgss->setText(QString::number(*leido_.num_gaussianas));
+    }
+    caso.tipo_recorte = leido_.tipo_recorte;
+  }
+
+  void una_sola_integral() {
+    if (leido_.una_sola == "N" || leido_.una_sola == "n") general_.chkunasola->setChecked(false);
+    if (!leido_.integral) return;
+    general_.chkunasola->setChecked(true);
+    const IntegralPedida& integral = *leido_.integral;
+    general_.Cmbtipoint->setEditText(texto_de(integral.letra));
+    const std::vector<int> cajas = integral.bielectronica() ? std::vector<int>{1, 2, 3, 4} : std::vector<int>{1, 3};
+    for (std::size_t i = 0; i < cajas.size(); ++i) general_.txtint[cajas[i]]->setText(texto_de(integral.indices[i]));
+    if (integral.bielectronica()) general_.opttipoint[1]->setChecked(true);
+  }
+
+  void poligonales() {
+    if (!leido_.poligonales) return;
+    DatosGeneralesFb& datos = *funciones_.datos;
+    datos.Textnpoli->setText(texto_de(leido_.poligonales->numero));
+    datos.Textini->setText(texto_de(leido_.poligonales->inicio));
+    datos.Textfin->setText(texto_de(leido_.poligonales->fin));
+    datos.textincrement->setText(texto_de(leido_.poligonales->vertices));
+  }
+
+  void nucleos() {
+    PaginaNucleos& pagina = *portada_.nucleos;
+    if (leido_.nucleos.empty()) {
+      pagina.Textnnucleos->setText("0");
+      return;
+    }
+    for (std::size_t k = 0; k < leido_.nucleos.size(); ++k) {
+      PestanaAtomo& atomo = pagina.atomo(static_cast<int>(k) + 1);
+      for (int eje = 0; eje < 3; ++eje) atomo.cartesianas[eje]->setText(texto_de(leido_.nucleos[k].posicion[eje]));
+      atomo.Textcnuclear->setText(texto_de(leido_.nucleos[k].carga));
+    }
+    mdkalp.caso.nucleos.assign(leido_.nucleos.size(), Nucleo{});
+    for (std::size_t k = 1; k < leido_.nucleos.size(); ++k) pagina.sbnnuc->step_up();
+  }
+
+  void centros() {
+    const bool centradas = std::any_of(leido_.funciones.begin(), leido_.funciones.end(),
+                                       [](const FuncionLeida& funcion) { return funcion.centro != 0; });
+    if (centradas) funciones_.filas->btcentrafb->setChecked(true);
+  }
+
+  void ocupaciones_y_coeficientes() {
+    DatosCaso& caso = mdkalp.caso;
+    pon_espin(leido_.noc_alfa, leido_.coef_alfa, caso.noc_alfa, caso.coef_alfa);
+    pon_espin(leido_.noc_beta, leido_.coef_beta, caso.noc_beta, caso.coef_beta);
+  }
+
+  void reconstruye_filas() {
+    const bool exponencial = leido_.exponenciales();
+    if (!exponencial && leido_.tipo_funciones != "G" && leido_.tipo_funciones != "g") return;
+    funciones_.datos->opttipofb[exponencial ? 0 : 1]->setChecked(true);
+    frmfbase& editor = *funciones_.ventana_fbase;
+    for (std::size_t k = 0; k < leido_.funciones.size(); ++k) {
+      const FuncionLeida& funcion = leido_.funciones[k];
+      portada_.btrada1_Click(static_cast<std::int16_t>(k + 1));
+      if (exponencial)
+        for (int i = 0; i < 3; ++i) editor.txtfbexp[i]->setText(texto_de(funcion.nab[i]));
+      else
+        editor.textpantalla->setText(texto_de(funcion.expresion));
+      editor.optangular[funcion.angular]->setChecked(true);
+      editor.btaceptar_Click();
+    }
+  }
+
+  void cajas_de_las_filas() {
+    if (leido_.tipo_recorte < 0 || leido_.tipo_recorte > 2) return;
+    for (std::size_t k = 0; k < leido_.funciones.size(); ++k) {
+      const FuncionLeida& funcion = leido_.funciones[k];
+      FilaFb& fila = funciones_.filas->fila(static_cast<int>(k) + 1);
+      for (int eje = 0; eje < 3; ++eje) fila.origen()[eje]->setText(texto_de(funcion.origen[eje]));
+      if (leido_.tipo_recorte == 0) continue;
+      fila.textra1->setText(texto_de(funcion.r0));
+      fila.textda1->setText(texto_de(funcion.d));
+    }
+  }
+
+  frmportada& portada_;
+  PaginaGeneral& general_;
+  PaginaFunciones& funciones_;
+  const CasoArchivo& leido_;
+};
+
+}  // namespace
+
+void carga_caso(frmportada& portada, const CasoArchivo& leido, const QString& nombre_archivo) {
+  CargaCaso(portada, leido).carga(nombre_archivo);
+}

@@ -1,0 +1,164 @@
+// A new data set: every control of the editing tabs to its default, in the
+// order the handler chains rely on, and the data-file name box, which keeps
+// the integral-file name in step with it.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <functional>
+
+#include "generator/editor/pages/funciones/datos_generales_fb.h"
+#include "generator/editor/pages/nucleos/frmmolecula.h"
+#include "generator/editor/main_window/frmportada.h"
+#include "generator/editor/pages/general/marco_ocupaciones.h"
+#include "generator/shared_state/mdkalp.h"
+#include "generator/editor/pages/funciones/pagina_funciones.h"
+#include "generator/editor/pages/general/pagina_general.h"
+#include "generator/editor/pages/nucleos/pagina_nucleos.h"
+#include "generator/editor/pages/funciones/tabla_filas_fb.h"
+#include "generator/editor/pages/nucleos/tabla_periodica.h"
+#include "generator/platform_qt/colours.h"
+#include "generator/platform_qt/step_arrows.h"
+#include "generator/platform_qt/twips.h"
+
+namespace {
+
+// An option chosen by code runs its click handling, also when it was the
+// chosen one already: its colours and enabling are redone.
+void elige(QRadioButton* opcion, const std::function<void()>& click) {
+  if (opcion->isChecked())
+    click();
+  else
+    opcion->setChecked(true);
+}
+
+constexpr int largo_sin_ayuda = 18;  // a longer name shows itself as tooltip
+
+}  // namespace
+
+void frmportada::valores_por_defecto() {
+  PaginaGeneral& general = *pagina_general;
+  MarcoOcupaciones& ocupaciones = *general.frmnoc;
+  DatosGeneralesFb& datos = *funciones->datos;
+  TablaFilasFb& filas = *funciones->filas;
+
+  nucleos->molecula->reinicia();
+  textfichdat->setText("");
+  elige(general.optint[3], [&] { general.optint_Click(3); });
+  general.txtgss->setEnabled(false);
+  general.UpDgss->setEnabled(false);
+  general.txtgss->setText("18");
+  general.frmnpuntos->set_caption_colour(platform_qt::colour_of(mdkalp.color_resalte));
+  general.Textint->setText("");
+  general.chkunasola->setChecked(false);
+  general.opttipoint[0]->setChecked(true);
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{general.opttipoint[0], general.opttipoint[1], general.Lb, general.Cmbtipoint,
+                                       general.Lb1[0], general.Lb1[1], general.Lb1[2]})
+    control->setEnabled(false);
+  for (int i = 1; i <= 4; ++i) general.txtint[i]->setText("");
+  general.txtint[1]->move(platform_qt::to_pixels(2385), general.txtint[1]->y());
+  general.txtint[3]->move(platform_qt::to_pixels(3075), general.txtint[3]->y());
+  elige(general.optscf[0], [&] { general.optscf_Click(0); });
+  general.opttipoint_Click(0);
+  for (QLineEdit* coeficiente : {general.textptex, general.textptey, general.textptez}) coeficiente->setText("0");
+  general.Textnp->setText("10000");
+  elige(general.optitmet[1], [&] { general.optitmet_Click(1); });
+  general.textnivconverg->setText("0.0000001");
+  general.chkamort->setChecked(false);
+  general.txtfactor->setText("0");
+  general.txtini->setText("0");
+
+  // No function yet, so no orbital: the lists grow again from nothing and
+  // keep no occupation of the data set before.
+  mdkalp.caso.num_fb = 0;
+  for (auto* ocupacion : {&mdkalp.caso.noc_alfa, &mdkalp.caso.noc_beta}) ocupacion->clear();
+  for (auto* matriz : {&mdkalp.caso.coef_alfa, &mdkalp.caso.coef_beta}) matriz->clear();
+  elige(ocupaciones.optnoc[1], [&] { ocupaciones.optnoc_Click(1); });
+  ocupaciones.gridnoc->set_text(1, 1, "0");
+  elige(ocupaciones.optnoc[0], [&] { ocupaciones.optnoc_Click(0); });
+  ocupaciones.gridnoc->set_text(0, 0, "Alfa");
+  ocupaciones.gridnoc->set_text(1, 1, "0");
+  ocupaciones.gridcoc->set_size(1, ocupaciones.gridcoc->columnCount());
+  ocupaciones.gridcoc->set_text(0, 0, "Alfa");
+  mdkalp.espin_actual = 0;
+
+  filas.btcentrafb->setChecked(false);
+  nucleos->Textnnucleos->setText("1");
+  for (int k = 1; k <= PaginaNucleos::max_nucleos; ++k) {
+    const PestanaAtomo& atomo = nucleos->atomo(k);
+    atomo.Textcnuclear->setText("");
+    // Also a point charge whose box was empty already.
+    frmtp->sin_carga(k);
+    for (QLineEdit* caja : atomo.cartesianas) caja->setText("0");
+  }
+  funciones->textnfb->setText("1");
+  mdkalp.caso.fbase.assign(1, FuncionBase{});
+  mdkalp.caso.fbase[0].centro = 0;
+  ocupaciones.redimensiona_noc();
+  for (std::int16_t espin : {0, 1}) ocupaciones.lee_grid_noc(espin);
+  for (std::int16_t espin : {0, 1}) ocupaciones.lee_grid_coc(espin);
+
+  while (mdkalp.num_filas_fb > 1) filas.quita_fila_fb();
+  mdkalp.num_filas_fb = 1;
+  FilaFb& primera = filas.fila(1);
+  primera.lbnumfb1->setText("1");
+  funciones->escribe_radial(1, "exp(-R)", "S");
+  for (QLineEdit* caja : primera.origen()) caja->setText("0");
+  primera.textra1->setText("");
+  primera.textda1->setText("");
+  mdkalp.fexp[0] = {"0", "1", "0"};
+  for (QCheckBox* caja : datos.chkrc) caja->setChecked(false);
+  datos.chkrc_Click(0);
+  elige(nucleos->opcoord[0], [&] { nucleos->opcoord_Click(0); });
+  datos.Textnpoli->setText("1");
+  datos.textincrement->setText("100");
+  datos.Textini->setText("0");
+  datos.Textfin->setText("10");
+  general.txtsemilla->setText("1");
+  general.txtsemilla->setEnabled(false);
+  general.UpDsemilla->setEnabled(false);
+  elige(datos.opttipofb[0], [&] { datos.opttipofb_Click(0); });
+
+  mdkalp.caso.archivo_actual = "";
+  mdkalp.nombre_programa = "Brelto";
+  mdkalp.titulo_documento = "(Sin Título)";
+  setWindowTitle(mdkalp.nombre_programa + "-" + mdkalp.titulo_documento);
+  mdkalp.modificado = false;
+  for (QAction* retirada : {guardafich, boton(3), ejecutar, boton(4), boton(11), boton(12)})
+    retirada->setEnabled(false);
+  btejecutar->setEnabled(false);
+}
+
+void frmportada::nuevoarchivo_Click() {
+  if (deja_datos_actuales()) nuevo_caso();
+}
+
+void frmportada::nuevo_caso() {
+  valores_por_defecto();
+  SSTab1->show();
+  nucleos->Textnnucleos->setText("1");
+  mdkalp.modificado = false;
+  pagina_general->frmnoc->redimensiona_noc();
+  Animation1->open(mdkalp.dir_help + "logo256.avi");
+  Animation1->play();
+  Animation2->open(mdkalp.dir_help + "atom.avi");
+  Animation2->play();
+  // The picture shows the new data set's one nucleus, without old lines.
+  nucleos->molecula->dibuja_molecula();
+}
+
+void frmportada::textfichdat_KeyPress(std::int16_t&) { mdkalp.modificado = true; }
+
+void frmportada::textfichdat_Change() {
+  const QString nombre = textfichdat->text();
+  if (!pagina_general->Textint->isEnabled())
+    pagina_general->Textint->setText((nombre.endsWith(".dat") ? nombre.chopped(4) : nombre) + ".int");
+  textfichdat->setToolTip(nombre.size() > largo_sin_ayuda ? nombre : QString());
+  mdkalp.modificado = true;
+  cambia_titulo();
+}

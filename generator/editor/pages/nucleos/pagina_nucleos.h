@@ -1,0 +1,102 @@
+#pragma once
+// The "Núcleos" page: the nuclei editor (how many nuclei, their identity
+// boxes and their positions in Cartesian or spherical form) and, beside it,
+// the molecule drawing.
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <cstdint>
+
+#include "generator/editor/pages/nucleos/coordenadas_esfericas.h"
+#include "generator/editor/pages/nucleos/nucleos_definidos.h"
+
+class FuncionesDefinidas;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+class frmmolecula;
+class ServiciosPortada;
+
+namespace platform_qt {
+class StepArrows;
+}
+
+// The controls of tab k ("Átomo k").
+struct PestanaAtomo {
+  QLineEdit* Textnombre = nullptr;
+  QLineEdit* Textmatomica = nullptr;
+  QLineEdit* Textcnuclear = nullptr;
+  QLabel* Label5 = nullptr;
+  // x, y, z and R, θ, φ with their labels ("X:", "Y:", "Z:"; "R:", "θ:", "φ:").
+  std::array<QLineEdit*, 3> cartesianas{};
+  std::array<QLineEdit*, 3> esfericas{};
+  std::array<QLabel*, 3> etiquetas_cartesianas{};
+  std::array<QLabel*, 3> etiquetas_esfericas{};
+  QLabel* imagen = nullptr;
+
+  QLineEdit* Textx() const { return cartesianas[0]; }
+  QLineEdit* Texty() const { return cartesianas[1]; }
+  QLineEdit* Textz() const { return cartesianas[2]; }
+  QLineEdit* textr() const { return esfericas[0]; }
+  QLineEdit* texttheta() const { return esfericas[1]; }
+  QLineEdit* textfi() const { return esfericas[2]; }
+};
+
+class PaginaNucleos : public QWidget, public NucleosDefinidos {
+  Q_OBJECT
+ public:
+  PaginaNucleos(ServiciosPortada& portada, QWidget* parent);
+  // The rows that follow the nuclei.
+  void enlaza(FuncionesDefinidas& funciones);
+
+  // Tab k of sstab2, k = 1..5.
+  PestanaAtomo& atomo(int k) { return atomos_.at(k - 1); }
+
+  // NucleosDefinidos; the count is Textnnucleos as a number.
+  int numero_de_nucleos() const override;
+  QString carga(int k) const override;
+  std::array<QString, 3> posicion(int k) const override;
+  QString titulo(int k) const override;
+
+  // Cartesian position of nucleus k in the chosen form; the origin while one
+  // of its Cartesian boxes holds a lone "-".
+  Cartesianas coordenadas_nucleo(int k) const;
+
+  // Handlers.
+  void sbnnuc_SpinDown();
+  void sbnnuc_SpinUp();
+  void Textnnucleos_Change();
+  void opcoord_Click(int index);
+  void cartesiana_Change(int k, int eje);
+  void esferica_Change(int k, int componente);
+  void coordenada_Click();
+
+  QTabWidget* sstab2;
+  QLineEdit* Textnnucleos;
+  platform_qt::StepArrows* sbnnuc;
+  std::array<QRadioButton*, 2> opcoord{};  // "Cartesianas", "Esféricas"
+  frmmolecula* molecula;
+
+  // Conversions run so far: each edit must cost a bounded number of them.
+  int conversiones = 0;
+
+ private:
+  void create_general_tab();
+  void create_atom_tab(int k);
+  void connect_coordinate_box(QLineEdit* caja, int limite, std::function<void()> cambio);
+  // Spherical boxes of every nucleus from its Cartesian boxes.
+  void refresca_esfericas();
+  // Writes the other form of nucleus k: 0 spherical from Cartesian, 1
+  // Cartesian from spherical. The written boxes' own handlers keep their
+  // tooltips and the rows' origins but convert nothing again.
+  void convierte_coordenadas(std::int16_t direccion, int k);
+  // Empty box to "0" (true: that change did the rest) and its tooltip.
+  bool ajusta_caja(QLineEdit& caja);
+  bool cartesianas_elegidas() const;
+
+  ServiciosPortada& portada_;
+  FuncionesDefinidas* funciones_ = nullptr;
+  std::array<PestanaAtomo, max_nucleos> atomos_;
+  bool convirtiendo_ = false;
+};
