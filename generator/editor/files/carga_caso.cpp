@@ -34,15 +34,6 @@ void pon_espin(const std::vector<std::int16_t>& noc, const std::vector<std::vect
 
 namespace {
 
-const std::array<const char*, 7> codigos_metodo{"LEE", "HAS", "HAL", "HAM", "RND", "ANL", "GSS"};
-
-// An option of an exclusive group switched off, leaving the group with none.
-void apaga(QRadioButton& opcion) {
-  opcion.setAutoExclusive(false);
-  opcion.setChecked(false);
-  opcion.setAutoExclusive(true);
-}
-
 class CargaCaso {
  public:
   CargaCaso(frmportada& portada, const CasoArchivo& leido)
@@ -52,25 +43,19 @@ class CargaCaso {
     mdkalp.caso.archivo_actual = nombre_archivo;
     portada_.textfichdat->setText(nombre_archivo);
     metodo();
-    general_.Textint->setText(texto_de(leido_.archivo_integrales));
+    general_.muestra_archivo_integrales(texto_de(leido_.archivo_integrales));
     mdkalp.caso.archivo_integrales = texto_de(leido_.archivo_integrales);
     mdkalp.caso.num_nucleos = leido_.num_nucleos;
     funciones_de_base();
-    una_sola_integral();
+    general_.muestra_integral(leido_);
     poligonales();
     nucleos();
-    const std::array<QLineEdit*, 3> potencial{general_.textptex, general_.textptey, general_.textptez};
-    for (int eje = 0; eje < 3; ++eje) potencial[eje]->setText(texto_de(leido_.potencial[eje]));
+    general_.muestra_potencial(leido_);
     centros();
     ocupaciones_y_coeficientes();
-    if (leido_.puntos) {
-      general_.Textnp->setText(texto_de((*leido_.puntos)[0]));
-      general_.txtsemilla->setText(texto_de((*leido_.puntos)[1]));
-      mdkalp.caso.num_puntos = general_.Textnp->text();
-      mdkalp.caso.semilla = general_.txtsemilla->text();
-    }
-    general_.frmnoc->optnoc[0]->setChecked(true);
-    general_.frmnoc->optnoc_Click(0);
+    general_.muestra_puntos(leido_, mdkalp.caso);
+    general_.ocupaciones().optnoc[0]->setChecked(true);
+    general_.ocupaciones().optnoc_Click(0);
     reconstruye_filas();
     if (leido_.tipo_recorte == 1 || leido_.tipo_recorte == 2)
       funciones_.datos->chkrc[leido_.tipo_recorte - 1]->setChecked(true);
@@ -85,27 +70,7 @@ class CargaCaso {
     caso.tipo_integracion = texto_de(leido_.tipo_integracion);
     caso.criterio_convergencia = leido_.criterio_convergencia;
     caso.tipo_scf = texto_de(leido_.tipo_scf);
-    const auto elegido = std::find(codigos_metodo.begin(), codigos_metodo.end(), leido_.tipo_integracion);
-    if (elegido != codigos_metodo.end()) general_.optint[elegido - codigos_metodo.begin()]->setChecked(true);
-    if (leido_.tipo_scf == "HF") general_.optscf[0]->setChecked(true);
-    if (leido_.tipo_scf == "MP2") general_.optscf[1]->setChecked(true);
-    caso.factor_amortiguacion = "0";
-    caso.inicio_amortiguacion = "0";
-    if (leido_.convergencia) {
-      const auto& [nivel, factor, inicio] = *leido_.convergencia;
-      general_.optitmet[leido_.criterio_convergencia]->setChecked(true);
-      general_.textnivconverg->setText(texto_de(nivel));
-      general_.txtfactor->setText(texto_de(factor));
-      general_.txtini->setText(texto_de(inicio));
-      caso.nivel_convergencia = texto_de(nivel);
-      caso.factor_amortiguacion = texto_de(factor);
-      caso.inicio_amortiguacion = texto_de(inicio);
-    } else if (leido_.criterio_convergencia == 0) {
-      general_.optitmet[0]->setChecked(true);
-    } else {
-      apaga(*general_.optitmet[0]);
-    }
-    general_.chkamort->setChecked(valor_inicial(caso.factor_amortiguacion) != 0);
+    general_.muestra_metodo(leido_, caso);
   }
 
   // The rows come one press of the count's up arrow at a time.
@@ -127,21 +92,9 @@ class CargaCaso {
     }
     if (leido_.num_gaussianas) {
       caso.num_gaussianas = *leido_.num_gaussianas;
-      general_.UpDgss->setEnabled(true);
-      general_.txtgss->setText(QString::number(*leido_.num_gaussianas));
+      general_.muestra_gaussianas(*leido_.num_gaussianas);
     }
     caso.tipo_recorte = leido_.tipo_recorte;
-  }
-
-  void una_sola_integral() {
-    if (leido_.una_sola == "N" || leido_.una_sola == "n") general_.chkunasola->setChecked(false);
-    if (!leido_.integral) return;
-    general_.chkunasola->setChecked(true);
-    const IntegralPedida& integral = *leido_.integral;
-    general_.Cmbtipoint->setEditText(texto_de(integral.letra));
-    const std::vector<int> cajas = integral.bielectronica() ? std::vector<int>{1, 2, 3, 4} : std::vector<int>{1, 3};
-    for (std::size_t i = 0; i < cajas.size(); ++i) general_.txtint[cajas[i]]->setText(texto_de(integral.indices[i]));
-    if (integral.bielectronica()) general_.opttipoint[1]->setChecked(true);
   }
 
   void poligonales() {

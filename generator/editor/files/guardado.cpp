@@ -21,14 +21,9 @@
 namespace respuesta = platform_qt::respuesta;
 
 AjustesEscritura frmportada::ajustes_escritura() const {
-  const PaginaGeneral& general = *pagina_general;
   const QString metodo = metodo_elegido();
   AjustesEscritura ajustes;
-  ajustes.con_criterios = !general.optitmet[0]->isChecked();
-  ajustes.gaussianas = general.txtgss->text();
-  ajustes.una_sola = general.chkunasola->isChecked();
-  ajustes.letra_integral = general.Cmbtipoint->currentText();
-  ajustes.bielectronica = general.opttipoint[1]->isChecked();
+  pagina_general->anota_ajustes(ajustes);
   ajustes.centradas = funciones->filas->btcentrafb->isChecked();
   ajustes.con_puntos = metodo != "LEE" && metodo != "ANL" && metodo != "GSS";
   return ajustes;

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
-#include <functional>
 
+#include "generator/editor/pages/eleccion.h"
 #include "generator/editor/pages/funciones/datos_generales_fb.h"
 #include "generator/editor/pages/nucleos/frmmolecula.h"
 #include "generator/editor/main_window/frmportada.h"
@@ -27,51 +27,19 @@
 
 namespace {
 
-// An option chosen by code runs its click handling, also when it was the
-// chosen one already: its colours and enabling are redone.
-void elige(QRadioButton* opcion, const std::function<void()>& click) {
-  if (opcion->isChecked())
-    click();
-  else
-    opcion->setChecked(true);
-}
-
 constexpr int largo_sin_ayuda = 18;  // a longer name shows itself as tooltip
 
 }  // namespace
 
 void frmportada::valores_por_defecto() {
   PaginaGeneral& general = *pagina_general;
-  MarcoOcupaciones& ocupaciones = *general.frmnoc;
+  MarcoOcupaciones& ocupaciones = general.ocupaciones();
   DatosGeneralesFb& datos = *funciones->datos;
   TablaFilasFb& filas = *funciones->filas;
 
   nucleos->molecula->reinicia();
   textfichdat->setText("");
-  elige(general.optint[3], [&] { general.optint_Click(3); });
-  general.txtgss->setEnabled(false);
-  general.UpDgss->setEnabled(false);
-  general.txtgss->setText("18");
-  general.frmnpuntos->set_caption_colour(platform_qt::colour_of(mdkalp.color_resalte));
-  general.Textint->setText("");
-  general.chkunasola->setChecked(false);
-  general.opttipoint[0]->setChecked(true);
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{general.opttipoint[0], general.opttipoint[1], general.Lb, general.Cmbtipoint,
-                                       general.Lb1[0], general.Lb1[1], general.Lb1[2]})
-    control->setEnabled(false);
-  for (int i = 1; i <= 4; ++i) general.txtint[i]->setText("");
-  general.txtint[1]->move(platform_qt::to_pixels(2385), general.txtint[1]->y());
-  general.txtint[3]->move(platform_qt::to_pixels(3075), general.txtint[3]->y());
-  elige(general.optscf[0], [&] { general.optscf_Click(0); });
-  general.opttipoint_Click(0);
-  for (QLineEdit* coeficiente : {general.textptex, general.textptey, general.textptez}) coeficiente->setText("0");
-  general.Textnp->setText("10000");
-  elige(general.optitmet[1], [&] { general.optitmet_Click(1); });
-  general.textnivconverg->setText("0.0000001");
-  general.chkamort->setChecked(false);
-  general.txtfactor->setText("0");
-  general.txtini->setText("0");
+  general.pon_valores_nuevos();
 
   // No function yet, so no orbital: the lists grow again from nothing and
   // keep no occupation of the data set before.
@@ -119,9 +87,6 @@ void frmportada::valores_por_defecto() {
   datos.textincrement->setText("100");
   datos.Textini->setText("0");
   datos.Textfin->setText("10");
-  general.txtsemilla->setText("1");
-  general.txtsemilla->setEnabled(false);
-  general.UpDsemilla->setEnabled(false);
   elige(datos.opttipofb[0], [&] { datos.opttipofb_Click(0); });
 
   mdkalp.caso.archivo_actual = "";
@@ -143,7 +108,7 @@ void frmportada::nuevo_caso() {
   SSTab1->show();
   nucleos->Textnnucleos->setText("1");
   mdkalp.modificado = false;
-  pagina_general->frmnoc->redimensiona_noc();
+  pagina_general->ocupaciones().redimensiona_noc();
   Animation1->open(mdkalp.dir_help + "logo256.avi");
   Animation1->play();
   Animation2->open(mdkalp.dir_help + "atom.avi");
@@ -156,8 +121,7 @@ void frmportada::textfichdat_KeyPress(std::int16_t&) { mdkalp.modificado = true;
 
 void frmportada::textfichdat_Change() {
   const QString nombre = textfichdat->text();
-  if (!pagina_general->Textint->isEnabled())
-    pagina_general->Textint->setText((nombre.endsWith(".dat") ? nombre.chopped(4) : nombre) + ".int");
+  pagina_general->nombre_cambiado(nombre);
   textfichdat->setToolTip(nombre.size() > largo_sin_ayuda ? nombre : QString());
   mdkalp.modificado = true;
   cambia_titulo();

@@ -172,11 +172,7 @@ void frmportada::create_toolbar() {
 }
 
 QString frmportada::metodo_elegido() const {
-  static const std::array<const char*, 7> codigos{"LEE", "HAS", "HAL", "HAM", "RND", "ANL", "GSS"};
-  if (pagina_general == nullptr) return {};
-  for (std::size_t k = 0; k < codigos.size(); ++k)
-    if (pagina_general->optint[k]->isChecked()) return codigos[k];
-  return {};
+  return pagina_general == nullptr ? QString() : pagina_general->metodo_elegido();
 }
 
 void frmportada::create_pages() {
@@ -187,12 +183,12 @@ void frmportada::create_pages() {
   nucleos = new PaginaNucleos(*this, pagina_nucleos);
   pagina_general = new PaginaGeneral(*this, nullptr);
   // Each page reads the others only through what it needs of them.
-  MarcoOcupaciones& ocupaciones = *pagina_general->frmnoc;
+  MarcoOcupaciones& ocupaciones = pagina_general->ocupaciones();
   funciones->enlaza(*nucleos, ocupaciones);
   nucleos->enlaza(*funciones);
   pagina_general->enlaza(*nucleos, *funciones);
-  textfichdat = pagina_general->textfichdat;
-  btejecutar = pagina_general->btejecutar;
+  textfichdat = &pagina_general->caja_nombre();
+  btejecutar = &pagina_general->boton_ejecutar();
   connect(btejecutar, &QPushButton::clicked, this, &frmportada::btejecutar_Click);
   frmtp = new TablaPeriodica(*this, *nucleos, ocupaciones, pagina_nucleos, {4590, 2460});
   connect(textfichdat, &QLineEdit::textChanged, this, &frmportada::textfichdat_Change);

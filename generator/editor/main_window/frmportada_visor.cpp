@@ -25,7 +25,7 @@ void frmportada::ver_archivo(int cual) {
   if (cual == 0) return escribir_archivo_pantalla(mdkalp.dir_datos + datos);
   if (cual != 1) return;
   mdkalp.caso.archivo_resultado = datos.left(datos.size() - 4);
-  if (pagina_general->chkunasola->isChecked()) {
+  if (pagina_general->pide_una_integral()) {
     mdkalp.caso.archivo_resultado += ".min";
   } else {
     const std::int16_t respuesta = muestra_mensaje("¿Quieres ver sólo el resumen de los resultados?",

@@ -21,6 +21,9 @@
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/editor/pages/nucleos/tabla_periodica.h"
 #include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::controles;
 
 namespace {
 
@@ -87,13 +90,13 @@ class GeneralPage : public QObject {
   void haselgroveShowsItsColours() {
     frmportada& portada = *shown;
     PaginaGeneral& pagina = *portada.pagina_general;
-    pagina.optint[1]->click();
-    CaptionStrip semilla(*pagina.frmsemilla), puntos(*pagina.frmnpuntos), metodo(*pagina.frmscf);
+    controles(pagina).optint[1]->click();
+    CaptionStrip semilla(*controles(pagina).frmsemilla), puntos(*controles(pagina).frmnpuntos), metodo(*controles(pagina).frmscf);
     const QImage window = picture_of(portada, "general_haselgrove.png");
-    QVERIFY(highlighted_in(window, *pagina.optint[1], portada) > 20);
+    QVERIFY(highlighted_in(window, *controles(pagina).optint[1], portada) > 20);
     QVERIFY(highlighted_in(window, semilla, portada) > 20);
     QVERIFY(highlighted_in(window, puntos, portada) > 20);
-    for (int other : {0, 2, 3, 4, 5, 6}) QCOMPARE(highlighted_in(window, *pagina.optint[other], portada), 0);
+    for (int other : {0, 2, 3, 4, 5, 6}) QCOMPARE(highlighted_in(window, *controles(pagina).optint[other], portada), 0);
     QCOMPARE(highlighted_in(window, metodo, portada), 0);
     QCOMPARE(portada.windowTitle(), QString("Brelto-(Sin Título)*"));
   }
@@ -104,9 +107,9 @@ class GeneralPage : public QObject {
     frmportada& portada = *shown;
 
     portada.funciones->textnfb->setText("3");
-    portada.pagina_general->frmnoc->redimensiona_noc();
+    controles(*portada.pagina_general).frmnoc->redimensiona_noc();
     portada.nucleos->atomo(1).Textcnuclear->setText("3");
-    portada.pagina_general->frmnoc->btautonoc_Click();
+    controles(*portada.pagina_general).frmnoc->btautonoc_Click();
     picture_of(portada, "general_occupations.png");
 
     portada.SSTab1->setCurrentWidget(portada.pagina_nucleos);

@@ -35,6 +35,9 @@
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/line_canvas.h"
 #include "generator/platform_qt/step_arrows.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::controles;
 
 namespace {
 
@@ -305,11 +308,11 @@ class Screenshots : public QObject {
           highlighted += near(window.pixel(control->mapTo(&copy, QPoint(x, y))), QColor(0, 0, 192), 40);
       return highlighted;
     };
-    const QWidget* hammersley = copy.pagina_general->optint[3];
+    const QWidget* hammersley = controles(*copy.pagina_general).optint[3];
     const QImage window = screenshot_of(*main_window, "nuevo.png",
                                         [&](const QImage& shown) { return highlighted_in(shown, hammersley) > 20; });
     QVERIFY2(highlighted_in(window, hammersley) > 20, "HAMMERSLEY is not drawn in blue");
-    QCOMPARE(highlighted_in(window, copy.pagina_general->optint[1]), 0);
+    QCOMPARE(highlighted_in(window, controles(*copy.pagina_general).optint[1]), 0);
   }
 
   // "nuevo", then three nuclei typed on the "Núcleos" page, the isometric

@@ -22,6 +22,7 @@
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "platform/codepage.h"
 #include "tests/generator/support/nuevo_caso.h"
+#include "tests/generator/support/controles_general.h"
 
 namespace generator_test {
 
@@ -50,18 +51,18 @@ struct Formulario : NuevoCaso {
   PaginaGeneral& general() { return *portada->pagina_general; }
   PaginaNucleos& nucleos() { return *portada->nucleos; }
   PaginaFunciones& funciones() { return *portada->funciones; }
-  MarcoOcupaciones& ocupaciones() { return *general().frmnoc; }
+  MarcoOcupaciones& ocupaciones() { return *controles(general()).frmnoc; }
 
   void nombre(const QString& texto) { portada->textfichdat->setText(texto); }
-  void metodo(Metodo elegido) { general().optint[elegido]->setChecked(true); }
+  void metodo(Metodo elegido) { controles(general()).optint[elegido]->setChecked(true); }
   // Criterion 0 on screen, 1 energy, 2 coefficients; damping when a factor is given.
   void criterio(int indice, const QString& nivel = {}, const QString& factor = {}, const QString& inicio = {}) {
-    general().optitmet[indice]->setChecked(true);
-    if (!nivel.isEmpty()) general().textnivconverg->setText(nivel);
+    controles(general()).optitmet[indice]->setChecked(true);
+    if (!nivel.isEmpty()) controles(general()).textnivconverg->setText(nivel);
     if (factor.isEmpty()) return;
-    general().chkamort->setChecked(true);
-    general().txtfactor->setText(factor);
-    general().txtini->setText(inicio);
+    controles(general()).chkamort->setChecked(true);
+    controles(general()).txtfactor->setText(factor);
+    controles(general()).txtini->setText(inicio);
   }
   void carga(int k, const QString& texto) { nucleos().atomo(k).Textcnuclear->setText(texto); }
   void sin_nucleos() {
@@ -108,11 +109,11 @@ struct Formulario : NuevoCaso {
   }
   // Single integral: the letter and its indices (two or four).
   void una_integral(const QString& letra, const QStringList& indices) {
-    general().chkunasola->setChecked(true);
-    general().opttipoint[indices.size() == 4 ? 1 : 0]->setChecked(true);
-    general().Cmbtipoint->setEditText(letra);
+    controles(general()).chkunasola->setChecked(true);
+    controles(general()).opttipoint[indices.size() == 4 ? 1 : 0]->setChecked(true);
+    controles(general()).Cmbtipoint->setEditText(letra);
     const std::vector<int> cajas = indices.size() == 4 ? std::vector<int>{1, 2, 3, 4} : std::vector<int>{1, 3};
-    for (std::size_t i = 0; i < cajas.size(); ++i) general().txtint[cajas[i]]->setText(indices[static_cast<int>(i)]);
+    for (std::size_t i = 0; i < cajas.size(); ++i) controles(general()).txtint[cajas[i]]->setText(indices[static_cast<int>(i)]);
   }
 
   QString datos(const QString& archivo) const { return mdkalp.dir_datos + archivo; }

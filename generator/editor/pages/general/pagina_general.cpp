@@ -91,6 +91,7 @@ PaginaGeneral::PaginaGeneral(ServiciosPortada& portada, QWidget* parent) : QWidg
   create_potential();
   create_single_integral();
   frmnoc = new MarcoOcupaciones(portada_, this, {4740, 2310, 4560, 2670});
+  name_controls();
   connect_handlers();
   connect_boxes();
 }
@@ -125,6 +126,36 @@ void PaginaGeneral::make_room_for_boxes() {
   ensancha(*frmpotextern, potencial);
   for (const auto& [marco, falta] : {std::pair<QWidget*, int>{frmsemilla, semilla}, {frmnpuntos, puntos}})
     marco->setGeometry(marco->x() + crece - falta, marco->y(), marco->width() + falta, marco->height());
+}
+
+namespace {
+
+// The controls of one array, "optint(0)", "optint(1)", ...; `desde` skips
+// the unused first places.
+template <typename Controles>
+void nombra(const Controles& controles, const QString& nombre, std::size_t desde = 0) {
+  for (std::size_t i = desde; i < controles.size(); ++i) controles[i]->setObjectName(nombre + "(" + QString::number(i) + ")");
+}
+
+}  // namespace
+
+void PaginaGeneral::name_controls() {
+  for (const auto& [control, nombre] : std::initializer_list<std::pair<QWidget*, const char*>>{
+           {marco_nombre, "marco_nombre"}, {textfichdat, "textfichdat"}, {btejecutar, "btejecutar"},
+           {frmintegra, "frmintegra"}, {txtgss, "txtgss"}, {UpDgss, "UpDgss"}, {Textint, "Textint"},
+           {frmnpuntos, "frmnpuntos"}, {Textnp, "Textnp"}, {sbnpunt, "sbnpunt"}, {frmsemilla, "frmsemilla"},
+           {txtsemilla, "txtsemilla"}, {UpDsemilla, "UpDsemilla"}, {frmscf, "frmscf"}, {frmiterat, "frmiterat"},
+           {Label1, "Label1"}, {textnivconverg, "textnivconverg"}, {chkamort, "chkamort"}, {lbfactor, "lbfactor"},
+           {txtfactor, "txtfactor"}, {lbini, "lbini"}, {txtini, "txtini"}, {frmpotextern, "frmpotextern"},
+           {textptex, "textptex"}, {textptey, "textptey"}, {textptez, "textptez"}, {frmunasola, "frmunasola"},
+           {chkunasola, "chkunasola"}, {Lb, "Lb"}, {Cmbtipoint, "Cmbtipoint"}, {frmnoc, "frmnoc"}})
+    control->setObjectName(nombre);
+  nombra(optint, "optint");
+  nombra(optscf, "optscf");
+  nombra(optitmet, "optitmet");
+  nombra(opttipoint, "opttipoint");
+  nombra(Lb1, "Lb1");
+  nombra(txtint, "txtint", 1);
 }
 
 void PaginaGeneral::enlaza(const NucleosDefinidos& nucleos, FuncionesDefinidas& funciones) {

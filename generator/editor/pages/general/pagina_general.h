@@ -3,7 +3,9 @@
 // integration method with its points, seed, Gaussians and integral file, the
 // SCF treatment, the iteration control, the external potential, the
 // single-integral request, the occupation frame and the run button. The
-// settings live in these controls until validation copies them into caso.
+// settings live in these controls, which the page keeps to itself: it puts
+// them into caso when the data set is checked, shows a case read from a
+// file, and goes back to a new data set's values.
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -21,6 +23,9 @@ class FuncionesDefinidas;
 class MarcoOcupaciones;
 class NucleosDefinidos;
 class ServiciosPortada;
+struct AjustesEscritura;
+struct CasoArchivo;
+struct DatosCaso;
 
 class PaginaGeneral : public QWidget {
   Q_OBJECT
@@ -29,6 +34,44 @@ class PaginaGeneral : public QWidget {
   // The pages the method's rules and the occupations read.
   void enlaza(const NucleosDefinidos& nucleos, FuncionesDefinidas& funciones);
 
+  // The main window's own controls that stand on this page.
+  QLineEdit& caja_nombre() const { return *textfichdat; }
+  QPushButton& boton_ejecutar() const { return *btejecutar; }
+  MarcoOcupaciones& ocupaciones() const { return *frmnoc; }
+
+  // A new data set's settings, the click handling of the chosen options run.
+  void pon_valores_nuevos();
+
+  // The checks of the data set on this page, each in its place of the
+  // order: it fills its fields of caso and gives the message of the first
+  // check that fails, empty when all pass.
+  QString pon_nombres_y_metodo(DatosCaso& caso);   // names, method, iteration, treatment
+  QString pon_integral(DatosCaso& caso) const;     // the single integral (after the functions' count)
+  QString pon_potencial_y_puntos(DatosCaso& caso) const;
+
+  // A case read from a file, in the reader's order.
+  void muestra_metodo(const CasoArchivo& leido, DatosCaso& caso);
+  void muestra_archivo_integrales(const QString& archivo);
+  void muestra_gaussianas(std::int16_t gaussianas);
+  void muestra_integral(const CasoArchivo& leido);
+  void muestra_potencial(const CasoArchivo& leido);
+  void muestra_puntos(const CasoArchivo& leido, DatosCaso& caso);
+
+  // The method's code ("LEE" ... "GSS"); empty with no option chosen.
+  QString metodo_elegido() const;
+  bool pide_una_integral() const;
+  // What the writer takes from this page's controls besides caso.
+  void anota_ajustes(AjustesEscritura& ajustes) const;
+  // The data-file name typed; a name of a data file gives its integral file
+  // unless the user chose one.
+  void nombre_cambiado(const QString& nombre);
+
+  // The left column widens by what its grown boxes need, its frames with
+  // it, and what stands in the right column moves along (the clip the main
+  // window puts there too).
+  void make_room_for_boxes();
+
+ private:
   platform_qt::CaptionFrame* marco_nombre;
   QLineEdit* textfichdat;
   QPushButton* btejecutar;
@@ -89,21 +132,14 @@ class PaginaGeneral : public QWidget {
   void chkunasola_Click();
   void opttipoint_Click(int Index);
 
- private:
   void create_name_and_run();
   void create_method_frame();
   void create_points_and_seed();
   void create_scf_and_iteration();
   void create_potential();
   void create_single_integral();
-
- public:
-  // The left column widens by what its grown boxes need, its frames with
-  // it, and what stands in the right column moves along (the clip the main
-  // window puts there too).
-  void make_room_for_boxes();
-
- private:
+  // Every control named as the data set calls it, for tests to find it by.
+  void name_controls();
   void connect_handlers();
   void connect_boxes();
 

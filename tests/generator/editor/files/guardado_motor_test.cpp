@@ -6,6 +6,9 @@
 #include <QtTest>
 
 #include "tests/generator/support/formulario.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::controles;
 
 using generator_test::ANL;
 using generator_test::Formulario;
@@ -82,7 +85,7 @@ class GuardadoMotor : public QObject {
 
     f->metodo(LEE);
     f->nombre("he_lee");
-    f->general().Textint->setText("he.int");
+    controles(f->general()).Textint->setText("he.int");
     guarda();
     const Ejecucion leida = ejecuta("he_lee");
     QVERIFY2(leida.estado == 0, qPrintable(leida.consola));
@@ -95,7 +98,7 @@ class GuardadoMotor : public QObject {
   void hydrogenMoleculeWithGaussians() {
     f->nombre("h2");
     f->metodo(GSS);
-    f->general().txtgss->setText("3");
+    controles(f->general()).txtgss->setText("3");
     f->nucleos_en({{"0", "0", "-0.7"}, {"0", "0", "0.7"}});
     f->carga(1, "1");
     f->carga(2, "1");
@@ -120,7 +123,7 @@ class GuardadoMotor : public QObject {
   void sampledCasesAreReadWhole() {
     QFETCH(int, funciones);
     f->metodo(HAM);
-    f->general().Textnp->setText("1000");
+    controles(f->general()).Textnp->setText("1000");
     if (funciones == 1) {
       helio("ham");
     } else {

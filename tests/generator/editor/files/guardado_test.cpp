@@ -14,6 +14,9 @@
 #include "generator/editor/main_window/portada_herramientas.h"
 #include "generator/platform_qt/message_box.h"
 #include "tests/generator/support/formulario.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::controles;
 
 using generator_test::ANL;
 using generator_test::Formulario;
@@ -165,7 +168,7 @@ class Guardado : public QObject {
     QTest::newRow("LEE keeps its typed integral file") << "lee.dat" << Construccion([](Formulario& f) {
       f.metodo(LEE);
       f.nombre("lee");
-      f.general().Textint->setText("he.INT");
+      controles(f.general()).Textint->setText("he.INT");
       f.carga(1, "2");
     }) << nuevo_con_carga("LEE", "he.INT.int", "2", false);
     QTest::newRow("varios 1: ANL, criterion 1 with damping") << "caso1.dat" << Construccion([](Formulario& f) {
@@ -182,8 +185,8 @@ class Guardado : public QObject {
         << "h2.dat" << Construccion([](Formulario& f) {
              f.nombre("h2");
              f.metodo(GSS);
-             f.general().txtgss->setText("3");
-             f.general().optscf[1]->setChecked(true);
+             controles(f.general()).txtgss->setText("3");
+             controles(f.general()).optscf[1]->setChecked(true);
              f.criterio(0);
              f.nucleos_en({{"0", "0", "-0.7"}, {"0", "0", "0.7"}});
              f.carga(1, "1");
@@ -193,7 +196,7 @@ class Guardado : public QObject {
              f.funcion(1, {{"0", "1.24", "0"}, 0, 1});
              f.funcion(2, {{"0", "1.24", "0"}, 0, 2});
              f.recorte(1, {{"5.5", "0.25"}, {"5.5", "0.25"}});
-             f.general().textptez->setText("0.01");
+             controles(f.general()).textptez->setText("0.01");
              f.ocupacion(0, {"1", "0"}, {{"0.5", "0.5"}});
              f.ocupacion(1, {"1", "0"}, {{"0.5", "0.5"}});
              f.una_integral("T", {"1", "2"});
@@ -214,8 +217,8 @@ class Guardado : public QObject {
       datos.Textini->setText("0.5");
       datos.Textfin->setText("12.0");
       f.recorte(2, {{"8", "1.5"}, {"6", "0.5"}});
-      f.general().Textnp->setText("100000");
-      f.general().txtsemilla->setText("0");
+      controles(f.general()).Textnp->setText("100000");
+      controles(f.general()).txtsemilla->setText("0");
       f.ocupacion(0, {"1", "0"}, {{"0.8", "0.2"}});
       f.ocupacion(1, {"0", "1"}, {{"0.1", "0.9"}});
       f.una_integral("J", {"1", "2", "1", "2"});
@@ -230,8 +233,8 @@ class Guardado : public QObject {
              f.centradas(true);
              f.funcion(1, {{"0", "2.69", "0"}, 0, 1});
              f.funcion(2, {{"1", "0.64", "0"}, 0, 1});
-             f.general().Textnp->setText("5000");
-             f.general().txtsemilla->setText("17");
+             controles(f.general()).Textnp->setText("5000");
+             controles(f.general()).txtsemilla->setText("17");
              f.ocupacion(0, {"1", "1"}, {{"1", "0"}, {"0", "1"}});
              f.ocupacion(1, {"1", "0"}, {{"1", "0"}});
            })

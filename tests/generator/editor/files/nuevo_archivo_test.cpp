@@ -12,6 +12,9 @@
 #include "generator/platform_qt/step_arrows.h"
 #include "tests/generator/support/fixtures.h"
 #include "tests/generator/support/formulario.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::controles;
 
 using generator_test::Formulario;
 using generator_test::LEE;
@@ -40,15 +43,15 @@ class NuevoArchivo : public QObject {
       QVERIFY(!accion->isEnabled());
     QVERIFY(!p.btejecutar->isEnabled());
     QCOMPARE(p.metodo_elegido(), QString("HAM"));
-    QCOMPARE(g.Textnp->text(), QString("10000"));
-    QCOMPARE(g.txtsemilla->text(), QString("1"));
-    QVERIFY(!g.txtsemilla->isEnabled() && !g.UpDsemilla->isEnabled());
-    QCOMPARE(g.txtgss->text(), QString("18"));
-    QVERIFY(!g.txtgss->isEnabled());
-    QVERIFY(g.optscf[0]->isChecked() && g.optitmet[1]->isChecked());
-    QCOMPARE(g.textnivconverg->text(), QString("0.0000001"));
-    QVERIFY(!g.chkamort->isChecked() && !g.chkunasola->isChecked());
-    for (QLineEdit* caja : {g.textptex, g.textptey, g.textptez}) QCOMPARE(caja->text(), QString("0"));
+    QCOMPARE(controles(g).Textnp->text(), QString("10000"));
+    QCOMPARE(controles(g).txtsemilla->text(), QString("1"));
+    QVERIFY(!controles(g).txtsemilla->isEnabled() && !controles(g).UpDsemilla->isEnabled());
+    QCOMPARE(controles(g).txtgss->text(), QString("18"));
+    QVERIFY(!controles(g).txtgss->isEnabled());
+    QVERIFY(controles(g).optscf[0]->isChecked() && controles(g).optitmet[1]->isChecked());
+    QCOMPARE(controles(g).textnivconverg->text(), QString("0.0000001"));
+    QVERIFY(!controles(g).chkamort->isChecked() && !controles(g).chkunasola->isChecked());
+    for (QLineEdit* caja : {controles(g).textptex, controles(g).textptey, controles(g).textptez}) QCOMPARE(caja->text(), QString("0"));
     QCOMPARE(f->nucleos().Textnnucleos->text(), QString("1"));
     QVERIFY(f->nucleos().opcoord[0]->isChecked());
     for (int k = 1; k <= 5; ++k) {
@@ -100,7 +103,7 @@ class NuevoArchivo : public QObject {
     f->metodo(generator_test::GSS);
     f->recorte(1);
     f->centradas(true);
-    f->general().chkunasola->setChecked(true);
+    controles(f->general()).chkunasola->setChecked(true);
     f->nucleos().molecula->bt3di_Click();
     f->servicios.message_box.expect(35, pregunta_guardar, 7);
     f->portada->nuevoarchivo_Click();
@@ -187,10 +190,10 @@ class NuevoArchivo : public QObject {
     QFETCH(QString, integrales);
     if (lee) {
       f->metodo(LEE);
-      f->general().Textint->setText("propio.int");
+      controles(f->general()).Textint->setText("propio.int");
     }
     f->nombre(nombre);
-    QCOMPARE(f->general().Textint->text(), integrales);
+    QCOMPARE(controles(f->general()).Textint->text(), integrales);
     QVERIFY(mdkalp.modificado);
     QCOMPARE(f->portada->windowTitle(), "Brelto-" + nombre + "*");
   }

@@ -4,6 +4,9 @@
 #include <functional>
 
 #include "tests/generator/support/formulario.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::controles;
 
 using generator_test::ANL;
 using generator_test::Formulario;
@@ -65,20 +68,20 @@ class Validacion : public QObject {
         "integral file leaving its folder",
         [](Formulario& f) {
           f.metodo(LEE);
-          f.general().Textint->setText("a\\b");
+          controles(f.general()).Textint->setText("a\\b");
         },
         "El nombre del archivo de integrales " + no_es_archivo);
     fila(
         "integral file over 80 characters",
         [](Formulario& f) {
           f.metodo(LEE);
-          f.general().Textint->setText(QString(77, 'i'));
+          controles(f.general()).Textint->setText(QString(77, 'i'));
         },
         "El nombre del archivo de integrales no puede tener más de 80 caracteres");
     fila(
         "no convergence level, and no charge",
         [](Formulario& f) {
-          f.general().textnivconverg->setText("");
+          controles(f.general()).textnivconverg->setText("");
           f.carga(1, "");
         },
         "Debes introducir el nivel de convergencia");
@@ -119,7 +122,7 @@ class Validacion : public QObject {
     for (const char* puntos : {"abc", "1.5", ""})
       fila(
           qPrintable(QString("points \"%1\" of a sampling method").arg(puntos)),
-          [puntos](Formulario& f) { f.general().Textnp->setText(puntos); },
+          [puntos](Formulario& f) { controles(f.general()).Textnp->setText(puntos); },
           "El número de puntos debe ser un número entero");
     fila(
         "index that is no whole number",
@@ -205,12 +208,12 @@ class Validacion : public QObject {
     f->carga(1, "1");
     if (lee) f->metodo(LEE);
     f->nombre(nombre);
-    if (lee) f->general().Textint->setText(integrales);
+    if (lee) controles(f->general()).Textint->setText(integrales);
     QVERIFY(f->portada->validar_archivo());
     QCOMPARE(mdkalp.caso.archivo_actual, archivo_actual);
     QCOMPARE(mdkalp.caso.archivo_integrales, archivo_integrales);
     QCOMPARE(f->portada->textfichdat->text(), archivo_actual);
-    QCOMPARE(f->general().Textint->text(), archivo_integrales);
+    QCOMPARE(controles(f->general()).Textint->text(), archivo_integrales);
   }
 
   // The engine takes the letter in either case; the indices go to caso.
@@ -248,10 +251,10 @@ class Validacion : public QObject {
     valido(*f);
     f->criterio(1, "1E-6", "0.3", "");
     QVERIFY(f->portada->validar_archivo());
-    QCOMPARE(f->general().txtini->text(), QString("0"));
+    QCOMPARE(controles(f->general()).txtini->text(), QString("0"));
     QCOMPARE(mdkalp.caso.factor_amortiguacion, QString("0.3"));
     QCOMPARE(mdkalp.caso.inicio_amortiguacion, QString("0"));
-    f->general().textnivconverg->setText("");
+    controles(f->general()).textnivconverg->setText("");
     f->criterio(0);
     QVERIFY(f->portada->validar_archivo());
     QCOMPARE(mdkalp.caso.criterio_convergencia, std::int16_t(0));

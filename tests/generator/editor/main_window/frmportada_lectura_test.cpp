@@ -25,6 +25,9 @@
 #include "generator/platform_qt/flex_grid.h"
 #include "tests/generator/support/fixtures.h"
 #include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::controles;
 
 namespace {
 
@@ -72,18 +75,18 @@ QString editor(frmportada& portada) {
   const DatosCaso& caso = mdkalp.caso;
   QStringList lineas;
   lineas << portada.windowTitle() + " " + caso.archivo_actual;
-  lineas << "metodo " + elegida(g.optint) + " scf " + elegida(g.optscf) + " iter " + elegida(g.optitmet) + " " +
-                g.textnivconverg->text() + " " + g.txtfactor->text() + " " + g.txtini->text() + " amort " +
-                marca(g.chkamort) + " | " + caso.tipo_integracion + " " + QString::number(caso.criterio_convergencia) +
+  lineas << "metodo " + elegida(controles(g).optint) + " scf " + elegida(controles(g).optscf) + " iter " + elegida(controles(g).optitmet) + " " +
+                controles(g).textnivconverg->text() + " " + controles(g).txtfactor->text() + " " + controles(g).txtini->text() + " amort " +
+                marca(controles(g).chkamort) + " | " + caso.tipo_integracion + " " + QString::number(caso.criterio_convergencia) +
                 " " + caso.tipo_scf + " " + caso.factor_amortiguacion + " " + caso.inicio_amortiguacion;
-  lineas << "int " + g.Textint->text() + " gss " + g.txtgss->text() + " puntos " + g.Textnp->text() + " " +
-                g.txtsemilla->text();
-  QString una = "una " + marca(g.chkunasola);
-  if (g.chkunasola->isChecked())
-    una += " " + elegida(g.opttipoint) + " " + g.Cmbtipoint->currentText() + " " + g.txtint[1]->text() + " " +
-           g.txtint[2]->text() + " " + g.txtint[3]->text() + " " + g.txtint[4]->text();
+  lineas << "int " + controles(g).Textint->text() + " gss " + controles(g).txtgss->text() + " puntos " + controles(g).Textnp->text() + " " +
+                controles(g).txtsemilla->text();
+  QString una = "una " + marca(controles(g).chkunasola);
+  if (controles(g).chkunasola->isChecked())
+    una += " " + elegida(controles(g).opttipoint) + " " + controles(g).Cmbtipoint->currentText() + " " + controles(g).txtint[1]->text() + " " +
+           controles(g).txtint[2]->text() + " " + controles(g).txtint[3]->text() + " " + controles(g).txtint[4]->text();
   lineas << una;
-  lineas << "potencial " + g.textptex->text() + " " + g.textptey->text() + " " + g.textptez->text();
+  lineas << "potencial " + controles(g).textptex->text() + " " + controles(g).textptey->text() + " " + controles(g).textptez->text();
   lineas << "nucleos " + n.Textnnucleos->text();
   for (int k = 1; k <= n.numero_de_nucleos(); ++k) {
     const PestanaAtomo& atomo = n.atomo(k);
@@ -133,7 +136,7 @@ class LecturaPortada : public QObject {
   }
   void lee_resultado(const QString& ruta) {
     servicios().file_chooser.script.expect(mdkalp.dir_result + " " + filtro_resultados, ruta);
-    portada->pagina_general->frmnoc->btleeres->click();
+    controles(*portada->pagina_general).frmnoc->btleeres->click();
   }
   QString en_datos(const QString& nombre, const QByteArray& bytes) { return escribe(mdkalp.dir_datos + nombre, bytes); }
   QString en_result(const QString& nombre, const QByteArray& bytes) {
@@ -312,7 +315,7 @@ void LecturaPortada::readBackFillsTheOccupiedOrbitalsAndMarksTheDataSetModified(
   QCOMPARE(espin(mdkalp.caso.noc_alfa, mdkalp.caso.coef_alfa),
            QString("1:0.76837722,0.22345806,0.04081865,-0.00994077,0.00229638 0 0 0 0"));
   QCOMPARE(espin(mdkalp.caso.noc_beta, mdkalp.caso.coef_beta), espin(mdkalp.caso.noc_alfa, mdkalp.caso.coef_alfa));
-  QCOMPARE(rejilla(*portada->pagina_general->frmnoc->gridcoc),
+  QCOMPARE(rejilla(*controles(*portada->pagina_general).frmnoc->gridcoc),
            QString("1 0.76837722 0.22345806 0.04081865 -0.00994077 0.00229638"));
   QCOMPARE(portada->windowTitle(), QString("Brelto-he5.dat*"));
   QVERIFY(portada->guardafich->isEnabled());
@@ -320,7 +323,7 @@ void LecturaPortada::readBackFillsTheOccupiedOrbitalsAndMarksTheDataSetModified(
 
 void LecturaPortada::readBackOfASpinUnrestrictedResultFillsEachSpin() {
   abre(en_datos("li.dat", fixture("tests/fixtures/litio_uhf.dat")));
-  MarcoOcupaciones& marco = *portada->pagina_general->frmnoc;
+  MarcoOcupaciones& marco = *controles(*portada->pagina_general).frmnoc;
   marco.optnoc[1]->click();
   lee_resultado(en_result("li.RES", fixture("tests/fixtures/resultados/li.RES")));
   QCOMPARE(espin(mdkalp.caso.noc_alfa, mdkalp.caso.coef_alfa), QString("1:0.99751842,0.01459613 1:-0.17950148,1.01343511"));
@@ -348,7 +351,7 @@ void LecturaPortada::aFailedReadBackChangesNothing() {
   mdkalp.modificado = false;
   portada->cambia_titulo();
   const QString antes = editor(*portada);
-  const QString rejilla_antes = rejilla(*portada->pagina_general->frmnoc->gridcoc);
+  const QString rejilla_antes = rejilla(*controles(*portada->pagina_general).frmnoc->gridcoc);
   QString ruta;
   if (!de.isEmpty()) {
     const QByteArray malo = estropeado(fixture("tests/fixtures/resultados/he5.RES"), de, a);
@@ -358,7 +361,7 @@ void LecturaPortada::aFailedReadBackChangesNothing() {
   servicios().message_box.expect(64, aviso.mid(3), platform_qt::respuesta::aceptar);
   lee_resultado(ruta);
   QCOMPARE(editor(*portada), antes);
-  QCOMPARE(rejilla(*portada->pagina_general->frmnoc->gridcoc), rejilla_antes);
+  QCOMPARE(rejilla(*controles(*portada->pagina_general).frmnoc->gridcoc), rejilla_antes);
   QVERIFY(!mdkalp.modificado);
 }
 

@@ -28,6 +28,9 @@
 #include "generator/tools/frmpurgue.h"
 #include "generator/tools/frmscan.h"
 #include "tests/generator/support/nuevo_caso.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::controles;
 
 namespace {
 
@@ -107,15 +110,15 @@ Ventana principal(Banco& banco) {
   frmportada& p = banco.portada();
   for (int fila = 1; fila < 4; ++fila) p.funciones->sbfb->step_up();
   const PaginaGeneral& g = *p.pagina_general;
-  Largos largos{{g.textfichdat, {"textfichdat", sin_limite}}, {g.Textint, {"Textint", sin_limite}},
-                {g.txtgss, {"txtgss", 2}},                    {g.txtsemilla, {"txtsemilla", 5}},
-                {g.Textnp, {"Textnp", 10}},                   {g.textnivconverg, {"textnivconverg", 16}},
-                {g.txtfactor, {"txtfactor", 7}},              {g.txtini, {"txtini", 5}},
-                {g.textptex, {"textptex", 4}},                {g.textptey, {"textptey", 4}},
-                {g.textptez, {"textptez", 4}},                {g.frmnoc->txtnoc, {"txtnoc", 1}},
-                {g.frmnoc->txtcoc, {"txtcoc", 10}},           {p.nucleos->Textnnucleos, {"Textnnucleos", 1}},
+  Largos largos{{controles(g).textfichdat, {"textfichdat", sin_limite}}, {controles(g).Textint, {"Textint", sin_limite}},
+                {controles(g).txtgss, {"txtgss", 2}},                    {controles(g).txtsemilla, {"txtsemilla", 5}},
+                {controles(g).Textnp, {"Textnp", 10}},                   {controles(g).textnivconverg, {"textnivconverg", 16}},
+                {controles(g).txtfactor, {"txtfactor", 7}},              {controles(g).txtini, {"txtini", 5}},
+                {controles(g).textptex, {"textptex", 4}},                {controles(g).textptey, {"textptey", 4}},
+                {controles(g).textptez, {"textptez", 4}},                {controles(g).frmnoc->txtnoc, {"txtnoc", 1}},
+                {controles(g).frmnoc->txtcoc, {"txtcoc", 10}},           {p.nucleos->Textnnucleos, {"Textnnucleos", 1}},
                 {p.funciones->textnfb, {"textnfb", 3}}};
-  for (int i = 1; i <= 4; ++i) largos[g.txtint[i]] = {QString("txtint(%1)").arg(i), 2};
+  for (int i = 1; i <= 4; ++i) largos[controles(g).txtint[i]] = {QString("txtint(%1)").arg(i), 2};
   const char* cartesianas[] = {"Textx", "Texty", "Textz"};
   const char* esfericas[] = {"textr", "texttheta", "textfi"};
   for (int k = 1; k <= PaginaNucleos::max_nucleos; ++k) {

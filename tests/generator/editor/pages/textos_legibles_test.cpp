@@ -29,6 +29,9 @@
 #include "generator/platform_qt/flex_grid.h"
 #include "tests/generator/support/fixtures.h"
 #include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::controles;
 
 namespace {
 
@@ -186,7 +189,7 @@ class TextosLegibles : public QObject {
     const QString resultado =
         escribe(mdkalp.dir_result + "he5.RES", generator_test::fixture("tests/fixtures/resultados/he5.RES"));
     servicios.file_chooser.script.expect(mdkalp.dir_result + " Archivos de datos (*.res)", resultado);
-    portada->pagina_general->frmnoc->btleeres->click();
+    controles(*portada->pagina_general).frmnoc->btleeres->click();
     portada->show();
   }
   void cleanup() {
@@ -214,7 +217,7 @@ class TextosLegibles : public QObject {
   // A typed coefficient widens its column as the read ones do; filling the
   // matrix with zeros brings the columns back to their own width.
   void coefficientColumnsFollowTheirNumbers() {
-    MarcoOcupaciones& marco = *portada->pagina_general->frmnoc;
+    MarcoOcupaciones& marco = *controles(*portada->pagina_general).frmnoc;
     platform_qt::FlexGrid& grid = *marco.gridcoc;
     const int ancho_propio = grid.columnWidth(0);
     QVERIFY(grid.columnWidth(1) > ancho_propio);

@@ -15,6 +15,9 @@
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "tests/generator/support/fixtures.h"
 #include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::controles;
 
 namespace {
 
@@ -95,7 +98,7 @@ class ValoresDesdeSuPrincipio : public QObject {
 
     FilaFb& funcion = portada->funciones->filas->fila(1);
     QCOMPARE(funcion.textza1->text(), QString("3.0150000000001"));
-    QCOMPARE(portada->pagina_general->textnivconverg->text(), QString("0.0000000000000000000001"));
+    QCOMPARE(controles(*portada->pagina_general).textnivconverg->text(), QString("0.0000000000000000000001"));
     QStringList cortadas;
     QStringList mal_mostradas;
     for (QWidget* control : QApplication::allWidgets()) {

@@ -20,6 +20,9 @@
 #include "generator/editor/main_window/portada_herramientas.h"
 #include "generator/platform_qt/print_surface.h"
 #include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::controles;
 
 namespace estilo = platform_qt::estilo;
 namespace respuesta = platform_qt::respuesta;
@@ -96,7 +99,7 @@ class Visor : public QObject {
     QFETCH(int, contesta);
     QFETCH(QString, nombre);
     QFETCH(QString, texto);
-    portada->pagina_general->chkunasola->setChecked(una_integral);
+    controles(*portada->pagina_general).chkunasola->setChecked(una_integral);
     if (!una_integral)
       servicios().message_box.expect(estilo::pregunta_cancelable, "¿Quieres ver sólo el resumen de los resultados?",
                                      std::int16_t(contesta));

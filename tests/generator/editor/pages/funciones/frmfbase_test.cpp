@@ -19,6 +19,9 @@
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "tests/generator/support/nuevo_caso.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::controles;
 
 class Fbase : public QObject {
   Q_OBJECT
@@ -292,7 +295,7 @@ class Fbase : public QObject {
   // Under "GSS" n takes one digit at the keyboard; an n of two digits that
   // the row already holds stays whole until the user shortens it.
   void aTwoDigitNIsKeptUnderTheOneDigitLimit() {
-    caso->portada->pagina_general->optint[6]->click();
+    controles(*caso->portada->pagina_general).optint[6]->click();
     funciones->btrada1_Click(1);
     QLineEdit& n = *ventana->txtfbexp[0];
     n.setText("10");
@@ -308,10 +311,10 @@ class Fbase : public QObject {
 
   // "GSS" expands n and a only: the editor offers no b under it.
   void gaussianMethodLeavesNoBToType() {
-    caso->portada->pagina_general->optint[6]->click();
+    controles(*caso->portada->pagina_general).optint[6]->click();
     funciones->btrada1_Click(1);
     QVERIFY(!ventana->txtfbexp[2]->isEnabledTo(ventana));
-    caso->portada->pagina_general->optint[3]->click();
+    controles(*caso->portada->pagina_general).optint[3]->click();
     funciones->btrada1_Click(1);
     QVERIFY(ventana->txtfbexp[2]->isEnabledTo(ventana));
   }

@@ -17,6 +17,9 @@
 #include "generator/platform_qt/step_arrows.h"
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::controles;
 
 using platform_qt::FlexGrid;
 
@@ -83,7 +86,7 @@ class Ocupaciones : public QObject {
     banco.start();
     mdkalp.nombre_programa = "Brelto";
     portada = std::make_unique<frmportada>();
-    marco = portada->pagina_general->frmnoc;
+    marco = controles(*portada->pagina_general).frmnoc;
     portada->SSTab1->show();
     portada->show();
     QVERIFY(QTest::qWaitForWindowActive(portada.get()));

@@ -16,6 +16,9 @@
 #include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::controles;
 
 using generator_test::ScriptedServices;
 
@@ -65,26 +68,26 @@ class General : public QObject {
   }
 
   void designState() {
-    QVERIFY(pagina->optint[HAM]->isChecked());
-    QVERIFY(pagina->optscf[0]->isChecked());
-    QVERIFY(pagina->optitmet[1]->isChecked());
-    QVERIFY(!pagina->chkamort->isChecked());
-    QCOMPARE(pagina->optint[GSS]->text(), QString("Integración con                 GAUSSIANAS"));
+    QVERIFY(controles(*pagina).optint[HAM]->isChecked());
+    QVERIFY(controles(*pagina).optscf[0]->isChecked());
+    QVERIFY(controles(*pagina).optitmet[1]->isChecked());
+    QVERIFY(!controles(*pagina).chkamort->isChecked());
+    QCOMPARE(controles(*pagina).optint[GSS]->text(), QString("Integración con                 GAUSSIANAS"));
     struct Caja { QLineEdit* caja; const char* texto; int maximo; };
-    for (const Caja& caja : {Caja{pagina->txtgss, "18", 0}, Caja{pagina->Textint, "", 0},
-                             Caja{pagina->Textnp, "1000", 10}, Caja{pagina->txtsemilla, "1", 0},
-                             Caja{pagina->textnivconverg, "0.0000001", 16}, Caja{pagina->txtfactor, "0", 7},
-                             Caja{pagina->txtini, "0", 5}, Caja{pagina->textptex, "0", 4},
-                             Caja{pagina->textptey, "0", 4}, Caja{pagina->textptez, "0", 4}}) {
+    for (const Caja& caja : {Caja{controles(*pagina).txtgss, "18", 0}, Caja{controles(*pagina).Textint, "", 0},
+                             Caja{controles(*pagina).Textnp, "1000", 10}, Caja{controles(*pagina).txtsemilla, "1", 0},
+                             Caja{controles(*pagina).textnivconverg, "0.0000001", 16}, Caja{controles(*pagina).txtfactor, "0", 7},
+                             Caja{controles(*pagina).txtini, "0", 5}, Caja{controles(*pagina).textptex, "0", 4},
+                             Caja{controles(*pagina).textptey, "0", 4}, Caja{controles(*pagina).textptez, "0", 4}}) {
       QCOMPARE(caja.caja->text(), QString(caja.texto));
       QCOMPARE(limite_al_teclear(*caja.caja), caja.maximo);
       QVERIFY(caja.caja->alignment() & Qt::AlignRight);
     }
-    QVERIFY(pagina->txtgss->isReadOnly() && pagina->txtsemilla->isReadOnly());
-    QVERIFY(!pagina->txtgss->isEnabledTo(pagina) && !pagina->Textint->isEnabledTo(pagina));
+    QVERIFY(controles(*pagina).txtgss->isReadOnly() && controles(*pagina).txtsemilla->isReadOnly());
+    QVERIFY(!controles(*pagina).txtgss->isEnabledTo(pagina) && !controles(*pagina).Textint->isEnabledTo(pagina));
     // The count of Gaussians stands inside its option's blanks.
-    QVERIFY(pagina->txtgss->x() > pagina->optint[GSS]->x() + 60);
-    QVERIFY(pagina->UpDgss->geometry().right() < pagina->optint[GSS]->x() + pagina->optint[GSS]->width() - 40);
+    QVERIFY(controles(*pagina).txtgss->x() > controles(*pagina).optint[GSS]->x() + 60);
+    QVERIFY(controles(*pagina).UpDgss->geometry().right() < controles(*pagina).optint[GSS]->x() + controles(*pagina).optint[GSS]->width() - 40);
     QVERIFY(!mdkalp.modificado);
   }
 
@@ -112,10 +115,10 @@ class General : public QObject {
     QFETCH(bool, semilla_resaltada);
     QFETCH(bool, puntos_resaltados);
     portada->nucleos->Textnnucleos->setText("1");
-    pagina->optint[metodo == GSS ? HAM : GSS]->setChecked(true);
+    controles(*pagina).optint[metodo == GSS ? HAM : GSS]->setChecked(true);
     portada->funciones->datos->opttipofb[1]->setChecked(true);
     sin_modificar();
-    por_codigo ? pagina->optint[metodo]->setChecked(true) : pagina->optint[metodo]->click();
+    por_codigo ? controles(*pagina).optint[metodo]->setChecked(true) : controles(*pagina).optint[metodo]->click();
     // A box and its arrows go together: "?" when they part.
     auto activo = [](QWidget* a, QWidget* b) {
       const bool encendido = a->isEnabledTo(a->parentWidget());
@@ -123,16 +126,16 @@ class General : public QObject {
       return encendido ? '1' : '0';
     };
     QString vistos;
-    vistos += activo(pagina->Textint, pagina->Textint);
+    vistos += activo(controles(*pagina).Textint, controles(*pagina).Textint);
     vistos += activo(portada->funciones->datos->opttipofb[1], portada->funciones->datos->opttipofb[1]);
-    vistos += activo(pagina->Textnp, pagina->sbnpunt);
-    vistos += activo(pagina->txtsemilla, pagina->UpDsemilla);
-    vistos += activo(pagina->txtgss, pagina->UpDgss);
+    vistos += activo(controles(*pagina).Textnp, controles(*pagina).sbnpunt);
+    vistos += activo(controles(*pagina).txtsemilla, controles(*pagina).UpDsemilla);
+    vistos += activo(controles(*pagina).txtgss, controles(*pagina).UpDgss);
     QCOMPARE(vistos, activos);
     QCOMPARE(portada->funciones->datos->opttipofb[0]->isChecked(), exponenciales);
-    for (int i = 0; i < 7; ++i) QCOMPARE(colour(*pagina->optint[i]), i == metodo ? resalte : normal);
-    QCOMPARE(pagina->frmsemilla->caption_colour(), semilla_resaltada ? resalte : normal);
-    QCOMPARE(pagina->frmnpuntos->caption_colour(), puntos_resaltados ? resalte : normal);
+    for (int i = 0; i < 7; ++i) QCOMPARE(colour(*controles(*pagina).optint[i]), i == metodo ? resalte : normal);
+    QCOMPARE(controles(*pagina).frmsemilla->caption_colour(), semilla_resaltada ? resalte : normal);
+    QCOMPARE(controles(*pagina).frmnpuntos->caption_colour(), puntos_resaltados ? resalte : normal);
     QCOMPARE(portada->windowTitle(), QString("Brelto-(Sin Título)*"));
   }
 
@@ -151,15 +154,15 @@ class General : public QObject {
     sin_modificar();
     if (queda == GSS)
       servicios().message_box.expect(64, "Sólo son válidos los cálculos analíticos para un solo átomo", 1);
-    pagina->optint[ANL]->click();
-    QVERIFY(pagina->optint[queda]->isChecked());
-    QVERIFY(!pagina->optint[queda == GSS ? ANL : GSS]->isChecked());
-    QCOMPARE(pagina->txtgss->isEnabledTo(pagina), queda == GSS);
-    QCOMPARE(pagina->UpDgss->isEnabledTo(pagina), queda == GSS);
+    controles(*pagina).optint[ANL]->click();
+    QVERIFY(controles(*pagina).optint[queda]->isChecked());
+    QVERIFY(!controles(*pagina).optint[queda == GSS ? ANL : GSS]->isChecked());
+    QCOMPARE(controles(*pagina).txtgss->isEnabledTo(pagina), queda == GSS);
+    QCOMPARE(controles(*pagina).UpDgss->isEnabledTo(pagina), queda == GSS);
     QVERIFY(!portada->funciones->datos->opttipofb[1]->isEnabledTo(portada->funciones->datos->frmtipofb));
     QVERIFY(portada->funciones->datos->opttipofb[0]->isChecked());
-    QCOMPARE(colour(*pagina->optint[queda]), resalte);
-    QCOMPARE(colour(*pagina->optint[ANL == queda ? GSS : ANL]), normal);
+    QCOMPARE(colour(*controles(*pagina).optint[queda]), resalte);
+    QCOMPARE(colour(*controles(*pagina).optint[ANL == queda ? GSS : ANL]), normal);
     QVERIFY(mdkalp.modificado);
   }
 
@@ -185,8 +188,8 @@ class General : public QObject {
     QFETCH(int, direccion);
     QFETCH(QString, despues);
     QFETCH(QString, aviso);
-    QLineEdit* caja = semilla ? pagina->txtsemilla : pagina->txtgss;
-    platform_qt::StepArrows* flechas = semilla ? pagina->UpDsemilla : pagina->UpDgss;
+    QLineEdit* caja = semilla ? controles(*pagina).txtsemilla : controles(*pagina).txtgss;
+    platform_qt::StepArrows* flechas = semilla ? controles(*pagina).UpDsemilla : controles(*pagina).UpDgss;
     caja->setText(antes);
     sin_modificar();
     if (!aviso.isEmpty()) servicios().message_box.expect(64, aviso, 1);
@@ -223,72 +226,72 @@ class General : public QObject {
     QFETCH(int, direccion);
     QFETCH(QString, despues);
     QFETCH(QString, aviso);
-    pagina->Textnp->setText(antes);
+    controles(*pagina).Textnp->setText(antes);
     sin_modificar();
     if (!aviso.isEmpty()) servicios().message_box.expect(64, aviso, 1);
-    direccion > 0 ? pagina->sbnpunt->step_up() : pagina->sbnpunt->step_down();
-    QCOMPARE(pagina->Textnp->text(), despues);
+    direccion > 0 ? controles(*pagina).sbnpunt->step_up() : controles(*pagina).sbnpunt->step_down();
+    QCOMPARE(controles(*pagina).Textnp->text(), despues);
     // Only the change of the text marks the data set modified.
     QCOMPARE(mdkalp.modificado, antes != despues);
   }
 
   void typingMeetsEachBoxsLimits() {
-    pagina->textnivconverg->setText("");
-    QTest::keyClicks(pagina->textnivconverg, "12345678901234567890");
-    QCOMPARE(pagina->textnivconverg->text(), QString("1234567890123456"));
+    controles(*pagina).textnivconverg->setText("");
+    QTest::keyClicks(controles(*pagina).textnivconverg, "12345678901234567890");
+    QCOMPARE(controles(*pagina).textnivconverg->text(), QString("1234567890123456"));
 
-    pagina->textnivconverg->setText("1.5");
+    controles(*pagina).textnivconverg->setText("1.5");
     sin_modificar();
-    QTest::keyClicks(pagina->textnivconverg, ".");
-    QCOMPARE(pagina->textnivconverg->text(), QString("1.5"));
+    QTest::keyClicks(controles(*pagina).textnivconverg, ".");
+    QCOMPARE(controles(*pagina).textnivconverg->text(), QString("1.5"));
     QVERIFY(mdkalp.modificado);
 
-    pagina->txtfactor->setText("1234567");
-    QTest::keyClicks(pagina->txtfactor, "8");
-    QCOMPARE(pagina->txtfactor->text(), QString("1234567"));
-    pagina->txtfactor->end(false);  // a text set by code shows from its start
-    QTest::keyClick(pagina->txtfactor, Qt::Key_Backspace);
-    QCOMPARE(pagina->txtfactor->text(), QString("123456"));
+    controles(*pagina).txtfactor->setText("1234567");
+    QTest::keyClicks(controles(*pagina).txtfactor, "8");
+    QCOMPARE(controles(*pagina).txtfactor->text(), QString("1234567"));
+    controles(*pagina).txtfactor->end(false);  // a text set by code shows from its start
+    QTest::keyClick(controles(*pagina).txtfactor, Qt::Key_Backspace);
+    QCOMPARE(controles(*pagina).txtfactor->text(), QString("123456"));
 
-    pagina->txtini->setText("");
-    QTest::keyClicks(pagina->txtini, "1a.2-3e");
-    QCOMPARE(pagina->txtini->text(), QString("123"));
+    controles(*pagina).txtini->setText("");
+    QTest::keyClicks(controles(*pagina).txtini, "1a.2-3e");
+    QCOMPARE(controles(*pagina).txtini->text(), QString("123"));
 
-    pagina->textptex->selectAll();
-    QTest::keyClicks(pagina->textptex, "1-2345");
-    QCOMPARE(pagina->textptex->text(), QString("1-23"));
-    pagina->textptey->selectAll();
-    QTest::keyClicks(pagina->textptey, "1.2.345");
-    QCOMPARE(pagina->textptey->text(), QString("1.23"));
+    controles(*pagina).textptex->selectAll();
+    QTest::keyClicks(controles(*pagina).textptex, "1-2345");
+    QCOMPARE(controles(*pagina).textptex->text(), QString("1-23"));
+    controles(*pagina).textptey->selectAll();
+    QTest::keyClicks(controles(*pagina).textptey, "1.2.345");
+    QCOMPARE(controles(*pagina).textptey->text(), QString("1.23"));
 
     sin_modificar();
-    pagina->Textnp->end(false);  // a text set by code shows from its start
-    QTest::keyClicks(pagina->Textnp, "x");
-    QCOMPARE(pagina->Textnp->text(), QString("1000x"));
+    controles(*pagina).Textnp->end(false);  // a text set by code shows from its start
+    QTest::keyClicks(controles(*pagina).Textnp, "x");
+    QCOMPARE(controles(*pagina).Textnp->text(), QString("1000x"));
     QVERIFY(mdkalp.modificado);
   }
 
   void anEmptiedPotentialBoxGetsZeroBack() {
-    for (QLineEdit* caja : {pagina->textptex, pagina->textptey, pagina->textptez}) {
+    for (QLineEdit* caja : {controles(*pagina).textptex, controles(*pagina).textptey, controles(*pagina).textptez}) {
       caja->setText("1.5");
       sin_modificar();
       caja->setText("");
       QCOMPARE(caja->text(), QString("0"));
       QVERIFY(!mdkalp.modificado);
     }
-    pagina->textptez->setText("7");
-    pagina->textptez->end(false);
-    QTest::keyClick(pagina->textptez, Qt::Key_Backspace);
-    QCOMPARE(pagina->textptez->text(), QString("0"));
+    controles(*pagina).textptez->setText("7");
+    controles(*pagina).textptez->end(false);
+    QTest::keyClick(controles(*pagina).textptez, Qt::Key_Backspace);
+    QCOMPARE(controles(*pagina).textptez->text(), QString("0"));
   }
 
   void integralFileNameShowsAsTooltipFrom23Characters() {
-    pagina->optint[LEE]->click();
-    pagina->Textint->setText(QString(22, 'a'));
-    QCOMPARE(pagina->Textint->toolTip(), QString());
+    controles(*pagina).optint[LEE]->click();
+    controles(*pagina).Textint->setText(QString(22, 'a'));
+    QCOMPARE(controles(*pagina).Textint->toolTip(), QString());
     sin_modificar();
-    pagina->Textint->setText(QString(23, 'a'));
-    QCOMPARE(pagina->Textint->toolTip(), QString(23, 'a'));
+    controles(*pagina).Textint->setText(QString(23, 'a'));
+    QCOMPARE(controles(*pagina).Textint->toolTip(), QString(23, 'a'));
     QVERIFY(mdkalp.modificado);
   }
 
@@ -297,108 +300,108 @@ class General : public QObject {
     portada->show();
     QApplication::setActiveWindow(portada.get());
     QVERIFY(QTest::qWaitForWindowActive(portada.get()));
-    for (QLineEdit* caja : {pagina->textnivconverg, pagina->txtfactor, pagina->txtini, pagina->textptex}) {
+    for (QLineEdit* caja : {controles(*pagina).textnivconverg, controles(*pagina).txtfactor, controles(*pagina).txtini, controles(*pagina).textptex}) {
       caja->setFocus();
       QTRY_COMPARE(caja->selectedText(), caja->text());
     }
   }
 
   void onScreenControlGreysTheIterationSettings() {
-    pagina->chkamort->setChecked(true);
-    pagina->txtfactor->setText("0.5");
-    pagina->optitmet[0]->click();
-    const std::initializer_list<QWidget*> siete = {pagina->textnivconverg, pagina->Label1, pagina->chkamort,
-                                                   pagina->lbfactor, pagina->txtfactor, pagina->lbini,
-                                                   pagina->txtini};
-    for (QWidget* control : siete) QVERIFY(!control->isEnabledTo(pagina->frmiterat));
-    QCOMPARE(colour(*pagina->Label1), normal);
-    QCOMPARE(colour(*pagina->optitmet[0]), resalte);
-    QCOMPARE(colour(*pagina->optitmet[1]), normal);
-    pagina->optitmet[2]->click();
-    for (QWidget* control : siete) QVERIFY(control->isEnabledTo(pagina->frmiterat));
-    QCOMPARE(colour(*pagina->Label1), resalte);
-    QCOMPARE(colour(*pagina->optitmet[2]), resalte);
-    QCOMPARE(pagina->txtfactor->text(), QString("0.5"));
-    QCOMPARE(pagina->textnivconverg->text(), QString("0.0000001"));
-    QVERIFY(pagina->chkamort->isChecked());
+    controles(*pagina).chkamort->setChecked(true);
+    controles(*pagina).txtfactor->setText("0.5");
+    controles(*pagina).optitmet[0]->click();
+    const std::initializer_list<QWidget*> siete = {controles(*pagina).textnivconverg, controles(*pagina).Label1, controles(*pagina).chkamort,
+                                                   controles(*pagina).lbfactor, controles(*pagina).txtfactor, controles(*pagina).lbini,
+                                                   controles(*pagina).txtini};
+    for (QWidget* control : siete) QVERIFY(!control->isEnabledTo(controles(*pagina).frmiterat));
+    QCOMPARE(colour(*controles(*pagina).Label1), normal);
+    QCOMPARE(colour(*controles(*pagina).optitmet[0]), resalte);
+    QCOMPARE(colour(*controles(*pagina).optitmet[1]), normal);
+    controles(*pagina).optitmet[2]->click();
+    for (QWidget* control : siete) QVERIFY(control->isEnabledTo(controles(*pagina).frmiterat));
+    QCOMPARE(colour(*controles(*pagina).Label1), resalte);
+    QCOMPARE(colour(*controles(*pagina).optitmet[2]), resalte);
+    QCOMPARE(controles(*pagina).txtfactor->text(), QString("0.5"));
+    QCOMPARE(controles(*pagina).textnivconverg->text(), QString("0.0000001"));
+    QVERIFY(controles(*pagina).chkamort->isChecked());
   }
 
   void dampingColoursItsLabels() {
     sin_modificar();
-    pagina->chkamort->click();
-    for (QWidget* control : {static_cast<QWidget*>(pagina->chkamort), static_cast<QWidget*>(pagina->lbfactor),
-                             static_cast<QWidget*>(pagina->lbini)})
+    controles(*pagina).chkamort->click();
+    for (QWidget* control : {static_cast<QWidget*>(controles(*pagina).chkamort), static_cast<QWidget*>(controles(*pagina).lbfactor),
+                             static_cast<QWidget*>(controles(*pagina).lbini)})
       QCOMPARE(colour(*control), resalte);
     QVERIFY(mdkalp.modificado);
-    pagina->chkamort->click();
-    QCOMPARE(colour(*pagina->lbini), normal);
+    controles(*pagina).chkamort->click();
+    QCOMPARE(colour(*controles(*pagina).lbini), normal);
   }
 
   void treatmentColoursTheChosenOption() {
-    pagina->optscf[1]->click();
-    QCOMPARE(colour(*pagina->optscf[1]), resalte);
-    QCOMPARE(colour(*pagina->optscf[0]), normal);
+    controles(*pagina).optscf[1]->click();
+    QCOMPARE(colour(*controles(*pagina).optscf[1]), resalte);
+    QCOMPARE(colour(*controles(*pagina).optscf[0]), normal);
     QVERIFY(mdkalp.modificado);
   }
 
   void singleIntegralSwitchesTheFrames() {
-    QWidget* const marcos[] = {pagina->frmscf, pagina->frmpotextern, pagina->frmiterat, pagina->frmnoc};
-    QWidget* const pedido[] = {pagina->opttipoint[0], pagina->opttipoint[1], pagina->Lb, pagina->Cmbtipoint,
-                               pagina->Lb1[0], pagina->Lb1[1], pagina->Lb1[2], pagina->txtint[1],
-                               pagina->txtint[2], pagina->txtint[3], pagina->txtint[4]};
-    pagina->opttipoint[1]->setChecked(true);
+    QWidget* const marcos[] = {controles(*pagina).frmscf, controles(*pagina).frmpotextern, controles(*pagina).frmiterat, controles(*pagina).frmnoc};
+    QWidget* const pedido[] = {controles(*pagina).opttipoint[0], controles(*pagina).opttipoint[1], controles(*pagina).Lb, controles(*pagina).Cmbtipoint,
+                               controles(*pagina).Lb1[0], controles(*pagina).Lb1[1], controles(*pagina).Lb1[2], controles(*pagina).txtint[1],
+                               controles(*pagina).txtint[2], controles(*pagina).txtint[3], controles(*pagina).txtint[4]};
+    controles(*pagina).opttipoint[1]->setChecked(true);
     sin_modificar();
-    pagina->chkunasola->click();
-    pagina->optitmet[0]->setChecked(true);  // set by code inside a greyed frame
+    controles(*pagina).chkunasola->click();
+    controles(*pagina).optitmet[0]->setChecked(true);  // set by code inside a greyed frame
     for (QWidget* marco : marcos) QVERIFY(!marco->isEnabledTo(pagina));
-    for (QWidget* control : pedido) QVERIFY(control->isEnabledTo(pagina->frmunasola));
-    QCOMPARE(colour(*pagina->opttipoint[1]), resalte);
-    QCOMPARE(colour(*pagina->opttipoint[0]), normal);
+    for (QWidget* control : pedido) QVERIFY(control->isEnabledTo(controles(*pagina).frmunasola));
+    QCOMPARE(colour(*controles(*pagina).opttipoint[1]), resalte);
+    QCOMPARE(colour(*controles(*pagina).opttipoint[0]), normal);
     QVERIFY(mdkalp.modificado);
-    pagina->chkunasola->click();
+    controles(*pagina).chkunasola->click();
     for (QWidget* marco : marcos) QVERIFY(marco->isEnabledTo(pagina));
-    for (QWidget* control : pedido) QVERIFY(!control->isEnabledTo(pagina->frmunasola));
-    QVERIFY(!pagina->textnivconverg->isEnabledTo(pagina->frmiterat));
-    QVERIFY(pagina->optitmet[0]->isChecked());
+    for (QWidget* control : pedido) QVERIFY(!control->isEnabledTo(controles(*pagina).frmunasola));
+    QVERIFY(!controles(*pagina).textnivconverg->isEnabledTo(controles(*pagina).frmiterat));
+    QVERIFY(controles(*pagina).optitmet[0]->isChecked());
   }
 
   void oneAndTwoElectronLayoutsAlternate() {
-    pagina->chkunasola->click();
-    for (int i = 1; i <= 4; ++i) pagina->txtint[i]->setText(QString::number(i));
+    controles(*pagina).chkunasola->click();
+    for (int i = 1; i <= 4; ++i) controles(*pagina).txtint[i]->setText(QString::number(i));
     auto lugares = [&] {
-      return QList<int>{platform_qt::to_twips(pagina->txtint[1]->x()), platform_qt::to_twips(pagina->txtint[3]->x())};
+      return QList<int>{platform_qt::to_twips(controles(*pagina).txtint[1]->x()), platform_qt::to_twips(controles(*pagina).txtint[3]->x())};
     };
     auto lista = [&] {
       QStringList letras;
-      for (int i = 0; i < pagina->Cmbtipoint->count(); ++i) letras << pagina->Cmbtipoint->itemText(i);
+      for (int i = 0; i < controles(*pagina).Cmbtipoint->count(); ++i) letras << controles(*pagina).Cmbtipoint->itemText(i);
       return letras;
     };
     for (int vuelta = 0; vuelta < 3; ++vuelta) {
-      pagina->opttipoint[1]->click();
+      controles(*pagina).opttipoint[1]->click();
       QCOMPARE(lista(), QStringList({"J"}));
-      QCOMPARE(pagina->Cmbtipoint->currentText(), QString("J"));
+      QCOMPARE(controles(*pagina).Cmbtipoint->currentText(), QString("J"));
       QCOMPARE(lugares(), QList<int>({2385, 3075}));
-      QVERIFY(!pagina->txtint[2]->isHidden() && !pagina->txtint[4]->isHidden());
-      QCOMPARE(colour(*pagina->opttipoint[1]), resalte);
-      pagina->opttipoint[0]->click();
+      QVERIFY(!controles(*pagina).txtint[2]->isHidden() && !controles(*pagina).txtint[4]->isHidden());
+      QCOMPARE(colour(*controles(*pagina).opttipoint[1]), resalte);
+      controles(*pagina).opttipoint[0]->click();
       QCOMPARE(lista(), QStringList({"S", "T", "V", "H", "X", "Y", "Z"}));
-      QCOMPARE(pagina->Cmbtipoint->currentText(), QString("S"));
+      QCOMPARE(controles(*pagina).Cmbtipoint->currentText(), QString("S"));
       QCOMPARE(lugares(), QList<int>({2580, 3270}));
-      QVERIFY(pagina->txtint[2]->isHidden() && pagina->txtint[4]->isHidden());
-      QCOMPARE(colour(*pagina->opttipoint[0]), resalte);
+      QVERIFY(controles(*pagina).txtint[2]->isHidden() && controles(*pagina).txtint[4]->isHidden());
+      QCOMPARE(colour(*controles(*pagina).opttipoint[0]), resalte);
     }
-    for (int i = 1; i <= 4; ++i) QCOMPARE(pagina->txtint[i]->text(), QString::number(i));
-    for (int i = 1; i <= 4; ++i) QCOMPARE(limite_al_teclear(*pagina->txtint[i]), 2);
+    for (int i = 1; i <= 4; ++i) QCOMPARE(controles(*pagina).txtint[i]->text(), QString::number(i));
+    for (int i = 1; i <= 4; ++i) QCOMPARE(limite_al_teclear(*controles(*pagina).txtint[i]), 2);
   }
 
   void aTypedLetterOrIndexMarksModified() {
-    pagina->chkunasola->click();
+    controles(*pagina).chkunasola->click();
     sin_modificar();
-    QTest::keyClicks(pagina->Cmbtipoint->lineEdit(), "t");
+    QTest::keyClicks(controles(*pagina).Cmbtipoint->lineEdit(), "t");
     QVERIFY(mdkalp.modificado);
     sin_modificar();
-    QTest::keyClicks(pagina->txtint[1], "123");
-    QCOMPARE(pagina->txtint[1]->text(), QString("12"));
+    QTest::keyClicks(controles(*pagina).txtint[1], "123");
+    QCOMPARE(controles(*pagina).txtint[1]->text(), QString("12"));
     QVERIFY(mdkalp.modificado);
   }
 };

@@ -19,6 +19,9 @@
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::controles;
 
 namespace {
 
@@ -86,7 +89,7 @@ class Tabla : public QObject {
     portada->show();
     QVERIFY(QTest::qWaitForWindowActive(portada.get()));
     portada->funciones->textnfb->setText("20");
-    portada->pagina_general->frmnoc->redimensiona_noc();
+    controles(*portada->pagina_general).frmnoc->redimensiona_noc();
     portada->nucleos->Textnnucleos->setText("2");
     portada->nucleos->sstab2->setCurrentIndex(1);
   }
