@@ -106,19 +106,15 @@ class CargaCaso {
     datos.textincrement->setText(texto_de(leido_.poligonales->vertices));
   }
 
+  // The nuclei go to the boxes only; the next validation fills them in.
   void nucleos() {
-    PaginaNucleos& pagina = *portada_.nucleos;
-    if (leido_.nucleos.empty()) {
-      pagina.Textnnucleos->setText("0");
-      return;
+    std::vector<Nucleo> leidos;
+    for (const NucleoLeido& nucleo : leido_.nucleos) {
+      const auto& [x, y, z] = nucleo.posicion;
+      leidos.push_back({{texto_de(x), texto_de(y), texto_de(z)}, texto_de(nucleo.carga)});
     }
-    for (std::size_t k = 0; k < leido_.nucleos.size(); ++k) {
-      PestanaAtomo& atomo = pagina.atomo(static_cast<int>(k) + 1);
-      for (int eje = 0; eje < 3; ++eje) atomo.cartesianas[eje]->setText(texto_de(leido_.nucleos[k].posicion[eje]));
-      atomo.Textcnuclear->setText(texto_de(leido_.nucleos[k].carga));
-    }
-    mdkalp.caso.nucleos.assign(leido_.nucleos.size(), Nucleo{});
-    for (std::size_t k = 1; k < leido_.nucleos.size(); ++k) pagina.sbnnuc->step_up();
+    portada_.nucleos->muestra_caso(leidos);
+    if (!leidos.empty()) mdkalp.caso.nucleos.assign(leidos.size(), Nucleo{});
   }
 
   void centros() {

@@ -33,18 +33,9 @@ bool frmportada::validar_archivo() {
   if (const QString motivo = general.pon_nombres_y_metodo(caso); !motivo.isEmpty()) return falla(motivo);
   caso.tipo_funciones = funciones->datos->opttipofb[0]->isChecked() ? "E" : "G";
 
-  caso.num_nucleos = cuenta(*nucleos->Textnnucleos);
   caso.num_fb = cuenta(*funciones->textnfb);
 
-  if (caso.num_nucleos != 0) caso.nucleos.assign(static_cast<std::size_t>(caso.num_nucleos), Nucleo{});
-  for (int k = 1; k <= caso.num_nucleos; ++k) {
-    const PestanaAtomo& atomo = nucleos->atomo(k);
-    Nucleo& nucleo = caso.nucleos[static_cast<std::size_t>(k - 1)];
-    nucleo.posicion = {atomo.Textx()->text(), atomo.Texty()->text(), atomo.Textz()->text()};
-    if (atomo.Textcnuclear->text().isEmpty())
-      return falla("Debes introducir la carga nuclear del núcleo " + QString::number(k));
-    nucleo.carga = atomo.Textcnuclear->text();
-  }
+  if (const QString motivo = nucleos->llena_caso(caso); !motivo.isEmpty()) return falla(motivo);
 
   const bool exponenciales = caso.tipo_funciones == "E";
   for (int k = 1; k <= caso.num_fb; ++k) {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "generator/editor/pages/nucleos/iconos_nucleos.h"
-#include "generator/editor/pages/nucleos/pagina_nucleos.h"
+#include "generator/editor/pages/nucleos/nucleos_definidos.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/line_canvas.h"
 #include "generator/platform_qt/line_control.h"
@@ -48,7 +48,7 @@ void MarcadorAtomo::coloca(std::int16_t left_twips, std::int16_t top_twips) {
   move(to_pixels(left_), to_pixels(top_));
 }
 
-frmmolecula::frmmolecula(PaginaNucleos& nucleos, QWidget* parent)
+frmmolecula::frmmolecula(NucleosDefinidos& nucleos, QWidget* parent)
     : platform_qt::CaptionFrame("Visor Molecular", parent), nucleos_(nucleos) {
   create_picture();
   create_buttons();
@@ -241,7 +241,7 @@ void frmmolecula::btxz_Click() { cambia_vista(&frmmolecula::ejes_xz, plano_xz); 
 void frmmolecula::bt3dcaball_Click() { cambia_vista(&frmmolecula::ejes_caballera, caballera); }
 void frmmolecula::bt3di_Click() { cambia_vista(&frmmolecula::ejes_isometrica, isometrica); }
 
-void frmmolecula::atom_Click(int index) { nucleos_.sstab2->setCurrentIndex(index); }
+void frmmolecula::atom_Click(int index) { nucleos_.elige_pestana(index); }
 
 void frmmolecula::oculta_ejes() {
   for (QWidget* parte : std::initializer_list<QWidget*>{ejex, ejey, ejez, Label15, Label16, Label14}) parte->hide();

@@ -12,7 +12,7 @@
 
 #include "generator/platform_qt/colours.h"
 
-class PaginaNucleos;
+class NucleosDefinidos;
 class QPushButton;
 
 namespace platform_qt {
@@ -41,7 +41,7 @@ class frmmolecula : public platform_qt::CaptionFrame {
   enum Vista : std::int16_t { caballera = 0, plano_xy = 1, plano_yz = 2, plano_xz = 3, isometrica = 4 };
   static constexpr int lado_dibujo_twips = 2800;
 
-  frmmolecula(PaginaNucleos& nucleos, QWidget* parent);
+  frmmolecula(NucleosDefinidos& nucleos, QWidget* parent);
 
   // A new data set: cavalier view, no guide lines, scale 1, one nucleus.
   void reinicia();
@@ -103,5 +103,5 @@ class frmmolecula : public platform_qt::CaptionFrame {
   void ejes_3d(QPoint fin_x, QPoint fin_y, QPoint letra_x, QPoint letra_y);
   void ejes_plano(QLabel* horizontal, QLabel* vertical);
 
-  PaginaNucleos& nucleos_;
+  NucleosDefinidos& nucleos_;
 };

@@ -12,6 +12,7 @@
 #include "generator/editor/pages/nucleos/frmmolecula.h"
 #include "generator/editor/pages/funciones/funciones_definidas.h"
 #include "generator/editor/pages/nucleos/iconos_nucleos.h"
+#include "generator/shared_state/datos_caso.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/numeros_caja.h"
 #include "generator/editor/main_window/servicios_portada.h"
@@ -171,6 +172,35 @@ void PaginaNucleos::connect_coordinate_box(QLineEdit* caja, int limite, std::fun
 
 void PaginaNucleos::enlaza(FuncionesDefinidas& funciones) { funciones_ = &funciones; }
 
+QString PaginaNucleos::llena_caso(DatosCaso& caso) const {
+  caso.num_nucleos = static_cast<std::int16_t>(numero_de_nucleos());
+  if (caso.num_nucleos != 0) caso.nucleos.assign(static_cast<std::size_t>(caso.num_nucleos), Nucleo{});
+  for (int k = 1; k <= caso.num_nucleos; ++k) {
+    Nucleo& nucleo = caso.nucleos[static_cast<std::size_t>(k - 1)];
+    const auto [x, y, z] = posicion(k);
+    nucleo.posicion = {x, y, z};
+    if (carga(k).isEmpty()) return "Debes introducir la carga nuclear del núcleo " + QString::number(k);
+    nucleo.carga = carga(k);
+  }
+  return {};
+}
+
+void PaginaNucleos::muestra_caso(const std::vector<Nucleo>& nucleos) {
+  if (nucleos.empty()) {
+    Textnnucleos->setText("0");
+    return;
+  }
+  for (std::size_t k = 0; k < nucleos.size(); ++k) {
+    const PestanaAtomo& atomo = atomos_.at(k);
+    const Coordenadas& posicion = nucleos[k].posicion;
+    atomo.Textx()->setText(posicion.x);
+    atomo.Texty()->setText(posicion.y);
+    atomo.Textz()->setText(posicion.z);
+    atomo.Textcnuclear->setText(nucleos[k].carga);
+  }
+  for (std::size_t k = 1; k < nucleos.size(); ++k) sbnnuc->step_up();
+}
+
 int PaginaNucleos::numero_de_nucleos() const { return static_cast<int>(valor_de(Textnnucleos->text())); }
 
 QString PaginaNucleos::carga(int k) const { return atomos_.at(k - 1).Textcnuclear->text(); }
@@ -181,6 +211,14 @@ std::array<QString, 3> PaginaNucleos::posicion(int k) const {
 }
 
 QString PaginaNucleos::titulo(int k) const { return sstab2->tabText(k); }
+
+int PaginaNucleos::pestana_elegida() const { return sstab2->currentIndex(); }
+
+void PaginaNucleos::elige_pestana(int k) { sstab2->setCurrentIndex(k); }
+
+void PaginaNucleos::pon_titulo(int k, const QString& titulo) { sstab2->setTabText(k, titulo); }
+
+IdentidadNucleo& PaginaNucleos::identidad(int k) { return atomo(k); }
 
 bool PaginaNucleos::cartesianas_elegidas() const { return opcoord[0]->isChecked(); }
 

@@ -6,11 +6,14 @@
 #include <array>
 #include <functional>
 #include <cstdint>
+#include <vector>
 
-#include "generator/editor/pages/nucleos/coordenadas_esfericas.h"
+#include "generator/editor/pages/nucleos/identidad_nucleo.h"
 #include "generator/editor/pages/nucleos/nucleos_definidos.h"
 
 class FuncionesDefinidas;
+struct DatosCaso;
+struct Nucleo;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -23,11 +26,7 @@ class StepArrows;
 }
 
 // The controls of tab k ("Átomo k").
-struct PestanaAtomo {
-  QLineEdit* Textnombre = nullptr;
-  QLineEdit* Textmatomica = nullptr;
-  QLineEdit* Textcnuclear = nullptr;
-  QLabel* Label5 = nullptr;
+struct PestanaAtomo : IdentidadNucleo {
   // x, y, z and R, θ, φ with their labels ("X:", "Y:", "Z:"; "R:", "θ:", "φ:").
   std::array<QLineEdit*, 3> cartesianas{};
   std::array<QLineEdit*, 3> esfericas{};
@@ -50,6 +49,13 @@ class PaginaNucleos : public QWidget, public NucleosDefinidos {
   // The rows that follow the nuclei.
   void enlaza(FuncionesDefinidas& funciones);
 
+  // The count and the nuclei 1..n into caso, each position before its
+  // charge; the message of the first nucleus without a charge, else empty.
+  QString llena_caso(DatosCaso& caso) const;
+  // The nuclei of a case read from a file into the boxes, then the count
+  // climbs to theirs one press of its up arrow at a time; none sets it to 0.
+  void muestra_caso(const std::vector<Nucleo>& nucleos);
+
   // Tab k of sstab2, k = 1..5.
   PestanaAtomo& atomo(int k) { return atomos_.at(k - 1); }
 
@@ -58,10 +64,11 @@ class PaginaNucleos : public QWidget, public NucleosDefinidos {
   QString carga(int k) const override;
   std::array<QString, 3> posicion(int k) const override;
   QString titulo(int k) const override;
-
-  // Cartesian position of nucleus k in the chosen form; the origin while one
-  // of its Cartesian boxes holds a lone "-".
-  Cartesianas coordenadas_nucleo(int k) const;
+  Cartesianas coordenadas_nucleo(int k) const override;
+  int pestana_elegida() const override;
+  void elige_pestana(int k) override;
+  void pon_titulo(int k, const QString& titulo) override;
+  IdentidadNucleo& identidad(int k) override;
 
   // Handlers.
   void sbnnuc_SpinDown();

@@ -51,7 +51,7 @@ TablaPeriodica::Lugar TablaPeriodica::lugar(int z) {
   return {0, 0};
 }
 
-TablaPeriodica::TablaPeriodica(ServiciosPortada& portada, PaginaNucleos& nucleos, OcupacionesDefinidas& ocupaciones,
+TablaPeriodica::TablaPeriodica(ServiciosPortada& portada, NucleosDefinidos& nucleos, OcupacionesDefinidas& ocupaciones,
                                QWidget* parent, QPoint arriba_izquierda)
     : QFrame(parent), portada_(portada), nucleos_(nucleos), ocupaciones_(ocupaciones) {
   setFrameShape(QFrame::Box);

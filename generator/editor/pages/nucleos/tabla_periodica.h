@@ -10,8 +10,8 @@
 #include <array>
 #include <cstdint>
 
+class NucleosDefinidos;
 class OcupacionesDefinidas;
-class PaginaNucleos;
 class QComboBox;
 class QLabel;
 class QTimer;
@@ -25,7 +25,7 @@ class TablaPeriodica : public QFrame {
   // Placed with its top left corner at top_left_twips inside parent. It
   // connects the handlers of the nuclei's atom tabs, and an element given
   // to a nucleus refills the occupations.
-  TablaPeriodica(ServiciosPortada& portada, PaginaNucleos& nucleos, OcupacionesDefinidas& ocupaciones,
+  TablaPeriodica(ServiciosPortada& portada, NucleosDefinidos& nucleos, OcupacionesDefinidas& ocupaciones,
                  QWidget* parent, QPoint top_left_twips);
 
   static constexpr int lado_boton = 255;  // twips
@@ -76,6 +76,6 @@ class TablaPeriodica : public QFrame {
   void marca_modificado();
 
   ServiciosPortada& portada_;
-  PaginaNucleos& nucleos_;
+  NucleosDefinidos& nucleos_;
   OcupacionesDefinidas& ocupaciones_;
 };

@@ -13,11 +13,12 @@
 #include <cmath>
 
 #include "generator/editor/pages/nucleos/elementos.h"
+#include "generator/editor/pages/nucleos/identidad_nucleo.h"
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/editor/pages/lectura_numeros.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/general/ocupaciones_definidas.h"
-#include "generator/editor/pages/nucleos/pagina_nucleos.h"
+#include "generator/editor/pages/nucleos/nucleos_definidos.h"
 #include "generator/editor/main_window/servicios_portada.h"
 #include "generator/editor/pages/nucleos/tabla_periodica.h"
 #include "generator/platform_qt/events.h"
@@ -41,7 +42,7 @@ bool solo_cifras(const QString& texto) {
 
 void TablaPeriodica::connect_atom_boxes() {
   for (int k = 1; k <= 5; ++k) {
-    const PestanaAtomo& atomo = nucleos_.atomo(k);
+    const IdentidadNucleo& atomo = nucleos_.identidad(k);
     platform_qt::on_change(atomo.Textcnuclear, [this, k](bool tecleado) { Textcnuclear_Change(k, tecleado); });
     platform_qt::on_key_press(atomo.Textcnuclear, [this, k](std::int16_t& tecla) { Textcnuclear_KeyPress(k, tecla); });
     connect(atomo.Textmatomica, &QLineEdit::textChanged, this, [this, k] { Textmatomica_Change(k); });
@@ -54,9 +55,9 @@ void TablaPeriodica::marca_modificado() {
   portada_.cambia_titulo();
 }
 
-int TablaPeriodica::pestana_elegida() const { return nucleos_.sstab2->currentIndex(); }
+int TablaPeriodica::pestana_elegida() const { return nucleos_.pestana_elegida(); }
 
-void TablaPeriodica::titulo_pestana(int k, const QString& titulo) { nucleos_.sstab2->setTabText(k, titulo); }
+void TablaPeriodica::titulo_pestana(int k, const QString& titulo) { nucleos_.pon_titulo(k, titulo); }
 
 void TablaPeriodica::lbatomos_Click(int Index) {
   const int k = pestana_elegida();
@@ -66,7 +67,7 @@ void TablaPeriodica::lbatomos_Click(int Index) {
     // The button's own element, however it was pressed.
     Elemento e;
     datos_elemento(static_cast<std::int16_t>(Index), e);
-    const PestanaAtomo& atomo = nucleos_.atomo(k);
+    const IdentidadNucleo& atomo = nucleos_.identidad(k);
     atomo.Textnombre->setText(e.nombre);
     atomo.Textmatomica->setEnabled(true);
     atomo.Textmatomica->setText(texto_masa(e));
@@ -85,7 +86,7 @@ void TablaPeriodica::cmbotros_Click(int elegido) {
   if (k == 0) {
     muestra_mensaje("Elegir primero una carpeta con los datos del átomo", platform_qt::estilo::informacion);
   } else if (elegido == ficticio || elegido == carga) {
-    const PestanaAtomo& atomo = nucleos_.atomo(k);
+    const IdentidadNucleo& atomo = nucleos_.identidad(k);
     // The charge first: its change sets the kind the rest then adjusts.
     atomo.Textcnuclear->setText(elegido == ficticio ? "0" : "");
     atomo.Textcnuclear->setEnabled(elegido == carga);
@@ -102,7 +103,7 @@ void TablaPeriodica::cmbotros_Click(int elegido) {
 void TablaPeriodica::cmbotros_LostFocus() { cmbotros->setCurrentIndex(-1); }
 
 void TablaPeriodica::Textcnuclear_Change(int k, bool tecleado) {
-  const PestanaAtomo& atomo = nucleos_.atomo(k);
+  const IdentidadNucleo& atomo = nucleos_.identidad(k);
   const QString texto = atomo.Textcnuclear->text();
   if (tecleado && atomo.Textnombre->text() == marca_carga) return;
   if (texto.isEmpty()) return sin_carga(k);
@@ -124,7 +125,7 @@ void TablaPeriodica::da_elemento(int k, std::int16_t atomico, bool reescribe_car
   Elemento e;
   datos_elemento(atomico, e);
   muestra_ventana(e);
-  const PestanaAtomo& atomo = nucleos_.atomo(k);
+  const IdentidadNucleo& atomo = nucleos_.identidad(k);
   if (reescribe_carga) atomo.Textcnuclear->setText(texto_carga(e));  // "007" becomes "7"
   atomo.Textnombre->setText(e.nombre);
   atomo.Textmatomica->setText(texto_masa(e));
@@ -136,7 +137,7 @@ void TablaPeriodica::da_elemento(int k, std::int16_t atomico, bool reescribe_car
 
 void TablaPeriodica::sin_carga(int k) {
   limpia_ventana();
-  const PestanaAtomo& atomo = nucleos_.atomo(k);
+  const IdentidadNucleo& atomo = nucleos_.identidad(k);
   atomo.Textnombre->clear();
   atomo.Textmatomica->clear();
   atomo.Textmatomica->setEnabled(true);
@@ -147,7 +148,7 @@ void TablaPeriodica::sin_carga(int k) {
 
 void TablaPeriodica::carga_puntual(int k) {
   limpia_ventana();
-  const PestanaAtomo& atomo = nucleos_.atomo(k);
+  const IdentidadNucleo& atomo = nucleos_.identidad(k);
   atomo.Textnombre->setText(marca_carga);
   atomo.Textmatomica->clear();
   atomo.Textmatomica->setEnabled(false);
@@ -160,14 +161,14 @@ void TablaPeriodica::fuera_de_tabla(int k) {
   limpia_ventana();
   titulo_pestana(k, QString("Átomo %1").arg(k));
   muestra_mensaje("Sólo existen 103 elementos", platform_qt::estilo::informacion);
-  const PestanaAtomo& atomo = nucleos_.atomo(k);
+  const IdentidadNucleo& atomo = nucleos_.identidad(k);
   atomo.Textcnuclear->clear();
   atomo.Textnombre->clear();
   atomo.Textmatomica->clear();
 }
 
 void TablaPeriodica::Textcnuclear_KeyPress(int k, std::int16_t& tecla) {
-  const PestanaAtomo& atomo = nucleos_.atomo(k);
+  const IdentidadNucleo& atomo = nucleos_.identidad(k);
   if (atomo.Textnombre->text() == marca_carga)
     portada_.validanumfloat(10, tecla, atomo.Textcnuclear->text());
   else
@@ -178,6 +179,6 @@ void TablaPeriodica::Textcnuclear_KeyPress(int k, std::int16_t& tecla) {
 void TablaPeriodica::Textmatomica_Change(int) { marca_modificado(); }
 
 void TablaPeriodica::Textmatomica_KeyPress(int k, std::int16_t& tecla) {
-  portada_.validanumfloat(17, tecla, nucleos_.atomo(k).Textmatomica->text());
+  portada_.validanumfloat(17, tecla, nucleos_.identidad(k).Textmatomica->text());
   marca_modificado();
 }

@@ -14,6 +14,7 @@
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/nucleos/nucleos_definidos.h"
+#include "generator/editor/pages/nucleos/identidad_nucleo.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
 #include "generator/editor/main_window/servicios_portada.h"
@@ -43,6 +44,13 @@ class NucleosFijos final : public NucleosDefinidos {
   QString carga(int k) const override { return cargas.at(k - 1); }
   std::array<QString, 3> posicion(int k) const override { return posiciones.at(k - 1); }
   QString titulo(int k) const override { return "Átomo " + QString::number(k); }
+  // The drawing's and the periodic table's part: no page here uses it.
+  Cartesianas coordenadas_nucleo(int) const override { return {}; }
+  int pestana_elegida() const override { return 0; }
+  void elige_pestana(int) override {}
+  void pon_titulo(int, const QString&) override {}
+  IdentidadNucleo& identidad(int) override { return sin_identidad; }
+  IdentidadNucleo sin_identidad;
   QStringList cargas;
   std::vector<std::array<QString, 3>> posiciones;
 };
