@@ -18,6 +18,9 @@
 //       their last bits may stop a level-1e-9 iteration one step apart
 //   build/bench_gaussian_benchmark 30 --psi4-input  the same molecule and
 //       contracted basis as a psi4 input (bench/gaussian_benchmark.sh)
+//   build/bench_gaussian_benchmark 30 --keep-integral-files DIR  each run's
+//       integral file copied into DIR (water_30_1.INT: functions, threads),
+//       to compare two engines' files
 //
 // bench/gaussian_benchmark.sh also builds this program against an earlier
 // engine, which may not count its primitive quartets.
@@ -174,7 +177,7 @@ std::int64_t primitive_quartets_so_far() {
 #endif
 }
 
-Timings run_case(kalp::CaseStorage storage, int threads) {
+Timings run_case(kalp::CaseStorage storage, int threads, const std::string& keep_folder) {
   ::setenv("KALP_THREADS", std::to_string(threads).c_str(), 1);
   NullSink sink;
   kalp::Console console{sink, [] { return std::optional<std::string>{}; }};
@@ -186,6 +189,11 @@ Timings run_case(kalp::CaseStorage storage, int threads) {
   const std::clock_t cpu_start = std::clock();
   t.integrals = seconds([&] { kalp::run_integral_phase(storage, console); });
   t.integral_cpu = static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
+  if (!keep_folder.empty())
+    std::filesystem::copy_file(storage.integral_file_path,
+                               std::filesystem::path(keep_folder) / ("water_" + std::to_string(storage.basis_count) +
+                                                                     "_" + std::to_string(threads) + ".INT"),
+                               std::filesystem::copy_options::overwrite_existing);
   t.primitive_quartets = quartets_before < 0 ? -1 : primitive_quartets_so_far() - quartets_before;
   kalp::ScfResult scf;
   t.scf = seconds([&] { scf = kalp::scf_closed_shell(storage, sink, sink, console); });
@@ -199,13 +207,14 @@ Timings run_case(kalp::CaseStorage storage, int threads) {
   return t;
 }
 
-void run(const char* name, const kalp::CaseStorage& storage, const std::vector<int>& thread_counts) {
+void run(const char* name, const kalp::CaseStorage& storage, const std::vector<int>& thread_counts,
+         const std::string& keep_folder) {
   std::printf("%s: %d functions, %lld two-electron integrals, %d Gaussians (or the orbital's largest)\n", name,
               storage.basis_count, static_cast<long long>(storage.two_electron_length),
               storage.gaussians_per_function);
   std::printf("  threads  integrals (cpu)             SCF        MP2      total   E(HF)             E(MP2)        SCF iterations\n");
   for (const int threads : thread_counts) {
-    const Timings t = run_case(storage, threads);
+    const Timings t = run_case(storage, threads, keep_folder);
     std::printf("  %7d %9.2f s (%9.2f s) %8.2f s %8.2f s %8.2f s   %.10f  %.10f  %d%s\n", threads, t.integrals,
                 t.integral_cpu, t.scf, t.mp2, t.integrals + t.scf + t.mp2, t.total_energy, t.correlation_energy,
                 t.iterations, t.converged ? "" : " NOT CONVERGED");
@@ -253,6 +262,7 @@ int main(int argc, char** argv) {
   bool psi4_input = false;
   int gaussians = 18;
   double convergence = 1e-9;
+  std::string keep_folder;
   std::vector<int> thread_counts{1, kalp::engine_thread_count()};
   for (int a = 2; a < argc; ++a) {
     const std::string option = argv[a];
@@ -260,6 +270,7 @@ int main(int argc, char** argv) {
     if (option == "--threads" && a + 1 < argc) thread_counts = {std::atoi(argv[++a])};
     if (option == "--gaussians" && a + 1 < argc) gaussians = std::atoi(argv[++a]);
     if (option == "--convergence" && a + 1 < argc) convergence = std::atof(argv[++a]);
+    if (option == "--keep-integral-files" && a + 1 < argc) keep_folder = argv[++a];
   }
   for (const auto& [size, name, oxygen, hydrogen] :
        {std::tuple{"30", "water, 30 functions", &oxygen_30, &hydrogen_30},
@@ -268,7 +279,7 @@ int main(int argc, char** argv) {
     if (psi4_input)
       print_psi4_input(water(*oxygen, *hydrogen, gaussians, convergence));
     else
-      run(name, water(*oxygen, *hydrogen, gaussians, convergence), thread_counts);
+      run(name, water(*oxygen, *hydrogen, gaussians, convergence), thread_counts, keep_folder);
   }
   return 0;
 }

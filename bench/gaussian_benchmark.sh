@@ -3,11 +3,16 @@
 # same benchmark built on the engine of a baseline commit, and, where psi4
 # is installed, psi4 on the same molecule and contracted basis.
 #
-# The baseline is built from `git archive` in a folder of its own, with this
+# The baseline is built from `git archive` in a folder of its own
+# (bench/baseline_build.sh), with this
 # tree's bench/gaussian_benchmark.cpp in place of its own, so that both time
-# the same road. The two run in turn in the same session; the script prints
-# both tables, the ratio of the integrals' CPU seconds (which the load of a
-# shared machine disturbs less than wall time) and the energies' differences.
+# the same road, and with this build's type and flags (read from its
+# CMakeCache.txt), so that the compiler is the only other party. The two
+# run at the same moment, as a pair, so that the load of a shared machine
+# falls on both alike; RUNS=n runs n pairs in turn. The script prints both
+# tables of each pair, the ratio of the integrals' CPU seconds (which that
+# load disturbs less than wall time) and the energies' differences, and,
+# over several pairs, the minimum, median and maximum of the ratio.
 #
 # psi4 runs on one thread and on all cores, with the ratios of wall times
 # (kalp's integrals + SCF + MP2 against psi4's energy call) and of CPU times
@@ -20,7 +25,9 @@
 #   THREADS=4 bench/gaussian_benchmark.sh 100   on 4 threads only
 #   GAUSSIANS=6 bench/gaussian_benchmark.sh 30  at another count
 #   CONVERGENCE=1e-12 bench/gaussian_benchmark.sh 100  the SCF to another level
+#   RUNS=5 bench/gaussian_benchmark.sh 30       five pairs
 #   BASELINE=none                                this tree alone
+#   BUILD_DIR=build-release                      another build of this tree
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sizes=${1:-30 100}
@@ -33,24 +40,15 @@ bench_options=()
 [ -n "${GAUSSIANS:-}" ] && bench_options+=(--gaussians "$GAUSSIANS")
 [ -n "${CONVERGENCE:-}" ] && bench_options+=(--convergence "$CONVERGENCE")
 
+runs=${RUNS:-1}
+
 if [ "$baseline" != none ]; then
-  ab=$build/gaussian_ab
-  if [ "$(cat "$ab/commit" 2>/dev/null)" != "$baseline" ]; then
-    rm -rf "$ab"
-    mkdir -p "$ab/baseline-source"
-    git archive "$baseline" | tar -x -C "$ab/baseline-source"
-    cmake -S "$ab/baseline-source" -B "$ab/baseline" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG" -DBUILD_TESTING=OFF >/dev/null
-    echo "$baseline" >"$ab/commit"
-  fi
-  cmp -s bench/gaussian_benchmark.cpp "$ab/baseline-source/bench/gaussian_benchmark.cpp" ||
-    cp bench/gaussian_benchmark.cpp "$ab/baseline-source/bench/gaussian_benchmark.cpp"
-  cmake --build "$ab/baseline" --target bench_gaussian_benchmark -j "${JOBS:-3}" >/dev/null
-  baseline_bench=$ab/baseline/bench_gaussian_benchmark
+  baseline_bench=$(bench/baseline_build.sh "$baseline" "$build/gaussian_ab" bench_gaussian_benchmark bench/gaussian_benchmark.cpp "$build")
 fi
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+baseline_pid=
+trap 'rm -rf "$work"; [ -z "$baseline_pid" ] || kill "$baseline_pid" 2>/dev/null' EXIT
 cores=$(nproc)
 psi4_timeout=${PSI4_TIMEOUT:-900}
 # Run in the scratch folder: psi4 leaves timer.dat where it runs.
@@ -59,27 +57,48 @@ has_psi4() { (cd "$work" && /usr/bin/python3 -c 'import sys; sys.path.insert(0, 
 table() { awk '$1 ~ /^[0-9]+$/ && $2 ~ /^[0-9.]+$/ { $1 = $1; print }' "$1"; }
 
 for size in $sizes; do
-  echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-  if [ "$baseline" != none ]; then
-    echo "baseline $baseline:"
-    "$baseline_bench" "$size" "${bench_options[@]}" | tee "$work/baseline.txt"
-    echo "load average between: $(cut -d' ' -f1-3 /proc/loadavg)"
-    echo "this tree ($(git rev-parse --short HEAD)):"
-  fi
-  "$bench" "$size" "${bench_options[@]}" | tee "$work/kalp.txt"
-  if [ "$baseline" != none ]; then
+  : >"$work/ratios.txt"
+  for run in $(seq "$runs"); do
+    [ "$runs" -gt 1 ] && echo "pair $run of $runs:"
+    echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+    if [ "$baseline" != none ]; then
+      "$baseline_bench" "$size" "${bench_options[@]}" >"$work/baseline.txt" &
+      baseline_pid=$!
+    fi
+    "$bench" "$size" "${bench_options[@]}" >"$work/kalp.txt"
+    if [ -n "$baseline_pid" ]; then
+      wait "$baseline_pid"
+      baseline_pid=
+    fi
     echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+    if [ "$baseline" != none ]; then
+      echo "baseline $baseline:"
+      cat "$work/baseline.txt"
+      echo "this tree ($(git rev-parse --short HEAD)):"
+    fi
+    cat "$work/kalp.txt"
+    [ "$baseline" != none ] || continue
     # Lines of the same thread count side by side: the thread count, then
     # the baseline's fields 2.. (cpu in 5, E(HF) in 13, E(MP2) in 14), then
     # this tree's, o fields further on.
     join <(table "$work/baseline.txt" | cut -d' ' -f1-14 | sort -k1,1) \
-      <(table "$work/kalp.txt" | cut -d' ' -f1-14 | sort -k1,1) | sort -n | awk '{
+      <(table "$work/kalp.txt" | cut -d' ' -f1-14 | sort -k1,1) | sort -n | awk -v ratios="$work/ratios.txt" '{
         o = (NF - 1) / 2
         d_hf = $(13 + o) - $13; if (d_hf < 0) d_hf = -d_hf
         d_mp2 = $(14 + o) - $14; if (d_mp2 < 0) d_mp2 = -d_mp2
         printf "  %2d threads: integral cpu %.2f s against %.2f s, %.3f of the baseline (%.2fx); |dE(HF)| %.1e, |dE(MP2)| %.1e\n",
           $1, $(5 + o), $5, $(5 + o) / $5, $5 / $(5 + o), d_hf, d_mp2
+        printf "%d %.4f\n", $1, $(5 + o) / $5 >> ratios
       }'
+  done
+  if [ "$runs" -gt 1 ] && [ "$baseline" != none ]; then
+    # Per thread count, over the pairs: min, median and max of the ratio.
+    sort -k1,1n -k2,2g "$work/ratios.txt" | awk '
+      function report() { if (n) printf "  %2d threads over %d pairs: integral cpu ratio min %.3f, median %.3f, max %.3f\n",
+                                          t, n, r[1], (n % 2 ? r[(n + 1) / 2] : (r[n / 2] + r[n / 2 + 1]) / 2), r[n] }
+      $1 != t { report(); t = $1; n = 0 }
+      { r[++n] = $2 }
+      END { report() }'
   fi
   if ! has_psi4; then
     echo "  psi4 not installed: no comparison"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the engine alone and runs it on a bundled example in a scratch
-# folder, then shows the summary file. Usage: scripts/run-example.sh [example-name]
+# Installs what the engine needs (the compiler and build tools: no Qt, no
+# GoogleTest), builds the engine alone and runs it on a bundled example in a
+# scratch folder, then shows the summary file.
+# Usage: scripts/run-example.sh [example-name]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh kalp

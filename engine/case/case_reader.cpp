@@ -240,8 +240,9 @@ class CaseReader {
     const std::vector<std::int64_t> codes = read_integers(static_cast<std::size_t>(s_.basis_count));
     for (int i = 1; i <= s_.basis_count; ++i) {
       const std::int64_t code = codes[static_cast<std::size_t>(i - 1)];
-      if (code < 0 || code > 15) throw CaseStop(" PARTE ANGULAR NO PREVISTA: CASO " + std::to_string(s_.case_number) +
-                                                ", FUNCION " + std::to_string(i) + " (" + std::to_string(code) + ")");
+      if (code < 0 || code > 15)
+        throw CaseStop(" PARTE ANGULAR NO PREVISTA: CASO " + std::to_string(s_.case_number) + ", FUNCION " +
+                       std::to_string(i) + " (" + std::to_string(code) + ")");
       s_.function(i).angular_code = static_cast<int>(code);
     }
   }
@@ -416,8 +417,8 @@ class CaseReader {
       if (samples_points(s_.integral_method) && function.n <= -1.0)
         refuse(method + " NO ADMITE n <= -1 EN " + name, free_form_real(function.n));
       if (!(function.a > 0.0 && std::isfinite(function.a))) continue;  // the method names it
-      const bool analytic = s_.integral_method == IntegralMethod::analytic && function.n >= 0.0 &&
-                            function.n == std::floor(function.n);
+      const bool analytic =
+          s_.integral_method == IntegralMethod::analytic && function.n >= 0.0 && function.n == std::floor(function.n);
       // The Gaussian expansion's exponents are a^2 times its tables'.
       if ((analytic && !analytic_powers_fit(function.n, function.a, needs_two_electron_integrals())) ||
           (s_.integral_method == IntegralMethod::gaussian && !fits_a_double(2.0 * std::log(function.a))))

@@ -110,7 +110,7 @@ struct CaseStorage {
   double core_error_mean = 0.0, core_error_max = 0.0;
   double two_electron_error_mean = 0.0, two_electron_error_max = 0.0;
   double hf_total_energy = 0.0;
-  bool scf_converged = true;       // false when the iteration limit ended the SCF
+  bool scf_converged = true;  // false when the iteration limit ended the SCF
   double mp2_correlation_energy = 0.0;
   bool mp2_energy_defined = true;  // false after a zero energy denominator
 

@@ -152,9 +152,10 @@ class IntegralFileReader {
       fail("METODO DE INTEGRACION NO PREVISTO EN UN FICHERO DE INTEGRALES (" + code + ")");
     s_.integral_method = *method;
     if (s_.integral_method == IntegralMethod::gaussian && s_.gaussians_per_function < 1)
-      throw CaseStop(" CASO " + std::to_string(s_.case_number) + ", FICHERO \"" + shown_path(file_.path()) +
-                     "\", LINEA " + std::to_string(status_line_) +
-                     ": NUMERO DE GAUSSIANAS NO VALIDO PARA EL METODO GSS: " + std::to_string(s_.gaussians_per_function));
+      throw CaseStop(
+          " CASO " + std::to_string(s_.case_number) + ", FICHERO \"" + shown_path(file_.path()) + "\", LINEA " +
+          std::to_string(status_line_) +
+          ": NUMERO DE GAUSSIANAS NO VALIDO PARA EL METODO GSS: " + std::to_string(s_.gaussians_per_function));
     // Below stage 4 the file holds no two-electron integral, whatever its
     // counter says: the phase then starts from its first serial.
     progress_.two_electron_counter = stage_ == 4 ? counter : 0;
@@ -296,7 +297,8 @@ class IntegralFileReader {
         if (j < i && value != matrix(i, j))
           fail("EL ELEMENTO (" + std::to_string(i) + "," + std::to_string(j) + "), " + free_form_real(value) +
                ", NO COINCIDE CON EL (" + std::to_string(j) + "," + std::to_string(i) + "), " +
-               free_form_real(matrix(i, j)) + ", DE LA LINEA " + std::to_string(row_lines[static_cast<std::size_t>(j - 1)]));
+               free_form_real(matrix(i, j)) + ", DE LA LINEA " +
+               std::to_string(row_lines[static_cast<std::size_t>(j - 1)]));
         matrix(i, j) = value;
       });
       row_lines.push_back(file_.line_number());

@@ -75,8 +75,8 @@ void run_integral_method(Method& method, CaseStorage& storage, IntegralProgress&
     // The last guard, after what the reader refuses: a value outside the
     // arithmetic's range is no result.
     if (!std::isfinite(storage.single_integral_value))
-      throw FatalStop(" EL VALOR DE LA INTEGRAL NO ES UN NUMERO FINITO (" + free_form_real(storage.single_integral_value) +
-                      ")");
+      throw FatalStop(" EL VALOR DE LA INTEGRAL NO ES UN NUMERO FINITO (" +
+                      free_form_real(storage.single_integral_value) + ")");
     return;
   }
   constexpr ResumeRule rule = Method::resume_rule;

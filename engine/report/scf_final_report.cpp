@@ -55,11 +55,13 @@ void write_spin_blocks(LineSink& case_file, const CaseStorage& storage, int left
 
 }  // namespace
 
-void write_closed_shell_energies(const CaseStorage& storage, const ScfResult& result, LineSink& case_file, LineSink& summary) {
+void write_closed_shell_energies(const CaseStorage& storage, const ScfResult& result, LineSink& case_file,
+                                 LineSink& summary) {
   write_rule(case_file);
   write_final_table(case_file, storage, result);
   write_rule(case_file);
-  write_hf_energies(result.iteration.electronic_energy, result.nuclear_repulsion, storage.hf_total_energy, case_file, summary);
+  write_hf_energies(result.iteration.electronic_energy, result.nuclear_repulsion, storage.hf_total_energy, case_file,
+                    summary);
 }
 
 void write_closed_shell_orbitals(const CaseStorage& storage, const ScfResult& result, LineSink& case_file) {
@@ -73,9 +75,11 @@ void write_closed_shell_orbitals(const CaseStorage& storage, const ScfResult& re
                    closed_shell_assignment_radius);
 }
 
-void write_unrestricted_energies(const CaseStorage& storage, const ScfResult& result, LineSink& case_file, LineSink& summary) {
+void write_unrestricted_energies(const CaseStorage& storage, const ScfResult& result, LineSink& case_file,
+                                 LineSink& summary) {
   write_rule(case_file);
-  write_hf_energies(result.iteration.electronic_energy, result.nuclear_repulsion, storage.hf_total_energy, case_file, summary);
+  write_hf_energies(result.iteration.electronic_energy, result.nuclear_repulsion, storage.hf_total_energy, case_file,
+                    summary);
 }
 
 void write_unrestricted_orbitals(const CaseStorage& storage, const ScfResult& result, LineSink& case_file) {

@@ -9,10 +9,12 @@
 
 namespace kalp {
 
-void write_closed_shell_energies(const CaseStorage& storage, const ScfResult& result, LineSink& case_file, LineSink& summary);
+void write_closed_shell_energies(const CaseStorage& storage, const ScfResult& result, LineSink& case_file,
+                                 LineSink& summary);
 void write_closed_shell_orbitals(const CaseStorage& storage, const ScfResult& result, LineSink& case_file);
 
-void write_unrestricted_energies(const CaseStorage& storage, const ScfResult& result, LineSink& case_file, LineSink& summary);
+void write_unrestricted_energies(const CaseStorage& storage, const ScfResult& result, LineSink& case_file,
+                                 LineSink& summary);
 void write_unrestricted_orbitals(const CaseStorage& storage, const ScfResult& result, LineSink& case_file);
 
 }  // namespace kalp

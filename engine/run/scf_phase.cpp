@@ -10,10 +10,11 @@
 namespace kalp {
 namespace {
 
-void write_mp2_when_asked(CaseStorage& storage, Mp2Form mp2, const ScfResult& result, LineSink& case_file, LineSink& summary,
-                          Console& console) {
+void write_mp2_when_asked(CaseStorage& storage, Mp2Form mp2, const ScfResult& result, LineSink& case_file,
+                          LineSink& summary, Console& console) {
   if (!asks_mp2(storage.correlation_keyword)) return;
-  write_mp2_energies(mp2(storage), result.iteration.electronic_energy, storage.hf_total_energy, case_file, summary, console.out);
+  write_mp2_energies(mp2(storage), result.iteration.electronic_energy, storage.hf_total_energy, case_file, summary,
+                     console.out);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ QString type_of_our_file(const QString& name) {
   if (suffix != "res") return {};
   static const QRegularExpression case_number("^[0-9]+$");
   return case_number.match(QFileInfo(name).completeBaseName()).hasMatch() ? "Resultados de un caso"
-                                                                           : "Archivo de resultados";
+                                                                          : "Archivo de resultados";
 }
 
 // Sizes, dates and the programs' own types as Spanish writes them: Qt's file

@@ -90,7 +90,9 @@ int room_for_characters(const QLineEdit& box, int characters) {
   return std::max(box.width(), width_for_text(box, QString(characters, widest)));
 }
 
-void grow_to_characters(QLineEdit& box, int characters) { box.resize(room_for_characters(box, characters), box.height()); }
+void grow_to_characters(QLineEdit& box, int characters) {
+  box.resize(room_for_characters(box, characters), box.height());
+}
 
 int x_after(const QWidget& left, int gap_twips) { return left.geometry().right() + 1 + to_pixels(gap_twips); }
 

@@ -167,7 +167,8 @@ void Convert::deja_sitio_a_las_tablas() {
     falta = std::max(falta, rejilla->width_for_columns() - rejilla->width());
   }
   // The tabs hold the second value box, the design margin after it.
-  const int falta_cajas = std::max(0, platform_qt::x_after(*txtunit[1], 120) + 2 * st->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - st->width());
+  const int falta_cajas = std::max(0, platform_qt::x_after(*txtunit[1], 120) +
+                                          2 * st->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - st->width());
   if (falta == 0 && falta_cajas == 0) return;
   for (QWidget* control : std::initializer_list<QWidget*>{grid, lbua, grid1, lbcf})
     control->resize(control->width() + falta, control->height());

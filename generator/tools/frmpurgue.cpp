@@ -106,7 +106,8 @@ void frmpurgue::deja_sitio_a_la_carpeta() {
   const int fin_de_columna = txtunidir->x() + antes;
   for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (control->x() >= fin_de_columna) control->move(control->x() + crecido, control->y());
-  for (QWidget* columna : std::initializer_list<QWidget*>{lbdirectorios, lstdirectorio, lbunidades, cmbunidad, lstencuentrarchivo})
+  for (QWidget* columna :
+       std::initializer_list<QWidget*>{lbdirectorios, lstdirectorio, lbunidades, cmbunidad, lstencuentrarchivo})
     columna->resize(columna->width() + crecido, columna->height());
   setFixedSize(width() + crecido, height());
   platform_qt::centre_on_screen(*this);

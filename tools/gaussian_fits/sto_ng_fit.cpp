@@ -226,7 +226,8 @@ Vector minimise(const Objective& f, Vector x, int iterations) {
   Vector g;
   std::optional<Real> fx = f(x, &g);
   if (!fx) return x;
-  std::vector<Vector> H(n, Vector(n, 0));
+  std::vector<Vector> H(n);
+  for (Vector& row : H) row.assign(n, 0);
   for (std::size_t i = 0; i < n; ++i) H[i][i] = 0.1L / std::max<Real>(1e-30L, std::sqrt(dot(g, g)));
   for (int it = 0; it < iterations; ++it) {
     Vector p(n, 0);

@@ -88,7 +88,7 @@ BoysValues boys_f0_to_f16(double t) {
 }
 
 void boys_f0_to_fn(double t, std::span<double> F) {
-  std::array<NarrowLanes, 17> values;
+  BoysValuesOf<NarrowLanes> values;
   boys_f0_to_fn(NarrowLanes(t), std::span<NarrowLanes>(values.data(), F.size()));
   for (std::size_t m = 0; m < F.size(); ++m) F[m] = values[m][0];
 }

@@ -11,7 +11,10 @@
 
 namespace kalp {
 
-using BoysValues = std::array<double, 17>;  // F_0 .. F_16
+// F_0 .. F_16, of one argument or of several side by side.
+template <class Value>
+using BoysValuesOf = std::array<Value, 17>;
+using BoysValues = BoysValuesOf<double>;
 
 double boys_f0(double t);
 

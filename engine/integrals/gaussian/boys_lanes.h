@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/integrals/gaussian/boys.h"
 #include "engine/integrals/gaussian/lanes.h"
 
 namespace kalp {

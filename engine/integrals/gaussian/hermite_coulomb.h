@@ -2,9 +2,7 @@
 // The Hermite Coulomb integrals R_tuv = R^(0)_tuv, t + u + v <= L, of the
 // McMurchie-Davidson scheme, from R^(n)_000 = (-2 alpha)^n F_n(alpha |PQ|^2)
 // [Helgaker, Jorgensen and Olsen, Molecular Electronic-Structure Theory,
-// 9.9.18]. The recursion's order of steps is laid down once for each L, so
-// a primitive quartet only runs through it, four of them side by side
-// (lanes.h).
+// 9.9.18], four primitive quartets side by side (lanes.h).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -27,8 +25,78 @@ constexpr std::size_t hermite_position(int t, int u, int v) {
 
 constexpr std::size_t hermite_count(int L) { return static_cast<std::size_t>((L + 1) * (L + 2) * (L + 3) / 6); }
 
-// The recursion's steps for one L; the values go in the caller's storage,
-// of the caller's lanes.
+// Where the indices of order N begin, and where those of t begin within
+// it: hermite_count_below(N) + triangular(N - t).
+constexpr std::size_t hermite_count_below(std::size_t N) { return N * (N + 1) * (N + 2) / 6; }
+constexpr std::size_t triangular(std::size_t k) { return k * (k + 1) / 2; }
+
+namespace hermite_steps {
+
+// One value of the recursion: r[target] = factor r[lowest] + PQ[axis] r[lower],
+// the first term absent where factor is 0.
+struct Step {
+  std::uint16_t target, lower, lowest;
+  std::uint8_t axis, factor;
+};
+
+constexpr std::size_t start_of_order_set(int L, int n) {  // where R^(n) begins
+  std::size_t start = 0;
+  for (int m = 0; m < n; ++m) start += hermite_count(L - m);
+  return start;
+}
+
+constexpr std::size_t step_count(int L) {
+  std::size_t count = 0;
+  for (int N = 1; N <= L; ++N) count += static_cast<std::size_t>(L - N + 1) * (hermite_count(N) - hermite_count(N - 1));
+  return count;
+}
+
+// The steps in the order HermiteCoulomb::compute takes them.
+template <int L>
+constexpr std::array<Step, step_count(L)> steps() {
+  std::array<Step, step_count(L)> steps{};
+  std::size_t s = 0;
+  const auto at = [](int n, std::size_t position) {
+    return static_cast<std::uint16_t>(start_of_order_set(L, n) + position);
+  };
+  for (int N = 1; N <= L; ++N) {
+    for (int n = 0; n + N <= L; ++n) {
+      for (int t = N; t >= 0; --t) {
+        for (int u = N - t; u >= 0; --u) {
+          const int v = N - t - u;
+          const int axis = t > 0 ? 0 : u > 0 ? 1 : 2;
+          const int power = axis == 0 ? t : axis == 1 ? u : v;
+          const int lower[3]{t - (axis == 0), u - (axis == 1), v - (axis == 2)};
+          const int lowest[3]{t - 2 * (axis == 0), u - 2 * (axis == 1), v - 2 * (axis == 2)};
+          steps[s++] = {at(n, hermite_position(t, u, v)), at(n + 1, hermite_position(lower[0], lower[1], lower[2])),
+                        power > 1 ? at(n + 1, hermite_position(lowest[0], lowest[1], lowest[2])) : std::uint16_t{0},
+                        static_cast<std::uint8_t>(axis), static_cast<std::uint8_t>(power - 1)};
+        }
+      }
+    }
+  }
+  return steps;
+}
+
+// Every step of one L as straight-line code: the loop unrolled whole over
+// a table known at compile time, so that each step's places are constants.
+template <int L, class Lanes>
+KALP_LANES_INLINE void recurse(const std::array<Lanes, 3>& PQ, Lanes* r) {
+  static constexpr std::array<Step, step_count(L)> table = steps<L>();
+#pragma GCC unroll 1024
+  for (std::size_t s = 0; s < table.size(); ++s) {
+    const Step& step = table[s];
+    if (step.factor == 0)
+      r[step.target] = PQ[step.axis] * r[step.lower];
+    else
+      r[step.target] = static_cast<double>(step.factor) * r[step.lowest] + PQ[step.axis] * r[step.lower];
+  }
+}
+
+}  // namespace hermite_steps
+
+// The recursion for one L; the values go in the caller's storage, of the
+// caller's lanes.
 class HermiteCoulomb {
  public:
   explicit HermiteCoulomb(int L);  // 1 <= L <= 12
@@ -42,34 +110,62 @@ class HermiteCoulomb {
                                  Lanes* r) const;
 
  private:
-  struct Step {
-    std::uint16_t target, lower, lowest;  // R^(n)_tuv from R^(n+1) one and two below along `axis`
-    std::uint8_t axis;
-    double lowest_factor;                 // t - 1 (or u - 1, v - 1)
-  };
   int L_;
   std::vector<std::size_t> start_;  // where the R^(n) begin, each up to order L - n
   std::size_t size_;
-  std::vector<Step> steps_;
-  // For each order t + u + v from 1: where its first steps along their
-  // axis end, and where all its steps end.
-  std::vector<std::pair<std::size_t, std::size_t>> orders_;
 };
 
+// R^(n)_tuv of order N = t + u + v from R^(n+1) one and two below along
+// the first axis with a power,
+//   R^(n)_tuv = (t - 1) R^(n+1)_(t-2)uv + PQ_x R^(n+1)_(t-1)uv   (t > 0),
+// and likewise along y (t = 0) or z (t = u = 0). Within an order the
+// indices of one t lie side by side in v, and so do those they come from
+// one and two orders below: each t is a run over v.
 template <class Lanes>
 KALP_LANES_INLINE void HermiteCoulomb::compute(const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale,
                                                Lanes* r) const {
   const Lanes T = alpha * (PQ[0] * PQ[0] + PQ[1] * PQ[1] + PQ[2] * PQ[2]);
-  std::array<Lanes, 17> F;
+  BoysValuesOf<Lanes> F;
   boys_f0_to_fn(T, std::span<Lanes>(F.data(), static_cast<std::size_t>(L_ + 1)));
   Lanes power = scale;
   for (std::size_t n = 0; n <= static_cast<std::size_t>(L_); ++n, power *= -2.0 * alpha) r[start_[n]] = power * F[n];
-  std::size_t s = 0;
-  for (const auto& [first_end, end] : orders_) {
-    for (; s < first_end; ++s) r[steps_[s].target] = PQ[steps_[s].axis] * r[steps_[s].lower];
-    for (; s < end; ++s) {
-      const Step& step = steps_[s];
-      r[step.target] = step.lowest_factor * r[step.lowest] + PQ[step.axis] * r[step.lower];
+  const std::array<Lanes, 3> PQ_apart = PQ;  // held apart from r, which cannot overwrite them
+  // The small L, most quartets, as straight-line code; the others by runs.
+  switch (L_) {
+    case 1: return hermite_steps::recurse<1>(PQ_apart, r);
+    case 2: return hermite_steps::recurse<2>(PQ_apart, r);
+    case 3: return hermite_steps::recurse<3>(PQ_apart, r);
+    case 4: return hermite_steps::recurse<4>(PQ_apart, r);
+    default: break;
+  }
+  const Lanes X = PQ[0], Y = PQ[1], Z = PQ[2];
+  for (std::size_t N = 1; N <= static_cast<std::size_t>(L_); ++N) {
+    for (std::size_t n = 0; n + N <= static_cast<std::size_t>(L_); ++n) {
+      Lanes* target = r + start_[n] + hermite_count_below(N);
+      const Lanes* lower = r + start_[n + 1] + hermite_count_below(N - 1);
+      const Lanes* lowest = r + start_[n + 1] + (N >= 2 ? hermite_count_below(N - 2) : 0);
+      for (std::size_t t = N; t >= 1; --t) {
+        Lanes* x = target + triangular(N - t);
+        const Lanes* x1 = lower + triangular(N - t);
+        const Lanes* x2 = lowest + triangular(N - t);
+        if (t == 1) {
+          for (std::size_t v = 0; v <= N - t; ++v) x[v] = X * x1[v];
+        } else {
+          const double factor = static_cast<double>(t - 1);
+          for (std::size_t v = 0; v <= N - t; ++v) x[v] = factor * x2[v] + X * x1[v];
+        }
+      }
+      // t = 0: along y while u = N - v > 0, then along z.
+      Lanes* y = target + triangular(N);
+      const Lanes* y1 = lower + triangular(N - 1);
+      y[N - 1] = Y * y1[N - 1];
+      if (N == 1) {
+        y[N] = Z * y1[N - 1];
+        continue;
+      }
+      const Lanes* y2 = lowest + triangular(N - 2);
+      for (std::size_t v = 0; v + 1 < N; ++v) y[v] = static_cast<double>(N - v - 1) * y2[v] + Y * y1[v];
+      y[N] = static_cast<double>(N - 1) * y2[N - 2] + Z * y1[N - 1];
     }
   }
 }

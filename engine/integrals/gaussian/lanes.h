@@ -53,6 +53,10 @@ struct alignas(lane_count * sizeof(double)) BasicLanes {
     for (std::size_t i = 0; i < parts; ++i) part[i] += y.part[i];
     return *this;
   }
+  KALP_LANES_INLINE BasicLanes& operator-=(const BasicLanes& y) {
+    for (std::size_t i = 0; i < parts; ++i) part[i] -= y.part[i];
+    return *this;
+  }
   KALP_LANES_INLINE BasicLanes& operator*=(const BasicLanes& y) {
     for (std::size_t i = 0; i < parts; ++i) part[i] *= y.part[i];
     return *this;
@@ -67,6 +71,11 @@ template <std::size_t width>
 KALP_LANES_INLINE BasicLanes<width> operator+(const BasicLanes<width>& x, const BasicLanes<width>& y) {
   BasicLanes<width> sum = x;
   return sum += y;
+}
+template <std::size_t width>
+KALP_LANES_INLINE BasicLanes<width> operator-(const BasicLanes<width>& x, const BasicLanes<width>& y) {
+  BasicLanes<width> difference = x;
+  return difference -= y;
 }
 template <std::size_t width>
 KALP_LANES_INLINE BasicLanes<width> operator*(const BasicLanes<width>& x, const BasicLanes<width>& y) {

@@ -8,29 +8,24 @@
 namespace kalp {
 namespace {
 
-const double bound_scale = std::sqrt(34.986836655249725 / std::sqrt(2.0));  // sqrt(2 pi^(5/2) / sqrt 2)
+const double bound_scale = std::sqrt(two_pi_to_five_halves / std::sqrt(2.0));
 
-// E^(ij)_t along one axis for i <= la, j <= lb [Helgaker et al., 9.5.6].
+// E^i_t of (x - T)^i along one axis for i <= l, PT = P - T
+// [Helgaker et al., 9.5.6, with the other shell's power 0].
 class HermiteAxis {
  public:
-  HermiteAxis(int la, int lb, double p, double PA, double PB)
-      : lb_(lb), width_(la + lb + 2), e_(static_cast<std::size_t>((la + 1) * (lb + 1) * width_), 0.0) {
+  HermiteAxis(int l, double p, double PT) : width_(l + 2), e_(static_cast<std::size_t>((l + 1) * width_), 0.0) {
     const double half_over_p = 0.5 / p;
-    at(0, 0, 0) = 1.0;
-    const auto step = [&](int i, int j, int ni, int nj, double X) {
-      for (int t = 0; t <= ni + nj; ++t)
-        at(ni, nj, t) = (t > 0 ? half_over_p * get(i, j, t - 1) : 0.0) + X * get(i, j, t) + (t + 1) * get(i, j, t + 1);
-    };
-    for (int i = 0; i < la; ++i) step(i, 0, i + 1, 0, PA);
-    for (int i = 0; i <= la; ++i)
-      for (int j = 0; j < lb; ++j) step(i, j, i, j + 1, PB);
+    at(0, 0) = 1.0;
+    for (int i = 0; i < l; ++i)
+      for (int t = 0; t <= i + 1; ++t)
+        at(i + 1, t) = (t > 0 ? half_over_p * get(i, t - 1) : 0.0) + PT * get(i, t) + (t + 1) * get(i, t + 1);
   }
-  double get(int i, int j, int t) const { return t > i + j ? 0.0 : e_[index(i, j, t)]; }
+  double get(int i, int t) const { return t > i ? 0.0 : e_[index(i, t)]; }
 
  private:
-  double& at(int i, int j, int t) { return e_[index(i, j, t)]; }
-  std::size_t index(int i, int j, int t) const { return static_cast<std::size_t>((i * (lb_ + 1) + j) * width_ + t); }
-  int lb_;
+  double& at(int i, int t) { return e_[index(i, t)]; }
+  std::size_t index(int i, int t) const { return static_cast<std::size_t>(i * width_ + t); }
   int width_;
   std::vector<double> e_;
 };
@@ -58,7 +53,6 @@ ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b) {
                  one_centre, {}};
   // The transferred functions sit on T, the centre of the shell of higher l.
   const GaussianShell& T = a.l >= b.l ? a : b;
-  const GaussianShell& O = a.l >= b.l ? b : a;
   const std::vector<Monomial>& transferred = pair.transfer.transferred();
   std::vector<Monomial> hermite;
   for (int N = 0; N <= pair.L; ++N)
@@ -76,16 +70,14 @@ ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b) {
         primitive.P[x] = (ga.exponent * a.centre[x] + gb.exponent * b.centre[x]) / primitive.p;
       primitive.prefactor = ga.coefficient * gb.coefficient * std::exp(-ga.exponent * gb.exponent / primitive.p * AB2);
       primitive.bound = std::fabs(primitive.prefactor) * std::pow(primitive.p, -1.25) * bound_scale;
-      // E^(e0) of (x - T)^e [Helgaker et al., 9.5.6].
-      const std::array<HermiteAxis, 3> axes{
-          HermiteAxis(pair.L, 0, primitive.p, primitive.P[0] - T.centre[0], primitive.P[0] - O.centre[0]),
-          HermiteAxis(pair.L, 0, primitive.p, primitive.P[1] - T.centre[1], primitive.P[1] - O.centre[1]),
-          HermiteAxis(pair.L, 0, primitive.p, primitive.P[2] - T.centre[2], primitive.P[2] - O.centre[2])};
+      const std::array<HermiteAxis, 3> axes{HermiteAxis(pair.L, primitive.p, primitive.P[0] - T.centre[0]),
+                                            HermiteAxis(pair.L, primitive.p, primitive.P[1] - T.centre[1]),
+                                            HermiteAxis(pair.L, primitive.p, primitive.P[2] - T.centre[2])};
       std::vector<double> E;
       E.reserve(transferred.size() * hermite.size());
       for (const Monomial& e : transferred)
         for (const Monomial& h : hermite)
-          E.push_back(axes[0].get(e[0], 0, h[0]) * axes[1].get(e[1], 0, h[1]) * axes[2].get(e[2], 0, h[2]));
+          E.push_back(axes[0].get(e[0], h[0]) * axes[1].get(e[1], h[1]) * axes[2].get(e[2], h[2]));
       primitives.push_back(primitive);
       coefficients.push_back(std::move(E));
     }

@@ -23,6 +23,10 @@ struct GaussianShell {
   std::vector<GaussianPrimitive> primitives;
 };
 
+// 2 pi^(5/2), the factor of every primitive quartet's prefactor
+// 2 pi^(5/2) K_ab K_cd / (p q sqrt(p + q)), and so of its bound below.
+inline constexpr double two_pi_to_five_halves = 34.986836655249725;
+
 struct PrimitivePair {
   double p;
   std::array<double, 3> P;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "engine/integrals/gaussian/boys.h"
 #include "engine/integrals/gaussian/hermite_coulomb.h"
@@ -11,8 +12,6 @@
 
 namespace kalp {
 namespace {
-
-constexpr double two_pi_to_five_halves = 34.986836655249725;  // 2 pi^(5/2)
 
 // The product of two pair bounds may round below the prefactor it bounds;
 // stopping a little below the threshold keeps every quartet the prefactor
@@ -154,120 +153,264 @@ KALP_LANES_INLINE void add_ket_terms(const std::vector<HermitePlace>& places, co
   }
 }
 
-// A ket primitive pair that passes the screening against the bra's, with
-// its prefactor.
-struct KeptKet {
-  std::size_t q;
-  double W;
+// The ket's primitive pairs, each quantity of theirs side by side, so that
+// four pairs load into lanes at once.
+struct KetColumns {
+  std::vector<double> p, prefactor;
+  std::array<std::vector<double>, 3> P;
+};
+
+KetColumns ket_columns(const ShellPair& ket) {
+  KetColumns columns;
+  for (const PrimitivePair& Q : ket.primitives) {
+    columns.p.push_back(Q.p);
+    columns.prefactor.push_back(Q.prefactor);
+    for (std::size_t x = 0; x < 3; ++x) columns.P[x].push_back(Q.P[x]);
+  }
+  return columns;
+}
+
+// The ket pairs that pass the screening against one bra pair, side by side,
+// with their prefactors; past the last of them, copies of it with weight 0
+// up to a whole number of lane groups.
+struct KeptKets {
+  std::size_t count = 0;
+  std::vector<std::size_t> q;
+  std::vector<double> W, p;
+  std::array<std::vector<double>, 3> P;
+
+  explicit KeptKets(std::size_t ket_pairs) : q(ket_pairs + lane_count), W(q.size()), p(q.size()), P{W, W, W} {}
+  void keep(const KetColumns& ket, std::size_t at, std::size_t pair, double weight) {
+    q[at] = pair;
+    W[at] = weight;
+    p[at] = ket.p[pair];
+    for (std::size_t x = 0; x < 3; ++x) P[x][at] = ket.P[x][pair];
+  }
+};
+
+// Bra pairs from this one on are screened against every ket pair (both
+// lists go largest bound first).
+std::size_t bra_pairs_in_reach(const ShellPair& bra, const ShellPair& ket, double screening_threshold) {
+  const double limit = screening_threshold * bound_margin;
+  std::size_t p = 0;
+  if (ket.primitives.empty()) return p;
+  while (p < bra.primitives.size() && bra.primitives[p].bound * ket.primitives.front().bound >= limit) ++p;
+  return p;
+}
+
+template <class Lanes>
+KALP_LANES_INLINE Lanes lanes_sqrt(const Lanes& x) {
+  Lanes root;
+  for (std::size_t lane = 0; lane < lane_count; ++lane) root.set(lane, std::sqrt(x[lane]));
+  return root;
+}
+
+// The ket pairs within the bound of the bra's pair P whose prefactor
+// 2 pi^(5/2) K_ab K_cd / (p q sqrt(p + q)) reaches the threshold, the
+// prefactors four at a time.
+template <class Lanes>
+KALP_LANES_INLINE void keep_ket_pairs(const PrimitivePair& P, const ShellPair& ket, const KetColumns& columns,
+                                      double screening_threshold, KeptKets& kept) {
+  const double limit = screening_threshold * bound_margin;
+  std::size_t in_reach = 0;
+  while (in_reach < ket.primitives.size() && P.bound * ket.primitives[in_reach].bound >= limit) ++in_reach;
+  const Lanes p(P.p), scaled_prefactor(two_pi_to_five_halves * P.prefactor);
+  std::size_t count = 0;
+  std::size_t q = 0;
+  for (; q + lane_count <= in_reach; q += lane_count) {
+    const Lanes q_exponent = load_lanes<Lanes>(&columns.p[q]);
+    const Lanes W =
+        scaled_prefactor * load_lanes<Lanes>(&columns.prefactor[q]) / (p * q_exponent * lanes_sqrt(p + q_exponent));
+    for (std::size_t lane = 0; lane < lane_count; ++lane)
+      if (std::fabs(W[lane]) >= screening_threshold) kept.keep(columns, count++, q + lane, W[lane]);
+  }
+  for (; q < in_reach; ++q) {
+    const double W = prefactor(P, ket.primitives[q]);
+    if (std::fabs(W) >= screening_threshold) kept.keep(columns, count++, q, W);
+  }
+  kept.count = count;
+  if (count == 0) return;
+  for (std::size_t pad = count; pad % lane_count != 0; ++pad) kept.keep(columns, pad, kept.q[count - 1], 0.0);
+}
+
+// Four kept ket pairs from `first` side by side, each against the bra's
+// pair P.
+template <class Lanes>
+struct KetLanes {
+  Lanes q, W;
+  std::array<Lanes, 3> PQ;
+  std::array<const double*, lane_count> E;  // each pair's Hermite coefficients
+};
+
+template <class Lanes>
+KALP_LANES_INLINE KetLanes<Lanes> ket_lanes(const PrimitivePair& P, const ShellPair& ket, const KeptKets& kept,
+                                            std::size_t first) {
+  KetLanes<Lanes> lanes;
+  lanes.q = load_lanes<Lanes>(&kept.p[first]);
+  lanes.W = load_lanes<Lanes>(&kept.W[first]);
+  for (std::size_t x = 0; x < 3; ++x) lanes.PQ[x] = Lanes(P.P[x]) - load_lanes<Lanes>(&kept.P[x][first]);
+  for (std::size_t lane = 0; lane < lane_count; ++lane) lanes.E[lane] = ket.values_of(kept.q[first + lane]);
+  return lanes;
+}
+
+// W R_tuv of the four pairs, for the bra's pair P, compiled once for each
+// vector unit rather than into each road: its straight-line code is long.
+template <class Lanes>
+KALP_LANES_INLINE void compute_hermite_coulomb(const HermiteCoulomb& R, const PrimitivePair& P,
+                                               const KetLanes<Lanes>& lanes, Lanes* r) {
+  R.compute(P.p * lanes.q / (Lanes(P.p) + lanes.q), lanes.PQ, lanes.W, r);
+}
+
+[[gnu::noinline]] void hermite_coulomb_of(const HermiteCoulomb& R, const PrimitivePair& P,
+                                          const KetLanes<NarrowLanes>& lanes, NarrowLanes* r) {
+  compute_hermite_coulomb(R, P, lanes, r);
+}
+
+#if KALP_HAS_AVX2_VARIANT
+[[gnu::noinline, gnu::target("avx2")]] void hermite_coulomb_of(const HermiteCoulomb& R, const PrimitivePair& P,
+                                                               const KetLanes<WideLanes>& lanes, WideLanes* r) {
+  compute_hermite_coulomb(R, P, lanes, r);
+}
+#endif
+
+// The block's rows += E^P_t X[ket function][h_t] over the bra pair P's
+// terms t [Helgaker et al., 9.9.33].
+void add_bra_terms(const ShellPair& bra, std::size_t p, const std::vector<double>& X, std::size_t ket_functions,
+                   std::vector<double>& transferred) {
+  const double* E = bra.values_of(p);
+  for (std::size_t t = 0; t < bra.places.size(); ++t) {
+    const HermitePlace& place = bra.places[t];
+    double* row = &transferred[place.component * ket_functions];
+    for (std::size_t kc = 0; kc < ket_functions; ++kc) row[kc] += E[t] * X[kc * bra.used.size() + place.used];
+  }
+}
+
+// What both roads share: the block over the transferred functions they
+// fill, the recursion and its storage, where R_(h+k) lies, and the ket
+// pairs kept against each bra pair.
+template <class Lanes>
+struct QuartetWork {
+  QuartetWork(const ShellPair& bra, const ShellPair& ket, double screening_threshold)
+      : bra(bra), ket(ket), screening_threshold(screening_threshold), ket_functions(ket.transferred()),
+        transferred(bra.transferred() * ket_functions, 0.0), R(bra.L + ket.L), r(R.size()),
+        shifts(ket_shifts(bra, ket)), columns(ket_columns(ket)), kept(ket.primitives.size()),
+        bra_pairs(bra_pairs_in_reach(bra, ket, screening_threshold)) {}
+
+  // The ket pairs kept against the bra's pair p; false when there are none.
+  KALP_LANES_INLINE bool keep(std::size_t p) {
+    keep_ket_pairs<Lanes>(bra.primitives[p], ket, columns, screening_threshold, kept);
+    computed += static_cast<std::int64_t>(kept.count);
+    return kept.count > 0;
+  }
+  // The four kept pairs from `first` against the bra's pair p, their
+  // W R_tuv in r.
+  KALP_LANES_INLINE KetLanes<Lanes> lanes_with_hermite_coulomb(std::size_t p, std::size_t first) {
+    const KetLanes<Lanes> lanes = ket_lanes<Lanes>(bra.primitives[p], ket, kept, first);
+    hermite_coulomb_of(R, bra.primitives[p], lanes, r.data());
+    return lanes;
+  }
+  std::vector<double> finish() {
+    count_primitive_quartets(computed);
+    return std::move(transferred);
+  }
+
+  const ShellPair& bra;
+  const ShellPair& ket;
+  double screening_threshold;
+  std::size_t ket_functions;
+  std::vector<double> transferred;
+  HermiteCoulomb R;
+  std::vector<Lanes> r;
+  KetShifts shifts;
+  KetColumns columns;
+  KeptKets kept;
+  std::size_t bra_pairs;
+  std::int64_t computed = 0;
 };
 
 // The block (bra transferred function, ket transferred function). For each
 // bra primitive pair P, the ket primitive pairs Q it is not screened
 // against, four at a time in lanes, add their terms into
 //   X[ket function][bra Hermite index] = sum_Q W sum_k (-1)^|k| E^Q_k R_(h+k),
-// and P's own terms then turn X, its lanes summed, into the block
-// [Helgaker et al., 9.9.33]. A ket on one centre first sums
-// (2q)^(-(L + |k|) / 2) W R over Q, for each order |k|, and adds its terms
-// once per P.
+// and P's own terms then turn X, its lanes summed, into the block.
 template <class Lanes>
-KALP_LANES_INLINE std::vector<double> transferred_integrals(const ShellPair& bra, const ShellPair& ket,
-                                                           double screening_threshold) {
-  const double limit = screening_threshold * bound_margin;
-  const std::size_t bra_used = bra.used.size();
-  const std::size_t ket_places = ket.places.size();
-  const HermiteCoulomb R(bra.L + ket.L);
-  std::vector<Lanes> r(R.size());
-  const KetShifts shifts = ket_shifts(bra, ket);
-  const bool summed = sums_ket_over_primitives(bra, ket);
+KALP_LANES_INLINE std::vector<double> general_ket_integrals(const ShellPair& bra, const ShellPair& ket,
+                                                            double screening_threshold) {
+  QuartetWork<Lanes> work(bra, ket, screening_threshold);
+  const std::size_t bra_used = bra.used.size(), ket_places = ket.places.size();
+  std::vector<double> place_sign(ket_places);
+  for (std::size_t t = 0; t < ket_places; ++t) place_sign[t] = work.shifts.sign[ket.places[t].used];
+  std::vector<Lanes> X(work.ket_functions * bra_used), factors(ket_places);
+  std::vector<double> X_summed(X.size());
+  const Lanes* r = work.r.data();
+  for (std::size_t p = 0; p < work.bra_pairs; ++p) {
+    if (!work.keep(p)) continue;
+    std::fill(X.begin(), X.end(), Lanes(0.0));
+    for (std::size_t first = 0; first < work.kept.count; first += lane_count) {
+      const std::array<const double*, lane_count> E = work.lanes_with_hermite_coulomb(p, first).E;
+      // Each pair's coefficients, four places at a time, turned into lanes.
+      std::size_t t = 0;
+      for (; t + lane_count <= ket_places; t += lane_count) {
+        const std::array<Lanes, lane_count> by_place =
+            transposed(std::array<Lanes, lane_count>{load_lanes<Lanes>(E[0] + t), load_lanes<Lanes>(E[1] + t),
+                                                     load_lanes<Lanes>(E[2] + t), load_lanes<Lanes>(E[3] + t)});
+        for (std::size_t i = 0; i < lane_count; ++i) factors[t + i] = place_sign[t + i] * by_place[i];
+      }
+      for (; t < ket_places; ++t)
+        for (std::size_t lane = 0; lane < lane_count; ++lane) factors[t].set(lane, place_sign[t] * E[lane][t]);
+      add_ket_terms(ket.places, factors.data(), work.shifts, bra_used, X.data(), [r](std::size_t) { return r; });
+    }
+    for (std::size_t x = 0; x < X.size(); ++x) X_summed[x] = lane_sum(X[x]);
+    add_bra_terms(bra, p, X_summed, work.ket_functions, work.transferred);
+  }
+  return work.finish();
+}
+
+// The same block for a ket on one centre, whose coefficients are
+// c_k (2q)^(-(L + |k|) / 2) with c the same for every pair: for each bra
+// primitive pair P, the sums over Q of (2q)^(-(L + |k|) / 2) W R, one for
+// each order |k| (of the parity of L), then the ket's terms added once.
+template <class Lanes>
+KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& bra, const ShellPair& ket,
+                                                               double screening_threshold) {
+  QuartetWork<Lanes> work(bra, ket, screening_threshold);
   const std::size_t width = hermite_count(bra.L + ket.L);
   const std::size_t orders = static_cast<std::size_t>(ket.L / 2 + 1);
-  std::vector<Lanes> sums(summed ? orders * width : 0);
+  std::vector<Lanes> sums(orders * width);
   std::vector<double> summed_over_lanes(sums.size());
-  std::vector<double> one_centre_factors;
-  for (const HermiteTerm& term : ket.one_centre_terms) one_centre_factors.push_back(shifts.sign[term.used] * term.value);
+  std::vector<double> factors;
+  for (const HermiteTerm& term : ket.one_centre_terms) factors.push_back(work.shifts.sign[term.used] * term.value);
   const auto sums_of_order = [&](std::size_t t) {
     const Monomial& k = ket.used[ket.places[t].used];
     return &summed_over_lanes[static_cast<std::size_t>((k[0] + k[1] + k[2]) / 2) * width];
   };
-
-  const std::size_t ket_functions = ket.transferred();
-  std::vector<double> transferred(bra.transferred() * ket_functions, 0.0);
-  std::vector<Lanes> X(summed ? 0 : ket_functions * bra_used);
-  std::vector<double> X_summed(ket_functions * bra_used);
-  std::vector<Lanes> factors(summed ? 0 : ket_places);
-  std::vector<double> place_sign(ket_places);
-  for (std::size_t t = 0; t < ket_places; ++t) place_sign[t] = shifts.sign[ket.places[t].used];
-  std::vector<KeptKet> kept;
-  std::int64_t computed = 0;
-  for (std::size_t p = 0; p < bra.primitives.size(); ++p) {
-    const PrimitivePair& P = bra.primitives[p];
-    if (ket.primitives.empty() || P.bound * ket.primitives.front().bound < limit) break;
-    kept.clear();
-    for (std::size_t q = 0; q < ket.primitives.size(); ++q) {
-      const PrimitivePair& Q = ket.primitives[q];
-      if (P.bound * Q.bound < limit) break;
-      const double W = prefactor(P, Q);
-      if (std::fabs(W) >= screening_threshold) kept.push_back({q, W});
-    }
-    if (kept.empty()) continue;
-    computed += static_cast<std::int64_t>(kept.size());
-    std::fill(X.begin(), X.end(), Lanes(0.0));
+  std::vector<double> X(work.ket_functions * bra.used.size());
+  for (std::size_t p = 0; p < work.bra_pairs; ++p) {
+    if (!work.keep(p)) continue;
     std::fill(sums.begin(), sums.end(), Lanes(0.0));
-    for (std::size_t first = 0; first < kept.size(); first += lane_count) {
-      // A lane past the last kept pair repeats it with weight 0.
-      Lanes q_exponent, W;
-      std::array<Lanes, 3> PQ;
-      std::array<const double*, lane_count> E;
-      for (std::size_t lane = 0; lane < lane_count; ++lane) {
-        const KeptKet& k = kept[std::min(first + lane, kept.size() - 1)];
-        const PrimitivePair& Q = ket.primitives[k.q];
-        E[lane] = ket.values_of(k.q);
-        q_exponent.set(lane, Q.p);
-        W.set(lane, first + lane < kept.size() ? k.W : 0.0);
-        const std::array<double, 3> PQ_lane = separation(P, Q);
-        for (std::size_t x = 0; x < 3; ++x) PQ[x].set(lane, PQ_lane[x]);
-      }
-      R.compute(P.p * q_exponent / (Lanes(P.p) + q_exponent), PQ, W, r.data());
-      if (!summed) {
-        // Each pair's coefficients, four places at a time, turned into lanes.
-        std::size_t t = 0;
-        for (; t + lane_count <= ket_places; t += lane_count) {
-          const std::array<Lanes, lane_count> by_place = transposed(std::array<Lanes, lane_count>{
-              load_lanes<Lanes>(E[0] + t), load_lanes<Lanes>(E[1] + t), load_lanes<Lanes>(E[2] + t),
-              load_lanes<Lanes>(E[3] + t)});
-          for (std::size_t i = 0; i < lane_count; ++i) factors[t + i] = place_sign[t + i] * by_place[i];
-        }
-        for (; t < ket_places; ++t)
-          for (std::size_t lane = 0; lane < lane_count; ++lane) factors[t].set(lane, place_sign[t] * E[lane][t]);
-        add_ket_terms(ket.places, factors.data(), shifts, bra_used, X.data(),
-                      [&r](std::size_t) { return r.data(); });
-        continue;
-      }
-      const Lanes step = Lanes(1.0) / (2.0 * q_exponent);
+    for (std::size_t first = 0; first < work.kept.count; first += lane_count) {
+      const Lanes step = Lanes(1.0) / (2.0 * work.lanes_with_hermite_coulomb(p, first).q);
       Lanes weight;
       for (std::size_t lane = 0; lane < lane_count; ++lane) weight.set(lane, integer_power(step[lane], (ket.L + ket.L % 2) / 2));
       for (std::size_t order = static_cast<std::size_t>(ket.L % 2); order <= static_cast<std::size_t>(ket.L); order += 2) {
         Lanes* sum = &sums[order / 2 * width];
-        for (std::size_t w = 0; w < width; ++w) sum[w] += weight * r[w];
+        for (std::size_t w = 0; w < width; ++w) sum[w] += weight * work.r[w];
         weight *= step;
       }
     }
-    if (summed) {
-      for (std::size_t w = 0; w < sums.size(); ++w) summed_over_lanes[w] = lane_sum(sums[w]);
-      std::fill(X_summed.begin(), X_summed.end(), 0.0);
-      add_ket_terms(ket.places, one_centre_factors.data(), shifts, bra_used, X_summed.data(), sums_of_order);
-    } else {
-      for (std::size_t x = 0; x < X.size(); ++x) X_summed[x] = lane_sum(X[x]);
-    }
-    const double* E = bra.values_of(p);
-    for (std::size_t t = 0; t < bra.places.size(); ++t) {
-      const HermitePlace& place = bra.places[t];
-      double* row = &transferred[place.component * ket_functions];
-      for (std::size_t kc = 0; kc < ket_functions; ++kc) row[kc] += E[t] * X_summed[kc * bra_used + place.used];
-    }
+    for (std::size_t w = 0; w < sums.size(); ++w) summed_over_lanes[w] = lane_sum(sums[w]);
+    std::fill(X.begin(), X.end(), 0.0);
+    add_ket_terms(ket.places, factors.data(), work.shifts, bra.used.size(), X.data(), sums_of_order);
+    add_bra_terms(bra, p, X, work.ket_functions, work.transferred);
   }
-  count_primitive_quartets(computed);
-  return transferred;
+  return work.finish();
+}
+
+template <class Lanes>
+KALP_LANES_INLINE std::vector<double> transferred_integrals(const ShellPair& bra, const ShellPair& ket,
+                                                            double screening_threshold) {
+  return sums_ket_over_primitives(bra, ket) ? one_centre_ket_integrals<Lanes>(bra, ket, screening_threshold)
+                                            : general_ket_integrals<Lanes>(bra, ket, screening_threshold);
 }
 
 // The same work compiled for either vector unit.
@@ -331,7 +474,9 @@ ShellQuartetBlock shell_quartet_integrals(const ShellPair& bra, const ShellPair&
     return swapped ? computed[kc * bra.components + bc] : computed[bc * ket.components + kc];
   };
 
-  // Cartesian components to real harmonics, one index at a time.
+  // Cartesian components to real harmonics: each element sums over the
+  // four shells' Cartesian components at once, the harmonics' zero
+  // coefficients skipped.
   const std::array<const HarmonicRows*, 4> rows{&harmonic_rows_of(bra.la), &harmonic_rows_of(bra.lb),
                                                 &harmonic_rows_of(ket.la), &harmonic_rows_of(ket.lb)};
   const std::array<std::size_t, 4> n_cart{(*rows[0])[0].size(), (*rows[1])[0].size(), (*rows[2])[0].size(),

@@ -220,8 +220,8 @@ int frmportada::alto_barra_twips() const { return to_twips(Toolbar->height()); }
 void frmportada::Form_Load() {
   const int barra_twips = alto_barra_twips();
   const int alto_fondo_twips = to_twips(to_pixels(alto_twips) - menuBar()->sizeHint().height());
-  imgfondo->setGeometry(rect_in_twips(0, barra_twips, ancho_twips, alto_fondo_twips - barra_twips)
-                            .adjusted(0, 0, ancho_extra(*this), 0));
+  imgfondo->setGeometry(
+      rect_in_twips(0, barra_twips, ancho_twips, alto_fondo_twips - barra_twips).adjusted(0, 0, ancho_extra(*this), 0));
   SSFrame1->setGeometry(0, 0, ancho_pixeles(*this), 2);
   SSFrame1->lower();
   sstab1_top_twips_ = barra_twips + 60;
@@ -282,7 +282,8 @@ void frmportada::barra_Click() {
   setFixedSize(ancho_pixeles(*this), to_pixels(alto_actual_twips_));
   const int alto_fondo = to_twips(fondo->height());
   SSTab1->move(SSTab1->x(), to_pixels(sstab1_top_twips_));
-  imgfondo->setGeometry(rect_in_twips(0, arriba_fondo, ancho_twips, alto_fondo - arriba_fondo).adjusted(0, 0, ancho_extra(*this), 0));
+  imgfondo->setGeometry(
+      rect_in_twips(0, arriba_fondo, ancho_twips, alto_fondo - arriba_fondo).adjusted(0, 0, ancho_extra(*this), 0));
 }
 
 void frmportada::inicia_programa(const QStringList& candidatos, const QString& aviso) {

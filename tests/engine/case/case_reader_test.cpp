@@ -145,10 +145,11 @@ TEST(CaseReader, NumbersTheCentresOfEachCase) {
 }
 
 TEST_F(ScratchDataFile, AcceptsValuesSpanningLinesAndCommas) {
-  const auto path = write({"", "  H", "  ANL -1  HF", "  H", "  f.int", "  H", " 1,", " 3", "  H", " e", "  H",
-                           " 1 2.5", " 0,", "  0.5,1,", "  2", " 2 3 0", "  H", " 0, 1,", " 3",
-                           "  H", "  s", "  H", " j", " 1 2", " 3, 1", "  H", " 0", "  H", " 0 0 0 3", "  H", " 0 0 0",
-                           "  H", " 0 0 0 1", " 0,0,0,1", " 0 0 0 1", "  H", " 1 0", " 1", "  H", " 1 1 0"});
+  const auto path = write(
+      {"",       "  H",    "  ANL -1  HF", "  H",      "  f.int",  "  H",    " 1,",  " 3",     "  H",      " e",
+       "  H",    " 1 2.5", " 0,",          "  0.5,1,", "  2",      " 2 3 0", "  H",  " 0, 1,", " 3",       "  H",
+       "  s",    "  H",    " j",           " 1 2",     " 3, 1",    "  H",    " 0",   "  H",    " 0 0 0 3", "  H",
+       " 0 0 0", "  H",    " 0 0 0 1",     " 0,0,0,1", " 0 0 0 1", "  H",    " 1 0", " 1",     "  H",      " 1 1 0"});
   TextFileReader reader(path);
   CaseStorage storage;
   storage.case_number = 1;
@@ -280,9 +281,9 @@ TEST_F(ScratchDataFile, RefusesMethodsAndSamplingThatWouldComputeNothing) {
   };
   for (const Row& row : rows) expect_fatal_stop(row.lines, row.message);
 
-  for (const auto& [method, points_record] : {std::pair{"  HAS  1  HF", "  10 9999"}, std::pair{"  RND  1  HF", "  10 1"},
-                                              std::pair{"  HAM  1  HF", "  20"}, std::pair{"  HAL  1  HF", "  10"},
-                                              std::pair{"  HAM  1  HF", "  20      1"}}) {
+  for (const auto& [method, points_record] :
+       {std::pair{"  HAS  1  HF", "  10 9999"}, std::pair{"  RND  1  HF", "  10 1"}, std::pair{"  HAM  1  HF", "  20"},
+        std::pair{"  HAL  1  HF", "  10"}, std::pair{"  HAM  1  HF", "  20      1"}}) {
     TextFileReader reader(write(sampled_case(method, points_record)));
     CaseStorage storage;
     reader.read_line();
@@ -319,9 +320,12 @@ TEST_F(ScratchDataFile, RefusesAKeywordOrAValueItsRecordDoesNotTake) {
       {with_line(minimal, 12, "  0 1.5 0 rest of the line"),
        " CASO 1, REGISTRO \"VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))\", LINEA 13" + left +
            "(rest of the line)"},
-      {with_line(minimal, 24, "  0 0 0 1 2"), " CASO 1, REGISTRO \"ORIGENES DE LAS FUNCIONES DE BASE:\", LINEA 25" + left + "(2)"},
-      {with_line(minimal, 32, "  1, 0"), " CASO 1, REGISTRO \"COEFICIENTES INICIALES (BETA):\", LINEA 33" + left + "(0)"},
-      {with_line(minimal, 8, "  1 1 1"), " CASO 1, REGISTRO \"NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:\", LINEA 9" + left + "(1)"},
+      {with_line(minimal, 24, "  0 0 0 1 2"),
+       " CASO 1, REGISTRO \"ORIGENES DE LAS FUNCIONES DE BASE:\", LINEA 25" + left + "(2)"},
+      {with_line(minimal, 32, "  1, 0"),
+       " CASO 1, REGISTRO \"COEFICIENTES INICIALES (BETA):\", LINEA 33" + left + "(0)"},
+      {with_line(minimal, 8, "  1 1 1"),
+       " CASO 1, REGISTRO \"NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:\", LINEA 9" + left + "(1)"},
       // "HAL" and "HAM" skip the seed the generator writes for them, and no more.
       {sampled_case("  HAS  1  HF", "  1000 1 5"), points + "(5)"},
       {sampled_case("  HAL  1  HF", "  1000 1 5"), points + "(1 5)"},
@@ -379,7 +383,8 @@ TEST_F(ScratchDataFile, RefusesFunctionsTheMethodCannotCompute) {
   };
   // The sampling profiles take the square root of b.
   for (const std::string method : {"HAS", "HAL", "HAM", "RND"})
-    rows.push_back({{method, "0 1.5 -0.3", true}, radial + "EL METODO " + method + " NO ADMITE b < 0 EN LA FUNCION 1 (-0.3)"});
+    rows.push_back(
+        {{method, "0 1.5 -0.3", true}, radial + "EL METODO " + method + " NO ADMITE b < 0 EN LA FUNCION 1 (-0.3)"});
   for (const auto& [function, message] : rows) expect_fatal_stop(function_case_lines(function), message);
 
   // The edges that still compute.

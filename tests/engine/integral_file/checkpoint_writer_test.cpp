@@ -147,6 +147,27 @@ TEST(CheckpointSpacing, ReadsTheClockRarelyBetweenQuickCalls) {
   }
 }
 
+// A quick stretch (calls a nanosecond apart, or a clock that does not move
+// between them) and then calls a millisecond apart: the stride between
+// clock reads grows at most twofold a read, so the slower calls soon read
+// the clock again and the spaced writes keep coming a second apart.
+TEST(CheckpointSpacing, AQuickStretchDoesNotLeaveTheClockUnread) {
+  for (const double quick_step : {1e-9, 0.0}) {
+    FakePhase phase;
+    constexpr PackedIndex quick = 200, length = 20'000;
+    IntegralCheckpoints checkpoints = phase.checkpoints(length, 1'000'000'000, [](PackedIndex) { return 0.0; });
+    checkpoints({3, 0});
+    for (PackedIndex counter = 1; counter <= length; ++counter) {
+      phase.now += counter <= quick ? quick_step : 1e-3;
+      checkpoints({4, counter});
+    }
+    // The entry into stage 4, then one write a second for about 20 s.
+    ASSERT_GE(phase.write_starts.size(), 15u) << quick_step;
+    for (std::size_t k = 2; k < phase.write_starts.size(); ++k)
+      EXPECT_LT(phase.write_starts[k] - phase.write_starts[k - 1], 1.1) << quick_step << " write " << k;
+  }
+}
+
 class IntegralCheckpointFile : public test_support::InTemporaryFolder {};
 
 // Quick calls on the real clock: the stage-3 write, the entry into stage 4

@@ -23,7 +23,6 @@ struct RecordingSink : LineSink {
   void write_line(std::string_view line) override { lines.emplace_back(line); }
 };
 
-
 TEST(TwoElectronLines, WriteEverySerialWithItsIndicesSmallerPairFirst) {
   RecordingSink sink;
   TwoElectronLineWriter(2).write(sink, std::vector<double>{0.7746, -1.5e-7, 0.0, 1.25, 0.5, 12.0});
@@ -98,7 +97,7 @@ TEST(TwoElectronLines, ReadTheValueOfALineHoldingItsSerialsIndices) {
   } cases[] = {
       {" 1 1 1 1  0.774600000000    ", 1, 0.7746},
       {" 1 1 1 2  -.150000000000E-06", 2, -1.5e-7},
-      {" 1 2 2 2  0.500000000000", 5, 0.5},  // trailing blanks dropped
+      {" 1 2 2 2  0.500000000000", 5, 0.5},       // trailing blanks dropped
       {"1 1 1 1    12.0000000000    ", 1, 12.0},  // I2 reads "1 " as 1
       {"01010101   12.0000000000", 1, 12.0},
       {" 1 1 1**  0.250000000000    ", first_serial_above_99, 0.25},
@@ -149,7 +148,8 @@ void expect_refused(std::string_view line, PackedIndex serial, const std::string
 TEST(TwoElectronLines, RefuseADamagedLine) {
   const std::string second_indices = "COLUMNAS 1-8: SE ESPERABA \" 1 1 1 2\" (LOS INDICES DE LA INTEGRAL 2) Y SE ENCONTRO ";
   const std::string blank_value = "COLUMNAS 11-28: SE ESPERABA UN NUMERO REAL Y ESTAN EN BLANCO";
-  const std::string short_value = "COLUMNAS 11-28: SE ESPERABA UN NUMERO REAL DE 12 CIFRAS QUE LLENE EL CAMPO Y SE ENCONTRO ";
+  const std::string short_value =
+      "COLUMNAS 11-28: SE ESPERABA UN NUMERO REAL DE 12 CIFRAS QUE LLENE EL CAMPO Y SE ENCONTRO ";
   const struct {
     const char* label;
     std::string line;

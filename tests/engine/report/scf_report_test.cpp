@@ -258,6 +258,27 @@ TEST(UnrestrictedReport, TwoElectronsGiveTheBetaHeadings) {
   EXPECT_EQ(orbital_order, expected);
 }
 
+// The beta heading comes from the second electron on, whichever spin it
+// has; each of the two sections (occupied, virtual) has one.
+TEST(UnrestrictedReport, BetaHeadingsFromTheSecondElectronOn) {
+  const struct {
+    const char* name;
+    std::vector<int> alpha, beta;
+    std::size_t beta_headings;
+  } cases[] = {
+      {"one electron", {1, 0}, {0, 0}, 0},
+      {"two electrons, opposite spins", {1, 0}, {1, 0}, 2},
+      {"two electrons, both alpha", {1, 1}, {0, 0}, 2},
+      {"three electrons", {1, 1}, {1, 0}, 2},
+  };
+  for (const auto& c : cases) {
+    CaseStorage storage = test_support::atom_case(2.0, {{0, 1.7, 0}, {1, 0.9, 0}}, c.alpha, c.beta);
+    const ScfRun run = run_scf(storage, Solver::unrestricted);
+    EXPECT_EQ(test_support::count_lines(run.case_file.lines, "    PARA ESPIN BETA:"), c.beta_headings) << c.name;
+    EXPECT_EQ(test_support::count_lines(run.case_file.lines, "    PARA ESPIN ALFA:"), 2u) << c.name;
+  }
+}
+
 TEST(CoefficientBlock, FivePerLineWithContinuationLinesAndTinyValuesAsZero) {
   SquareMatrix C(7);
   const double row[] = {0.5, -0.25, 5e-9, 1e-8, -1e-9, -0.125, 1.5};
@@ -332,7 +353,9 @@ TEST(FinalReport, Mp2ThatRunsOutOfMemoryLeavesTheHartreeFockEnergiesWritten) {
   const std::vector<test_support::BasisEntry> basis{{0, 2.48, 0}, {0, 4.70, 0}, {1, 0.65, 0}, {1, 1.30, 0}};
   const Row rows[] = {{Solver::closed_shell, test_support::atom_case(4.0, basis, {1, 1, 0, 0}, {1, 1, 0, 0})},
                       {Solver::unrestricted, test_support::atom_case(3.0, basis, {1, 1, 0, 0}, {1, 0, 0, 0})}};
-  const Mp2Form out_of_memory = [](CaseStorage&) -> Mp2Result { throw FatalStop(no_memory_message("LAS INTEGRALES MP2")); };
+  const Mp2Form out_of_memory = [](CaseStorage&) -> Mp2Result {
+    throw FatalStop(no_memory_message("LAS INTEGRALES MP2"));
+  };
   for (const Row& row : rows) {
     CaseStorage complete = row.storage;
     complete.correlation_keyword = "MP2";

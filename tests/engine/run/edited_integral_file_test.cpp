@@ -152,7 +152,8 @@ TEST(DamagedIntegralFile, StopsWithStatusOneNamingTheFileAndTheLine) {
        where + std::to_string(serial_line(3)) + blank_value},
       {"a line cut after its indices", with_lines({{serial_line(3), " 1 2 1 2"}}),
        where + std::to_string(serial_line(3)) + blank_value},
-      {"a value moved right", with_lines({{serial_line(3), third_line.substr(0, 10) + "     " + third_line.substr(10)}}),
+      {"a value moved right",
+       with_lines({{serial_line(3), third_line.substr(0, 10) + "     " + third_line.substr(10)}}),
        where + std::to_string(serial_line(3)) + ": COLUMNA 29: SE ESPERABAN BLANCOS Y SE ENCONTRO \"" +
            third_line.substr(23, 1) + "\""},
 
@@ -163,7 +164,8 @@ TEST(DamagedIntegralFile, StopsWithStatusOneNamingTheFileAndTheLine) {
            third_line.substr(10, 3) + "\""},
       // Each element is read twice, once from each triangle; the second
       // reading used to be kept whatever the first.
-      {"two overlap rows swapped", with_lines({{first_overlap_line + 1, overlap_row(3)}, {first_overlap_line + 2, overlap_row(2)}}),
+      {"two overlap rows swapped",
+       with_lines({{first_overlap_line + 1, overlap_row(3)}, {first_overlap_line + 2, overlap_row(2)}}),
        where + std::to_string(first_overlap_line + 1) + ": EL ELEMENTO (2,1)"},
       {"a blank typed inside a number",
        with_lines({{first_overlap_line, std::string(overlap_row(1)).insert(overlap_row(1).find(' ', 1) + 4, " ")}}),
@@ -171,9 +173,11 @@ TEST(DamagedIntegralFile, StopsWithStatusOneNamingTheFileAndTheLine) {
       {"a value typed over in one triangle",
        with_lines({{first_overlap_line + 4, " 0.5" + overlap_row(5).substr(overlap_row(5).find(' ', 1))}}),
        where + std::to_string(first_overlap_line + 4) + ": EL ELEMENTO (5,1), 0.5, NO COINCIDE CON EL (1,5), "},
-      {"a row one value short", with_lines({{first_overlap_line + 1, overlap_row(2).substr(0, overlap_row(2).rfind(' '))}}),
+      {"a row one value short",
+       with_lines({{first_overlap_line + 1, overlap_row(2).substr(0, overlap_row(2).rfind(' '))}}),
        where + std::to_string(first_overlap_line + 2) + ": SOBRAN VALORES EN LA LINEA ("},
-      {"a value more in the normalisation list", with_lines({{normalisation_line, lines.at(normalisation_line - 1) + " 7"}}),
+      {"a value more in the normalisation list",
+       with_lines({{normalisation_line, lines.at(normalisation_line - 1) + " 7"}}),
        where + std::to_string(normalisation_line) + ": SOBRAN VALORES EN LA LINEA (7)"},
   };
   for (const auto& row : rows) {

@@ -18,8 +18,8 @@ namespace {
 using test_support::clementi_roetti_helium;
 using test_support::count_of;
 using test_support::EngineRun;
-using test_support::NumericCase;
 using test_support::numeric_case_lines;
+using test_support::NumericCase;
 using test_support::read_bytes;
 using test_support::ScratchFolder;
 using test_support::write_bytes;
@@ -69,11 +69,13 @@ TEST(ElectronRepulsionGuard, CollapsingSampledCasesEndTheRunNamingCaseAndIterati
   };
   const std::regex message(
       "\n  CASO 2: LA ENERGIA DE REPULSION ELECTRONICA DE LA ITERACION ([0-9]+) ES NEGATIVA \\((-[0-9.E+]+)\\): LAS "
-      "INTEGRALES NUMERICAS NO SON BASTANTE PRECISAS PARA ESTA BASE \\(MAS PUNTOS, O MENOS FUNCIONES Y MENOS PARECIDAS\\)\n");
+      "INTEGRALES NUMERICAS NO SON BASTANTE PRECISAS PARA ESTA BASE \\(MAS PUNTOS, O MENOS FUNCIONES Y MENOS "
+      "PARECIDAS\\)\n");
   for (const CollapsingRow& row : rows) {
     const std::string label = row.data.method + " " + std::to_string(row.data.functions.size());
     ScratchFolder folder;
-    write_bytes(folder.data("mal.dat"), numeric_case_lines(clementi_roetti_helium("ANL")) + numeric_case_lines(row.data));
+    write_bytes(folder.data("mal.dat"),
+                numeric_case_lines(clementi_roetti_helium("ANL")) + numeric_case_lines(row.data));
     const EngineRun run = folder.run({"mal"});
     EXPECT_EQ(run.status, 2) << label << "\n" << run.console;
     std::smatch found;
@@ -129,7 +131,8 @@ TEST(ElectronRepulsionGuard, SoundCasesOfEveryMethodRunToTheirEnd) {
   }
   for (const Row& row : rows) {
     const std::string label = row.data.method + " " + std::to_string(row.data.nuclei.size()) + " nuclei " +
-                              std::to_string(row.data.functions.size()) + " functions " + std::to_string(row.data.points);
+                              std::to_string(row.data.functions.size()) + " functions " +
+                              std::to_string(row.data.points);
     ScratchFolder folder;
     write_bytes(folder.data("bien.dat"), numeric_case_lines(row.data));
     const EngineRun run = folder.run({"bien"});

@@ -75,7 +75,10 @@ std::vector<Row> rows() {
        " CASO 1: LA ENERGIA DE LA ITERACION 1 NO ES UN NUMERO FINITO (NaN)"},
       // Every energy of the iteration is finite, the repulsion of the nuclei
       // is not.
-      {"GSS", [](NumericCase& c) { c.nuclei = {"1e10 0 0 1e200", "-1e10 0 0 1e200"}; },
+      {"GSS",
+       [](NumericCase& c) {
+         c.nuclei = {"1e10 0 0 1e200", "-1e10 0 0 1e200"};
+       },
        " CASO 1: LA ENERGIA TOTAL (HF) NO ES UN NUMERO FINITO (Infinity)"},
       {"GSS", [](NumericCase& c) { c.functions[0].centre = "0 -1e155 0"; },
        origins_record + "LA FUNCION 1 ESTA TAN LEJOS QUE SUS DISTANCIAS NO SE PUEDEN CALCULAR (0.0 -1.0E+155 0.0)"},
@@ -103,7 +106,8 @@ std::vector<Row> rows() {
       {"GSS", single("0  1e300  0", "J 1 1 1 1"), radial_record + "EL METODO GSS" + beyond_a_double + "(0.0 1.0E+300)"},
       {"GSS", single("0  1e-200  0", "T 1 1"), radial_record + "EL METODO GSS" + beyond_a_double + "(0.0 1.0E-200)"},
       {"ANL", single("0  1e300  0", "T 1 1"), radial_record + "EL METODO ANL" + beyond_a_double + "(0.0 1.0E+300)"},
-      {"ANL", single("0  1e-320  0", "J 1 1 1 1"), radial_record + "EL METODO ANL" + beyond_a_double + "(0.0 1.0E-320)"},
+      {"ANL", single("0  1e-320  0", "J 1 1 1 1"),
+       radial_record + "EL METODO ANL" + beyond_a_double + "(0.0 1.0E-320)"},
       {"GSS", single("0  1e80  0", "J 1 1 1 1"), " CASO 1: EL VALOR DE LA INTEGRAL NO ES UN NUMERO FINITO (NaN)"},
       {"HAS", typed_single("R^400*EXP(-R)", "S 1 1"), " CASO 1: LA FUNCION 1 NO SE PUEDE NORMALIZAR, <1|1> = Infinity"},
       {"HAS", typed_single("R^400*EXP(-R)", "J 1 1 1 1"),
@@ -161,8 +165,10 @@ TEST(IncomputableValues, AGaussianCountFromTheIntegralFileNamesItsLine) {
   write_bytes(folder.data("lee.dat"), numeric_case_lines(helium_case("LEE", 2, 0)));
   const EngineRun run = folder.run({"lee"});
   EXPECT_EQ(run.status, 2) << run.console;
-  EXPECT_NE(run.console.find("\n  CASO 1, FICHERO \"RESULT/num.int\", LINEA 2: NUMERO DE GAUSSIANAS NO VALIDO PARA EL METODO GSS: 0\n"),
-            std::string::npos)
+  EXPECT_NE(
+      run.console.find(
+          "\n  CASO 1, FICHERO \"RESULT/num.int\", LINEA 2: NUMERO DE GAUSSIANAS NO VALIDO PARA EL METODO GSS: 0\n"),
+      std::string::npos)
       << run.console;
 }
 

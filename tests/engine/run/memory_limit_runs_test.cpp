@@ -72,7 +72,8 @@ TEST_F(MemoryLimitRuns, MemoryThatRunsOutOnAnyThreadEndsTheRunWithItsMessage) {
                                             numeric_case_lines(helium_case(method, sampled ? 2 : 100, 600000)));
     const EngineRun run = folder.run_with_memory_limit({"dos"}, small_address_space);
     EXPECT_EQ(run.status, 2) << method << "\n" << run.console;
-    EXPECT_NE(run.console.find("\n  CASO 2: NO HAY MEMORIA SUFICIENTE"), std::string::npos) << method << "\n" << run.console;
+    EXPECT_NE(run.console.find("\n  CASO 2: NO HAY MEMORIA SUFICIENTE"), std::string::npos) << method << "\n"
+                                                                                            << run.console;
     const std::string all_cases = read_bytes(folder.result("dos.RES"));
     EXPECT_EQ(count_of(all_cases, "CASO:"), 1u) << method;
     EXPECT_EQ(count_of(all_cases, "\r\n"), count_of(read_bytes(folder.result("1.RES")), "\r\n")) << method;

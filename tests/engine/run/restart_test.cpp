@@ -299,9 +299,11 @@ TEST_P(Restart, ResumesAKilledRunToTheEnergiesOfAnUninterruptedOne) {
       << where;
   if (c.sampled) {
     // The file's estimates have six decimals, the report's five.
-    EXPECT_TRUE(same_two_electron_error(read_bytes(killed.result("num.int")), read_bytes(uninterrupted.result("num.int")), 1e-6))
+    EXPECT_TRUE(same_two_electron_error(read_bytes(killed.result("num.int")),
+                                        read_bytes(uninterrupted.result("num.int")), 1e-6))
         << where;
-    EXPECT_TRUE(same_two_electron_error(read_bytes(killed.result("num.RES")), read_bytes(uninterrupted.result("num.RES")), 1e-5))
+    EXPECT_TRUE(same_two_electron_error(read_bytes(killed.result("num.RES")),
+                                        read_bytes(uninterrupted.result("num.RES")), 1e-5))
         << where;
   }
   if (c.integral_line) {

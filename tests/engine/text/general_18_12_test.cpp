@@ -43,7 +43,7 @@ TEST(GeneralField, MatchesLayoutAtTheEdgesOfEachForm) {
       {-2.8616799, "-2.86167990000    "},
       {999999999999.4, " 999999999999.    "},
       {999999999999.5, "0.100000000000E+13"},
-      {100000000000.5, " 100000000000.    "},     // an exact tie: to even, as the exact editor does
+      {100000000000.5, " 100000000000.    "},      // an exact tie: to even, as the exact editor does
       {3.814697265625e-06, "0.381469726562E-05"},  // 2^-18, an exact tie below
       {-1.5e-7, "-.150000000000E-06"},
       {1e-15, "0.100000000000E-14"},

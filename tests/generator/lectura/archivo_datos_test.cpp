@@ -150,19 +150,21 @@ void ArchivoDatosTest::files_the_editor_cannot_hold_are_refused_data() {
        "línea 9: se esperaba un número de funciones de base de 1 a 100 y se encontró \"101\"");
   fila("a count that is no number", tamanos, "           1           4x ",
        "línea 9: se esperaba un número de funciones de base de 1 a 100 y se encontró \"4x\"");
-  fila("angular code 16", "     0     ", "     16     ", "línea 15: se esperaba una parte angular de 0 a 15 y se encontró \"16\"");
+  fila("angular code 16", "     0     ", "     16     ",
+       "línea 15: se esperaba una parte angular de 0 a 15 y se encontró \"16\"");
   fila("occupation 2", "NUMEROS DE OCUPACION ALFA:\r\n     1", "NUMEROS DE OCUPACION ALFA:\r\n     2",
        "línea 27: se esperaba un número de ocupación de 0 a 1 y se encontró \"2\"");
   fila("centre 6", "0          1 ", "0          6 ", "línea 25: se esperaba un núcleo de 0 a 5 y se encontró \"6\"");
-  fila("criterion not a number", "  ANL  1  HF", "  ANL  x  HF", "línea 3: se esperaba un número entero y se encontró \"x\"");
+  fila("criterion not a number", "  ANL  1  HF", "  ANL  x  HF",
+       "línea 3: se esperaba un número entero y se encontró \"x\"");
   fila("cut-off not a number", "   0 \r\n  COORD", "   x \r\n  COORD",
        "línea 19: se esperaba un número entero y se encontró \"x\"");
   fila("a decimal comma", "  0           1             0", "  0           0,64          0",
        "línea 13: se esperaba un número real y se encontró \"0,64\"");
   fila("a letter of code page 1252", "  0           1             0", "  0           1\xF1            0",
        "línea 13: se esperaba un número real y se encontró \"1ñ\"");
-  fila("a coordinate that is no number", "  0         0         0             2", "  0         0         abc           2",
-       "línea 21: se esperaba un número real y se encontró \"abc\"");
+  fila("a coordinate that is no number", "  0         0         0             2",
+       "  0         0         abc           2", "línea 21: se esperaba un número real y se encontró \"abc\"");
   fila("cut after a heading", "COEFICIENTES INICIALES (BETA):\r\n", "|",
        "línea 33: fin del archivo; se esperaba un número real");
   fila("cut in a list", "     1     \r\n  NUMEROS DE OCUPACION BETA:\r\n     1", "|",

@@ -81,14 +81,19 @@ class Events : public QObject {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("clipboard_after");
-    QTest::newRow("select all, then type") << "" << QStringList{"^A", "3.5"} << "3.5" << "";
-    QTest::newRow("copy") << "" << QStringList{"^A", "^C"} << "3.015" << "3.015";
-    QTest::newRow("cut") << "" << QStringList{"^A", "^X"} << "" << "3.015";
-    QTest::newRow("paste over the selection, filtered") << "-1a2,5.6.7\n" << QStringList{"^A", "^V"} << "-125.67"
-                                                       << "-1a2,5.6.7\n";
+    QTest::newRow("select all, then type") << "" << QStringList{"^A", "3.5"} << "3.5"
+                                           << "";
+    QTest::newRow("copy") << "" << QStringList{"^A", "^C"} << "3.015"
+                          << "3.015";
+    QTest::newRow("cut") << "" << QStringList{"^A", "^X"} << ""
+                         << "3.015";
+    QTest::newRow("paste over the selection, filtered") << "-1a2,5.6.7\n"
+                                                        << QStringList{"^A", "^V"} << "-125.67"
+                                                        << "-1a2,5.6.7\n";
     QTest::newRow("paste, no more than the box holds") << "123456789" << QStringList{"^V"} << "3.01512345"
                                                        << "123456789";
-    QTest::newRow("undo") << "" << QStringList{"^A", "7", "^Z"} << "3.015" << "";
+    QTest::newRow("undo") << "" << QStringList{"^A", "7", "^Z"} << "3.015"
+                          << "";
   }
   void editingShortcutsWorkInAFilteredBox() {
     QFETCH(QString, clipboard);

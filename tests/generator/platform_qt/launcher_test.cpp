@@ -91,10 +91,14 @@ class Launchers : public QObject {
   void theLastLinesWrittenComeBackWithTheStatus_data() {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("quoted");
-    QTest::newRow("after a blank line") << "KALP\\n\\n LINEA 31: SE ESPERABA\\n" << " LINEA 31: SE ESPERABA";
-    QTest::newRow("blank lines after") << "a\\n\\n x\\r\\n y\\n\\n   \\n" << " x\n y";
-    QTest::newRow("three at most") << "a\\nb\\nc\\nd" << "b\nc\nd";
-    QTest::newRow("nothing written") << "" << "";
+    QTest::newRow("after a blank line") << "KALP\\n\\n LINEA 31: SE ESPERABA\\n"
+                                        << " LINEA 31: SE ESPERABA";
+    QTest::newRow("blank lines after") << "a\\n\\n x\\r\\n y\\n\\n   \\n"
+                                       << " x\n y";
+    QTest::newRow("three at most") << "a\\nb\\nc\\nd"
+                                   << "b\nc\nd";
+    QTest::newRow("nothing written") << ""
+                                     << "";
   }
   void theLastLinesWrittenComeBackWithTheStatus() {
     QFETCH(QString, written);

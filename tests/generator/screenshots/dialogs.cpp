@@ -33,12 +33,21 @@ namespace {
 
 QString picture_folder;
 
-// The whole screen, once the window manager has framed the window (it says
-// so through the frame's extents) and the window has painted itself.
-void save_screen(QWidget& window, const QString& file) {
-  QTest::qWaitFor([&window] { return window.frameGeometry() != window.geometry(); }, 3000);
+// How long a wait for the window manager's answer may take on a loaded
+// machine before the check fails.
+constexpr int window_manager_answer = 30000;
+
+// Whether the window manager has framed the window: it says so through the
+// frame's extents.
+bool framed(const QWidget& window) {
+  return QTest::qWaitFor([&window] { return window.frameGeometry() != window.geometry(); }, window_manager_answer);
+}
+
+// The whole screen, once the window is framed and has painted itself.
+bool save_screen(QWidget& window, const QString& file) {
+  if (!framed(window)) return false;
   window.repaint();
-  QApplication::primaryScreen()->grabWindow(0).save(picture_folder + "/" + file);
+  return QApplication::primaryScreen()->grabWindow(0).save(picture_folder + "/" + file);
 }
 
 // Where the X server has the window, as xwininfo says it.
@@ -49,15 +58,28 @@ QPoint frame_position(const QWidget& window) {
   return {x.captured(1).toInt(), y.captured(1).toInt()};
 }
 
-// A user's drag of the window's title bar, 120 pixels right and 80 down.
-void drag_title_bar(const QWidget& window) {
-  const QRect frame = window.frameGeometry();
-  const QPoint title(frame.center().x(), frame.top() + (window.geometry().top() - frame.top()) / 2);
-  const QPoint to = title + QPoint(120, 80);
-  x_tool_output("xdotool", {"mousemove", QString::number(title.x()), QString::number(title.y()), "mousedown", "1"});
-  x_tool_output("xdotool", {"mousemove", QString::number(title.x() + 10), QString::number(title.y() + 10)});
-  x_tool_output("xdotool", {"mousemove", QString::number(to.x()), QString::number(to.y()), "mouseup", "1"});
+// Whether the window is framed and Qt has the position the X server has:
+// the window manager has placed it, and Qt has taken its answer.
+bool placed(const QWidget& window) {
+  return framed(window) && QTest::qWaitFor([&window] { return frame_position(window) == window.geometry().topLeft(); },
+                                           window_manager_answer);
 }
+
+void pointer(const QStringList& actions) { x_tool_output("xdotool", actions); }
+
+// A user's press on the window's title bar and a drag of it 120 pixels
+// right and 80 down, the button still held: each pointer move waits for the
+// X server to have made it.
+void press_and_drag_title_bar(const QWidget& window) {
+  const QRect client = window.geometry();
+  const QPoint title(client.center().x(), client.top() - (client.top() - window.frameGeometry().top()) / 2);
+  const QPoint to = title + QPoint(120, 80);
+  pointer({"mousemove", "--sync", QString::number(title.x()), QString::number(title.y()), "mousedown", "1"});
+  pointer({"mousemove", "--sync", QString::number(title.x() + 10), QString::number(title.y() + 10)});
+  pointer({"mousemove", "--sync", QString::number(to.x()), QString::number(to.y())});
+}
+
+void release() { pointer({"mouseup", "1"}); }
 
 }  // namespace
 
@@ -100,7 +122,7 @@ class Dialogs : public QObject {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(QTest::qWaitFor([&] { return read.contains({folder.path()}); }, 5000));
-    save_screen(dialog, "selector_de_archivos.png");
+    QVERIFY(save_screen(dialog, "selector_de_archivos.png"));
     const QRect screen = QApplication::primaryScreen()->geometry();
     QVERIFY2(screen.contains(dialog.frameGeometry()), "the file chooser leaves the screen");
   }
@@ -113,7 +135,7 @@ class Dialogs : public QObject {
     main_window.calendar_Click();
     for (const auto& [month, file] : {std::pair{12, "calendario_diciembre.png"}, std::pair{9, "calendario_septiembre.png"}}) {
       main_window.calendario->setCurrentPage(2026, month);
-      save_screen(main_window, file);
+      QVERIFY(save_screen(main_window, file));
     }
   }
 
@@ -121,7 +143,7 @@ class Dialogs : public QObject {
     platform_qt::MessageDialog notice("Nº mínimo de núcleos = 0\rNº máximo de núcleos = 5", 64, "");
     notice.show();
     QVERIFY(QTest::qWaitForWindowExposed(&notice));
-    save_screen(notice, "mensaje_numero_de_nucleos.png");
+    QVERIFY(save_screen(notice, "mensaje_numero_de_nucleos.png"));
   }
 
   // The viewer stays where it is under a drag of its title bar; the same
@@ -134,21 +156,26 @@ class Dialogs : public QObject {
     Datos viewer(nullptr);
     viewer.muestra("h2.min", "    PROGRAMA  *KALP*   V1.0 para WIN98\r\n");
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
-    QVERIFY(QTest::qWaitFor([&viewer] { return viewer.frameGeometry() != viewer.geometry(); }, 3000));
+    QVERIFY(placed(viewer));
     const QPoint before = frame_position(viewer);
-    drag_title_bar(viewer);
+    press_and_drag_title_bar(viewer);
+    release();
 
     auto* movable = new platform_qt::Form(nullptr, "Movible", 4000, 2000);  // deleted when it closes
     movable->move(10, 10);  // clear of the viewer
     movable->show();
     QVERIFY(QTest::qWaitForWindowExposed(movable));
-    QVERIFY(QTest::qWaitFor([movable] { return movable->frameGeometry() != movable->geometry(); }, 3000));
+    const bool ready = placed(*movable);
     const QPoint movable_before = frame_position(*movable);
-    drag_title_bar(*movable);
-    const bool moved = QTest::qWaitFor([&] { return frame_position(*movable) != movable_before; }, 5000);
+    if (ready) press_and_drag_title_bar(*movable);
+    // The window manager's answer: the frame follows the pointer.
+    const bool moved =
+        ready && QTest::qWaitFor([&] { return frame_position(*movable) != movable_before; }, window_manager_answer);
+    release();
     movable->close();
+    QVERIFY2(ready, "the window manager does not place the movable window");
     QVERIFY2(moved, "the drag moves no window: the check cannot tell");
-    save_screen(viewer, "visor_tras_arrastrarlo.png");
+    QVERIFY(save_screen(viewer, "visor_tras_arrastrarlo.png"));
     QCOMPARE(frame_position(viewer), before);
   }
 };

@@ -33,6 +33,7 @@
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
+#include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/line_canvas.h"
 #include "generator/platform_qt/step_arrows.h"
 #include "tests/generator/support/controles_general.h"
@@ -210,6 +211,12 @@ class LayoutProbe {
   void new_data_set(const QRect& real_window) {
     window.nuevoarchivo_Click();
     click_at(centre_on_screen(real_window, window.Toolbar->widgetForAction(window.boton(1))));
+  }
+  // The copy catches up with a real window that goes on with the data set
+  // the checks before it edited (a new one would first ask about the edits).
+  void follow_edited_data_set() {
+    mdkalp.modificado = false;
+    window.nuevoarchivo_Click();
   }
   void choose_tab(const QRect& real_window, QTabWidget* tabs, int index) {
     tabs->setCurrentIndex(index);
@@ -395,7 +402,7 @@ class Screenshots : public QObject {
     LayoutProbe probe;
     frmportada& copy = probe.window;
     PaginaFunciones& funciones = *copy.funciones;
-    probe.new_data_set(real);
+    probe.follow_edited_data_set();
     probe.choose_tab(real, copy.SSTab1, 2);
     probe.press_up(real, funciones.sbfb, 11);
     const QRadioButton* exponentials = funciones.datos->opttipofb[0];

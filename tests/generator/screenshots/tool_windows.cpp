@@ -68,7 +68,7 @@ class ToolWindows : public QObject {
   }
   void purge() {
     frmpurgue window(nullptr);
-    check(window, {456, 331}, "Purgue", "frmpurgue.png");
+    check(window, {490, 331}, "Purgue", "frmpurgue.png");
   }
   void about() {
     frmAbout window(nullptr);

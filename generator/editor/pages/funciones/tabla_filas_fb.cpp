@@ -119,7 +119,8 @@ void TablaFilasFb::create_heading() {
   // The centre's heading spans its grown boxes; the cut-off's moves with them.
   const int centro_crecido = corrimiento(lbra1_control);
   sstit1[2]->resize(sstit1[2]->width() + centro_crecido, sstit1[2]->height());
-  sstit1[3]->setGeometry(sstit1[3]->geometry().translated(centro_crecido, 0).adjusted(0, 0, ancho_extra_ - centro_crecido, 0));
+  sstit1[3]->setGeometry(
+      sstit1[3]->geometry().translated(centro_crecido, 0).adjusted(0, 0, ancho_extra_ - centro_crecido, 0));
   btcentrafb = ribbon("N", "Centra las funciones de base en los núcleos", this);
   btcentrafb->setGeometry(rect_in_twips(6480, 60, 300, 300).translated(centro_crecido, 0));
   connect(btcentrafb, &QToolButton::toggled, this, &TablaFilasFb::btcentrafb_Click);
@@ -235,7 +236,8 @@ void TablaFilasFb::cambia_alto(int alto_twips) {
   frmscroll1->resize(frmscroll1->width(), to_pixels(alto_twips));
   // The last separator stands before the cut-off's first label.
   for (int i = 0; i < 4; ++i)
-    ssline1[i]->setGeometry(rect_in_twips(separadores[i], 0, 30, alto_twips).translated(i == 3 ? corrimiento(lbra1_control) : 0, 0));
+    ssline1[i]->setGeometry(
+        rect_in_twips(separadores[i], 0, 30, alto_twips).translated(i == 3 ? corrimiento(lbra1_control) : 0, 0));
 }
 
 void TablaFilasFb::anade_fila_fb() {

@@ -117,7 +117,8 @@ void PaginaGeneral::make_room_for_boxes() {
   const int potencial = falta_en(*frmpotextern);
   const int semilla = falta_en(*frmsemilla);
   const int puntos = falta_en(*frmnpuntos);
-  const int crece = std::max({falta_en(*marco_nombre), falta_en(*frmintegra), falta_en(*frmunasola), potencial + semilla, puntos});
+  const int crece =
+      std::max({falta_en(*marco_nombre), falta_en(*frmintegra), falta_en(*frmunasola), potencial + semilla, puntos});
   if (crece == 0) return;
   const int derecha_columna = to_pixels(4740);
   for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

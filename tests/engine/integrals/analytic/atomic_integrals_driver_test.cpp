@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -234,19 +235,36 @@ TEST(AtomicIntegralsDriver, RefusesFunctionsWithoutClosedForm) {
   for (const Refusal& refusal : refusals) expect_refused(atom_case(3.0, small_basis, 2), refusal);
 }
 
+// A two-electron atom that asks for the single integral (ij|kl) alone.
+CaseStorage single_coulomb_integral_case(const std::vector<AtomFunction>& basis, std::array<int, 4> indices) {
+  CaseStorage storage = atom_case(1.0, basis, 2);
+  storage.single_integral_flag = 'S';
+  storage.single_integral_letter = 'J';
+  storage.single_integral_indices = indices;
+  return storage;
+}
+
 TEST(AtomicIntegralsDriver, AcceptsFunctionBelowItsLWhereNoTwoElectronFormNeedsIt) {
   const std::vector<AtomFunction> basis{{0, 1.0, 0}, {0, 1.0, 3}};
   DriverRun one_electron(atom_case(1.0, basis, 1));
   EXPECT_NO_THROW(one_electron.run());
 
   // (11|22) needs the order 0 only.
-  CaseStorage single = atom_case(1.0, basis, 2);
-  single.single_integral_flag = 'S';
-  single.single_integral_letter = 'J';
-  single.single_integral_indices = {1, 1, 2, 2};
-  DriverRun coulomb(std::move(single));
+  DriverRun coulomb(single_coulomb_integral_case(basis, {1, 1, 2, 2}));
   EXPECT_NO_THROW(coulomb.run());
   EXPECT_GT(coulomb.storage.single_integral_value, 0.0);
+}
+
+// The radial closed form holds up to the multipole order k = n + n' + 1 of
+// each charge distribution. An s and a 2p, both R^0 exp(-R), give (12|12)
+// through k = 1 alone, at that bound: with the real harmonics' product rule
+// and both radial constants 2 it is (1/3) 2^4 J, where
+// J = int int R1^2 R2^2 exp(-2 R1 - 2 R2) r< / r>^2 = 2 (1/2) 3! / 4^4 = 3/128,
+// so 1/8. (22|22) needs k = 2, one past the bound, and is refused.
+TEST(AtomicIntegralsDriver, TakesTheMultipoleOrderUpToItsBound) {
+  DriverRun run(single_coulomb_integral_case({{0, 1.0, 0}, {0, 1.0, 3}}, {1, 2, 1, 2}));
+  ASSERT_NO_THROW(run.run());
+  EXPECT_NEAR(run.storage.single_integral_value, 0.125, 1e-14);
 }
 
 TEST(AtomicIntegralsDriver, RefusesSingleIntegralsWithoutClosedFormOrFunction) {

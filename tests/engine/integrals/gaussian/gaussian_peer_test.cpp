@@ -130,9 +130,10 @@ TEST(GaussianPeer, OneElectronMatricesOfAMoleculeAgreeWithPsi4) {
                                         : peer.letter == 'X' ? storage.dipole_x_matrix
                                         : peer.letter == 'Y' ? storage.dipole_y_matrix
                                                              : storage.dipole_z_matrix;
+    // The worst difference measured is 1.4e-14.
     for (std::size_t i = 0; i < peer.lower.size(); ++i)
       for (std::size_t j = 0; j <= i; ++j)
-        EXPECT_NEAR(mine(static_cast<int>(i + 1), static_cast<int>(j + 1)), peer.lower[i][j], 1e-10)
+        EXPECT_NEAR(mine(static_cast<int>(i + 1), static_cast<int>(j + 1)), peer.lower[i][j], 1e-12)
             << peer.letter << "(" << i + 1 << ", " << j + 1 << ")";
   }
 }

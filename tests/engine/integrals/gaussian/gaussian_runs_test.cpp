@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-
 #include "tests/engine/integrals/gaussian/gaussian_case_file.h"
 #include "tests/support/engine_process.h"
 #include "tests/support/report_values.h"
@@ -212,7 +211,8 @@ TEST(GaussianRuns, AnInterruptedTwoElectronPhaseGoesOnAfterItsCounter) {
   ASSERT_EQ(run.status, 0) << run.console;
   EXPECT_EQ(quartet_lines(run.console), std::vector<std::string>(all_quartets.begin() + 2, all_quartets.end()));
   EXPECT_EQ(read_bytes(folder.result("caso.int")), complete);
-  EXPECT_EQ(test_support::without_timings(read_bytes(folder.result("gss.MIN"))), test_support::without_timings(summary));
+  EXPECT_EQ(test_support::without_timings(read_bytes(folder.result("gss.MIN"))),
+            test_support::without_timings(summary));
   const std::vector<double> total = values_after(read_bytes(folder.result("gss.MIN")), "ENERGIA TOTAL (HF) =");
   ASSERT_EQ(total.size(), 1u);
   EXPECT_NEAR(total[0], -1.1167143, 0.6e-7);

@@ -212,14 +212,16 @@ TEST(GaussianTwoElectron, AnUnfinishedPhaseGoesOnAfterItsCounterAndAFinishedOneI
       for (const char* threads : {"1", "3"}) {
         const std::string where = std::string(c.name) + ", counter " + std::to_string(counter) + ", threads " + threads;
         PhaseRun run(whole.storage);
-        std::fill(run.storage.two_electron_integrals.begin(), run.storage.two_electron_integrals.begin() + counter, restored);
+        std::fill(run.storage.two_electron_integrals.begin(), run.storage.two_electron_integrals.begin() + counter,
+                  restored);
         std::fill(run.storage.two_electron_integrals.begin() + counter, run.storage.two_electron_integrals.end(), 0.0);
         ::setenv("KALP_THREADS", threads, 1);
         run.run({4, counter});
         ::unsetenv("KALP_THREADS");
         for (PackedIndex p = 1; p <= length; ++p) {
           const std::size_t slot = static_cast<std::size_t>(p - 1);
-          ASSERT_EQ(run.storage.two_electron_integrals[slot], p <= counter ? restored : complete[slot]) << where << ": serial " << p;
+          ASSERT_EQ(run.storage.two_electron_integrals[slot], p <= counter ? restored : complete[slot])
+              << where << ": serial " << p;
         }
         // The uninterrupted phase's quartets that hold a serial after the
         // counter, in their order.
@@ -229,7 +231,8 @@ TEST(GaussianTwoElectron, AnUnfinishedPhaseGoesOnAfterItsCounterAndAFinishedOneI
         for (const std::string& line : resumed_quartets) next = std::find(next, all_quartets.end(), line);
         EXPECT_NE(next, all_quartets.end()) << where << ": out of the uninterrupted order";
         if (c.shells_of_one_function) {
-          EXPECT_EQ(resumed_quartets, std::vector<std::string>(all_quartets.end() - (length - counter), all_quartets.end()))
+          EXPECT_EQ(resumed_quartets,
+                    std::vector<std::string>(all_quartets.end() - (length - counter), all_quartets.end()))
               << where;
         } else if (counter >= length / 2) {
           EXPECT_LT(resumed_quartets.size(), all_quartets.size()) << where << ": computed again";

@@ -36,7 +36,7 @@ TEST(ShellQuartet, KetOnOneCentreAgreesWithTheGeneralRoad) {
           worst = std::max(worst, std::fabs(summed(m1, m2, m3, m4) - general(m1, m2, m3, m4)));
         }
   EXPECT_GT(largest, 1e-3);
-  EXPECT_LT(worst, 1e-6 * largest);
+  EXPECT_LT(worst, 1e-7 * largest);  // measured 3.9e-8
 }
 
 // The 4-wide unit takes the four lanes in one operation, the 2-wide one in

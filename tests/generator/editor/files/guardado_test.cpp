@@ -127,14 +127,14 @@ QByteArray cien_funciones() {
     for (int i = 0; i < 100; ++i) linea += cada;
     return linea;
   };
-  for (int i = 0; i < 100; ++i) escritas.push_back("  0           1             0");
+  escritas.insert(escritas.end(), 100, "  0           1             0");
   escritas.insert(
       escritas.end(),
       {"  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):", repetida("0     "), "  CALCULAR UNA SOLA INTEGRAL:", "  S",
        "  TIPO E INTEGRAL A CALCULAR", "  T", "   1           99 ", "  UTILIZAR FUNCIONES RECORTADAS:", "   0 ",
        "  COORDENADAS Y CARGA NUCLEARES:", "  0         0         0             1",
        "  COEFICIENTES DEL POTENCIAL EXTERNO:", "  0         0         0", "  ORIGENES DE LAS FUNCIONES DE BASE:"});
-  for (int i = 0; i < 100; ++i) escritas.push_back("  0         0         0         0 ");
+  escritas.insert(escritas.end(), 100, "  0         0         0         0 ");
   escritas.insert(escritas.end(), {"  NUMEROS DE OCUPACION ALFA:", repetida("0     "),
                                    "  NUMEROS DE OCUPACION BETA:", repetida("0     "),
                                    "  NUMERO DE PUNTOS DE LA INTEGRACION:", "        10000        1"});

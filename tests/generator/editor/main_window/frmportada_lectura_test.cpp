@@ -276,12 +276,15 @@ void LecturaPortada::aCancelOrABadFileChangesNothing_data() {
   QTest::newRow("cancel") << QByteArray() << QByteArray() << "64 Seleccion cancelada";
   QTest::newRow("missing file") << QByteArray("-") << QByteArray() << error_al_abrir;
   QTest::newRow("six nuclei") << QByteArray("           1           5 ") << QByteArray("           6           5 ")
-                              << error_al_abrir + "\nlínea 9: se esperaba un número de núcleos de 0 a 5 y se encontró \"6\"";
+                              << error_al_abrir +
+                                     "\nlínea 9: se esperaba un número de núcleos de 0 a 5 y se encontró \"6\"";
   QTest::newRow("a cut file") << QByteArray("  NUMEROS DE OCUPACION BETA:") << QByteArray("|")
-                              << error_al_abrir + "\nlínea 36: fin del archivo; se esperaba un número de ocupación de 0 a 1";
+                              << error_al_abrir +
+                                     "\nlínea 36: fin del archivo; se esperaba un número de ocupación de 0 a 1";
   QTest::newRow("a decimal comma") << QByteArray("  0           1.41714       0")
                                    << QByteArray("  0           1,41714       0")
-                                   << error_al_abrir + "\nlínea 13: se esperaba un número real y se encontró \"1,41714\"";
+                                   << error_al_abrir +
+                                          "\nlínea 13: se esperaba un número real y se encontró \"1,41714\"";
 }
 
 void LecturaPortada::aCancelOrABadFileChangesNothing() {

@@ -59,7 +59,8 @@ QRect area_de_texto(const QLineEdit& caja) {
   opcion.initFrom(&caja);
   opcion.lineWidth = caja.hasFrame() ? caja.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, &caja) : 0;
   constexpr int margen = 2;
-  return caja.style()->subElementRect(QStyle::SE_LineEditContents, &opcion, &caja)
+  return caja.style()
+      ->subElementRect(QStyle::SE_LineEditContents, &opcion, &caja)
       .marginsRemoved(caja.textMargins())
       .adjusted(margen, 0, -margen, 0);
 }

@@ -108,7 +108,8 @@ class ValoresDesdeSuPrincipio : public QObject {
       if (!muestra_el_principio(*caja)) mal_mostradas << caja->text();
     }
     // The long values are among the boxes too narrow for their text.
-    for (const QString& largo : {"3.0150000000001", "0.0000000000000000000001", "litio_a_3.015_bohr_del_origen.int"})
+    for (const QString& largo :
+         QStringList{"3.0150000000001", "0.0000000000000000000001", "litio_a_3.015_bohr_del_origen.int"})
       QVERIFY2(cortadas.contains(largo), qPrintable(largo + " fits its box: " + cortadas.join(", ")));
     QVERIFY2(mal_mostradas.isEmpty(), qPrintable("shown from a later character: " + mal_mostradas.join(", ")));
   }

@@ -102,7 +102,7 @@ class Molecula : public QObject {
     nucleos_en({{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}, {"-1", "0", "0"}, {"0", "-1", "0"}});
     for (const MarcadorAtomo* marcador : molecula->atom) QVERIFY(!marcador->isHidden());
     caso->servicios.message_box.expect(35, "El archivo de datos ha cambiado. ¿Deseas guardar los cambios?",
-                                 platform_qt::respuesta::no);
+                                       platform_qt::respuesta::no);
     portada->nuevoarchivo_Click();
     QVERIFY(!molecula->atom[0]->isHidden());
     for (int k = 2; k <= 5; ++k) QVERIFY(molecula->atom[k - 1]->isHidden());
