@@ -20,6 +20,7 @@
 #include "generator/editor/main_window/servicios_portada.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/events.h"
+#include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/scripted_services.h"
 
 namespace {
@@ -119,11 +120,12 @@ class PaginasSolas : public QObject {
     nucleos.cargas = {"2"};
     PaginaGeneral pagina(portada, nullptr);
     pagina.enlaza(nucleos, funciones);
-    pagina.optint[metodo == GSS ? HAM : GSS]->setChecked(true);
+    const auto optint = generator_test::controles(pagina).optint;
+    optint[metodo == GSS ? HAM : GSS]->setChecked(true);
     funciones.llamadas.clear();
     portada.llamadas.clear();
     mdkalp.modificado = false;
-    pagina.optint[metodo]->click();
+    optint[metodo]->click();
     QCOMPARE(funciones.llamadas, QStringList{QString("expresiones %1").arg(admitidas)});
     QCOMPARE(portada.llamadas, QStringList{"titulo *"});
   }
@@ -136,8 +138,9 @@ class PaginasSolas : public QObject {
                                         "Sólo son válidos los cálculos analíticos para un solo átomo",
                                         platform_qt::respuesta::aceptar);
     funciones.llamadas.clear();
-    pagina.optint[ANL]->click();
-    QVERIFY(pagina.optint[GSS]->isChecked());
+    const auto optint = generator_test::controles(pagina).optint;
+    optint[ANL]->click();
+    QVERIFY(optint[GSS]->isChecked());
     QCOMPARE(funciones.llamadas, QStringList{"expresiones 0"});
   }
 
