@@ -15,7 +15,6 @@
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/general/pagina_general.h"
-#include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/message_box.h"
 
 namespace respuesta = platform_qt::respuesta;
@@ -24,7 +23,7 @@ AjustesEscritura frmportada::ajustes_escritura() const {
   const QString metodo = metodo_elegido();
   AjustesEscritura ajustes;
   pagina_general->anota_ajustes(ajustes);
-  ajustes.centradas = funciones->filas->btcentrafb->isChecked();
+  ajustes.centradas = funciones->centradas_en_nucleos();
   ajustes.con_puntos = metodo != "LEE" && metodo != "ANL" && metodo != "GSS";
   return ajustes;
 }

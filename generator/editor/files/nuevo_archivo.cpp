@@ -11,7 +11,6 @@
 #include <QToolButton>
 
 #include "generator/editor/pages/eleccion.h"
-#include "generator/editor/pages/funciones/datos_generales_fb.h"
 #include "generator/editor/pages/nucleos/frmmolecula.h"
 #include "generator/editor/main_window/frmportada.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
@@ -19,7 +18,6 @@
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
-#include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/editor/pages/nucleos/tabla_periodica.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/step_arrows.h"
@@ -34,8 +32,6 @@ constexpr int largo_sin_ayuda = 18;  // a longer name shows itself as tooltip
 void frmportada::valores_por_defecto() {
   PaginaGeneral& general = *pagina_general;
   MarcoOcupaciones& ocupaciones = general.ocupaciones();
-  DatosGeneralesFb& datos = *funciones->datos;
-  TablaFilasFb& filas = *funciones->filas;
 
   nucleos->molecula->reinicia();
   textfichdat->setText("");
@@ -55,7 +51,7 @@ void frmportada::valores_por_defecto() {
   ocupaciones.gridcoc->set_text(0, 0, "Alfa");
   mdkalp.espin_actual = 0;
 
-  filas.btcentrafb->setChecked(false);
+  funciones->pon_cuenta_nueva();
   nucleos->Textnnucleos->setText("1");
   for (int k = 1; k <= PaginaNucleos::max_nucleos; ++k) {
     const PestanaAtomo& atomo = nucleos->atomo(k);
@@ -64,30 +60,12 @@ void frmportada::valores_por_defecto() {
     frmtp->sin_carga(k);
     for (QLineEdit* caja : atomo.cartesianas) caja->setText("0");
   }
-  funciones->textnfb->setText("1");
-  mdkalp.caso.fbase.assign(1, FuncionBase{});
-  mdkalp.caso.fbase[0].centro = 0;
   ocupaciones.redimensiona_noc();
   for (std::int16_t espin : {0, 1}) ocupaciones.lee_grid_noc(espin);
   for (std::int16_t espin : {0, 1}) ocupaciones.lee_grid_coc(espin);
 
-  while (mdkalp.num_filas_fb > 1) filas.quita_fila_fb();
-  mdkalp.num_filas_fb = 1;
-  FilaFb& primera = filas.fila(1);
-  primera.lbnumfb1->setText("1");
-  funciones->escribe_radial(1, "exp(-R)", "S");
-  for (QLineEdit* caja : primera.origen()) caja->setText("0");
-  primera.textra1->setText("");
-  primera.textda1->setText("");
-  mdkalp.fexp[0] = {"0", "1", "0"};
-  for (QCheckBox* caja : datos.chkrc) caja->setChecked(false);
-  datos.chkrc_Click(0);
+  funciones->pon_filas_nuevas();
   elige(nucleos->opcoord[0], [&] { nucleos->opcoord_Click(0); });
-  datos.Textnpoli->setText("1");
-  datos.textincrement->setText("100");
-  datos.Textini->setText("0");
-  datos.Textfin->setText("10");
-  elige(datos.opttipofb[0], [&] { datos.opttipofb_Click(0); });
 
   mdkalp.caso.archivo_actual = "";
   mdkalp.nombre_programa = "Brelto";

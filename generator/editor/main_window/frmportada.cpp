@@ -87,7 +87,7 @@ QPixmap dibujo_de_fondo() {
 
 // The design width, wider by what the basis-function rows need to show
 // their longest numbers whole.
-int ancho_extra(const frmportada& portada) { return portada.funciones->filas->ancho_extra(); }
+int ancho_extra(const frmportada& portada) { return portada.funciones->ancho_extra(); }
 int ancho_pixeles(const frmportada& portada) { return to_pixels(frmportada::ancho_twips) + ancho_extra(portada); }
 
 }  // namespace

@@ -51,8 +51,8 @@ void PortadaHerramientas::pon_posicion(int nucleo, const Coordenadas& posicion) 
 std::vector<Coordenadas> PortadaHerramientas::origenes() const {
   std::vector<Coordenadas> todos;
   for (int i = 1; i <= portada_.funciones->num_filas(); ++i) {
-    const auto cajas = portada_.funciones->filas->fila(i).origen();
-    todos.push_back({cajas[0]->text(), cajas[1]->text(), cajas[2]->text()});
+    const auto [x, y, z] = portada_.funciones->origen(i);
+    todos.push_back({x, y, z});
   }
   return todos;
 }
@@ -63,10 +63,7 @@ bool PortadaHerramientas::sigue_a_su_nucleo(int funcion) const {
 }
 
 void PortadaHerramientas::pon_origen(int funcion, const Coordenadas& origen) {
-  const auto cajas = portada_.funciones->filas->fila(funcion).origen();
-  cajas[0]->setText(origen.x);
-  cajas[1]->setText(origen.y);
-  cajas[2]->setText(origen.z);
+  portada_.funciones->escribe_origen_fila(funcion, {origen.x, origen.y, origen.z});
 }
 
 void PortadaHerramientas::pon_nombre_archivo(const QString& nombre) { portada_.textfichdat->setText(nombre); }

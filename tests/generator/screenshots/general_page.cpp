@@ -20,6 +20,7 @@
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/editor/pages/nucleos/tabla_periodica.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
 
@@ -106,7 +107,7 @@ class GeneralPage : public QObject {
   void nucleiPageShowsTheInformationWindow() {
     frmportada& portada = *shown;
 
-    portada.funciones->textnfb->setText("3");
+    generator_test::controles_funciones(*portada.funciones).textnfb->setText("3");
     controles(*portada.pagina_general).frmnoc->redimensiona_noc();
     portada.nucleos->atomo(1).Textcnuclear->setText("3");
     controles(*portada.pagina_general).frmnoc->btautonoc_Click();
@@ -116,7 +117,7 @@ class GeneralPage : public QObject {
     portada.nucleos->sstab2->setCurrentIndex(1);
     portada.frmtp->lbatomos_MouseMove(1);
     const QImage window = picture_of(portada, "nuclei_hydrogen.png");
-    QCOMPARE(window.size(), QSize(634 + portada.funciones->filas->ancho_extra(), 453));
+    QCOMPARE(window.size(), QSize(634 + portada.funciones->ancho_extra(), 453));
     QCOMPARE(portada.windowTitle(), QString("Brelto-(Sin Título)*"));
     const QWidget& ventana = *portada.frmtp->lbventana;
     const QPoint inside = ventana.mapTo(&portada, QPoint(ventana.width() - 4, ventana.height() / 2));

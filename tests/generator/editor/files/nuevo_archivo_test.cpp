@@ -10,6 +10,7 @@
 #include "generator/editor/pages/nucleos/frmmolecula.h"
 #include "generator/editor/pages/nucleos/tabla_periodica.h"
 #include "generator/platform_qt/step_arrows.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/fixtures.h"
 #include "tests/generator/support/formulario.h"
 #include "tests/generator/support/controles_general.h"
@@ -65,16 +66,16 @@ class NuevoArchivo : public QObject {
       QCOMPARE(f->nucleos().sstab2->tabText(k), "Átomo " + QString::number(k));
       for (QLineEdit* caja : atomo.cartesianas) QCOMPARE(caja->text(), QString("0"));
     }
-    QCOMPARE(f->funciones().textnfb->text(), QString("1"));
-    QCOMPARE(f->funciones().filas->filas(), 1);
-    const FilaFb& fila = f->funciones().filas->fila(1);
+    QCOMPARE(generator_test::controles_funciones(f->funciones()).textnfb->text(), QString("1"));
+    QCOMPARE(generator_test::controles_funciones(f->funciones()).filas->filas(), 1);
+    const FilaFb& fila = generator_test::controles_funciones(f->funciones()).filas->fila(1);
     QCOMPARE(fila.lbradiala1->text(), QString("exp(-R)"));
     QCOMPARE(fila.lbanga1->text(), QString("S"));
     for (QLineEdit* caja : fila.origen()) QCOMPARE(caja->text(), QString("0"));
     QCOMPARE(mdkalp.fexp[0], (std::array<QString, 3>{"0", "1", "0"}));
-    QVERIFY(f->funciones().datos->opttipofb[0]->isChecked());
-    QCOMPARE(f->funciones().datos->tipo_recorte(), std::int16_t(0));
-    QVERIFY(!f->funciones().filas->btcentrafb->isChecked());
+    QVERIFY(generator_test::controles_funciones(f->funciones()).datos.opttipofb[0]->isChecked());
+    QCOMPARE(generator_test::controles_funciones(f->funciones()).datos.marco->tipo_recorte(), std::int16_t(0));
+    QVERIFY(!generator_test::controles_funciones(f->funciones()).tabla.btcentrafb->isChecked());
     QCOMPARE(mdkalp.caso.num_fb, std::int16_t(1));
     QCOMPARE(mdkalp.caso.fbase.size(), std::size_t(1));
     QCOMPARE(mdkalp.caso.noc_alfa, std::vector<std::int16_t>{0});

@@ -23,6 +23,7 @@
 #include "generator/editor/main_window/portada_herramientas.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/flex_grid.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/fixtures.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
@@ -93,12 +94,13 @@ QString editor(frmportada& portada) {
     lineas << "  " + atomo.Textx()->text() + " " + atomo.Texty()->text() + " " + atomo.Textz()->text() + " " +
                   atomo.Textcnuclear->text();
   }
-  DatosGeneralesFb& datos = *f.datos;
-  lineas << "funciones " + f.textnfb->text() + " tipo " + elegida(datos.opttipofb) + " recorte " + marca(datos.chkrc[0]) +
-                marca(datos.chkrc[1]) + " centradas " + marca(f.filas->btcentrafb) + " poli " + datos.Textnpoli->text() +
+  const generator_test::ControlesFunciones cf = generator_test::controles_funciones(f);
+  const generator_test::ControlesDatosFb& datos = cf.datos;
+  lineas << "funciones " + cf.textnfb->text() + " tipo " + elegida(datos.opttipofb) + " recorte " + marca(datos.chkrc[0]) +
+                marca(datos.chkrc[1]) + " centradas " + marca(cf.tabla.btcentrafb) + " poli " + datos.Textnpoli->text() +
                 " " + datos.Textini->text() + " " + datos.Textfin->text() + " " + datos.textincrement->text();
-  for (int k = 1; k <= f.filas->filas(); ++k) {
-    const FilaFb& fila = f.filas->fila(k);
+  for (int k = 1; k <= cf.filas->filas(); ++k) {
+    const FilaFb& fila = cf.filas->fila(k);
     const FuncionBase& funcion = caso.fbase.at(k - 1);
     lineas << "  " + fila.lbradiala1->text() + " " + fila.lbanga1->text() + " | " + fila.textxa1->text() + " " +
                   fila.textya1->text() + " " + fila.textza1->text() + " | " + fila.textra1->text() + " " +
@@ -251,7 +253,7 @@ void LecturaPortada::everyDataFileOfTheProjectOpens() {
   QFETCH(int, funciones);
   abre(en_datos("caso.dat", fixture(archivo)));
   QCOMPARE(int(mdkalp.caso.num_fb), funciones);
-  QCOMPARE(portada->funciones->filas->filas(), funciones);
+  QCOMPARE(generator_test::controles_funciones(*portada->funciones).filas->filas(), funciones);
   QCOMPARE(portada->windowTitle(), QString("Brelto-caso.dat*"));
 }
 

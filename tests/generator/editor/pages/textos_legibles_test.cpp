@@ -27,6 +27,7 @@
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/flex_grid.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/fixtures.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
@@ -167,13 +168,13 @@ class TextosLegibles : public QObject {
   QWidget& muestra(const QString& parte) {
     frmportada& p = *portada;
     if (parte == "frmfbase") {
-      p.funciones->filas->fila(1).btrada1->click();
-      return *p.funciones->ventana_fbase;
+      generator_test::controles_funciones(*p.funciones).filas->fila(1).btrada1->click();
+      return generator_test::editor_de_funciones(p);
     }
     const QStringList pestanas = parte.split(" / ");
     p.SSTab1->setCurrentIndex(pestanas[0].toInt());
     if (pestanas[0] == "1") p.nucleos->sstab2->setCurrentIndex(pestanas[1].toInt());
-    if (pestanas[0] == "2") p.funciones->SSTab3->setCurrentIndex(pestanas[1].toInt());
+    if (pestanas[0] == "2") generator_test::controles_funciones(*p.funciones).SSTab3->setCurrentIndex(pestanas[1].toInt());
     return *p.SSTab1;
   }
 

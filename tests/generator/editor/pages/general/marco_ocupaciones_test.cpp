@@ -16,6 +16,7 @@
 #include "generator/platform_qt/flex_grid.h"
 #include "generator/platform_qt/step_arrows.h"
 #include "generator/platform_qt/twips.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
 
@@ -63,7 +64,7 @@ class Ocupaciones : public QObject {
   MarcoOcupaciones* marco = nullptr;
 
   void funciones(int n) {
-    portada->funciones->textnfb->setText(QString::number(n));
+    generator_test::controles_funciones(*portada->funciones).textnfb->setText(QString::number(n));
     marco->redimensiona_noc();
   }
   void nucleos(const QStringList& cargas) {
@@ -296,15 +297,15 @@ class Ocupaciones : public QObject {
   // Every arrow of the count replaces the occupations by the automatic ones.
   void countArrowsResizeAndRunAuto() {
     nucleos({"3"});
-    portada->funciones->sbfb->step_up();
+    generator_test::controles_funciones(*portada->funciones).sbfb->step_up();
     QCOMPARE(mdkalp.caso.num_fb, 2);
     QCOMPARE(ocupaciones(mdkalp.caso.noc_alfa), QString("11"));
     pulsa(*marco->gridnoc, 1, 2);
     QTest::keyClick(marco->txtnoc, Qt::Key_Backspace);
     QCOMPARE(ocupaciones(mdkalp.caso.noc_alfa), QString("10"));
-    portada->funciones->sbfb->step_down();
+    generator_test::controles_funciones(*portada->funciones).sbfb->step_down();
     banco.services().message_box.expect(64, "Nº mínimo de funciones de base = 1", 1);
-    portada->funciones->sbfb->step_down();  // at the bound: the count stays, Auto still runs
+    generator_test::controles_funciones(*portada->funciones).sbfb->step_down();  // at the bound: the count stays, Auto still runs
     QCOMPARE(mdkalp.caso.num_fb, 1);
     QCOMPARE(ocupaciones(mdkalp.caso.noc_alfa), QString("1"));
     QCOMPARE(ocupaciones(mdkalp.caso.noc_beta), QString("1"));

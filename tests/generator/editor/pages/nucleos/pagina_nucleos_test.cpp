@@ -16,6 +16,7 @@
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/step_arrows.h"
 #include "generator/platform_qt/text_box.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/nuevo_caso.h"
 
 
@@ -179,7 +180,7 @@ class Nucleos : public QObject {
     QCOMPARE(selectable_tabs(*nucleos->sstab2), QStringList({"General"}));
     QCOMPARE(nucleos->sstab2->currentIndex(), 0);
     for (const MarcadorAtomo* marcador : nucleos->molecula->atom) QVERIFY(marcador->isHidden());
-    QVERIFY(portada->funciones->sbfb->isEnabled());
+    QVERIFY(generator_test::controles_funciones(*portada->funciones).sbfb->isEnabled());
     QCOMPARE(nucleos->molecula->num_atomos, 0);
   }
 
@@ -264,16 +265,16 @@ class Nucleos : public QObject {
   void centredRowsFollowTheirNucleus() {
     cuenta("2");
     PaginaFunciones& funciones = *portada->funciones;
-    for (int fila = 0; fila < 2; ++fila) funciones.sbfb->step_up();
+    for (int fila = 0; fila < 2; ++fila) generator_test::controles_funciones(funciones).sbfb->step_up();
     for (int fila : {0, 2}) mdkalp.caso.fbase[fila].centro = 2;
     auto origenes = [&funciones] {
       QStringList vistos;
-      for (int i = 1; i <= 3; ++i) vistos << funciones.filas->fila(i).textxa1->text() + "," + funciones.filas->fila(i).textya1->text();
+      for (int i = 1; i <= 3; ++i) vistos << generator_test::controles_funciones(funciones).filas->fila(i).textxa1->text() + "," + generator_test::controles_funciones(funciones).filas->fila(i).textya1->text();
       return vistos;
     };
     nucleos->atomo(2).Textx()->setText("1.5");
     QCOMPARE(origenes(), QStringList({"0,0", "0,0", "0,0"}));
-    funciones.filas->btcentrafb->setChecked(true);
+    generator_test::controles_funciones(funciones).tabla.btcentrafb->setChecked(true);
     QCOMPARE(origenes(), QStringList({"1.5,0", "0,0", "1.5,0"}));
     nucleos->atomo(2).Textx()->setText("2.5");
     nucleos->atomo(1).Texty()->setText("9");
@@ -287,10 +288,10 @@ class Nucleos : public QObject {
 
   void aCountStepLeavesTypedCutOffTextsAlone() {
     PaginaFunciones& funciones = *portada->funciones;
-    funciones.filas->fila(1).textra1->setText("8");
+    generator_test::controles_funciones(funciones).filas->fila(1).textra1->setText("8");
     nucleos->sbnnuc->step_up();
-    QCOMPARE(funciones.filas->fila(1).textra1->text(), QString("8"));
-    QVERIFY(funciones.sbfb->isEnabled());
+    QCOMPARE(generator_test::controles_funciones(funciones).filas->fila(1).textra1->text(), QString("8"));
+    QVERIFY(generator_test::controles_funciones(funciones).sbfb->isEnabled());
   }
 
   // The geometry scan reads and writes the nuclei through the main window.

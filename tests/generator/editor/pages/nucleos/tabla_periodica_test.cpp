@@ -18,6 +18,7 @@
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/general/pagina_general.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
 
@@ -88,7 +89,7 @@ class Tabla : public QObject {
     portada->SSTab1->setCurrentWidget(portada->pagina_nucleos);
     portada->show();
     QVERIFY(QTest::qWaitForWindowActive(portada.get()));
-    portada->funciones->textnfb->setText("20");
+    generator_test::controles_funciones(*portada->funciones).textnfb->setText("20");
     controles(*portada->pagina_general).frmnoc->redimensiona_noc();
     portada->nucleos->Textnnucleos->setText("2");
     portada->nucleos->sstab2->setCurrentIndex(1);
