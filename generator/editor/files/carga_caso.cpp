@@ -1,7 +1,5 @@
 #include "generator/editor/files/carga_caso.h"
 
-#include <QRadioButton>
-
 #include "generator/editor/main_window/frmportada.h"
 #include "generator/editor/pages/lectura_numeros.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
@@ -28,7 +26,10 @@ namespace {
 class CargaCaso {
  public:
   CargaCaso(frmportada& portada, const CasoArchivo& leido)
-      : portada_(portada), general_(*portada.pagina_general), funciones_(*portada.funciones), leido_(leido) {}
+      : portada_(portada), general_(*portada.pagina_general),
+        nucleos_(*portada.nucleos),
+        funciones_(*portada.funciones),
+        leido_(leido) {}
 
   void carga(const QString& nombre_archivo) {
     mdkalp.caso.archivo_actual = nombre_archivo;
@@ -45,8 +46,7 @@ class CargaCaso {
     funciones_.muestra_centradas(leido_);
     ocupaciones_y_coeficientes();
     general_.muestra_puntos(leido_, mdkalp.caso);
-    general_.ocupaciones().optnoc[0]->setChecked(true);
-    general_.ocupaciones().optnoc_Click(0);
+    general_.ocupaciones().muestra_alfa();
     funciones_.muestra_funciones(leido_);
     mdkalp.modificado = true;
     portada_.cambia_titulo();
@@ -92,7 +92,7 @@ class CargaCaso {
       const auto& [x, y, z] = nucleo.posicion;
       leidos.push_back({{texto_de(x), texto_de(y), texto_de(z)}, texto_de(nucleo.carga)});
     }
-    portada_.nucleos->muestra_caso(leidos);
+    nucleos_.muestra_caso(leidos);
     if (!leidos.empty()) mdkalp.caso.nucleos.assign(leidos.size(), Nucleo{});
   }
 
@@ -104,6 +104,7 @@ class CargaCaso {
 
   frmportada& portada_;
   PaginaGeneral& general_;
+  PaginaNucleos& nucleos_;
   PaginaFunciones& funciones_;
   const CasoArchivo& leido_;
 };

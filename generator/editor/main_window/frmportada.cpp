@@ -191,6 +191,8 @@ void frmportada::create_pages() {
   btejecutar = &pagina_general->boton_ejecutar();
   connect(btejecutar, &QPushButton::clicked, this, &frmportada::btejecutar_Click);
   frmtp = new TablaPeriodica(*this, *nucleos, ocupaciones, pagina_nucleos, {4590, 2460});
+  // A new data set's empty charge box, also one that was empty already.
+  connect(nucleos, &PaginaNucleos::carga_borrada, frmtp, &TablaPeriodica::sin_carga);
   connect(textfichdat, &QLineEdit::textChanged, this, &frmportada::textfichdat_Change);
   platform_qt::on_key_press(textfichdat, [this](std::int16_t& tecla) { textfichdat_KeyPress(tecla); });
   // The clips sit in the free corners of the first two pages.

@@ -29,23 +29,20 @@ void PortadaHerramientas::retira_ver_datos() { portada_.boton(11)->setEnabled(fa
 std::vector<Coordenadas> PortadaHerramientas::posiciones() const {
   std::vector<Coordenadas> todas;
   for (int k = 1; k <= portada_.nucleos->numero_de_nucleos(); ++k) {
-    const PestanaAtomo& nucleo = portada_.nucleos->atomo(k);
-    todas.push_back({nucleo.Textx()->text(), nucleo.Texty()->text(), nucleo.Textz()->text()});
+    const auto [x, y, z] = portada_.nucleos->posicion(k);
+    todas.push_back({x, y, z});
   }
   return todas;
 }
 
 QStringList PortadaHerramientas::nombres_nucleos() const {
   QStringList nombres;
-  for (int k = 1; k <= portada_.nucleos->numero_de_nucleos(); ++k) nombres << portada_.nucleos->sstab2->tabText(k);
+  for (int k = 1; k <= portada_.nucleos->numero_de_nucleos(); ++k) nombres << portada_.nucleos->titulo(k);
   return nombres;
 }
 
 void PortadaHerramientas::pon_posicion(int nucleo, const Coordenadas& posicion) {
-  const PestanaAtomo& pestana = portada_.nucleos->atomo(nucleo);
-  pestana.Textx()->setText(posicion.x);
-  pestana.Texty()->setText(posicion.y);
-  pestana.Textz()->setText(posicion.z);
+  portada_.nucleos->pon_posicion(nucleo, {posicion.x, posicion.y, posicion.z});
 }
 
 std::vector<Coordenadas> PortadaHerramientas::origenes() const {

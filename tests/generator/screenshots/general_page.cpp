@@ -23,6 +23,7 @@
 #include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
 
 using generator_test::controles;
 
@@ -109,12 +110,12 @@ class GeneralPage : public QObject {
 
     generator_test::controles_funciones(*portada.funciones).textnfb->setText("3");
     controles(*portada.pagina_general).frmnoc->redimensiona_noc();
-    portada.nucleos->atomo(1).Textcnuclear->setText("3");
+    generator_test::controles_nucleos(*portada.nucleos).atomo(1).Textcnuclear->setText("3");
     controles(*portada.pagina_general).frmnoc->btautonoc_Click();
     picture_of(portada, "general_occupations.png");
 
     portada.SSTab1->setCurrentWidget(portada.pagina_nucleos);
-    portada.nucleos->sstab2->setCurrentIndex(1);
+    generator_test::controles_nucleos(*portada.nucleos).sstab2->setCurrentIndex(1);
     portada.frmtp->lbatomos_MouseMove(1);
     const QImage window = picture_of(portada, "nuclei_hydrogen.png");
     QCOMPARE(window.size(), QSize(634 + portada.funciones->ancho_extra(), 453));

@@ -37,6 +37,7 @@
 #include "generator/platform_qt/step_arrows.h"
 #include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
 
 using generator_test::controles;
 
@@ -336,17 +337,17 @@ class Screenshots : public QObject {
 
     probe.new_data_set(real);
     probe.choose_tab(real, copy.SSTab1, 1);
-    probe.press_up(real, nucleos.sbnnuc, 2);
+    probe.press_up(real, generator_test::controles_nucleos(nucleos).sbnnuc, 2);
     const std::vector<QStringList> positions = {{"1.5", "1", "0.5"}, {"-1", "1", "1.5"}};
     for (int k = 2; k <= 3; ++k) {
-      probe.choose_tab(real, nucleos.sstab2, k);
+      probe.choose_tab(real, generator_test::controles_nucleos(nucleos).sstab2, k);
       for (int axis = 0; axis < 3; ++axis) {
-        QLineEdit* box = nucleos.atomo(k).cartesianas[axis];
+        QLineEdit* box = generator_test::controles_nucleos(nucleos).atomo(k).cartesianas[axis];
         box->setText(positions[k - 2][axis]);
         replace_text_at(probe.centre_on_screen(real, box), positions[k - 2][axis]);
       }
     }
-    frmmolecula& drawing = *nucleos.molecula;
+    frmmolecula& drawing = *generator_test::controles_nucleos(nucleos).molecula;
     for (QPushButton* button : {drawing.bt3di, drawing.btgrid}) {
       button->click();
       click_at(probe.centre_on_screen(real, button));

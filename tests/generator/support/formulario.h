@@ -22,6 +22,7 @@
 #include "tests/generator/support/nuevo_caso.h"
 #include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
 
 namespace generator_test {
 
@@ -63,9 +64,9 @@ struct Formulario : NuevoCaso {
     controles(general()).txtfactor->setText(factor);
     controles(general()).txtini->setText(inicio);
   }
-  void carga(int k, const QString& texto) { nucleos().atomo(k).Textcnuclear->setText(texto); }
+  void carga(int k, const QString& texto) { generator_test::controles_nucleos(nucleos()).atomo(k).Textcnuclear->setText(texto); }
   void sin_nucleos() {
-    while (nucleos().numero_de_nucleos() > 0) nucleos().sbnnuc->step_down();
+    while (nucleos().numero_de_nucleos() > 0) generator_test::controles_nucleos(nucleos()).sbnnuc->step_down();
   }
   void funciones_hasta(int n) {
     while (funciones().num_filas() < n) controles_funciones(funciones()).sbfb->step_up();
@@ -100,11 +101,12 @@ struct Formulario : NuevoCaso {
   // Occupations of one spin typed into the grid, then its coefficient rows.
   void ocupacion(int espin, const QStringList& ocupados, const std::vector<QStringList>& filas = {}) {
     MarcoOcupaciones& marco = ocupaciones();
-    marco.optnoc[espin]->setChecked(true);
-    for (int i = 0; i < ocupados.size(); ++i) marco.gridnoc->set_text(1, i + 1, ocupados[i]);
+    const ControlesOcupaciones controles(marco);
+    controles.optnoc[espin]->setChecked(true);
+    for (int i = 0; i < ocupados.size(); ++i) controles.gridnoc->set_text(1, i + 1, ocupados[i]);
     marco.lee_grid_noc(static_cast<std::int16_t>(espin));
     for (std::size_t r = 0; r < filas.size(); ++r)
-      for (int j = 0; j < filas[r].size(); ++j) marco.gridcoc->set_text(static_cast<int>(r) + 1, j + 1, filas[r][j]);
+      for (int j = 0; j < filas[r].size(); ++j) controles.gridcoc->set_text(static_cast<int>(r) + 1, j + 1, filas[r][j]);
     marco.lee_grid_coc(static_cast<std::int16_t>(espin));
   }
   // Single integral: the letter and its indices (two or four).

@@ -30,6 +30,7 @@
 #include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/nuevo_caso.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
 
 using generator_test::controles;
 
@@ -118,14 +119,14 @@ Ventana principal(Banco& banco) {
                 {controles(g).Textnp, {"Textnp", 10}},                   {controles(g).textnivconverg, {"textnivconverg", 16}},
                 {controles(g).txtfactor, {"txtfactor", 7}},              {controles(g).txtini, {"txtini", 5}},
                 {controles(g).textptex, {"textptex", 4}},                {controles(g).textptey, {"textptey", 4}},
-                {controles(g).textptez, {"textptez", 4}},                {controles(g).frmnoc->txtnoc, {"txtnoc", 1}},
-                {controles(g).frmnoc->txtcoc, {"txtcoc", 10}},           {p.nucleos->Textnnucleos, {"Textnnucleos", 1}},
+                {controles(g).textptez, {"textptez", 4}},                {controles(g).ocupaciones.txtnoc, {"txtnoc", 1}},
+                {controles(g).ocupaciones.txtcoc, {"txtcoc", 10}},           {generator_test::controles_nucleos(*p.nucleos).Textnnucleos, {"Textnnucleos", 1}},
                 {f.textnfb, {"textnfb", 3}}};
   for (int i = 1; i <= 4; ++i) largos[controles(g).txtint[i]] = {QString("txtint(%1)").arg(i), 2};
   const char* cartesianas[] = {"Textx", "Texty", "Textz"};
   const char* esfericas[] = {"textr", "texttheta", "textfi"};
   for (int k = 1; k <= PaginaNucleos::max_nucleos; ++k) {
-    const PestanaAtomo& atomo = p.nucleos->atomo(k);
+    const PestanaAtomo& atomo = generator_test::controles_nucleos(*p.nucleos).atomo(k);
     const auto de_k = [k](const char* nombre) { return QString("%1(%2)").arg(nombre).arg(k); };
     largos[atomo.Textnombre] = {de_k("Textnombre"), sin_limite};
     largos[atomo.Textmatomica] = {de_k("Textmatomica"), 10};

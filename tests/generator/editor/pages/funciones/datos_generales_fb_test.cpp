@@ -16,6 +16,7 @@
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/step_arrows.h"
 #include "tests/generator/support/controles_funciones.h"
+#include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/nuevo_caso.h"
 
 class DatosGenerales : public QObject {
@@ -115,7 +116,7 @@ class DatosGenerales : public QObject {
     datos->chkrc[0]->setChecked(true);
     controles_fb->filas->fila(2).textra1->setText("8");
     datos->marco->opttipofb_Click(0);
-    caso->portada->nucleos->sbnnuc->step_up();
+    generator_test::controles_nucleos(*caso->portada->nucleos).sbnnuc->step_up();
     QCOMPARE(recortes(), QStringList({"6.0/0.1", "8/0.1"}));
     datos->opttipofb[1]->setChecked(true);
     datos->opttipofb[0]->setChecked(true);

@@ -22,6 +22,7 @@
 #include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/nuevo_caso.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
 
 using generator_test::controles;
 
@@ -174,7 +175,7 @@ class Fbase : public QObject {
   // Options follow the nuclei at every opening, also after the window was
   // loaded by a change of kind.
   void centreOptionsFollowTheNucleiAtEveryOpening() {
-    caso->portada->nucleos->sbnnuc->step_down();
+    generator_test::controles_nucleos(*caso->portada->nucleos).sbnnuc->step_down();
     definidas_por_el_usuario();
     caso->nucleos_en({{"0", "0", "0"}, {"1", "2", "3"}, {"0", "0", "-1"}});
     caso->portada->btrada1_Click(1);
@@ -190,7 +191,7 @@ class Fbase : public QObject {
   }
 
   void withoutNucleiNoCentreCanBeChosen() {
-    caso->portada->nucleos->sbnnuc->step_down();
+    generator_test::controles_nucleos(*caso->portada->nucleos).sbnnuc->step_down();
     fila(1).textxa1->setText("4");
     caso->portada->btrada1_Click(1);
     for (int k = 1; k <= 5; ++k) QVERIFY(!ventana->optcentro[k]->isEnabled());

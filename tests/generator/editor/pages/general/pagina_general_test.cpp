@@ -18,6 +18,7 @@
 #include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
 
 using generator_test::controles;
 
@@ -115,7 +116,7 @@ class General : public QObject {
     QFETCH(bool, exponenciales);
     QFETCH(bool, semilla_resaltada);
     QFETCH(bool, puntos_resaltados);
-    portada->nucleos->Textnnucleos->setText("1");
+    generator_test::controles_nucleos(*portada->nucleos).Textnnucleos->setText("1");
     controles(*pagina).optint[metodo == GSS ? HAM : GSS]->setChecked(true);
     generator_test::controles_funciones(*portada->funciones).datos.opttipofb[1]->setChecked(true);
     sin_modificar();
@@ -151,7 +152,7 @@ class General : public QObject {
   void analyticNeedsExactlyOneNucleus() {
     QFETCH(QString, nucleos);
     QFETCH(int, queda);
-    portada->nucleos->Textnnucleos->setText(nucleos);
+    generator_test::controles_nucleos(*portada->nucleos).Textnnucleos->setText(nucleos);
     sin_modificar();
     if (queda == GSS)
       servicios().message_box.expect(64, "Sólo son válidos los cálculos analíticos para un solo átomo", 1);
