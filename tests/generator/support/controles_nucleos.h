@@ -20,8 +20,7 @@ struct ControlesNucleos {
         Textnnucleos(control_llamado<QLineEdit>(pagina, "Textnnucleos")),
         sbnnuc(control_llamado<platform_qt::StepArrows>(pagina, "sbnnuc")),
         opcoord(controles_llamados<QRadioButton, 2>(pagina, "opcoord")),
-        molecula(control_llamado<frmmolecula>(pagina, "molecula")),
-        pagina_(&pagina) {}
+        molecula(control_llamado<frmmolecula>(pagina, "molecula")), pagina_(&pagina) {}
 
   // The controls of tab k ("Átomo k"), k = 1..5.
   PestanaAtomo atomo(int k) const {

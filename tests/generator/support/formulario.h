@@ -64,7 +64,9 @@ struct Formulario : NuevoCaso {
     controles(general()).txtfactor->setText(factor);
     controles(general()).txtini->setText(inicio);
   }
-  void carga(int k, const QString& texto) { generator_test::controles_nucleos(nucleos()).atomo(k).Textcnuclear->setText(texto); }
+  void carga(int k, const QString& texto) {
+    generator_test::controles_nucleos(nucleos()).atomo(k).Textcnuclear->setText(texto);
+  }
   void sin_nucleos() {
     while (nucleos().numero_de_nucleos() > 0) generator_test::controles_nucleos(nucleos()).sbnnuc->step_down();
   }
@@ -106,7 +108,8 @@ struct Formulario : NuevoCaso {
     for (int i = 0; i < ocupados.size(); ++i) controles.gridnoc->set_text(1, i + 1, ocupados[i]);
     marco.lee_grid_noc(static_cast<std::int16_t>(espin));
     for (std::size_t r = 0; r < filas.size(); ++r)
-      for (int j = 0; j < filas[r].size(); ++j) controles.gridcoc->set_text(static_cast<int>(r) + 1, j + 1, filas[r][j]);
+      for (int j = 0; j < filas[r].size(); ++j)
+        controles.gridcoc->set_text(static_cast<int>(r) + 1, j + 1, filas[r][j]);
     marco.lee_grid_coc(static_cast<std::int16_t>(espin));
   }
   // Single integral: the letter and its indices (two or four).

@@ -97,9 +97,10 @@ QString editor(frmportada& portada) {
   }
   const generator_test::ControlesFunciones cf = generator_test::controles_funciones(f);
   const generator_test::ControlesDatosFb& datos = cf.datos;
-  lineas << "funciones " + cf.textnfb->text() + " tipo " + elegida(datos.opttipofb) + " recorte " + marca(datos.chkrc[0]) +
-                marca(datos.chkrc[1]) + " centradas " + marca(cf.tabla.btcentrafb) + " poli " + datos.Textnpoli->text() +
-                " " + datos.Textini->text() + " " + datos.Textfin->text() + " " + datos.textincrement->text();
+  lineas << "funciones " + cf.textnfb->text() + " tipo " + elegida(datos.opttipofb) + " recorte " +
+                marca(datos.chkrc[0]) + marca(datos.chkrc[1]) + " centradas " + marca(cf.tabla.btcentrafb) + " poli " +
+                datos.Textnpoli->text() + " " + datos.Textini->text() + " " + datos.Textfin->text() + " " +
+                datos.textincrement->text();
   for (int k = 1; k <= cf.filas->filas(); ++k) {
     const FilaFb& fila = cf.filas->fila(k);
     const FuncionBase& funcion = caso.fbase.at(k - 1);

@@ -72,7 +72,10 @@ class Ocupaciones : public QObject {
   }
   void nucleos(const QStringList& cargas) {
     generator_test::controles_nucleos(*portada->nucleos).Textnnucleos->setText(QString::number(cargas.size()));
-    for (int k = 1; k <= 5; ++k) generator_test::controles_nucleos(*portada->nucleos).atomo(k).Textcnuclear->setText(k <= cargas.size() ? cargas[k - 1] : "");
+    for (int k = 1; k <= 5; ++k)
+      generator_test::controles_nucleos(*portada->nucleos)
+          .atomo(k)
+          .Textcnuclear->setText(k <= cargas.size() ? cargas[k - 1] : "");
   }
   // Orbitals occupied in the spin shown, from the arrays.
   void ocupa(std::int16_t espin, const QString& cuales) {
@@ -309,7 +312,8 @@ class Ocupaciones : public QObject {
     QCOMPARE(ocupaciones(mdkalp.caso.noc_alfa), QString("10"));
     generator_test::controles_funciones(*portada->funciones).sbfb->step_down();
     banco.services().message_box.expect(64, "Nº mínimo de funciones de base = 1", 1);
-    generator_test::controles_funciones(*portada->funciones).sbfb->step_down();  // at the bound: the count stays, Auto still runs
+    generator_test::controles_funciones(*portada->funciones)
+        .sbfb->step_down();  // at the bound: the count stays, Auto still runs
     QCOMPARE(mdkalp.caso.num_fb, 1);
     QCOMPARE(ocupaciones(mdkalp.caso.noc_alfa), QString("1"));
     QCOMPARE(ocupaciones(mdkalp.caso.noc_beta), QString("1"));

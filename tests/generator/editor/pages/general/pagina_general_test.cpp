@@ -129,7 +129,8 @@ class General : public QObject {
     };
     QString vistos;
     vistos += activo(controles(*pagina).Textint, controles(*pagina).Textint);
-    vistos += activo(generator_test::controles_funciones(*portada->funciones).datos.opttipofb[1], generator_test::controles_funciones(*portada->funciones).datos.opttipofb[1]);
+    vistos += activo(generator_test::controles_funciones(*portada->funciones).datos.opttipofb[1],
+                     generator_test::controles_funciones(*portada->funciones).datos.opttipofb[1]);
     vistos += activo(controles(*pagina).Textnp, controles(*pagina).sbnpunt);
     vistos += activo(controles(*pagina).txtsemilla, controles(*pagina).UpDsemilla);
     vistos += activo(controles(*pagina).txtgss, controles(*pagina).UpDgss);
@@ -161,7 +162,9 @@ class General : public QObject {
     QVERIFY(!controles(*pagina).optint[queda == GSS ? ANL : GSS]->isChecked());
     QCOMPARE(controles(*pagina).txtgss->isEnabledTo(pagina), queda == GSS);
     QCOMPARE(controles(*pagina).UpDgss->isEnabledTo(pagina), queda == GSS);
-    QVERIFY(!generator_test::controles_funciones(*portada->funciones).datos.opttipofb[1]->isEnabledTo(generator_test::controles_funciones(*portada->funciones).datos.frmtipofb));
+    QVERIFY(!generator_test::controles_funciones(*portada->funciones)
+                 .datos.opttipofb[1]
+                 ->isEnabledTo(generator_test::controles_funciones(*portada->funciones).datos.frmtipofb));
     QVERIFY(generator_test::controles_funciones(*portada->funciones).datos.opttipofb[0]->isChecked());
     QCOMPARE(colour(*controles(*pagina).optint[queda]), resalte);
     QCOMPARE(colour(*controles(*pagina).optint[ANL == queda ? GSS : ANL]), normal);

@@ -273,7 +273,9 @@ class Nucleos : public QObject {
     for (int fila : {0, 2}) mdkalp.caso.fbase[fila].centro = 2;
     auto origenes = [&funciones] {
       QStringList vistos;
-      for (int i = 1; i <= 3; ++i) vistos << generator_test::controles_funciones(funciones).filas->fila(i).textxa1->text() + "," + generator_test::controles_funciones(funciones).filas->fila(i).textya1->text();
+      for (int i = 1; i <= 3; ++i)
+        vistos << generator_test::controles_funciones(funciones).filas->fila(i).textxa1->text() + "," +
+                      generator_test::controles_funciones(funciones).filas->fila(i).textya1->text();
       return vistos;
     };
     en_pagina->atomo(2).Textx()->setText("1.5");
