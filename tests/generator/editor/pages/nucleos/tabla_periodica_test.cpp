@@ -51,10 +51,14 @@ class Tabla : public QObject {
   generator_test::TestBench banco;
   std::unique_ptr<frmportada> portada;
   TablaPeriodica* tabla = nullptr;
+  generator_test::ControlesNucleos en_nucleos() const { return generator_test::controles_nucleos(*portada->nucleos); }
+  generator_test::ControlesFunciones en_funciones() const {
+    return generator_test::controles_funciones(*portada->funciones);
+  }
   generator_test::ScriptedMessageBox& mensajes() { return banco.services().message_box; }
 
-  PestanaAtomo atomo(int k) const { return generator_test::controles_nucleos(*portada->nucleos).atomo(k); }
-  QString caption(int k) const { return generator_test::controles_nucleos(*portada->nucleos).sstab2->tabText(k); }
+  PestanaAtomo atomo(int k) const { return en_nucleos().atomo(k); }
+  QString caption(int k) const { return en_nucleos().sstab2->tabText(k); }
   void hover(int z) {
     QEnterEvent entrada(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QCoreApplication::sendEvent(tabla->lbatomos[z], &entrada);
@@ -90,10 +94,10 @@ class Tabla : public QObject {
     portada->SSTab1->setCurrentWidget(portada->pagina_nucleos);
     portada->show();
     QVERIFY(QTest::qWaitForWindowActive(portada.get()));
-    generator_test::controles_funciones(*portada->funciones).textnfb->setText("20");
+    en_funciones().textnfb->setText("20");
     controles(*portada->pagina_general).frmnoc->redimensiona_noc();
-    generator_test::controles_nucleos(*portada->nucleos).Textnnucleos->setText("2");
-    generator_test::controles_nucleos(*portada->nucleos).sstab2->setCurrentIndex(1);
+    en_nucleos().Textnnucleos->setText("2");
+    en_nucleos().sstab2->setCurrentIndex(1);
   }
   void cleanup() {
     portada.reset();
@@ -157,7 +161,7 @@ class Tabla : public QObject {
 
   void clickedElementGoesToTheSelectedAtom() {
     atomo(1).Textcnuclear->setText("1");
-    generator_test::controles_nucleos(*portada->nucleos).sstab2->setCurrentIndex(2);
+    en_nucleos().sstab2->setCurrentIndex(2);
     mdkalp.modificado = false;
     hover(26);
     tabla->lbatomos[26]->click();
@@ -178,7 +182,7 @@ class Tabla : public QObject {
   }
 
   void generalTabTakesNoElement() {
-    generator_test::controles_nucleos(*portada->nucleos).sstab2->setCurrentIndex(0);
+    en_nucleos().sstab2->setCurrentIndex(0);
     atomo(1).Textcnuclear->setText("2");
     mdkalp.caso.noc_alfa.assign(20, 0);
     mdkalp.modificado = false;
@@ -256,7 +260,7 @@ class Tabla : public QObject {
     QCOMPARE(tabla->cmbotros->currentText(), QString("Ficticio"));
     tabla->cmbotros->setFocus();
     QVERIFY(tabla->cmbotros->hasFocus());
-    generator_test::controles_nucleos(*portada->nucleos).sstab2->setFocus();
+    en_nucleos().sstab2->setFocus();
     QCOMPARE(tabla->cmbotros->currentIndex(), -1);
     QCOMPARE(tabla->cmbotros->currentText(), QString());
   }
