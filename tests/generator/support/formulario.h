@@ -66,9 +66,7 @@ struct Formulario : NuevoCaso {
     controles(general()).txtfactor->setText(factor);
     controles(general()).txtini->setText(inicio);
   }
-  void carga(int k, const QString& texto) {
-    en_nucleos().atomo(k).Textcnuclear->setText(texto);
-  }
+  void carga(int k, const QString& texto) { en_nucleos().atomo(k).Textcnuclear->setText(texto); }
   void sin_nucleos() {
     while (nucleos().numero_de_nucleos() > 0) en_nucleos().sbnnuc->step_down();
   }

@@ -76,9 +76,7 @@ class Ocupaciones : public QObject {
   }
   void nucleos(const QStringList& cargas) {
     en_nucleos().Textnnucleos->setText(QString::number(cargas.size()));
-    for (int k = 1; k <= 5; ++k)
-      en_nucleos().atomo(k)
-          .Textcnuclear->setText(k <= cargas.size() ? cargas[k - 1] : "");
+    for (int k = 1; k <= 5; ++k) en_nucleos().atomo(k).Textcnuclear->setText(k <= cargas.size() ? cargas[k - 1] : "");
   }
   // Orbitals occupied in the spin shown, from the arrays.
   void ocupa(std::int16_t espin, const QString& cuales) {

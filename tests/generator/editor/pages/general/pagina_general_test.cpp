@@ -133,8 +133,7 @@ class General : public QObject {
     };
     QString vistos;
     vistos += activo(controles(*pagina).Textint, controles(*pagina).Textint);
-    vistos += activo(en_funciones().datos.opttipofb[1],
-                     en_funciones().datos.opttipofb[1]);
+    vistos += activo(en_funciones().datos.opttipofb[1], en_funciones().datos.opttipofb[1]);
     vistos += activo(controles(*pagina).Textnp, controles(*pagina).sbnpunt);
     vistos += activo(controles(*pagina).txtsemilla, controles(*pagina).UpDsemilla);
     vistos += activo(controles(*pagina).txtgss, controles(*pagina).UpDgss);
@@ -166,8 +165,7 @@ class General : public QObject {
     QVERIFY(!controles(*pagina).optint[queda == GSS ? ANL : GSS]->isChecked());
     QCOMPARE(controles(*pagina).txtgss->isEnabledTo(pagina), queda == GSS);
     QCOMPARE(controles(*pagina).UpDgss->isEnabledTo(pagina), queda == GSS);
-    QVERIFY(!en_funciones().datos.opttipofb[1]
-                 ->isEnabledTo(en_funciones().datos.frmtipofb));
+    QVERIFY(!en_funciones().datos.opttipofb[1]->isEnabledTo(en_funciones().datos.frmtipofb));
     QVERIFY(en_funciones().datos.opttipofb[0]->isChecked());
     QCOMPARE(colour(*controles(*pagina).optint[queda]), resalte);
     QCOMPARE(colour(*controles(*pagina).optint[ANL == queda ? GSS : ANL]), normal);
