@@ -120,10 +120,10 @@ class GeneralPage : public QObject {
     const QImage window = picture_of(portada, "nuclei_hydrogen.png");
     QCOMPARE(window.size(), QSize(634 + portada.funciones->ancho_extra(), 453));
     QCOMPARE(portada.windowTitle(), QString("Brelto-(Sin Título)*"));
-    const QWidget& ventana = *portada.frmtp->lbventana;
+    const QWidget& ventana = *generator_test::ControlesTablaPeriodica(*portada.frmtp).lbventana;
     const QPoint inside = ventana.mapTo(&portada, QPoint(ventana.width() - 4, ventana.height() / 2));
     QCOMPARE(QColor(window.pixel(inside)), QColor(255, 255, 192));
-    QCOMPARE(portada.frmtp->lbventnombre->text(), QString("Hidrógeno"));
+    QCOMPARE(generator_test::ControlesTablaPeriodica(*portada.frmtp).lbventnombre->text(), QString("Hidrógeno"));
   }
 
 };
