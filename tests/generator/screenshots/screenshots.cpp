@@ -333,21 +333,21 @@ class Screenshots : public QObject {
     const QRect real = main_window->geometry;
     LayoutProbe probe;
     frmportada& copy = probe.window;
-    PaginaNucleos& nucleos = *copy.nucleos;
+    const generator_test::ControlesNucleos nucleos = generator_test::controles_nucleos(*copy.nucleos);
 
     probe.new_data_set(real);
     probe.choose_tab(real, copy.SSTab1, 1);
-    probe.press_up(real, generator_test::controles_nucleos(nucleos).sbnnuc, 2);
+    probe.press_up(real, nucleos.sbnnuc, 2);
     const std::vector<QStringList> positions = {{"1.5", "1", "0.5"}, {"-1", "1", "1.5"}};
     for (int k = 2; k <= 3; ++k) {
-      probe.choose_tab(real, generator_test::controles_nucleos(nucleos).sstab2, k);
+      probe.choose_tab(real, nucleos.sstab2, k);
       for (int axis = 0; axis < 3; ++axis) {
-        QLineEdit* box = generator_test::controles_nucleos(nucleos).atomo(k).cartesianas[axis];
+        QLineEdit* box = nucleos.atomo(k).cartesianas[axis];
         box->setText(positions[k - 2][axis]);
         replace_text_at(probe.centre_on_screen(real, box), positions[k - 2][axis]);
       }
     }
-    frmmolecula& drawing = *generator_test::controles_nucleos(nucleos).molecula;
+    const generator_test::ControlesMolecula drawing(*nucleos.molecula);
     for (QPushButton* button : {drawing.bt3di, drawing.btgrid}) {
       button->click();
       click_at(probe.centre_on_screen(real, button));

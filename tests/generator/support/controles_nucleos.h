@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -13,6 +14,8 @@
 
 #include "generator/editor/pages/nucleos/frmmolecula.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
+#include "generator/platform_qt/line_canvas.h"
+#include "generator/platform_qt/line_control.h"
 #include "generator/platform_qt/step_arrows.h"
 #include "tests/generator/support/controles_general.h"
 
@@ -50,6 +53,39 @@ struct ControlesNucleos {
 
  private:
   const QWidget* pagina_;
+};
+
+// The molecule drawing: its picture, markers, axes and view buttons.
+struct ControlesMolecula {
+  explicit ControlesMolecula(const QWidget& molecula)
+      : dib3d(control_llamado<platform_qt::LineCanvas>(molecula, "dib3d")),
+        atom(controles_llamados<MarcadorAtomo, 5>(molecula, "atom")),
+        ejex(control_llamado<platform_qt::LineControl>(molecula, "ejex")),
+        ejey(control_llamado<platform_qt::LineControl>(molecula, "ejey")),
+        ejez(control_llamado<platform_qt::LineControl>(molecula, "ejez")),
+        Label15(control_llamado<QLabel>(molecula, "Label15")), Label16(control_llamado<QLabel>(molecula, "Label16")),
+        Label14(control_llamado<QLabel>(molecula, "Label14")), btxy(control_llamado<QPushButton>(molecula, "btxy")),
+        btyz(control_llamado<QPushButton>(molecula, "btyz")), btxz(control_llamado<QPushButton>(molecula, "btxz")),
+        btgrid(control_llamado<QPushButton>(molecula, "btgrid")),
+        bt3dcaball(control_llamado<QPushButton>(molecula, "bt3dcaball")),
+        bt3di(control_llamado<QPushButton>(molecula, "bt3di")),
+        btsombra(control_llamado<QPushButton>(molecula, "btsombra")) {}
+
+  platform_qt::LineCanvas* dib3d;
+  std::array<MarcadorAtomo*, 5> atom;  // atom[k - 1] is nucleus k's
+  platform_qt::LineControl* ejex;
+  platform_qt::LineControl* ejey;
+  platform_qt::LineControl* ejez;
+  QLabel* Label15;
+  QLabel* Label16;
+  QLabel* Label14;
+  QPushButton* btxy;
+  QPushButton* btyz;
+  QPushButton* btxz;
+  QPushButton* btgrid;
+  QPushButton* bt3dcaball;
+  QPushButton* bt3di;
+  QPushButton* btsombra;
 };
 
 // The periodic table beside the nuclei and its element window.

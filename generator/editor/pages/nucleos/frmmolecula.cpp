@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "generator/editor/pages/nombres_controles.h"
 #include "generator/editor/pages/nucleos/iconos_nucleos.h"
 #include "generator/editor/pages/nucleos/nucleos_definidos.h"
 #include "generator/platform_qt/events.h"
@@ -52,8 +53,27 @@ frmmolecula::frmmolecula(NucleosDefinidos& nucleos, QWidget* parent)
     : platform_qt::CaptionFrame("Visor Molecular", parent), nucleos_(nucleos) {
   create_picture();
   create_buttons();
+  name_controls();
   resize(to_pixels(2 * borde_dibujo + lado_dibujo_twips), to_pixels(4440));
   reinicia();
+}
+
+void frmmolecula::name_controls() {
+  nombra({{dib3d, "dib3d"},
+          {ejex, "ejex"},
+          {ejey, "ejey"},
+          {ejez, "ejez"},
+          {Label15, "Label15"},
+          {Label16, "Label16"},
+          {Label14, "Label14"},
+          {btxy, "btxy"},
+          {btyz, "btyz"},
+          {btxz, "btxz"},
+          {btgrid, "btgrid"},
+          {bt3dcaball, "bt3dcaball"},
+          {bt3di, "bt3di"},
+          {btsombra, "btsombra"}});
+  nombra(atom, "atom");
 }
 
 void frmmolecula::create_picture() {

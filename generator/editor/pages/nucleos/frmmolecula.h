@@ -65,6 +65,19 @@ class frmmolecula : public platform_qt::CaptionFrame {
   void ejes_xz();
   void ejes_yz();
 
+  std::int16_t vista = caballera;
+  std::int16_t centro_x = 0;
+  std::int16_t centro_y = 0;
+  float longitud_eje = 0;  // twips of the drawing's unit length
+  float escala = 1;        // twips per bohr, from the last redraw
+  float maximo = 0;        // largest coordinate during a redraw
+  std::int16_t num_atomos = 0;
+  bool rejilla = false;
+  bool sombra = false;
+
+ private:
+  // Every control named as the data set calls it, for tests to find it by.
+  void name_controls();
   platform_qt::LineCanvas* dib3d;
   std::array<MarcadorAtomo*, 5> atom{};  // atom[k - 1] is nucleus k's
   platform_qt::LineControl* ejex;
@@ -81,17 +94,6 @@ class frmmolecula : public platform_qt::CaptionFrame {
   QPushButton* bt3di;
   QPushButton* btsombra;
 
-  std::int16_t vista = caballera;
-  std::int16_t centro_x = 0;
-  std::int16_t centro_y = 0;
-  float longitud_eje = 0;  // twips of the drawing's unit length
-  float escala = 1;        // twips per bohr, from the last redraw
-  float maximo = 0;        // largest coordinate during a redraw
-  std::int16_t num_atomos = 0;
-  bool rejilla = false;
-  bool sombra = false;
-
- private:
   using EjesDeVista = void (frmmolecula::*)();
   void create_picture();
   void create_buttons();

@@ -41,12 +41,13 @@ class Molecula : public QObject {
   PaginaNucleos* nucleos = nullptr;
   std::optional<generator_test::ControlesNucleos> en_pagina;
   frmmolecula* molecula = nullptr;
+  std::optional<generator_test::ControlesMolecula> en_molecula;
 
   void nucleos_en(const std::vector<QStringList>& posiciones) { caso->nucleos_en(posiciones); }
   QPoint marcador(int k) const {
-    return {molecula->atom[k - 1]->left_twips(), molecula->atom[k - 1]->top_twips()};
+    return {en_molecula->atom[k - 1]->left_twips(), en_molecula->atom[k - 1]->top_twips()};
   }
-  int grises() const { return pixels_of(molecula->dib3d->image(), gris_guias); }
+  int grises() const { return pixels_of(en_molecula->dib3d->image(), gris_guias); }
 
  private slots:
   void init() {
@@ -55,6 +56,7 @@ class Molecula : public QObject {
     nucleos = caso->portada->nucleos;
     en_pagina.emplace(*nucleos);
     molecula = en_pagina->molecula;
+    en_molecula.emplace(*molecula);
   }
   void cleanup() {
     const QString problemas = caso->problems();
@@ -82,15 +84,15 @@ class Molecula : public QObject {
     boton->click();
     QCOMPARE(molecula->escala, 430.0f);
     QCOMPARE(marcador(1), esquina);
-    QCOMPARE(molecula->atom[0]->pos(), QPoint(to_pixels(esquina.x()), to_pixels(esquina.y())));
+    QCOMPARE(en_molecula->atom[0]->pos(), QPoint(to_pixels(esquina.x()), to_pixels(esquina.y())));
   }
 
   void oneNucleusAtTheOriginSitsInTheMiddle() {
     QCOMPARE(molecula->escala, 1.0f);
     QCOMPARE(molecula->maximo, 0.0f);
     QCOMPARE(marcador(1), QPoint(1340, 1340));
-    QVERIFY(!molecula->atom[0]->isHidden());
-    for (int k = 2; k <= 5; ++k) QVERIFY(molecula->atom[k - 1]->isHidden());
+    QVERIFY(!en_molecula->atom[0]->isHidden());
+    for (int k = 2; k <= 5; ++k) QVERIFY(en_molecula->atom[k - 1]->isHidden());
   }
 
   void aNegativeCoordinateWidensTheDrawing() {
@@ -104,34 +106,34 @@ class Molecula : public QObject {
 
   void fromFiveNucleiToOneOnlyRedRemains() {
     nucleos_en({{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}, {"-1", "0", "0"}, {"0", "-1", "0"}});
-    for (const MarcadorAtomo* marcador : molecula->atom) QVERIFY(!marcador->isHidden());
+    for (const MarcadorAtomo* marcador : en_molecula->atom) QVERIFY(!marcador->isHidden());
     caso->servicios.message_box.expect(35, "El archivo de datos ha cambiado. ¿Deseas guardar los cambios?",
                                        platform_qt::respuesta::no);
     portada->nuevoarchivo_Click();
-    QVERIFY(!molecula->atom[0]->isHidden());
-    for (int k = 2; k <= 5; ++k) QVERIFY(molecula->atom[k - 1]->isHidden());
+    QVERIFY(!en_molecula->atom[0]->isHidden());
+    for (int k = 2; k <= 5; ++k) QVERIFY(en_molecula->atom[k - 1]->isHidden());
     QCOMPARE(marcador(1), QPoint(1340, 1340));
   }
 
   void guideLinesAreRefusedWhereTheyMakeNoSense() {
     nucleos_en({{"1", "1", "1"}});
-    molecula->btxy->click();
-    molecula->btgrid->click();
-    molecula->btsombra->click();
+    en_molecula->btxy->click();
+    en_molecula->btgrid->click();
+    en_molecula->btsombra->click();
     QVERIFY(!molecula->rejilla && !molecula->sombra);
     QCOMPARE(grises(), 0);
-    molecula->bt3di->click();
-    molecula->btsombra->click();
+    en_molecula->bt3di->click();
+    en_molecula->btsombra->click();
     const int sombras = grises();
     QVERIFY(sombras > 0);
-    molecula->btgrid->click();
+    en_molecula->btgrid->click();
     QVERIFY(!molecula->rejilla);
     QCOMPARE(grises(), sombras);
-    molecula->btsombra->click();
+    en_molecula->btsombra->click();
     QCOMPARE(grises(), 0);
-    molecula->btgrid->click();
+    en_molecula->btgrid->click();
     QVERIFY(molecula->rejilla);
-    molecula->btsombra->click();
+    en_molecula->btsombra->click();
     QVERIFY(!molecula->sombra);
   }
 
@@ -141,12 +143,12 @@ class Molecula : public QObject {
   void aSecondGridClickTakesTheLinesAway() {
     nucleos_en({{"1", "1", "1"}});
     const QPoint medio(157, 115);
-    molecula->btgrid->click();
+    en_molecula->btgrid->click();
     QVERIFY(molecula->rejilla);
-    QCOMPARE(molecula->dib3d->image().pixelColor(medio), gris_guias);
-    molecula->btgrid->click();
+    QCOMPARE(en_molecula->dib3d->image().pixelColor(medio), gris_guias);
+    en_molecula->btgrid->click();
     QVERIFY(!molecula->rejilla);
-    QCOMPARE(molecula->dib3d->image().pixelColor(medio), QColor(Qt::white));
+    QCOMPARE(en_molecula->dib3d->image().pixelColor(medio), QColor(Qt::white));
     QCOMPARE(grises(), 0);
   }
 
@@ -158,7 +160,7 @@ class Molecula : public QObject {
   void clickingIntoACoordinateBoxTakesTheGuideLinesAway() {
     QFETCH(bool, rejilla);
     nucleos_en({{"1", "2", "3"}, {"-1", "0", "2"}});
-    (rejilla ? molecula->btgrid : molecula->btsombra)->click();
+    (rejilla ? en_molecula->btgrid : en_molecula->btsombra)->click();
     QVERIFY(grises() > 0);
     en_pagina->sstab2->setCurrentIndex(2);
     QTest::mouseClick(en_pagina->atomo(2).Texty(), Qt::LeftButton);
@@ -168,15 +170,15 @@ class Molecula : public QObject {
 
   void aViewChangeErasesTheShadowsBeforeTheAxes() {
     nucleos_en({{"1", "2", "3"}});
-    molecula->btsombra->click();
+    en_molecula->btsombra->click();
     QVERIFY(molecula->sombra);
-    molecula->btxy->click();
+    en_molecula->btxy->click();
     QVERIFY(!molecula->sombra);
     QCOMPARE(grises(), 0);
     QCOMPARE(molecula->vista, frmmolecula::plano_xy);
-    QVERIFY(molecula->ejex->isHidden());
-    QCOMPARE(molecula->ejey->end_twips(), QPoint(2715, 1395));
-    QVERIFY(molecula->Label14->isHidden());
+    QVERIFY(en_molecula->ejex->isHidden());
+    QCOMPARE(en_molecula->ejey->end_twips(), QPoint(2715, 1395));
+    QVERIFY(en_molecula->Label14->isHidden());
   }
 
   void axisRoutinesLayTheirLinesAndLetters_data() {
@@ -196,38 +198,39 @@ class Molecula : public QObject {
     QFETCH(QPoint, fin_y);
     boton->click();
     QString vistos;
-    for (auto [parte, nombre] : {std::pair<QWidget*, char>{molecula->ejex, 'x'}, {molecula->ejey, 'y'}, {molecula->ejez, 'z'}})
+    for (auto [parte, nombre] :
+         {std::pair<QWidget*, char>{en_molecula->ejex, 'x'}, {en_molecula->ejey, 'y'}, {en_molecula->ejez, 'z'}})
       if (!parte->isHidden()) vistos += nombre;
     vistos += ' ';
-    for (QLabel* letra : {molecula->Label15, molecula->Label16, molecula->Label14})
+    for (QLabel* letra : {en_molecula->Label15, en_molecula->Label16, en_molecula->Label14})
       if (!letra->isHidden()) vistos += letra->text();
     QCOMPARE(vistos, visibles);
-    QCOMPARE(molecula->ejey->end_twips(), fin_y);
-    QCOMPARE(molecula->ejez->start_twips(), QPoint(1395, 1395));
-    QCOMPARE(molecula->ejez->end_twips(), QPoint(1395, 105));
+    QCOMPARE(en_molecula->ejey->end_twips(), fin_y);
+    QCOMPARE(en_molecula->ejez->start_twips(), QPoint(1395, 1395));
+    QCOMPARE(en_molecula->ejez->end_twips(), QPoint(1395, 105));
     // In a plane view the horizontal line's letter stands at (2520, 1080).
     if (visibles.startsWith("yz")) {
-      QLabel* horizontal = visibles.endsWith("YZ") ? molecula->Label16 : molecula->Label15;
+      QLabel* horizontal = visibles.endsWith("YZ") ? en_molecula->Label16 : en_molecula->Label15;
       QCOMPARE(horizontal->pos(), QPoint(to_pixels(2520), to_pixels(1080)));
     }
   }
 
   void theYellowMarkerShowsAtom3() {
     nucleos_en({{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}});
-    QTest::mouseClick(molecula->atom[2], Qt::LeftButton);
+    QTest::mouseClick(en_molecula->atom[2], Qt::LeftButton);
     QCOMPARE(en_pagina->sstab2->currentIndex(), 3);
     QCOMPARE(en_pagina->sstab2->tabText(3), QString("Átomo 3"));
   }
 
   void aNewDataSetClearsTheGuideLinesAndDrawsTheCavalierAxes() {
     nucleos_en({{"1", "2", "3"}});
-    molecula->bt3di->click();
-    molecula->btgrid->click();
+    en_molecula->bt3di->click();
+    en_molecula->btgrid->click();
     portada->nuevoarchivo_Click();
     QVERIFY(!molecula->rejilla && !molecula->sombra);
     QCOMPARE(grises(), 0);
     QCOMPARE(molecula->vista, frmmolecula::caballera);
-    QCOMPARE(molecula->ejex->end_twips(), QPoint(750, 2040));
+    QCOMPARE(en_molecula->ejex->end_twips(), QPoint(750, 2040));
     QCOMPARE(molecula->escala, 1.0f);
     QCOMPARE(molecula->longitud_eje, 1290.0f);
     QCOMPARE(molecula->centro_x, 1400);
@@ -239,11 +242,11 @@ class Molecula : public QObject {
   // are built before init() makes the window).
   QPushButton* boton_de(int vista) const {
     switch (vista) {
-      case frmmolecula::plano_xy: return molecula->btxy;
-      case frmmolecula::plano_yz: return molecula->btyz;
-      case frmmolecula::plano_xz: return molecula->btxz;
-      case frmmolecula::isometrica: return molecula->bt3di;
-      default: return molecula->bt3dcaball;
+      case frmmolecula::plano_xy: return en_molecula->btxy;
+      case frmmolecula::plano_yz: return en_molecula->btyz;
+      case frmmolecula::plano_xz: return en_molecula->btxz;
+      case frmmolecula::isometrica: return en_molecula->bt3di;
+      default: return en_molecula->bt3dcaball;
     }
   }
 };

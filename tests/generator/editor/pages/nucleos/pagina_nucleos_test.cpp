@@ -183,7 +183,8 @@ class Nucleos : public QObject {
     QCOMPARE(en_pagina->Textnnucleos->text(), QString("0"));
     QCOMPARE(selectable_tabs(*en_pagina->sstab2), QStringList({"General"}));
     QCOMPARE(en_pagina->sstab2->currentIndex(), 0);
-    for (const MarcadorAtomo* marcador : en_pagina->molecula->atom) QVERIFY(marcador->isHidden());
+    for (const MarcadorAtomo* marcador : generator_test::ControlesMolecula(*en_pagina->molecula).atom)
+      QVERIFY(marcador->isHidden());
     QVERIFY(generator_test::controles_funciones(*portada->funciones).sbfb->isEnabled());
     QCOMPARE(en_pagina->molecula->num_atomos, 0);
   }
