@@ -6,9 +6,9 @@
 #include <clocale>
 #include <memory>
 
-#include "generator/editor/carpetas.h"
-#include "generator/editor/frmportada.h"
-#include "generator/editor/frmsplash.h"
+#include "generator/editor/main_window/carpetas.h"
+#include "generator/editor/main_window/frmportada.h"
+#include "generator/editor/main_window/frmsplash.h"
 #include "generator/platform_qt/file_chooser.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"

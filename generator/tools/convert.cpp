@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "generator/editor/filtros_teclado.h"
-#include "generator/editor/mdkalp.h"
+#include "generator/shared_state/filtros_teclado.h"
+#include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/text_room.h"

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "generator/editor/datos_caso.h"
+#include "generator/shared_state/datos_caso.h"
 
 class EditorScan {
  public:

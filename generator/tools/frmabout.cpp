@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "generator/editor/mdkalp.h"
+#include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"

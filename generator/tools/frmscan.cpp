@@ -9,8 +9,8 @@
 #include <cmath>
 #include <optional>
 
-#include "generator/editor/filtros_teclado.h"
-#include "generator/editor/mdkalp.h"
+#include "generator/shared_state/filtros_teclado.h"
+#include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/text_box.h"

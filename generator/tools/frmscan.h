@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "generator/editor/datos_caso.h"
+#include "generator/shared_state/datos_caso.h"
 #include "generator/platform_qt/file_lists.h"
 #include "generator/tools/form_ejecucion.h"
 #include "generator/tools/recta_scan.h"

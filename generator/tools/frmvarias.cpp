@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "generator/editor/mdkalp.h"
+#include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/console_window.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/twips.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "generator/editor/filtros_teclado.h"
+#include "generator/shared_state/filtros_teclado.h"
 #include "generator/tools/valor_texto.h"
 
 namespace {

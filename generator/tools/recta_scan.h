@@ -7,7 +7,7 @@
 #include <QString>
 #include <array>
 
-#include "generator/editor/datos_caso.h"
+#include "generator/shared_state/datos_caso.h"
 
 class RectaScan {
  public:

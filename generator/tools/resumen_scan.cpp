@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "generator/editor/mdkalp.h"
+#include "generator/shared_state/mdkalp.h"
 #include "platform/codepage.h"
 #include "platform/windows_path.h"
 

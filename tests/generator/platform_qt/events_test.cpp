@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "generator/editor/filtros_teclado.h"
+#include "generator/shared_state/filtros_teclado.h"
 
 using platform_qt::key_code;
 

@@ -18,8 +18,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "generator/editor/datos.h"
-#include "generator/editor/frmportada.h"
+#include "generator/editor/viewer/datos.h"
+#include "generator/editor/main_window/frmportada.h"
 #include "generator/platform_qt/file_chooser.h"
 #include "generator/platform_qt/form.h"
 #include "generator/platform_qt/message_box.h"

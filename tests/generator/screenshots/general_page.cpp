@@ -12,16 +12,21 @@
 #include <QtTest>
 #include <memory>
 
-#include "generator/editor/frmportada.h"
-#include "generator/editor/pagina_funciones.h"
-#include "generator/editor/pagina_nucleos.h"
-#include "generator/editor/marco_ocupaciones.h"
-#include "generator/editor/mdkalp.h"
-#include "generator/editor/pagina_general.h"
-#include "generator/editor/tabla_filas_fb.h"
-#include "generator/editor/tabla_periodica.h"
+#include "generator/editor/main_window/frmportada.h"
+#include "generator/editor/pages/funciones/pagina_funciones.h"
+#include "generator/editor/pages/nucleos/pagina_nucleos.h"
+#include "generator/editor/pages/general/marco_ocupaciones.h"
+#include "generator/shared_state/mdkalp.h"
+#include "generator/editor/pages/general/pagina_general.h"
+#include "generator/editor/pages/funciones/tabla_filas_fb.h"
+#include "generator/editor/pages/nucleos/tabla_periodica.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/screenshots/x_geometry.h"
 #include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
+
+using generator_test::controles;
 
 namespace {
 
@@ -88,13 +93,13 @@ class GeneralPage : public QObject {
   void haselgroveShowsItsColours() {
     frmportada& portada = *shown;
     PaginaGeneral& pagina = *portada.pagina_general;
-    pagina.optint[1]->click();
-    CaptionStrip semilla(*pagina.frmsemilla), puntos(*pagina.frmnpuntos), metodo(*pagina.frmscf);
+    controles(pagina).optint[1]->click();
+    CaptionStrip semilla(*controles(pagina).frmsemilla), puntos(*controles(pagina).frmnpuntos), metodo(*controles(pagina).frmscf);
     const QImage window = picture_of(portada, "general_haselgrove.png");
-    QVERIFY(highlighted_in(window, *pagina.optint[1], portada) > 20);
+    QVERIFY(highlighted_in(window, *controles(pagina).optint[1], portada) > 20);
     QVERIFY(highlighted_in(window, semilla, portada) > 20);
     QVERIFY(highlighted_in(window, puntos, portada) > 20);
-    for (int other : {0, 2, 3, 4, 5, 6}) QCOMPARE(highlighted_in(window, *pagina.optint[other], portada), 0);
+    for (int other : {0, 2, 3, 4, 5, 6}) QCOMPARE(highlighted_in(window, *controles(pagina).optint[other], portada), 0);
     QCOMPARE(highlighted_in(window, metodo, portada), 0);
     QCOMPARE(portada.windowTitle(), QString("Brelto-(Sin Título)*"));
   }
@@ -104,22 +109,22 @@ class GeneralPage : public QObject {
   void nucleiPageShowsTheInformationWindow() {
     frmportada& portada = *shown;
 
-    portada.funciones->textnfb->setText("3");
-    portada.pagina_general->frmnoc->redimensiona_noc();
-    portada.nucleos->atomo(1).Textcnuclear->setText("3");
-    portada.pagina_general->frmnoc->btautonoc_Click();
+    generator_test::controles_funciones(*portada.funciones).textnfb->setText("3");
+    controles(*portada.pagina_general).frmnoc->redimensiona_noc();
+    generator_test::controles_nucleos(*portada.nucleos).atomo(1).Textcnuclear->setText("3");
+    controles(*portada.pagina_general).frmnoc->btautonoc_Click();
     picture_of(portada, "general_occupations.png");
 
     portada.SSTab1->setCurrentWidget(portada.pagina_nucleos);
-    portada.nucleos->sstab2->setCurrentIndex(1);
+    generator_test::controles_nucleos(*portada.nucleos).sstab2->setCurrentIndex(1);
     portada.frmtp->lbatomos_MouseMove(1);
     const QImage window = picture_of(portada, "nuclei_hydrogen.png");
-    QCOMPARE(window.size(), QSize(634 + portada.funciones->filas->ancho_extra(), 453));
+    QCOMPARE(window.size(), QSize(634 + portada.funciones->ancho_extra(), 453));
     QCOMPARE(portada.windowTitle(), QString("Brelto-(Sin Título)*"));
-    const QWidget& ventana = *portada.frmtp->lbventana;
+    const QWidget& ventana = *generator_test::ControlesTablaPeriodica(*portada.frmtp).lbventana;
     const QPoint inside = ventana.mapTo(&portada, QPoint(ventana.width() - 4, ventana.height() / 2));
     QCOMPARE(QColor(window.pixel(inside)), QColor(255, 255, 192));
-    QCOMPARE(portada.frmtp->lbventnombre->text(), QString("Hidrógeno"));
+    QCOMPARE(generator_test::ControlesTablaPeriodica(*portada.frmtp).lbventnombre->text(), QString("Hidrógeno"));
   }
 
 };

@@ -16,10 +16,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "generator/editor/archivo_texto.h"
-#include "generator/editor/datos.h"
-#include "generator/editor/impresion.h"
-#include "generator/editor/mdkalp.h"
+#include "generator/editor/viewer/archivo_texto.h"
+#include "generator/editor/viewer/datos.h"
+#include "generator/editor/viewer/impresion.h"
+#include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/console_window.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"

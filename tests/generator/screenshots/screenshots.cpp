@@ -25,17 +25,21 @@
 #include <functional>
 #include <optional>
 
-#include "generator/editor/datos_generales_fb.h"
-#include "generator/editor/mdkalp.h"
-#include "generator/editor/frmfbase.h"
-#include "generator/editor/frmmolecula.h"
-#include "generator/editor/frmportada.h"
-#include "generator/editor/pagina_funciones.h"
-#include "generator/editor/pagina_general.h"
-#include "generator/editor/pagina_nucleos.h"
-#include "generator/editor/tabla_filas_fb.h"
+#include "generator/editor/pages/funciones/frmfbase.h"
+#include "generator/editor/pages/nucleos/frmmolecula.h"
+#include "generator/editor/main_window/frmportada.h"
+#include "generator/editor/pages/funciones/pagina_funciones.h"
+#include "generator/editor/pages/general/pagina_general.h"
+#include "generator/editor/pages/nucleos/pagina_nucleos.h"
+#include "generator/editor/pages/funciones/tabla_filas_fb.h"
+#include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/line_canvas.h"
 #include "generator/platform_qt/step_arrows.h"
+#include "tests/generator/support/controles_funciones.h"
+#include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
+
+using generator_test::controles;
 
 namespace {
 
@@ -312,11 +316,11 @@ class Screenshots : public QObject {
           highlighted += near(window.pixel(control->mapTo(&copy, QPoint(x, y))), QColor(0, 0, 192), 40);
       return highlighted;
     };
-    const QWidget* hammersley = copy.pagina_general->optint[3];
+    const QWidget* hammersley = controles(*copy.pagina_general).optint[3];
     const QImage window = screenshot_of(*main_window, "nuevo.png",
                                         [&](const QImage& shown) { return highlighted_in(shown, hammersley) > 20; });
     QVERIFY2(highlighted_in(window, hammersley) > 20, "HAMMERSLEY is not drawn in blue");
-    QCOMPARE(highlighted_in(window, copy.pagina_general->optint[1]), 0);
+    QCOMPARE(highlighted_in(window, controles(*copy.pagina_general).optint[1]), 0);
   }
 
   // "nuevo", then three nuclei typed on the "Núcleos" page, the isometric
@@ -329,7 +333,7 @@ class Screenshots : public QObject {
     const QRect real = main_window->geometry;
     LayoutProbe probe;
     frmportada& copy = probe.window;
-    PaginaNucleos& nucleos = *copy.nucleos;
+    const generator_test::ControlesNucleos nucleos = generator_test::controles_nucleos(*copy.nucleos);
 
     probe.new_data_set(real);
     probe.choose_tab(real, copy.SSTab1, 1);
@@ -343,7 +347,7 @@ class Screenshots : public QObject {
         replace_text_at(probe.centre_on_screen(real, box), positions[k - 2][axis]);
       }
     }
-    frmmolecula& drawing = *nucleos.molecula;
+    const generator_test::ControlesMolecula drawing(*nucleos.molecula);
     for (QPushButton* button : {drawing.bt3di, drawing.btgrid}) {
       button->click();
       click_at(probe.centre_on_screen(real, button));
@@ -398,11 +402,11 @@ class Screenshots : public QObject {
     const QRect real = main_window->geometry;
     LayoutProbe probe;
     frmportada& copy = probe.window;
-    PaginaFunciones& funciones = *copy.funciones;
+    const generator_test::ControlesFunciones funciones = generator_test::controles_funciones(*copy.funciones);
     probe.follow_edited_data_set();
     probe.choose_tab(real, copy.SSTab1, 2);
     probe.press_up(real, funciones.sbfb, 11);
-    const QRadioButton* exponentials = funciones.datos->opttipofb[0];
+    const QRadioButton* exponentials = funciones.datos.opttipofb[0];
     auto highlighted_in = [&](const QImage& window) {
       int highlighted = 0;
       for (int y = 0; y < exponentials->height(); ++y)
@@ -417,21 +421,23 @@ class Screenshots : public QObject {
 
     probe.choose_tab(real, funciones.SSTab3, 1);
     TablaFilasFb& rows = *funciones.filas;
-    const QPoint scroll_down = probe.on_screen(real, rows.VScroll1, {rows.VScroll1->width() / 2, rows.VScroll1->height() - 6});
+    QScrollBar* const scroll = funciones.tabla.VScroll1;
+    const QPoint scroll_down = probe.on_screen(real, scroll, {scroll->width() / 2, scroll->height() - 6});
     for (int step = 0; step < 2; ++step) click_at(scroll_down);
-    rows.VScroll1->setValue(2);
+    scroll->setValue(2);
     click_at(probe.centre_on_screen(real, rows.fila(12).btrada1));
 
-    const auto editor = wait_for_window(funciones.ventana_fbase->size(), "Funciones de Base");
+    const auto editor = wait_for_window(generator_test::editor_de_funciones(copy).size(), "Funciones de Base");
     QVERIFY2(editor, "no window titled \"Funciones de Base\"");
     const QImage picture = screenshot_of(*editor, "frmfbase.png", is_painted);
     QVERIFY(!picture.isNull());
     // Row 12's number stands in the last line of the scrolled table.
     const QImage table = QApplication::primaryScreen()->grabWindow(0).toImage().copy(
-        QRect(real.topLeft() + rows.frmfondo1->mapTo(&copy, QPoint()), rows.frmfondo1->size()));
+        QRect(real.topLeft() + funciones.tabla.frmfondo1->mapTo(&copy, QPoint()), funciones.tabla.frmfondo1->size()));
     table.save(picture_folder + "/filas.png");
-    QCOMPARE(rows.fila(12).lbnumfb1->mapTo(rows.frmfondo1, QPoint()).y() + rows.fila(12).lbnumfb1->height() <=
-                 rows.frmfondo1->height(),
+    QCOMPARE(rows.fila(12).lbnumfb1->mapTo(funciones.tabla.frmfondo1, QPoint()).y() +
+                     rows.fila(12).lbnumfb1->height() <=
+                 funciones.tabla.frmfondo1->height(),
              true);
   }
 

@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "generator/editor/mdkalp.h"
+#include "generator/shared_state/mdkalp.h"
 #include "generator/tools/convert.h"
 #include "generator/tools/frmabout.h"
 #include "generator/tools/frmpurgue.h"

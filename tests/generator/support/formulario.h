@@ -13,15 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "generator/editor/datos_generales_fb.h"
-#include "generator/editor/frmfbase.h"
-#include "generator/editor/marco_ocupaciones.h"
-#include "generator/editor/pagina_funciones.h"
-#include "generator/editor/pagina_general.h"
-#include "generator/editor/pagina_nucleos.h"
-#include "generator/editor/tabla_filas_fb.h"
+#include "generator/editor/pages/funciones/frmfbase.h"
+#include "generator/editor/pages/general/marco_ocupaciones.h"
+#include "generator/editor/pages/funciones/pagina_funciones.h"
+#include "generator/editor/pages/general/pagina_general.h"
+#include "generator/editor/pages/nucleos/pagina_nucleos.h"
 #include "platform/codepage.h"
 #include "tests/generator/support/nuevo_caso.h"
+#include "tests/generator/support/controles_funciones.h"
+#include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
 
 namespace generator_test {
 
@@ -50,31 +51,33 @@ struct Formulario : NuevoCaso {
   PaginaGeneral& general() { return *portada->pagina_general; }
   PaginaNucleos& nucleos() { return *portada->nucleos; }
   PaginaFunciones& funciones() { return *portada->funciones; }
-  MarcoOcupaciones& ocupaciones() { return *general().frmnoc; }
+  MarcoOcupaciones& ocupaciones() { return *controles(general()).frmnoc; }
+  ControlesNucleos en_nucleos() { return controles_nucleos(nucleos()); }
+  ControlesFunciones en_funciones() { return controles_funciones(funciones()); }
 
   void nombre(const QString& texto) { portada->textfichdat->setText(texto); }
-  void metodo(Metodo elegido) { general().optint[elegido]->setChecked(true); }
+  void metodo(Metodo elegido) { controles(general()).optint[elegido]->setChecked(true); }
   // Criterion 0 on screen, 1 energy, 2 coefficients; damping when a factor is given.
   void criterio(int indice, const QString& nivel = {}, const QString& factor = {}, const QString& inicio = {}) {
-    general().optitmet[indice]->setChecked(true);
-    if (!nivel.isEmpty()) general().textnivconverg->setText(nivel);
+    controles(general()).optitmet[indice]->setChecked(true);
+    if (!nivel.isEmpty()) controles(general()).textnivconverg->setText(nivel);
     if (factor.isEmpty()) return;
-    general().chkamort->setChecked(true);
-    general().txtfactor->setText(factor);
-    general().txtini->setText(inicio);
+    controles(general()).chkamort->setChecked(true);
+    controles(general()).txtfactor->setText(factor);
+    controles(general()).txtini->setText(inicio);
   }
-  void carga(int k, const QString& texto) { nucleos().atomo(k).Textcnuclear->setText(texto); }
+  void carga(int k, const QString& texto) { en_nucleos().atomo(k).Textcnuclear->setText(texto); }
   void sin_nucleos() {
-    while (nucleos().numero_de_nucleos() > 0) nucleos().sbnnuc->step_down();
+    while (nucleos().numero_de_nucleos() > 0) en_nucleos().sbnnuc->step_down();
   }
   void funciones_hasta(int n) {
-    while (funciones().num_filas() < n) funciones().sbfb->step_up();
+    while (funciones().num_filas() < n) en_funciones().sbfb->step_up();
   }
-  void exponenciales(bool si) { funciones().datos->opttipofb[si ? 0 : 1]->setChecked(true); }
+  void exponenciales(bool si) { en_funciones().datos.opttipofb[si ? 0 : 1]->setChecked(true); }
   // Row k through its "Definir" and the editor's "Aceptar".
   void funcion(int k, const Funcion& definida) {
     portada->btrada1_Click(static_cast<std::int16_t>(k));
-    frmfbase& editor = *funciones().ventana_fbase;
+    frmfbase& editor = editor_de_funciones(*portada);
     if (definida.nab.size() == 3)
       for (int i = 0; i < 3; ++i) editor.txtfbexp[i]->setText(definida.nab[i]);
     else
@@ -84,35 +87,38 @@ struct Formulario : NuevoCaso {
     editor.btaceptar_Click();
   }
   void origen(int k, const QStringList& xyz) {
-    const auto cajas = funciones().filas->fila(k).origen();
+    const auto cajas = en_funciones().filas->fila(k).origen();
     for (int eje = 0; eje < 3; ++eje) cajas[eje]->setText(xyz[eje]);
   }
   void recorte(int tipo, const std::vector<QStringList>& r0_d = {}) {
-    funciones().datos->chkrc[tipo - 1]->setChecked(true);
+    const ControlesFunciones controles = controles_funciones(funciones());
+    controles.datos.chkrc[tipo - 1]->setChecked(true);
     for (std::size_t k = 0; k < r0_d.size(); ++k) {
-      FilaFb& fila = funciones().filas->fila(static_cast<int>(k) + 1);
+      FilaFb& fila = controles.filas->fila(static_cast<int>(k) + 1);
       fila.textra1->setText(r0_d[k][0]);
       fila.textda1->setText(r0_d[k][1]);
     }
   }
-  void centradas(bool abajo) { funciones().filas->btcentrafb->setChecked(abajo); }
+  void centradas(bool abajo) { en_funciones().tabla.btcentrafb->setChecked(abajo); }
   // Occupations of one spin typed into the grid, then its coefficient rows.
   void ocupacion(int espin, const QStringList& ocupados, const std::vector<QStringList>& filas = {}) {
     MarcoOcupaciones& marco = ocupaciones();
-    marco.optnoc[espin]->setChecked(true);
-    for (int i = 0; i < ocupados.size(); ++i) marco.gridnoc->set_text(1, i + 1, ocupados[i]);
+    const ControlesOcupaciones controles(marco);
+    controles.optnoc[espin]->setChecked(true);
+    for (int i = 0; i < ocupados.size(); ++i) controles.gridnoc->set_text(1, i + 1, ocupados[i]);
     marco.lee_grid_noc(static_cast<std::int16_t>(espin));
     for (std::size_t r = 0; r < filas.size(); ++r)
-      for (int j = 0; j < filas[r].size(); ++j) marco.gridcoc->set_text(static_cast<int>(r) + 1, j + 1, filas[r][j]);
+      for (int j = 0; j < filas[r].size(); ++j)
+        controles.gridcoc->set_text(static_cast<int>(r) + 1, j + 1, filas[r][j]);
     marco.lee_grid_coc(static_cast<std::int16_t>(espin));
   }
   // Single integral: the letter and its indices (two or four).
   void una_integral(const QString& letra, const QStringList& indices) {
-    general().chkunasola->setChecked(true);
-    general().opttipoint[indices.size() == 4 ? 1 : 0]->setChecked(true);
-    general().Cmbtipoint->setEditText(letra);
+    controles(general()).chkunasola->setChecked(true);
+    controles(general()).opttipoint[indices.size() == 4 ? 1 : 0]->setChecked(true);
+    controles(general()).Cmbtipoint->setEditText(letra);
     const std::vector<int> cajas = indices.size() == 4 ? std::vector<int>{1, 2, 3, 4} : std::vector<int>{1, 3};
-    for (std::size_t i = 0; i < cajas.size(); ++i) general().txtint[cajas[i]]->setText(indices[static_cast<int>(i)]);
+    for (std::size_t i = 0; i < cajas.size(); ++i) controles(general()).txtint[cajas[i]]->setText(indices[static_cast<int>(i)]);
   }
 
   QString datos(const QString& archivo) const { return mdkalp.dir_datos + archivo; }

@@ -13,7 +13,7 @@
 #include <optional>
 #include <utility>
 
-#include "generator/editor/mdkalp.h"
+#include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/file_chooser.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "generator/editor/mdkalp.h"
+#include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/scripted_services.h"

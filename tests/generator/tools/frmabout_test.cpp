@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "generator/editor/mdkalp.h"
+#include "generator/shared_state/mdkalp.h"
 #include "tests/generator/support/scripted_services.h"
 
 class AcercaDe : public QObject {

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "generator/editor/frmportada.h"
-#include "generator/editor/mdkalp.h"
-#include "generator/editor/portada_herramientas.h"
-#include "generator/editor/shell32.h"
+#include "generator/editor/main_window/frmportada.h"
+#include "generator/shared_state/mdkalp.h"
+#include "generator/editor/main_window/portada_herramientas.h"
+#include "generator/editor/main_window/shell32.h"
 #include "generator/tools/frmscan.h"
 #include "generator/tools/resumen_scan.h"
 #include "tests/generator/support/scripted_services.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "generator/editor/mdkalp.h"
+#include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/text_box.h"
 #include "generator/tools/estado_motor.h"
 #include "generator/tools/resumen_scan.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "generator/editor/mdkalp.h"
+#include "generator/shared_state/mdkalp.h"
 #include "generator/tools/estado_motor.h"
 #include "tests/generator/support/list_texts.h"
 #include "tests/generator/support/scripted_services.h"

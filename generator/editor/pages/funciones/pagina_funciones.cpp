@@ -1,0 +1,204 @@
+#include "generator/editor/pages/funciones/pagina_funciones.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <algorithm>
+
+#include "generator/editor/pages/funciones/codigo_angular.h"
+#include "generator/editor/pages/funciones/datos_generales_fb.h"
+#include "generator/editor/pages/nombres_controles.h"
+#include "generator/shared_state/mdkalp.h"
+#include "generator/editor/pages/nucleos/nucleos_definidos.h"
+#include "generator/editor/pages/numeros_caja.h"
+#include "generator/editor/pages/general/ocupaciones_definidas.h"
+#include "generator/editor/main_window/servicios_portada.h"
+#include "generator/editor/pages/funciones/tabla_filas_fb.h"
+#include "generator/platform_qt/colours.h"
+#include "generator/platform_qt/message_box.h"
+#include "generator/platform_qt/step_arrows.h"
+#include "generator/platform_qt/text_box.h"
+#include "generator/platform_qt/text_room.h"
+#include "generator/platform_qt/twips.h"
+
+using platform_qt::rect_in_twips;
+
+PaginaFunciones::PaginaFunciones(ServiciosPortada& portada, QWidget* parent, QWidget* ventana_principal)
+    : QWidget(parent), portada_(portada) {
+  SSTab3 = new QTabWidget(this);
+  SSTab3->setGeometry(rect_in_twips(60, 60, 9240, 5400));
+  filas = new TablaFilasFb(portada, nullptr);
+  SSTab3->resize(SSTab3->width() + filas->ancho_extra(), SSTab3->height());
+  datos = new DatosGeneralesFb(portada, *filas, nullptr);
+  SSTab3->addTab(datos, "Datos Generales");
+  SSTab3->addTab(filas, "Definición de las funciones de Base");
+  create_count_frame(datos);
+  ventana_fbase = new frmfbase(*this, ventana_principal);
+  name_controls();
+  datos->al_cambiar_tipo = [this](bool exponencial) {
+    ventana_fbase->prepara_tipo(exponencial, portada_.metodo_elegido() == "GSS");
+  };
+}
+
+void PaginaFunciones::name_controls() {
+  nombra({{SSTab3, "SSTab3"},
+          {textnfb, "textnfb"},
+          {sbfb, "sbfb"},
+          {filas, "filas"},
+          {datos, "datos"},
+          {ventana_fbase, "ventana_fbase"}});
+}
+
+void PaginaFunciones::enlaza(const NucleosDefinidos& nucleos, OcupacionesDefinidas& ocupaciones) {
+  nucleos_ = &nucleos;
+  ocupaciones_ = &ocupaciones;
+  filas->enlaza(nucleos);
+}
+
+void PaginaFunciones::create_count_frame(QWidget* datos_generales) {
+  auto* frmfb = new platform_qt::CaptionFrame("Nº de Funciones de Base", datos_generales);
+  frmfb->setGeometry(rect_in_twips(120, 120, 4320, 1800));
+  (new QLabel("Nº de Funciones de Base:", frmfb))->setGeometry(rect_in_twips(120, 330, 2400, 285));
+  textnfb = new platform_qt::TextBox("1", frmfb);
+  textnfb->setAlignment(Qt::AlignRight);
+  textnfb->setEnabled(false);
+  textnfb->setGeometry(rect_in_twips(2580, 300, 600, 315));
+  platform_qt::grow_to_characters(*textnfb, 3);  // up to 100 functions
+  sbfb = new platform_qt::StepArrows(frmfb);
+  sbfb->setGeometry(rect_in_twips(3180, 270, 255, 375));
+  sbfb->move(std::max(sbfb->x(), textnfb->geometry().right() + 1), sbfb->y());
+  auto* nota = new QLabel(
+      "El número máximo de funciones de base que podemos utilizar es de 100. Notar que las funciones de base no "
+      "pertenecen a ningún núcleo, y pueden estar centradas en cualquier lugar del espacio.",
+      frmfb);
+  nota->setWordWrap(true);
+  nota->setGeometry(rect_in_twips(120, 690, 4080, 1020));
+  platform_qt::grow_to_text(*nota);
+  connect(sbfb, &platform_qt::StepArrows::up, this, &PaginaFunciones::sbfb_SpinUp);
+  connect(sbfb, &platform_qt::StepArrows::down, this, &PaginaFunciones::sbfb_SpinDown);
+  connect(textnfb, &QLineEdit::textChanged, this, &PaginaFunciones::textnfb_Change);
+}
+
+int PaginaFunciones::num_filas() const { return static_cast<int>(valor_de(textnfb->text())); }
+
+std::int16_t PaginaFunciones::centro(int fila) const { return mdkalp.caso.fbase.at(fila - 1).centro; }
+
+bool PaginaFunciones::centradas_en_nucleos() const { return filas->centradas(); }
+
+void PaginaFunciones::escribe_origen(int fila, int eje, const QString& texto) {
+  filas->fila(fila).origen().at(eje)->setText(texto);
+}
+
+void PaginaFunciones::refresca_habilitado_recorte() { datos->habilita_recorte(); }
+
+void PaginaFunciones::habilita_sbfb(bool habilitado) { sbfb->setEnabled(habilitado); }
+
+void PaginaFunciones::admite_expresiones(bool admitidas) { datos->admite_expresiones(admitidas); }
+
+void PaginaFunciones::sbfb_SpinUp() {
+  bool anadida = false;
+  if (textnfb->text().isEmpty()) {
+    textnfb->setText("1");
+  } else if (const int c = num_filas(); c < TablaFilasFb::max_filas) {
+    textnfb->setText(QString::number(c + 1));
+    filas->anade_fila_fb();
+    ocupaciones_->redimensiona_noc();
+    anadida = true;
+  } else {
+    muestra_mensaje("Nº máximo de funciones de base =100", platform_qt::estilo::informacion);
+  }
+  tras_flecha(anadida);
+}
+
+void PaginaFunciones::sbfb_SpinDown() {
+  if (textnfb->text().isEmpty()) {
+    textnfb->setText("1");
+  } else if (const int c = num_filas(); c > 1) {
+    textnfb->setText(QString::number(c - 1));
+    filas->quita_fila_fb();
+    // The row being edited is gone: its edit goes with it.
+    if (mdkalp.fb_actual > c - 1 && ventana_fbase->cargado()) ventana_fbase->cierra();
+    ocupaciones_->redimensiona_noc();
+  } else {
+    muestra_mensaje("Nº mínimo de funciones de base = 1", platform_qt::estilo::informacion);
+  }
+  tras_flecha(false);
+}
+
+void PaginaFunciones::tras_flecha(bool anadida) {
+  auto& fbase = mdkalp.caso.fbase;
+  fbase.resize(static_cast<std::size_t>(std::max(num_filas(), 1)));
+  // The new function is the one before it, whole.
+  if (anadida) fbase.back() = fbase[fbase.size() - 2];
+  // The occupations follow every press: "Auto" again, the cell editor hidden.
+  ocupaciones_->cuenta_fb_pulsada(false);
+  mdkalp.modificado = true;
+  portada_.cambia_titulo();
+}
+
+void PaginaFunciones::textnfb_Change() {
+  if (!textnfb->text().isEmpty() && valor_de(textnfb->text()) < 1) {
+    muestra_mensaje("Nº mínimo de funciones de base = 1", platform_qt::estilo::informacion);
+    textnfb->setText("1");
+  }
+  mdkalp.modificado = true;
+  portada_.cambia_titulo();
+}
+
+int PaginaFunciones::numero_de_nucleos() const { return nucleos_->numero_de_nucleos(); }
+
+QString PaginaFunciones::titulo_atomo(int k) const { return nucleos_->titulo(k); }
+
+std::array<QString, 3> PaginaFunciones::posicion_nucleo(int k) const { return nucleos_->posicion(k); }
+
+bool PaginaFunciones::exponenciales() const { return datos->exponenciales(); }
+
+bool PaginaFunciones::metodo_analitico_o_gss() const {
+  const QString metodo = portada_.metodo_elegido();
+  return metodo == "ANL" || metodo == "GSS";
+}
+
+bool PaginaFunciones::existe_fila(int fila) const { return fila >= 1 && fila <= filas->filas(); }
+
+int PaginaFunciones::num_filas_fb() const { return mdkalp.num_filas_fb; }
+
+void PaginaFunciones::escribe_radial(int fila, const QString& expresion, const QString& angular) {
+  FilaFb& destino = filas->fila(fila);
+  destino.lbradiala1->setText(expresion);
+  destino.lbanga1->setText(angular);
+  const bool larga = expresion.size() >= 22;
+  destino.lbradiala1->setToolTip(larga ? expresion : QString());
+  destino.lbradiala1->setAlignment(larga ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+}
+
+void PaginaFunciones::escribe_origen_fila(int fila, const std::array<QString, 3>& origen) {
+  for (int eje = 0; eje < 3; ++eje) filas->fila(fila).origen()[eje]->setText(origen[eje]);
+}
+
+void PaginaFunciones::validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena) {
+  portada_.validanumfloat(nmax, tecla, cadena);
+}
+
+void PaginaFunciones::btrada1_Click(std::int16_t Index) {
+  frmfbase& ventana = *ventana_fbase;
+  const FilaFb& fila = filas->fila(Index);
+  if (exponenciales()) {
+    datos->opttipofb_Click(0);
+    ventana.textpantalla->clear();
+    for (int i = 0; i < 3; ++i) ventana.txtfbexp[i]->setText(mdkalp.fexp[Index - 1][i]);
+  } else {
+    datos->opttipofb_Click(1);
+    ventana.textpantalla->setText(fila.lbradiala1->text());
+    ventana.textpantalla->setCursorPosition(ventana.textpantalla->text().size());
+  }
+  // Nuclei may have come or gone since the window was last loaded.
+  ventana.refresca_centros();
+  if (const int k = mdkalp.caso.fbase.at(Index - 1).centro; centradas_en_nucleos() && k >= 1 && k <= 5)
+    ventana.optcentro[k]->setChecked(true);
+  ventana.optangular[codigo_angular(fila.lbanga1->text())]->setChecked(true);
+  mdkalp.fb_actual = Index;
+  ventana.show();
+  ventana.raise();
+}

@@ -1,0 +1,14 @@
+#include "generator/editor/viewer/archivo_texto.h"
+
+#include <QFile>
+
+#include "platform/codepage.h"
+
+std::optional<QString> lee_texto(const QString& ruta) {
+  QFile archivo(ruta_en_disco(ruta));
+  if (!archivo.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = archivo.readAll();
+  QString texto = QString::fromStdString(platform::cp1252_to_utf8(std::string_view(bytes.constData(), bytes.size())));
+  texto.replace("\r\n", "\n");
+  return texto;
+}

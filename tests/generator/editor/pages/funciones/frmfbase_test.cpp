@@ -1,0 +1,330 @@
+#include "generator/editor/pages/funciones/frmfbase.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+#include <optional>
+
+#include "generator/editor/pages/funciones/datos_generales_fb.h"
+#include "generator/editor/main_window/frmportada.h"
+#include "generator/shared_state/mdkalp.h"
+#include "generator/editor/pages/general/pagina_general.h"
+#include "generator/editor/pages/funciones/pagina_funciones.h"
+#include "generator/editor/pages/funciones/tabla_filas_fb.h"
+#include "tests/generator/support/controles_funciones.h"
+#include "tests/generator/support/nuevo_caso.h"
+#include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
+
+using generator_test::controles;
+
+class Fbase : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<generator_test::NuevoCaso> caso;
+  PaginaFunciones* funciones = nullptr;
+  std::optional<generator_test::ControlesFunciones> controles_fb;
+  frmfbase* ventana = nullptr;
+
+  void filas(int n) {
+    while (funciones->num_filas() < n) controles_fb->sbfb->step_up();
+  }
+  FilaFb& fila(int i) { return controles_fb->filas->fila(i); }
+  void definidas_por_el_usuario() { controles_fb->datos.opttipofb[1]->setChecked(true); }
+  void teclea(const QList<int>& teclas) {
+    for (int tecla : teclas) ventana->bt[tecla]->click();
+  }
+
+ private slots:
+  void init() {
+    caso = std::make_unique<generator_test::NuevoCaso>();
+    funciones = caso->portada->funciones;
+    controles_fb.emplace(*funciones);
+    ventana = &generator_test::editor_de_funciones(*caso->portada);
+  }
+  void cleanup() {
+    const QString problemas = caso->problems();
+    controles_fb.reset();
+    caso.reset();
+    QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
+  }
+
+  void nabFieldsBuildTheDisplay_data() {
+    QTest::addColumn<QStringList>("nab");
+    QTest::addColumn<QString>("pantalla");
+    QTest::newRow("n, a") << QStringList{"2", "1.5", "0"} << "(R^2)*exp(-1.5*R)";
+    QTest::newRow("a") << QStringList{"0", "1", "0"} << "exp(-1*R)";
+    QTest::newRow("n, b") << QStringList{"3", "", "2"} << "(R^3)*exp(-2*R^2)";
+    QTest::newRow("n, a, b") << QStringList{"1", "2", "3"} << "(R^1)*exp(-2*R-3*R^2)";
+    QTest::newRow("n") << QStringList{"2", "0", "0"} << "(R^2)";
+    QTest::newRow("a, b") << QStringList{"0", "2", "3"} << "exp(-2*R-3*R^2)";
+    QTest::newRow("b") << QStringList{"", "0", "4"} << "exp(-4*R^2)";
+    QTest::newRow("all zero") << QStringList{"0", "0", "0"} << "exp(-0*R^2)";
+    QTest::newRow("all empty") << QStringList{"", "", ""} << "exp(-*R^2)";
+  }
+  void nabFieldsBuildTheDisplay() {
+    QFETCH(QStringList, nab);
+    QFETCH(QString, pantalla);
+    caso->portada->btrada1_Click(1);
+    for (int i = 0; i < 3; ++i) ventana->txtfbexp[i]->setText(nab[i]);
+    QCOMPARE(ventana->textpantalla->text(), pantalla);
+  }
+
+  void keypadKeysAppendTheirText_data() {
+    QTest::addColumn<QList<int>>("teclas");
+    QTest::addColumn<QString>("pantalla");
+    QTest::newRow("R*exp(-R)") << QList<int>{33, 13, 28, 12, 33, 31} << "R*exp(-R)";
+    QTest::newRow("digits and point") << QList<int>{1, 10, 5, 13, 33} << "1.5*R";
+    QTest::newRow("functions") << QList<int>{15, 16, 17, 18, 19, 20, 24, 25, 26} << "sin(cos(tan(asin(acos(atan(sqrt(log(ln(";
+    QTest::newRow("powers") << QList<int>{33, 21, 11, 33, 22, 3, 14, 23, 27} << "R^2+R^3/1/10^";
+    QTest::newRow("plus-minus appends nothing") << QList<int>{33, 29} << "R";
+    QTest::newRow("AC empties") << QList<int>{33, 13, 32, 30, 33} << "(R";
+  }
+  void keypadKeysAppendTheirText() {
+    QFETCH(QList<int>, teclas);
+    QFETCH(QString, pantalla);
+    definidas_por_el_usuario();
+    caso->portada->btrada1_Click(1);
+    ventana->bt[32]->click();
+    teclea(teclas);
+    QCOMPARE(ventana->textpantalla->text(), pantalla);
+    QCOMPARE(ventana->textpantalla->cursorPosition(), pantalla.size());
+  }
+
+  void aKeyThatDoesNotFitAppendsNothing() {
+    definidas_por_el_usuario();
+    caso->portada->btrada1_Click(1);
+    ventana->textpantalla->setText(QString(97, 'R'));
+    teclea({15});
+    QCOMPARE(ventana->textpantalla->text().size(), 97);
+    teclea({21, 33});
+    QCOMPARE(ventana->textpantalla->text().size(), 100);
+  }
+
+  void presetsAndKindsSetTheWindowUp() {
+    QCOMPARE(ventana->cmbfbase->count(), 3);
+    QCOMPARE(ventana->cmbfbase->itemText(2), QString("R^2*exp(-R)"));
+    QVERIFY(!ventana->bt[0]->isEnabled() && ventana->txtfbexp[2]->isEnabled());
+    definidas_por_el_usuario();
+    QVERIFY(ventana->bt[0]->isEnabled() && !ventana->txtfbexp[0]->isEnabled());
+    ventana->cmbfbase->setCurrentIndex(1);
+    ventana->cmbfbase_Click();
+    QCOMPARE(ventana->textpantalla->text(), QString("R*exp(-R)"));
+  }
+
+  // "Definir" fills the window from the row; "Aceptar" writes it back.
+  void anExponentialRowComesBackAsEdited() {
+    filas(2);
+    mdkalp.fexp[1] = {"1", "2", "0"};
+    caso->portada->btrada1_Click(2);
+    QVERIFY(ventana->isVisible());
+    QCOMPARE(mdkalp.fb_actual, std::int16_t(2));
+    QCOMPARE(ventana->textpantalla->text(), QString("(R^1)*exp(-2*R)"));
+    ventana->txtfbexp[0]->setText("");
+    ventana->txtfbexp[1]->setText("");
+    ventana->txtfbexp[2]->setText("");
+    ventana->optangular[5]->setChecked(true);
+    ventana->btaceptar->click();
+    QVERIFY(!ventana->isVisible());
+    QCOMPARE(fila(2).lbradiala1->text(), QString("exp(-*R^2)"));
+    QCOMPARE(fila(2).lbanga1->text(), QString("Dxy"));
+    QCOMPARE(mdkalp.fexp[1], (std::array<QString, 3>{"0", "0", "0"}));
+    QCOMPARE(fila(1).lbradiala1->text(), QString("exp(-R)"));
+  }
+
+  void longLabelsAreLeftAlignedWithTheirTooltip_data() {
+    QTest::addColumn<int>("largo");
+    QTest::addColumn<bool>("larga");
+    QTest::newRow("21") << 21 << false;
+    QTest::newRow("22") << 22 << true;
+  }
+  void longLabelsAreLeftAlignedWithTheirTooltip() {
+    QFETCH(int, largo);
+    QFETCH(bool, larga);
+    definidas_por_el_usuario();
+    caso->portada->btrada1_Click(1);
+    const QString texto = "exp(-R)" + QString(largo - 7, 'R');
+    ventana->textpantalla->setText(texto);
+    ventana->btaceptar_Click();
+    QCOMPARE(fila(1).lbradiala1->text(), texto);
+    QCOMPARE(fila(1).lbradiala1->toolTip(), larga ? texto : QString());
+    QCOMPARE(bool(fila(1).lbradiala1->alignment() & Qt::AlignLeft), larga);
+  }
+
+  void anEmptiedDisplayWritesNothing() {
+    definidas_por_el_usuario();
+    fila(1).lbradiala1->setText("R*exp(-R)");
+    caso->portada->btrada1_Click(1);
+    QCOMPARE(ventana->textpantalla->text(), QString("R*exp(-R)"));
+    ventana->bt[32]->click();
+    ventana->optangular[3]->setChecked(true);
+    ventana->btaceptar_Click();
+    QCOMPARE(fila(1).lbradiala1->text(), QString("R*exp(-R)"));
+    QCOMPARE(fila(1).lbanga1->text(), QString("S"));
+  }
+
+  // Options follow the nuclei at every opening, also after the window was
+  // loaded by a change of kind.
+  void centreOptionsFollowTheNucleiAtEveryOpening() {
+    generator_test::controles_nucleos(*caso->portada->nucleos).sbnnuc->step_down();
+    definidas_por_el_usuario();
+    caso->nucleos_en({{"0", "0", "0"}, {"1", "2", "3"}, {"0", "0", "-1"}});
+    caso->portada->btrada1_Click(1);
+    QStringList vistas;
+    for (int k = 1; k <= 5; ++k)
+      vistas << ventana->optcentro[k]->text() + (ventana->optcentro[k]->isEnabled() ? "" : " (off)");
+    QCOMPARE(vistas, QStringList({"1. Átomo 1", "2. Átomo 2", "3. Átomo 3", "Átomo 4 (off)", "Átomo 5 (off)"}));
+    ventana->optcentro[2]->setChecked(true);
+    ventana->btaceptar_Click();
+    QCOMPARE(mdkalp.caso.fbase[0].centro, std::int16_t(2));
+    QCOMPARE(QStringList({fila(1).textxa1->text(), fila(1).textya1->text(), fila(1).textza1->text()}),
+             QStringList({"1", "2", "3"}));
+  }
+
+  void withoutNucleiNoCentreCanBeChosen() {
+    generator_test::controles_nucleos(*caso->portada->nucleos).sbnnuc->step_down();
+    fila(1).textxa1->setText("4");
+    caso->portada->btrada1_Click(1);
+    for (int k = 1; k <= 5; ++k) QVERIFY(!ventana->optcentro[k]->isEnabled());
+    ventana->btaceptar_Click();
+    QCOMPARE(fila(1).textxa1->text(), QString("4"));
+    QCOMPARE(mdkalp.caso.fbase[0].centro, std::int16_t(0));
+  }
+
+  void nextOnTheLastRowCommitsAndCloses() {
+    filas(2);
+    caso->portada->btrada1_Click(2);
+    ventana->optangular[1]->setChecked(true);
+    ventana->btproxima->click();
+    QVERIFY(!ventana->isVisible());
+    QCOMPARE(fila(2).lbanga1->text(), QString("Px"));
+  }
+
+  void theChainCarriesOneRowsValuesDownTheTable() {
+    filas(4);
+    caso->portada->btrada1_Click(1);
+    ventana->btchain->setChecked(true);
+    ventana->txtfbexp[0]->setText("2");
+    ventana->optangular[3]->setChecked(true);
+    for (int vez = 0; vez < 3; ++vez) ventana->btproxima->click();
+    QVERIFY(ventana->isVisible());
+    QCOMPARE(mdkalp.fb_actual, std::int16_t(4));
+    QCOMPARE(ventana->textpantalla->text(), QString("(R^2)*exp(-1*R)"));
+    ventana->btaceptar->click();
+    for (int i = 1; i <= 4; ++i) {
+      QCOMPARE(fila(i).lbradiala1->text(), QString("(R^2)*exp(-1*R)"));
+      QCOMPARE(fila(i).lbanga1->text(), QString("Pz"));
+      QCOMPARE(mdkalp.fexp[i - 1][0], QString("2"));
+    }
+    QVERIFY(mdkalp.encadenar);
+  }
+
+  void removingTheEditedRowClosesTheWindowUnwritten() {
+    filas(3);
+    caso->portada->btrada1_Click(3);
+    ventana->optangular[2]->setChecked(true);
+    controles_fb->sbfb->step_down();
+    QVERIFY(!ventana->isVisible());
+    QCOMPARE(controles_fb->filas->filas(), 2);
+    caso->portada->btrada1_Click(2);
+    QVERIFY(ventana->optangular[0]->isChecked());
+    ventana->btCancel->click();
+    QCOMPARE(fila(2).lbanga1->text(), QString("S"));
+  }
+
+  void aTypedR0SurvivesDefinir() {
+    filas(2);
+    controles_fb->datos.chkrc[0]->setChecked(true);
+    fila(2).textra1->setText("8");
+    caso->portada->btrada1_Click(1);
+    QCOMPARE(fila(2).textra1->text(), QString("8"));
+    QCOMPARE(fila(1).textra1->text(), QString("6.0"));
+  }
+
+  void fieldKeysPassTheDecimalFilterOfNine_data() {
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("queda");
+    QTest::newRow("negative n") << "-2.5" << "-2.5";
+    QTest::newRow("a tenth character") << "1234567890" << "123456789";
+    QTest::newRow("letters and a second point") << "1.a5.2" << "1.52";
+  }
+  void fieldKeysPassTheDecimalFilterOfNine() {
+    QFETCH(QString, tecleado);
+    QFETCH(QString, queda);
+    caso->portada->btrada1_Click(1);
+    for (QLineEdit* campo : ventana->txtfbexp) {
+      campo->clear();
+      QTest::keyClicks(campo, tecleado);
+      QCOMPARE(campo->text(), queda);
+    }
+    ventana->txtfbexp[1]->setText("123456789");
+    ventana->txtfbexp[1]->selectAll();
+    QTest::keyClick(ventana->txtfbexp[1], Qt::Key_1);
+    QCOMPARE(ventana->txtfbexp[1]->text(), QString("123456789"));
+  }
+
+  void pasteInsertsOnlyWhatTypingCould_data() {
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<QString>("portapapeles");
+    QTest::addColumn<QString>("queda");
+    QTest::newRow("number") << "2" << "1.5" << "21.5";
+    QTest::newRow("line break") << "2" << "1\n2" << "2";
+    QTest::newRow("letters") << "2" << "abc" << "2";
+    QTest::newRow("second point") << "2." << "1.5" << "2.";
+    QTest::newRow("too long") << "2" << "123456789" << "2";
+  }
+  void pasteInsertsOnlyWhatTypingCould() {
+    QFETCH(QString, antes);
+    QFETCH(QString, portapapeles);
+    QFETCH(QString, queda);
+    caso->portada->btrada1_Click(1);
+    ventana->txtfbexp[0]->setText(antes);
+    ventana->txtfbexp[0]->setCursorPosition(antes.size());
+    QApplication::clipboard()->setText(portapapeles);
+    mdkalp.campo_edicion = 0;
+    ventana->edicion_Click();
+    QVERIFY(ventana->edicpegar->isEnabled());
+    QVERIFY(!ventana->ediccopiar->isEnabled());
+    ventana->edicpegar_Click();
+    QCOMPARE(ventana->txtfbexp[0]->text(), queda);
+  }
+
+  // Under "GSS" n takes one digit at the keyboard; an n of two digits that
+  // the row already holds stays whole until the user shortens it.
+  void aTwoDigitNIsKeptUnderTheOneDigitLimit() {
+    controles(*caso->portada->pagina_general).optint[6]->click();
+    funciones->btrada1_Click(1);
+    QLineEdit& n = *ventana->txtfbexp[0];
+    n.setText("10");
+    n.setCursorPosition(2);
+    QTest::keyClick(&n, Qt::Key_5);
+    QCOMPARE(n.text(), QString("10"));
+    QCOMPARE(ventana->textpantalla->text(), QString("(R^10)*exp(-1*R)"));
+    QTest::keyClick(&n, Qt::Key_Backspace);
+    QTest::keyClick(&n, Qt::Key_Backspace);
+    QTest::keyClicks(&n, "23");
+    QCOMPARE(n.text(), QString("2"));
+  }
+
+  // "GSS" expands n and a only: the editor offers no b under it.
+  void gaussianMethodLeavesNoBToType() {
+    controles(*caso->portada->pagina_general).optint[6]->click();
+    funciones->btrada1_Click(1);
+    QVERIFY(!ventana->txtfbexp[2]->isEnabledTo(ventana));
+    controles(*caso->portada->pagina_general).optint[3]->click();
+    funciones->btrada1_Click(1);
+    QVERIFY(ventana->txtfbexp[2]->isEnabledTo(ventana));
+  }
+};
+
+QTEST_MAIN(Fbase)
+#include "frmfbase_test.moc"

@@ -1,0 +1,226 @@
+// The editing pages built on their own, without a main window: each sees
+// only fakes of what it uses of the main window and of the other pages.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "generator/editor/pages/funciones/funciones_definidas.h"
+#include "generator/editor/pages/general/marco_ocupaciones.h"
+#include "generator/shared_state/mdkalp.h"
+#include "generator/editor/pages/nucleos/nucleos_definidos.h"
+#include "generator/editor/pages/nucleos/identidad_nucleo.h"
+#include "generator/editor/pages/general/pagina_general.h"
+#include "generator/editor/pages/nucleos/pagina_nucleos.h"
+#include "generator/editor/main_window/servicios_portada.h"
+#include "generator/editor/pages/funciones/tabla_filas_fb.h"
+#include "generator/platform_qt/events.h"
+#include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
+#include "tests/generator/support/scripted_services.h"
+
+namespace {
+
+// Every call as a line. A title refresh says whether the data set had been
+// marked modified when it came.
+class PortadaGrabada final : public ServiciosPortada {
+ public:
+  void cambia_titulo() override { llamadas << (mdkalp.modificado ? "titulo *" : "titulo"); }
+  void validanumfloat(std::int16_t nmax, std::int16_t&, const QString& cadena) override {
+    llamadas << QString("validanumfloat %1 %2").arg(nmax).arg(cadena);
+  }
+  void btrada1_Click(std::int16_t Index) override { llamadas << QString("btrada1_Click %1").arg(Index); }
+  void btleeres_Click() override { llamadas << "btleeres_Click"; }
+  QString metodo_elegido() const override { return "HAM"; }
+  QStringList llamadas;
+};
+
+class NucleosFijos final : public NucleosDefinidos {
+ public:
+  int numero_de_nucleos() const override { return static_cast<int>(cargas.size()); }
+  QString carga(int k) const override { return cargas.at(k - 1); }
+  std::array<QString, 3> posicion(int k) const override { return posiciones.at(k - 1); }
+  QString titulo(int k) const override { return "Átomo " + QString::number(k); }
+  // The drawing's and the periodic table's part: no page here uses it.
+  Cartesianas coordenadas_nucleo(int) const override { return {}; }
+  int pestana_elegida() const override { return 0; }
+  void elige_pestana(int) override {}
+  void pon_titulo(int, const QString&) override {}
+  IdentidadNucleo& identidad(int) override { return sin_identidad; }
+  IdentidadNucleo sin_identidad;
+  QStringList cargas;
+  std::vector<std::array<QString, 3>> posiciones;
+};
+
+class FuncionesGrabadas final : public FuncionesDefinidas {
+ public:
+  int num_filas() const override { return filas; }
+  std::int16_t centro(int fila) const override { return centros.count(fila) ? centros.at(fila) : 0; }
+  bool centradas_en_nucleos() const override { return centradas; }
+  void escribe_origen(int fila, int eje, const QString& texto) override {
+    llamadas << QString("origen %1 %2 %3").arg(fila).arg(eje).arg(texto);
+  }
+  void habilita_sbfb(bool habilitado) override { llamadas << QString("sbfb %1").arg(habilitado); }
+  void refresca_habilitado_recorte() override { llamadas << "recorte"; }
+  void admite_expresiones(bool admitidas) override { llamadas << QString("expresiones %1").arg(admitidas); }
+  int filas = 1;
+  std::map<int, std::int16_t> centros;
+  bool centradas = false;
+  QStringList llamadas;
+};
+
+enum Metodo { LEE, HAS, HAL, HAM, RND, ANL, GSS };
+
+// "110": the occupations of one spin, orbital 1 first.
+QString ocupaciones(const std::vector<std::int16_t>& noc) {
+  QString texto;
+  for (std::int16_t ocupacion : noc) texto += QString::number(ocupacion);
+  return texto;
+}
+
+}  // namespace
+
+class PaginasSolas : public QObject {
+  Q_OBJECT
+
+ private:
+  generator_test::TestBench banco;
+  PortadaGrabada portada;
+  NucleosFijos nucleos;
+  FuncionesGrabadas funciones;
+
+ private slots:
+  void init() {
+    banco.start();
+    portada.llamadas.clear();
+    funciones.llamadas.clear();
+  }
+  void cleanup() {
+    const QString problemas = banco.finish();
+    QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
+  }
+
+  // The method tells the basis-function page which kinds it allows, and the
+  // title is refreshed after the data set was marked modified, before the
+  // click returns.
+  void methodTellsFunctionsPageItsKinds_data() {
+    QTest::addColumn<int>("metodo");
+    QTest::addColumn<bool>("admitidas");
+    for (int metodo : {LEE, HAS, HAL, HAM, RND}) QTest::addRow("%d", metodo) << metodo << true;
+    QTest::addRow("ANL") << int(ANL) << false;
+    QTest::addRow("GSS") << int(GSS) << false;
+  }
+  void methodTellsFunctionsPageItsKinds() {
+    QFETCH(int, metodo);
+    QFETCH(bool, admitidas);
+    nucleos.cargas = {"2"};
+    PaginaGeneral pagina(portada, nullptr);
+    pagina.enlaza(nucleos, funciones);
+    const auto optint = generator_test::controles(pagina).optint;
+    optint[metodo == GSS ? HAM : GSS]->setChecked(true);
+    funciones.llamadas.clear();
+    portada.llamadas.clear();
+    mdkalp.modificado = false;
+    optint[metodo]->click();
+    QCOMPARE(funciones.llamadas, QStringList{QString("expresiones %1").arg(admitidas)});
+    QCOMPARE(portada.llamadas, QStringList{"titulo *"});
+  }
+
+  void analyticRefusedForTwoNuclei() {
+    nucleos.cargas = {"1", "1"};
+    PaginaGeneral pagina(portada, nullptr);
+    pagina.enlaza(nucleos, funciones);
+    banco.services().message_box.expect(platform_qt::estilo::informacion,
+                                        "Sólo son válidos los cálculos analíticos para un solo átomo",
+                                        platform_qt::respuesta::aceptar);
+    funciones.llamadas.clear();
+    const auto optint = generator_test::controles(pagina).optint;
+    optint[ANL]->click();
+    QVERIFY(optint[GSS]->isChecked());
+    QCOMPARE(funciones.llamadas, QStringList{"expresiones 0"});
+  }
+
+  // "Auto" fills alpha and beta in turn with the electrons of the nuclei's
+  // charges, over as many orbitals as there are functions.
+  void occupationsReadChargesAndCount() {
+    nucleos.cargas = {"2", "3", ""};
+    funciones.filas = 4;
+    MarcoOcupaciones marco(portada, nullptr, {0, 0, 4560, 2670});
+    marco.enlaza(nucleos, funciones);
+    marco.redimensiona_noc();
+    marco.btautonoc_Click();
+    QCOMPARE(ocupaciones(mdkalp.caso.noc_alfa), QString("1110"));
+    QCOMPARE(ocupaciones(mdkalp.caso.noc_beta), QString("1100"));
+  }
+
+  void occupationsAskTheMainWindow() {
+    funciones.filas = 2;
+    MarcoOcupaciones marco(portada, nullptr, {0, 0, 4560, 2670});
+    marco.enlaza(nucleos, funciones);
+    marco.redimensiona_noc();
+    const generator_test::ControlesOcupaciones controles(marco);
+    controles.btleeres->click();
+    controles.txtcoc->setText("0.5");
+    std::int16_t tecla = '1';
+    marco.txtcoc_KeyPress(tecla);
+    mdkalp.modificado = false;
+    controles.btmunidad->click();
+    QCOMPARE(portada.llamadas.mid(portada.llamadas.indexOf("btleeres_Click")),
+             QStringList({"btleeres_Click", "titulo *", "validanumfloat 10 0.5", "titulo *"}));
+  }
+
+  // What the other pages read of the nuclei comes from its boxes; an edited
+  // position goes to the rows centred on that nucleus.
+  void nucleiPageAnswersFromItsBoxes() {
+    funciones.filas = 3;
+    funciones.centradas = true;
+    funciones.centros = {{1, 2}, {2, 1}, {3, 2}};
+    PaginaNucleos pagina(portada, nullptr);
+    pagina.enlaza(funciones);
+    generator_test::controles_nucleos(pagina).Textnnucleos->setText("2");
+    generator_test::controles_nucleos(pagina).atomo(2).Textcnuclear->setText("8");
+    generator_test::controles_nucleos(pagina).sstab2->setTabText(2, "Oxígeno");
+    funciones.llamadas.clear();
+    generator_test::controles_nucleos(pagina).atomo(2).Texty()->setText("1.5");
+    QCOMPARE(funciones.llamadas, QStringList({"origen 1 1 1.5", "origen 3 1 1.5"}));
+    const NucleosDefinidos& vistos = pagina;
+    QCOMPARE(vistos.numero_de_nucleos(), 2);
+    QCOMPARE(vistos.carga(2), QString("8"));
+    QCOMPARE(vistos.posicion(2), (std::array<QString, 3>{"0", "1.5", "0"}));
+    QCOMPARE(vistos.titulo(2), QString("Oxígeno"));
+  }
+
+  void nucleiCountEnablesTheRowCount() {
+    PaginaNucleos pagina(portada, nullptr);
+    pagina.enlaza(funciones);
+    mdkalp.modificado = false;
+    generator_test::controles_nucleos(pagina).Textnnucleos->setText("3");
+    QCOMPARE(funciones.llamadas, QStringList({"sbfb 0", "sbfb 1", "recorte"}));
+    QCOMPARE(portada.llamadas, QStringList{"titulo *"});
+  }
+
+  // "Definir" is the main window's; the centring ribbon copies each centred
+  // row's nucleus position.
+  void rowsAskTheMainWindowAndReadTheNuclei() {
+    nucleos.cargas = {"1", "1"};
+    nucleos.posiciones = {{"0", "0", "-0.7"}, {"0", "0", "0.7"}};
+    mdkalp.caso.fbase.assign(2, FuncionBase{});
+    mdkalp.caso.fbase[0].centro = 2;
+    TablaFilasFb filas(portada, nullptr);
+    filas.enlaza(nucleos);
+    filas.anade_fila_fb();
+    filas.fila(2).btrada1->click();
+    QCOMPARE(portada.llamadas, QStringList{"btrada1_Click 2"});
+    filas.btcentrafb_Click(true);
+    QCOMPARE(filas.fila(1).textza1->text(), QString("0.7"));
+    QCOMPARE(filas.fila(2).textza1->text(), QString("0"));
+  }
+};
+
+QTEST_MAIN(PaginasSolas)
+#include "paginas_solas_test.moc"
