@@ -1,19 +1,14 @@
-// A new data set: every control of the editing tabs to its default, in the
-// order the handler chains rely on, and the data-file name box, which keeps
-// the integral-file name in step with it.
+#include "generator/editor/files/nuevo_archivo.h"
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QToolButton>
 
 #include "generator/editor/pages/eleccion.h"
 #include "generator/editor/pages/funciones/datos_generales_fb.h"
 #include "generator/editor/pages/nucleos/frmmolecula.h"
-#include "generator/editor/main_window/frmportada.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
@@ -21,24 +16,17 @@
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/editor/pages/nucleos/tabla_periodica.h"
-#include "generator/platform_qt/colours.h"
-#include "generator/platform_qt/step_arrows.h"
-#include "generator/platform_qt/twips.h"
 
-namespace {
-
-constexpr int largo_sin_ayuda = 18;  // a longer name shows itself as tooltip
-
-}  // namespace
-
-void frmportada::valores_por_defecto() {
-  PaginaGeneral& general = *pagina_general;
+void pon_valores_por_defecto(const PaginasCaso& paginas) {
+  PaginaGeneral& general = paginas.general;
+  PaginaNucleos& nucleos = paginas.nucleos;
+  PaginaFunciones& funciones = paginas.funciones;
   MarcoOcupaciones& ocupaciones = general.ocupaciones();
-  DatosGeneralesFb& datos = *funciones->datos;
-  TablaFilasFb& filas = *funciones->filas;
+  DatosGeneralesFb& datos = *funciones.datos;
+  TablaFilasFb& filas = *funciones.filas;
 
-  nucleos->molecula->reinicia();
-  textfichdat->setText("");
+  nucleos.molecula->reinicia();
+  general.caja_nombre().setText("");
   general.pon_valores_nuevos();
 
   // No function yet, so no orbital: the lists grow again from nothing and
@@ -56,15 +44,15 @@ void frmportada::valores_por_defecto() {
   mdkalp.espin_actual = 0;
 
   filas.btcentrafb->setChecked(false);
-  nucleos->Textnnucleos->setText("1");
+  nucleos.Textnnucleos->setText("1");
   for (int k = 1; k <= PaginaNucleos::max_nucleos; ++k) {
-    const PestanaAtomo& atomo = nucleos->atomo(k);
+    const PestanaAtomo& atomo = nucleos.atomo(k);
     atomo.Textcnuclear->setText("");
     // Also a point charge whose box was empty already.
-    frmtp->sin_carga(k);
+    paginas.tabla.sin_carga(k);
     for (QLineEdit* caja : atomo.cartesianas) caja->setText("0");
   }
-  funciones->textnfb->setText("1");
+  funciones.textnfb->setText("1");
   mdkalp.caso.fbase.assign(1, FuncionBase{});
   mdkalp.caso.fbase[0].centro = 0;
   ocupaciones.redimensiona_noc();
@@ -75,14 +63,14 @@ void frmportada::valores_por_defecto() {
   mdkalp.num_filas_fb = 1;
   FilaFb& primera = filas.fila(1);
   primera.lbnumfb1->setText("1");
-  funciones->escribe_radial(1, "exp(-R)", "S");
+  funciones.escribe_radial(1, "exp(-R)", "S");
   for (QLineEdit* caja : primera.origen()) caja->setText("0");
   primera.textra1->setText("");
   primera.textda1->setText("");
   mdkalp.fexp[0] = {"0", "1", "0"};
   for (QCheckBox* caja : datos.chkrc) caja->setChecked(false);
   datos.chkrc_Click(0);
-  elige(nucleos->opcoord[0], [&] { nucleos->opcoord_Click(0); });
+  elige(nucleos.opcoord[0], [&] { nucleos.opcoord_Click(0); });
   datos.Textnpoli->setText("1");
   datos.textincrement->setText("100");
   datos.Textini->setText("0");
@@ -92,37 +80,13 @@ void frmportada::valores_por_defecto() {
   mdkalp.caso.archivo_actual = "";
   mdkalp.nombre_programa = "Brelto";
   mdkalp.titulo_documento = "(Sin Título)";
-  setWindowTitle(mdkalp.nombre_programa + "-" + mdkalp.titulo_documento);
   mdkalp.modificado = false;
-  for (QAction* retirada : {guardafich, boton(3), ejecutar, boton(4), boton(11), boton(12)})
-    retirada->setEnabled(false);
-  btejecutar->setEnabled(false);
 }
 
-void frmportada::nuevoarchivo_Click() {
-  if (deja_datos_actuales()) nuevo_caso();
-}
-
-void frmportada::nuevo_caso() {
-  valores_por_defecto();
-  SSTab1->show();
-  nucleos->Textnnucleos->setText("1");
+void completa_caso_nuevo(const PaginasCaso& paginas) {
+  paginas.nucleos.Textnnucleos->setText("1");
   mdkalp.modificado = false;
-  pagina_general->ocupaciones().redimensiona_noc();
-  Animation1->open(mdkalp.dir_help + "logo256.avi");
-  Animation1->play();
-  Animation2->open(mdkalp.dir_help + "atom.avi");
-  Animation2->play();
+  paginas.general.ocupaciones().redimensiona_noc();
   // The picture shows the new data set's one nucleus, without old lines.
-  nucleos->molecula->dibuja_molecula();
-}
-
-void frmportada::textfichdat_KeyPress(std::int16_t&) { mdkalp.modificado = true; }
-
-void frmportada::textfichdat_Change() {
-  const QString nombre = textfichdat->text();
-  pagina_general->nombre_cambiado(nombre);
-  textfichdat->setToolTip(nombre.size() > largo_sin_ayuda ? nombre : QString());
-  mdkalp.modificado = true;
-  cambia_titulo();
+  paginas.nucleos.molecula->dibuja_molecula();
 }

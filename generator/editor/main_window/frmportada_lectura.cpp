@@ -5,16 +5,16 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QRadioButton>
 #include <optional>
 #include <string>
 
 #include "generator/editor/files/carga_caso.h"
 #include "generator/editor/main_window/frmportada.h"
+#include "generator/editor/main_window/salida.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
-#include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/general/pagina_general.h"
+#include "generator/shared_state/mdkalp.h"
 #include "generator/lectura/archivo_datos.h"
 #include "generator/lectura/resultado.h"
 #include "generator/platform_qt/file_chooser.h"
@@ -51,7 +51,7 @@ bool del_tamano(const DatosCaso& caso) {
 }  // namespace
 
 void frmportada::abrefich_Click() {
-  if (!deja_datos_actuales()) return;
+  if (!salida_->deja_datos_actuales()) return;
   const std::optional<QString> elegido = platform_qt::file_chooser().choose(
       mdkalp.dir_datos, "Archivos de datos (*.dat);;Todos los archivos (*.*)");
   const QString mensaje = elegido ? lee_archivo(*elegido) : seleccion_cancelada;
@@ -59,8 +59,8 @@ void frmportada::abrefich_Click() {
     muestra_mensaje(mensaje, platform_qt::estilo::informacion);
     return;
   }
-  for (QAction* habilitada : {guardafich, ejecutar, boton(11), boton(4)}) habilitada->setEnabled(true);
-  btejecutar->setEnabled(true);
+  guardafich_->setEnabled(true);
+  permite_ejecutar();
 }
 
 QString frmportada::lee_archivo(const QString& archivo) {

@@ -4,12 +4,15 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include "generator/editor/main_window/frmportada.h"
-#include "generator/shared_state/mdkalp.h"
-#include "generator/editor/pages/funciones/pagina_funciones.h"
-#include "generator/editor/pages/nucleos/pagina_nucleos.h"
+#include "generator/editor/files/guardado.h"
+#include "generator/editor/main_window/ejecucion_caso.h"
+#include "generator/editor/main_window/lecturas_editor.h"
 #include "generator/editor/main_window/shell32.h"
+#include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
+#include "generator/editor/pages/nucleos/pagina_nucleos.h"
+#include "generator/editor/viewer/visor_archivos.h"
+#include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/services.h"
 
@@ -22,14 +25,14 @@ bool PortadaHerramientas::rechaza_si_en_marcha() { return ::rechaza_si_en_marcha
 
 void PortadaHerramientas::detiene_motor() { platform_qt::launcher().stop_waited(); }
 
-void PortadaHerramientas::apagar() { portada_.apagar(); }
+void PortadaHerramientas::apagar() { partes_.ejecucion.apagar(); }
 
-void PortadaHerramientas::retira_ver_datos() { portada_.boton(11)->setEnabled(false); }
+void PortadaHerramientas::retira_ver_datos() { partes_.ver_datos.setEnabled(false); }
 
 std::vector<Coordenadas> PortadaHerramientas::posiciones() const {
   std::vector<Coordenadas> todas;
-  for (int k = 1; k <= portada_.nucleos->numero_de_nucleos(); ++k) {
-    const PestanaAtomo& nucleo = portada_.nucleos->atomo(k);
+  for (int k = 1; k <= partes_.nucleos.numero_de_nucleos(); ++k) {
+    const PestanaAtomo& nucleo = partes_.nucleos.atomo(k);
     todas.push_back({nucleo.Textx()->text(), nucleo.Texty()->text(), nucleo.Textz()->text()});
   }
   return todas;
@@ -37,12 +40,12 @@ std::vector<Coordenadas> PortadaHerramientas::posiciones() const {
 
 QStringList PortadaHerramientas::nombres_nucleos() const {
   QStringList nombres;
-  for (int k = 1; k <= portada_.nucleos->numero_de_nucleos(); ++k) nombres << portada_.nucleos->sstab2->tabText(k);
+  for (int k = 1; k <= partes_.nucleos.numero_de_nucleos(); ++k) nombres << partes_.nucleos.sstab2->tabText(k);
   return nombres;
 }
 
 void PortadaHerramientas::pon_posicion(int nucleo, const Coordenadas& posicion) {
-  const PestanaAtomo& pestana = portada_.nucleos->atomo(nucleo);
+  const PestanaAtomo& pestana = partes_.nucleos.atomo(nucleo);
   pestana.Textx()->setText(posicion.x);
   pestana.Texty()->setText(posicion.y);
   pestana.Textz()->setText(posicion.z);
@@ -50,35 +53,35 @@ void PortadaHerramientas::pon_posicion(int nucleo, const Coordenadas& posicion) 
 
 std::vector<Coordenadas> PortadaHerramientas::origenes() const {
   std::vector<Coordenadas> todos;
-  for (int i = 1; i <= portada_.funciones->num_filas(); ++i) {
-    const auto cajas = portada_.funciones->filas->fila(i).origen();
+  for (int i = 1; i <= partes_.funciones.num_filas(); ++i) {
+    const auto cajas = partes_.funciones.filas->fila(i).origen();
     todos.push_back({cajas[0]->text(), cajas[1]->text(), cajas[2]->text()});
   }
   return todos;
 }
 
 bool PortadaHerramientas::sigue_a_su_nucleo(int funcion) const {
-  const int k = portada_.funciones->centro(funcion);
-  return portada_.funciones->centradas_en_nucleos() && k >= 1 && k <= portada_.nucleos->numero_de_nucleos();
+  const int k = partes_.funciones.centro(funcion);
+  return partes_.funciones.centradas_en_nucleos() && k >= 1 && k <= partes_.nucleos.numero_de_nucleos();
 }
 
 void PortadaHerramientas::pon_origen(int funcion, const Coordenadas& origen) {
-  const auto cajas = portada_.funciones->filas->fila(funcion).origen();
+  const auto cajas = partes_.funciones.filas->fila(funcion).origen();
   cajas[0]->setText(origen.x);
   cajas[1]->setText(origen.y);
   cajas[2]->setText(origen.z);
 }
 
-void PortadaHerramientas::pon_nombre_archivo(const QString& nombre) { portada_.textfichdat->setText(nombre); }
-QString PortadaHerramientas::lee_archivo(const QString& archivo) { return portada_.lee_archivo(archivo); }
-QString PortadaHerramientas::leeres(const QString& archivo) { return portada_.leeres(archivo); }
+void PortadaHerramientas::pon_nombre_archivo(const QString& nombre) { partes_.nombre_archivo.setText(nombre); }
+QString PortadaHerramientas::lee_archivo(const QString& archivo) { return partes_.lecturas.lee_archivo(archivo); }
+QString PortadaHerramientas::leeres(const QString& archivo) { return partes_.lecturas.leeres(archivo); }
 
 // The validation's box has told the user already; the scan stops on its text.
 QString PortadaHerramientas::valida_y_guarda(const QString& archivo) {
-  if (!portada_.validar_archivo()) return mdkalp.mensaje;
-  if (const QString motivo = portada_.guarda_archivo(archivo, 0); !motivo.isEmpty())
+  if (!partes_.guardado.valida()) return mdkalp.mensaje;
+  if (const QString motivo = partes_.guardado.guarda_archivo(archivo, 0); !motivo.isEmpty())
     return "no se ha podido guardar el archivo " + archivo + ": " + motivo;
   return {};
 }
 
-void PortadaHerramientas::escribir_archivo_pantalla(const QString& archivo) { portada_.escribir_archivo_pantalla(archivo); }
+void PortadaHerramientas::escribir_archivo_pantalla(const QString& archivo) { partes_.visor.muestra(archivo); }

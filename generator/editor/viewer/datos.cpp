@@ -22,6 +22,9 @@ Datos::Datos(QWidget* owner)
       btprint(new QPushButton("&Imprimir", this)),
       btdaceptar(new QPushButton("&Aceptar", this)) {
   platform_qt::keep_in_place(*this);
+  rtxtdatos->setObjectName("rtxtdatos");
+  btprint->setObjectName("btprint");
+  btdaceptar->setObjectName("btdaceptar");
   rtxtdatos->setGeometry(rect_in_twips(150, 60, 8895, 4455));
   rtxtdatos->setReadOnly(true);
   rtxtdatos->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -22,6 +22,9 @@
 #include "generator/editor/pages/nucleos/tabla_periodica.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::controles_portada;
 
 using generator_test::controles;
 
@@ -75,7 +78,7 @@ class GeneralPage : public QObject {
     services = std::make_unique<generator_test::ScriptedServices>();
     mdkalp.nombre_programa = "Brelto";
     shown = std::make_unique<frmportada>();
-    shown->SSTab1->show();
+    controles_portada(*shown).SSTab1->show();
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
   }
@@ -112,16 +115,16 @@ class GeneralPage : public QObject {
     controles(*portada.pagina_general).frmnoc->btautonoc_Click();
     picture_of(portada, "general_occupations.png");
 
-    portada.SSTab1->setCurrentWidget(portada.pagina_nucleos);
+    controles_portada(portada).SSTab1->setCurrentWidget(controles_portada(portada).pagina_nucleos);
     portada.nucleos->sstab2->setCurrentIndex(1);
-    portada.frmtp->lbatomos_MouseMove(1);
+    controles_portada(portada).frmtp->lbatomos_MouseMove(1);
     const QImage window = picture_of(portada, "nuclei_hydrogen.png");
     QCOMPARE(window.size(), QSize(634 + portada.funciones->filas->ancho_extra(), 453));
     QCOMPARE(portada.windowTitle(), QString("Brelto-(Sin Título)*"));
-    const QWidget& ventana = *portada.frmtp->lbventana;
+    const QWidget& ventana = *controles_portada(portada).frmtp->lbventana;
     const QPoint inside = ventana.mapTo(&portada, QPoint(ventana.width() - 4, ventana.height() / 2));
     QCOMPARE(QColor(window.pixel(inside)), QColor(255, 255, 192));
-    QCOMPARE(portada.frmtp->lbventnombre->text(), QString("Hidrógeno"));
+    QCOMPARE(controles_portada(portada).frmtp->lbventnombre->text(), QString("Hidrógeno"));
   }
 
 };

@@ -9,6 +9,7 @@
 #include "generator/editor/main_window/frmportada.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/main_window/portada_herramientas.h"
+#include "generator/editor/main_window/ventanas_herramientas.h"
 #include "generator/editor/main_window/shell32.h"
 #include "generator/tools/frmscan.h"
 #include "generator/tools/resumen_scan.h"
@@ -171,7 +172,7 @@ void write(const QString& path, const QByteArray& bytes) {
 // The main window's own scan window, on the two named data files.
 frmscan& scan_window(frmportada& portada, const QString& initial, const QString& final_, int steps) {
   portada.muestra_scan();
-  frmscan& window = *portada.ventana_scan.existing();
+  frmscan& window = *portada.herramientas().scan();
   window.File1->findItems(initial, Qt::MatchExactly).front()->setSelected(true);
   window.File2->findItems(final_, Qt::MatchExactly).front()->setSelected(true);
   window.txtscasos->setText(QString::number(steps));
@@ -202,7 +203,7 @@ class ScanEngine : public QObject {
   // no diameter.
   void heliumMovedAlongXKeepsItsEnergy() {
     frmportada portada;
-    PortadaHerramientas herramientas(portada);
+    PortadaHerramientas& herramientas = portada.para_herramientas();
     FakeEditorScan editor;
     editor.saved_form = [](const FakeEditorScan& saved) { return helium_data_file(saved.nuclei.at(0), "he.int"); };
     for (const auto& [name, x] : {std::pair{"he.dat", "0"}, std::pair{"he_fin.dat", "1.5"}}) {
@@ -252,7 +253,7 @@ class ScanEngine : public QObject {
 
     scan_window(portada, "he.dat", "he_fin.dat", 3).OKButton->click();
     QCOMPARE(mdkalp.codigo_salida, 0.0);
-    QVERIFY(!portada.ventana_scan.existing());
+    QVERIFY(!portada.herramientas().scan());
     const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + "he.min")).split("\r\n");
     QCOMPARE(table.size(), 14);
     QCOMPARE(table[2], QString::fromUtf8(" Scan de los átomos: Helio "));  // cp1252, the tab's caption

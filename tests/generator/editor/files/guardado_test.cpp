@@ -15,6 +15,9 @@
 #include "generator/platform_qt/message_box.h"
 #include "tests/generator/support/formulario.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::controles_portada;
 
 using generator_test::controles;
 
@@ -311,7 +314,7 @@ class Guardado : public QObject {
     const QByteArray esperado = casos == 2 ? primero + segundo : guardado ? segundo : primero;
     QCOMPARE(generator_test::contenido(f->datos(en_disco)), esperado);
     QCOMPARE(mdkalp.modificado, !guardado);
-    QCOMPARE(f->portada->btejecutar->isEnabled(), guardado);
+    QCOMPARE(controles_portada(*f->portada).btejecutar->isEnabled(), guardado);
   }
 
   // A save gives back run and the data-file view; the next edit takes them.
@@ -320,17 +323,17 @@ class Guardado : public QObject {
     f->nombre("h");
     f->carga(1, "1");
     p.boton(12)->setEnabled(false);
-    QVERIFY(p.guardafich->isEnabled());
+    QVERIFY(controles_portada(p).guardafich->isEnabled());
     guarda();
     QCOMPARE(p.windowTitle(), QString("Brelto-h.dat"));
-    for (QAction* accion : {p.ejecutar, p.boton(4), p.boton(11)}) QVERIFY(accion->isEnabled());
-    QVERIFY(p.btejecutar->isEnabled());
+    for (QAction* accion : {controles_portada(p).ejecutar, p.boton(4), p.boton(11)}) QVERIFY(accion->isEnabled());
+    QVERIFY(controles_portada(p).btejecutar->isEnabled());
     QVERIFY(!p.boton(12)->isEnabled());
-    QVERIFY(!p.guardafich->isEnabled() && !p.boton(3)->isEnabled());
+    QVERIFY(!controles_portada(p).guardafich->isEnabled() && !p.boton(3)->isEnabled());
     f->carga(1, "2");
-    for (QAction* accion : {p.ejecutar, p.boton(4), p.boton(11)}) QVERIFY(!accion->isEnabled());
-    QVERIFY(!p.btejecutar->isEnabled());
-    QVERIFY(p.guardafich->isEnabled());
+    for (QAction* accion : {controles_portada(p).ejecutar, p.boton(4), p.boton(11)}) QVERIFY(!accion->isEnabled());
+    QVERIFY(!controles_portada(p).btejecutar->isEnabled());
+    QVERIFY(controles_portada(p).guardafich->isEnabled());
   }
 
   // A write that fails names the file and why; the old file stays whole,
@@ -379,7 +382,7 @@ class Guardado : public QObject {
     QVERIFY(mdkalp.modificado);
     QCOMPARE(mdkalp.respuesta, std::int16_t(7));
     QVERIFY(f->portada->windowTitle().endsWith("*"));
-    QVERIFY(!f->portada->btejecutar->isEnabled());
+    QVERIFY(!controles_portada(*f->portada).btejecutar->isEnabled());
   }
 
   void missingDataFolderIsReported() {
@@ -395,7 +398,7 @@ class Guardado : public QObject {
   // The scan's save of a step: validation and writer through the window,
   // the file replaced without a question, and either failure told back.
   void scanStepSavesThroughTheWindow() {
-    PortadaHerramientas herramientas(*f->portada);
+    PortadaHerramientas& herramientas = f->portada->para_herramientas();
     f->carga(1, "2");
     herramientas.pon_nombre_archivo("nuevo");
     const QString ruta = f->datos("nuevo.dat");

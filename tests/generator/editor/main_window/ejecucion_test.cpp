@@ -15,6 +15,9 @@
 #include "generator/editor/main_window/shell32.h"
 #include "generator/tools/frmvarias.h"
 #include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::controles_portada;
 
 using platform_qt::WaitOutcome;
 namespace estilo = platform_qt::estilo;
@@ -122,8 +125,8 @@ class Ejecucion : public QObject {
     mdkalp.caso.archivo_actual = "h2.dat";
     servicios().launcher.waits.expect("wait " + mdkalp.dir_programa + " 1 " + mdkalp.dir_programa + "kalp h2",
                                       termina(0));
-    portada->btejecutar->setEnabled(true);
-    portada->btejecutar->click();
+    controles_portada(*portada).btejecutar->setEnabled(true);
+    controles_portada(*portada).btejecutar->click();
     QVERIFY(portada->boton(12)->isEnabled());
   }
 
@@ -151,7 +154,7 @@ class Ejecucion : public QObject {
   // Run, the batch and the scan each refuse to start a second engine on the
   // same files while one runs.
   void nothingElseStartsWhileARunWaits() {
-    PortadaHerramientas herramientas(*portada);
+    PortadaHerramientas& herramientas = portada->para_herramientas();
     frmvarias varias(nullptr, herramientas);
     const QString negativa = "Ya hay un cálculo en marcha: espera a que termine para ejecutar otro";
     servicios().launcher.waits.expect(espera_de_he5(), termina(0));
@@ -185,7 +188,7 @@ class Ejecucion : public QObject {
         respuesta::aceptar);
     portada->btejecutar_Click();
     QVERIFY(portada->boton(12)->isEnabled());
-    PortadaHerramientas herramientas(*portada);
+    PortadaHerramientas& herramientas = portada->para_herramientas();
     mdkalp.modificado = false;
     servicios().shutdown.script.expect("power off", true);
     herramientas.apagar();
@@ -214,7 +217,7 @@ class Ejecucion : public QObject {
       QCOMPARE(mdkalp.apagar_al_terminar, armado);
       QCOMPARE(portada->boton(14)->toolTip(), QString(ayuda));
     }
-    QVERIFY(portada->apaga->isEnabled());
+    QVERIFY(controles_portada(*portada).apaga->isEnabled());
   }
 };
 

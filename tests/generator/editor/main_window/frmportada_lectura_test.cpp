@@ -26,6 +26,9 @@
 #include "tests/generator/support/fixtures.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::controles_portada;
 
 using generator_test::controles;
 
@@ -258,15 +261,15 @@ void LecturaPortada::everyDataFileOfTheProjectOpens() {
 void LecturaPortada::openEnablesSavingAndRunningButNotTheResult() {
   portada->boton(12)->setEnabled(true);
   abre(en_datos("he5.dat", fixture("examples/helio_clementi.dat")));
-  QVERIFY(!portada->SSTab1->isHidden());
+  QVERIFY(!controles_portada(*portada).SSTab1->isHidden());
   QVERIFY(mdkalp.modificado);
   QCOMPARE(portada->windowTitle(), QString("Brelto-he5.dat*"));
   QCOMPARE(portada->textfichdat->text(), QString("he5.dat"));
   for (int boton : {3, 4, 11}) QVERIFY(habilitado(boton));
   QVERIFY(!habilitado(12));
-  QVERIFY(portada->guardafich->isEnabled());
-  QVERIFY(portada->ejecutar->isEnabled());
-  QVERIFY(portada->btejecutar->isEnabled());
+  QVERIFY(controles_portada(*portada).guardafich->isEnabled());
+  QVERIFY(controles_portada(*portada).ejecutar->isEnabled());
+  QVERIFY(controles_portada(*portada).btejecutar->isEnabled());
 }
 
 void LecturaPortada::aCancelOrABadFileChangesNothing_data() {
@@ -321,7 +324,7 @@ void LecturaPortada::readBackFillsTheOccupiedOrbitalsAndMarksTheDataSetModified(
   QCOMPARE(rejilla(*controles(*portada->pagina_general).frmnoc->gridcoc),
            QString("1 0.76837722 0.22345806 0.04081865 -0.00994077 0.00229638"));
   QCOMPARE(portada->windowTitle(), QString("Brelto-he5.dat*"));
-  QVERIFY(portada->guardafich->isEnabled());
+  QVERIFY(controles_portada(*portada).guardafich->isEnabled());
 }
 
 void LecturaPortada::readBackOfASpinUnrestrictedResultFillsEachSpin() {
@@ -389,7 +392,7 @@ void LecturaPortada::theEnginesOwnResultReadsBack() {
 }
 
 void LecturaPortada::theScanOpensAndReadsBackThroughTheMainWindow() {
-  PortadaHerramientas herramientas(*portada);
+  PortadaHerramientas& herramientas = portada->para_herramientas();
   EditorScan& editor_scan = herramientas;
   QCOMPARE(editor_scan.lee_archivo(en_datos("he5.dat", fixture("examples/helio_clementi.dat"))), QString());
   QCOMPARE(mdkalp.caso.num_fb, std::int16_t(5));

@@ -30,6 +30,9 @@
 #include "tests/generator/support/fixtures.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::controles_portada;
 
 using generator_test::controles;
 
@@ -171,10 +174,10 @@ class TextosLegibles : public QObject {
       return *p.funciones->ventana_fbase;
     }
     const QStringList pestanas = parte.split(" / ");
-    p.SSTab1->setCurrentIndex(pestanas[0].toInt());
+    controles_portada(p).SSTab1->setCurrentIndex(pestanas[0].toInt());
     if (pestanas[0] == "1") p.nucleos->sstab2->setCurrentIndex(pestanas[1].toInt());
     if (pestanas[0] == "2") p.funciones->SSTab3->setCurrentIndex(pestanas[1].toInt());
-    return *p.SSTab1;
+    return *controles_portada(p).SSTab1;
   }
 
  private slots:

@@ -18,6 +18,9 @@
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::controles_portada;
 
 using generator_test::controles;
 
@@ -87,7 +90,7 @@ class Ocupaciones : public QObject {
     mdkalp.nombre_programa = "Brelto";
     portada = std::make_unique<frmportada>();
     marco = controles(*portada->pagina_general).frmnoc;
-    portada->SSTab1->show();
+    controles_portada(*portada).SSTab1->show();
     portada->show();
     QVERIFY(QTest::qWaitForWindowActive(portada.get()));
     funciones(1);

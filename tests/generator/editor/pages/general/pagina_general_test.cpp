@@ -17,6 +17,9 @@
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::controles_portada;
 
 using generator_test::controles;
 
@@ -296,7 +299,7 @@ class General : public QObject {
   }
 
   void theFocusSelectsTheWholeText() {
-    portada->SSTab1->show();
+    controles_portada(*portada).SSTab1->show();
     portada->show();
     QApplication::setActiveWindow(portada.get());
     QVERIFY(QTest::qWaitForWindowActive(portada.get()));

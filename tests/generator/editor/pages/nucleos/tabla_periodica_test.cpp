@@ -20,6 +20,9 @@
 #include "generator/editor/pages/general/pagina_general.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::controles_portada;
 
 using generator_test::controles;
 
@@ -83,9 +86,9 @@ class Tabla : public QObject {
     banco.start();
     mdkalp.nombre_programa = "Brelto";
     portada = std::make_unique<frmportada>();
-    tabla = portada->frmtp;
-    portada->SSTab1->show();
-    portada->SSTab1->setCurrentWidget(portada->pagina_nucleos);
+    tabla = controles_portada(*portada).frmtp;
+    controles_portada(*portada).SSTab1->show();
+    controles_portada(*portada).SSTab1->setCurrentWidget(controles_portada(*portada).pagina_nucleos);
     portada->show();
     QVERIFY(QTest::qWaitForWindowActive(portada.get()));
     portada->funciones->textnfb->setText("20");
