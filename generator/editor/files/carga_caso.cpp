@@ -1,14 +1,5 @@
 #include "generator/editor/files/carga_caso.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QToolButton>
-#include <algorithm>
-
-#include "generator/editor/pages/funciones/datos_generales_fb.h"
-#include "generator/editor/pages/funciones/frmfbase.h"
 #include "generator/editor/main_window/frmportada.h"
 #include "generator/editor/pages/lectura_numeros.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
@@ -16,8 +7,6 @@
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
-#include "generator/editor/pages/funciones/tabla_filas_fb.h"
-#include "generator/platform_qt/step_arrows.h"
 #include "platform/codepage.h"
 
 QString texto_de(const std::string& bytes) { return QString::fromStdString(platform::cp1252_to_utf8(bytes)); }
@@ -37,7 +26,10 @@ namespace {
 class CargaCaso {
  public:
   CargaCaso(frmportada& portada, const CasoArchivo& leido)
-      : portada_(portada), general_(*portada.pagina_general), funciones_(*portada.funciones), leido_(leido) {}
+      : portada_(portada), general_(*portada.pagina_general),
+        nucleos_(*portada.nucleos),
+        funciones_(*portada.funciones),
+        leido_(leido) {}
 
   void carga(const QString& nombre_archivo) {
     mdkalp.caso.archivo_actual = nombre_archivo;
@@ -48,18 +40,14 @@ class CargaCaso {
     mdkalp.caso.num_nucleos = leido_.num_nucleos;
     funciones_de_base();
     general_.muestra_integral(leido_);
-    poligonales();
+    funciones_.muestra_poligonales(leido_);
     nucleos();
     general_.muestra_potencial(leido_);
-    centros();
+    funciones_.muestra_centradas(leido_);
     ocupaciones_y_coeficientes();
     general_.muestra_puntos(leido_, mdkalp.caso);
-    general_.ocupaciones().optnoc[0]->setChecked(true);
-    general_.ocupaciones().optnoc_Click(0);
-    reconstruye_filas();
-    if (leido_.tipo_recorte == 1 || leido_.tipo_recorte == 2)
-      funciones_.datos->chkrc[leido_.tipo_recorte - 1]->setChecked(true);
-    cajas_de_las_filas();
+    general_.ocupaciones().muestra_alfa();
+    funciones_.muestra_funciones(leido_);
     mdkalp.modificado = true;
     portada_.cambia_titulo();
   }
@@ -77,7 +65,7 @@ class CargaCaso {
   void funciones_de_base() {
     DatosCaso& caso = mdkalp.caso;
     caso.fbase.assign(leido_.funciones.size(), FuncionBase{});
-    for (int k = 1; k < leido_.num_fb; ++k) funciones_.sbfb->step_up();
+    funciones_.muestra_cuenta(leido_.num_fb);
     caso.tipo_funciones = texto_de(leido_.tipo_funciones);
     for (std::size_t k = 0; k < leido_.funciones.size(); ++k) {
       const FuncionLeida& funcion = leido_.funciones[k];
@@ -97,15 +85,6 @@ class CargaCaso {
     caso.tipo_recorte = leido_.tipo_recorte;
   }
 
-  void poligonales() {
-    if (!leido_.poligonales) return;
-    DatosGeneralesFb& datos = *funciones_.datos;
-    datos.Textnpoli->setText(texto_de(leido_.poligonales->numero));
-    datos.Textini->setText(texto_de(leido_.poligonales->inicio));
-    datos.Textfin->setText(texto_de(leido_.poligonales->fin));
-    datos.textincrement->setText(texto_de(leido_.poligonales->vertices));
-  }
-
   // The nuclei go to the boxes only; the next validation fills them in.
   void nucleos() {
     std::vector<Nucleo> leidos;
@@ -113,14 +92,8 @@ class CargaCaso {
       const auto& [x, y, z] = nucleo.posicion;
       leidos.push_back({{texto_de(x), texto_de(y), texto_de(z)}, texto_de(nucleo.carga)});
     }
-    portada_.nucleos->muestra_caso(leidos);
+    nucleos_.muestra_caso(leidos);
     if (!leidos.empty()) mdkalp.caso.nucleos.assign(leidos.size(), Nucleo{});
-  }
-
-  void centros() {
-    const bool centradas = std::any_of(leido_.funciones.begin(), leido_.funciones.end(),
-                                       [](const FuncionLeida& funcion) { return funcion.centro != 0; });
-    if (centradas) funciones_.filas->btcentrafb->setChecked(true);
   }
 
   void ocupaciones_y_coeficientes() {
@@ -129,37 +102,9 @@ class CargaCaso {
     pon_espin(leido_.noc_beta, leido_.coef_beta, caso.noc_beta, caso.coef_beta);
   }
 
-  void reconstruye_filas() {
-    const bool exponencial = leido_.exponenciales();
-    if (!exponencial && leido_.tipo_funciones != "G" && leido_.tipo_funciones != "g") return;
-    funciones_.datos->opttipofb[exponencial ? 0 : 1]->setChecked(true);
-    frmfbase& editor = *funciones_.ventana_fbase;
-    for (std::size_t k = 0; k < leido_.funciones.size(); ++k) {
-      const FuncionLeida& funcion = leido_.funciones[k];
-      portada_.btrada1_Click(static_cast<std::int16_t>(k + 1));
-      if (exponencial)
-        for (int i = 0; i < 3; ++i) editor.txtfbexp[i]->setText(texto_de(funcion.nab[i]));
-      else
-        editor.textpantalla->setText(texto_de(funcion.expresion));
-      editor.optangular[funcion.angular]->setChecked(true);
-      editor.btaceptar_Click();
-    }
-  }
-
-  void cajas_de_las_filas() {
-    if (leido_.tipo_recorte < 0 || leido_.tipo_recorte > 2) return;
-    for (std::size_t k = 0; k < leido_.funciones.size(); ++k) {
-      const FuncionLeida& funcion = leido_.funciones[k];
-      FilaFb& fila = funciones_.filas->fila(static_cast<int>(k) + 1);
-      for (int eje = 0; eje < 3; ++eje) fila.origen()[eje]->setText(texto_de(funcion.origen[eje]));
-      if (leido_.tipo_recorte == 0) continue;
-      fila.textra1->setText(texto_de(funcion.r0));
-      fila.textda1->setText(texto_de(funcion.d));
-    }
-  }
-
   frmportada& portada_;
   PaginaGeneral& general_;
+  PaginaNucleos& nucleos_;
   PaginaFunciones& funciones_;
   const CasoArchivo& leido_;
 };

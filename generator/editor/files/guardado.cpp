@@ -1,13 +1,10 @@
 #include "generator/editor/files/guardado.h"
 
-#include <QCheckBox>
 #include <QFileInfo>
-#include <QToolButton>
 
 #include "generator/editor/files/archivo_en_disco.h"
 #include "generator/editor/files/escritura_datos.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
-#include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/shared_state/mdkalp.h"
@@ -18,7 +15,7 @@ AjustesEscritura GuardadoCaso::ajustes_escritura() const {
   const QString metodo = general_.metodo_elegido();
   AjustesEscritura ajustes;
   general_.anota_ajustes(ajustes);
-  ajustes.centradas = funciones_.filas->btcentrafb->isChecked();
+  ajustes.centradas = funciones_.centradas_en_nucleos();
   ajustes.con_puntos = metodo != "LEE" && metodo != "ANL" && metodo != "GSS";
   return ajustes;
 }

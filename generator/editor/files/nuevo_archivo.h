@@ -5,14 +5,12 @@
 class PaginaFunciones;
 class PaginaGeneral;
 class PaginaNucleos;
-class TablaPeriodica;
 
 // The editing tabs as a new data set fills them.
 struct PaginasCaso {
   PaginaGeneral& general;
   PaginaNucleos& nucleos;
   PaginaFunciones& funciones;
-  TablaPeriodica& tabla;
 };
 
 // The controls and the data set to their defaults, unmodified and unnamed.

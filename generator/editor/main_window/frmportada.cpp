@@ -97,7 +97,7 @@ QPixmap dibujo_de_fondo() {
 
 // The design width, wider by what the basis-function rows need to show
 // their longest numbers whole.
-int ancho_extra(const frmportada& portada) { return portada.funciones->filas->ancho_extra(); }
+int ancho_extra(const frmportada& portada) { return portada.funciones->ancho_extra(); }
 int ancho_pixeles(const frmportada& portada) { return to_pixels(frmportada::ancho_twips) + ancho_extra(portada); }
 
 }  // namespace
@@ -208,6 +208,8 @@ void frmportada::create_pages() {
   connect(btejecutar_, &QPushButton::clicked, this, &frmportada::btejecutar_Click);
   frmtp_ = new TablaPeriodica(*this, *nucleos, ocupaciones, pagina_nucleos_, {4590, 2460});
   frmtp_->setObjectName("frmtp");
+  // A new data set's empty charge box, also one that was empty already.
+  connect(nucleos, &PaginaNucleos::carga_borrada, frmtp_, &TablaPeriodica::sin_carga);
   connect(textfichdat, &QLineEdit::textChanged, this, &frmportada::textfichdat_Change);
   platform_qt::on_key_press(textfichdat, [](std::int16_t&) { mdkalp.modificado = true; });
   // The clips sit in the free corners of the first two pages.
@@ -379,7 +381,7 @@ void frmportada::nuevoarchivo_Click() {
 }
 
 void frmportada::nuevo_caso() {
-  const PaginasCaso paginas{*pagina_general, *nucleos, *funciones, *frmtp_};
+  const PaginasCaso paginas{*pagina_general, *nucleos, *funciones};
   pon_valores_por_defecto(paginas);
   setWindowTitle(mdkalp.nombre_programa + "-" + mdkalp.titulo_documento);
   for (QAction* retirada : {guardafich_, boton(3), ejecutar_, boton(4), boton(11), boton(12)})

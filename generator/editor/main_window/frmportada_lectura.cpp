@@ -107,7 +107,6 @@ QString frmportada::leeres(const QString& archivo) {
   if (leidos.capa_cerrada)
     for (std::size_t k = 0; k < caso.coef_alfa.size(); ++k)
       std::copy(caso.coef_alfa[k].begin() + 1, caso.coef_alfa[k].end(), caso.coef_beta[k].begin() + 1);
-  MarcoOcupaciones& marco = pagina_general->ocupaciones();
-  marco.muestra_noc(marco.optnoc[0]->isChecked() ? 0 : 1);
+  pagina_general->ocupaciones().refresca_espin_elegido();
   return {};
 }

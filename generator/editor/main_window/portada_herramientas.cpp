@@ -32,30 +32,27 @@ void PortadaHerramientas::retira_ver_datos() { partes_.ver_datos.setEnabled(fals
 std::vector<Coordenadas> PortadaHerramientas::posiciones() const {
   std::vector<Coordenadas> todas;
   for (int k = 1; k <= partes_.nucleos.numero_de_nucleos(); ++k) {
-    const PestanaAtomo& nucleo = partes_.nucleos.atomo(k);
-    todas.push_back({nucleo.Textx()->text(), nucleo.Texty()->text(), nucleo.Textz()->text()});
+    const auto [x, y, z] = partes_.nucleos.posicion(k);
+    todas.push_back({x, y, z});
   }
   return todas;
 }
 
 QStringList PortadaHerramientas::nombres_nucleos() const {
   QStringList nombres;
-  for (int k = 1; k <= partes_.nucleos.numero_de_nucleos(); ++k) nombres << partes_.nucleos.sstab2->tabText(k);
+  for (int k = 1; k <= partes_.nucleos.numero_de_nucleos(); ++k) nombres << partes_.nucleos.titulo(k);
   return nombres;
 }
 
 void PortadaHerramientas::pon_posicion(int nucleo, const Coordenadas& posicion) {
-  const PestanaAtomo& pestana = partes_.nucleos.atomo(nucleo);
-  pestana.Textx()->setText(posicion.x);
-  pestana.Texty()->setText(posicion.y);
-  pestana.Textz()->setText(posicion.z);
+  partes_.nucleos.pon_posicion(nucleo, {posicion.x, posicion.y, posicion.z});
 }
 
 std::vector<Coordenadas> PortadaHerramientas::origenes() const {
   std::vector<Coordenadas> todos;
   for (int i = 1; i <= partes_.funciones.num_filas(); ++i) {
-    const auto cajas = partes_.funciones.filas->fila(i).origen();
-    todos.push_back({cajas[0]->text(), cajas[1]->text(), cajas[2]->text()});
+    const auto [x, y, z] = partes_.funciones.origen(i);
+    todos.push_back({x, y, z});
   }
   return todos;
 }
@@ -66,10 +63,7 @@ bool PortadaHerramientas::sigue_a_su_nucleo(int funcion) const {
 }
 
 void PortadaHerramientas::pon_origen(int funcion, const Coordenadas& origen) {
-  const auto cajas = partes_.funciones.filas->fila(funcion).origen();
-  cajas[0]->setText(origen.x);
-  cajas[1]->setText(origen.y);
-  cajas[2]->setText(origen.z);
+  partes_.funciones.escribe_origen_fila(funcion, {origen.x, origen.y, origen.z});
 }
 
 void PortadaHerramientas::pon_nombre_archivo(const QString& nombre) { partes_.nombre_archivo.setText(nombre); }

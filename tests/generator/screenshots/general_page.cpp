@@ -20,8 +20,10 @@
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/editor/pages/nucleos/tabla_periodica.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
 
 using generator_test::controles_portada;
@@ -109,17 +111,17 @@ class GeneralPage : public QObject {
   void nucleiPageShowsTheInformationWindow() {
     frmportada& portada = *shown;
 
-    portada.funciones->textnfb->setText("3");
+    generator_test::controles_funciones(*portada.funciones).textnfb->setText("3");
     controles(*portada.pagina_general).frmnoc->redimensiona_noc();
-    portada.nucleos->atomo(1).Textcnuclear->setText("3");
+    generator_test::controles_nucleos(*portada.nucleos).atomo(1).Textcnuclear->setText("3");
     controles(*portada.pagina_general).frmnoc->btautonoc_Click();
     picture_of(portada, "general_occupations.png");
 
     controles_portada(portada).SSTab1->setCurrentWidget(controles_portada(portada).pagina_nucleos);
-    portada.nucleos->sstab2->setCurrentIndex(1);
+    generator_test::controles_nucleos(*portada.nucleos).sstab2->setCurrentIndex(1);
     controles_portada(portada).frmtp->lbatomos_MouseMove(1);
     const QImage window = picture_of(portada, "nuclei_hydrogen.png");
-    QCOMPARE(window.size(), QSize(634 + portada.funciones->filas->ancho_extra(), 453));
+    QCOMPARE(window.size(), QSize(634 + portada.funciones->ancho_extra(), 453));
     QCOMPARE(portada.windowTitle(), QString("Brelto-(Sin Título)*"));
     const QWidget& ventana = *controles_portada(portada).frmtp->lbventana;
     const QPoint inside = ventana.mapTo(&portada, QPoint(ventana.width() - 4, ventana.height() / 2));

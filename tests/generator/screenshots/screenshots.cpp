@@ -25,7 +25,6 @@
 #include <functional>
 #include <optional>
 
-#include "generator/editor/pages/funciones/datos_generales_fb.h"
 #include "generator/editor/pages/funciones/frmfbase.h"
 #include "generator/editor/pages/nucleos/frmmolecula.h"
 #include "generator/editor/main_window/frmportada.h"
@@ -36,7 +35,9 @@
 #include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/line_canvas.h"
 #include "generator/platform_qt/step_arrows.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
 
 using generator_test::controles_portada;
@@ -339,17 +340,17 @@ class Screenshots : public QObject {
 
     probe.new_data_set(real);
     probe.choose_tab(real, controles_portada(copy).SSTab1, 1);
-    probe.press_up(real, nucleos.sbnnuc, 2);
+    probe.press_up(real, generator_test::controles_nucleos(nucleos).sbnnuc, 2);
     const std::vector<QStringList> positions = {{"1.5", "1", "0.5"}, {"-1", "1", "1.5"}};
     for (int k = 2; k <= 3; ++k) {
-      probe.choose_tab(real, nucleos.sstab2, k);
+      probe.choose_tab(real, generator_test::controles_nucleos(nucleos).sstab2, k);
       for (int axis = 0; axis < 3; ++axis) {
-        QLineEdit* box = nucleos.atomo(k).cartesianas[axis];
+        QLineEdit* box = generator_test::controles_nucleos(nucleos).atomo(k).cartesianas[axis];
         box->setText(positions[k - 2][axis]);
         replace_text_at(probe.centre_on_screen(real, box), positions[k - 2][axis]);
       }
     }
-    frmmolecula& drawing = *nucleos.molecula;
+    frmmolecula& drawing = *generator_test::controles_nucleos(nucleos).molecula;
     for (QPushButton* button : {drawing.bt3di, drawing.btgrid}) {
       button->click();
       click_at(probe.centre_on_screen(real, button));
@@ -404,11 +405,11 @@ class Screenshots : public QObject {
     const QRect real = main_window->geometry;
     LayoutProbe probe;
     frmportada& copy = probe.window;
-    PaginaFunciones& funciones = *copy.funciones;
+    const generator_test::ControlesFunciones funciones = generator_test::controles_funciones(*copy.funciones);
     probe.follow_edited_data_set();
     probe.choose_tab(real, controles_portada(copy).SSTab1, 2);
     probe.press_up(real, funciones.sbfb, 11);
-    const QRadioButton* exponentials = funciones.datos->opttipofb[0];
+    const QRadioButton* exponentials = funciones.datos.opttipofb[0];
     auto highlighted_in = [&](const QImage& window) {
       int highlighted = 0;
       for (int y = 0; y < exponentials->height(); ++y)
@@ -423,21 +424,22 @@ class Screenshots : public QObject {
 
     probe.choose_tab(real, funciones.SSTab3, 1);
     TablaFilasFb& rows = *funciones.filas;
-    const QPoint scroll_down = probe.on_screen(real, rows.VScroll1, {rows.VScroll1->width() / 2, rows.VScroll1->height() - 6});
+    QScrollBar* const scroll = funciones.tabla.VScroll1;
+    const QPoint scroll_down = probe.on_screen(real, scroll, {scroll->width() / 2, scroll->height() - 6});
     for (int step = 0; step < 2; ++step) click_at(scroll_down);
-    rows.VScroll1->setValue(2);
+    scroll->setValue(2);
     click_at(probe.centre_on_screen(real, rows.fila(12).btrada1));
 
-    const auto editor = wait_for_window(funciones.ventana_fbase->size(), "Funciones de Base");
+    const auto editor = wait_for_window(generator_test::editor_de_funciones(copy).size(), "Funciones de Base");
     QVERIFY2(editor, "no window titled \"Funciones de Base\"");
     const QImage picture = screenshot_of(*editor, "frmfbase.png", is_painted);
     QVERIFY(!picture.isNull());
     // Row 12's number stands in the last line of the scrolled table.
     const QImage table = QApplication::primaryScreen()->grabWindow(0).toImage().copy(
-        QRect(real.topLeft() + rows.frmfondo1->mapTo(&copy, QPoint()), rows.frmfondo1->size()));
+        QRect(real.topLeft() + funciones.tabla.frmfondo1->mapTo(&copy, QPoint()), funciones.tabla.frmfondo1->size()));
     table.save(picture_folder + "/filas.png");
-    QCOMPARE(rows.fila(12).lbnumfb1->mapTo(rows.frmfondo1, QPoint()).y() + rows.fila(12).lbnumfb1->height() <=
-                 rows.frmfondo1->height(),
+    QCOMPARE(rows.fila(12).lbnumfb1->mapTo(funciones.tabla.frmfondo1, QPoint()).y() + rows.fila(12).lbnumfb1->height() <=
+                 funciones.tabla.frmfondo1->height(),
              true);
   }
 

@@ -32,6 +32,34 @@ std::array<Control*, n> controles_llamados(const QWidget& pagina, const QString&
   return hallados;
 }
 
+// The frame of occupations and initial coefficients.
+struct ControlesOcupaciones {
+  explicit ControlesOcupaciones(const MarcoOcupaciones& marco)
+      : optnoc(controles_llamados<QRadioButton, 2>(marco, "optnoc")),
+        lbnoc(control_llamado<QLabel>(marco, "lbnoc")),
+        btautonoc(control_llamado<QPushButton>(marco, "btautonoc")),
+        gridnoc(control_llamado<platform_qt::FlexGrid>(marco, "gridnoc")),
+        lbcoc(control_llamado<QLabel>(marco, "lbcoc")),
+        gridcoc(control_llamado<platform_qt::FlexGrid>(marco, "gridcoc")),
+        btmnula(control_llamado<QPushButton>(marco, "btmnula")),
+        btmunidad(control_llamado<QPushButton>(marco, "btmunidad")),
+        btleeres(control_llamado<QPushButton>(marco, "btleeres")),
+        txtnoc(control_llamado<QLineEdit>(marco, "txtnoc")),
+        txtcoc(control_llamado<QLineEdit>(marco, "txtcoc")) {}
+
+  std::array<QRadioButton*, 2> optnoc;
+  QLabel* lbnoc;
+  QPushButton* btautonoc;
+  platform_qt::FlexGrid* gridnoc;
+  QLabel* lbcoc;
+  platform_qt::FlexGrid* gridcoc;
+  QPushButton* btmnula;
+  QPushButton* btmunidad;
+  QPushButton* btleeres;
+  QLineEdit* txtnoc;
+  QLineEdit* txtcoc;
+};
+
 struct ControlesGeneral {
   explicit ControlesGeneral(const QWidget& pagina)
       : marco_nombre(control_llamado<platform_qt::CaptionFrame>(pagina, "marco_nombre")),
@@ -70,7 +98,8 @@ struct ControlesGeneral {
         Cmbtipoint(control_llamado<QComboBox>(pagina, "Cmbtipoint")),
         Lb1(controles_llamados<QLabel, 3>(pagina, "Lb1")),
         txtint(controles_llamados<QLineEdit, 5>(pagina, "txtint", 1)),
-        frmnoc(control_llamado<MarcoOcupaciones>(pagina, "frmnoc")) {}
+        frmnoc(control_llamado<MarcoOcupaciones>(pagina, "frmnoc")),
+        ocupaciones(*frmnoc) {}
 
   platform_qt::CaptionFrame* marco_nombre;
   QLineEdit* textfichdat;
@@ -109,6 +138,7 @@ struct ControlesGeneral {
   std::array<QLabel*, 3> Lb1;
   std::array<QLineEdit*, 5> txtint;  // indices 1..4; 0 unused
   MarcoOcupaciones* frmnoc;
+  ControlesOcupaciones ocupaciones;
 };
 
 inline ControlesGeneral controles(const QWidget& pagina) { return ControlesGeneral(pagina); }

@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "generator/editor/pages/funciones/datos_generales_fb.h"
 #include "generator/editor/pages/funciones/frmfbase.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
-#include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "platform/codepage.h"
 #include "tests/generator/support/nuevo_caso.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
 
 namespace generator_test {
 
@@ -64,18 +64,18 @@ struct Formulario : NuevoCaso {
     controles(general()).txtfactor->setText(factor);
     controles(general()).txtini->setText(inicio);
   }
-  void carga(int k, const QString& texto) { nucleos().atomo(k).Textcnuclear->setText(texto); }
+  void carga(int k, const QString& texto) { generator_test::controles_nucleos(nucleos()).atomo(k).Textcnuclear->setText(texto); }
   void sin_nucleos() {
-    while (nucleos().numero_de_nucleos() > 0) nucleos().sbnnuc->step_down();
+    while (nucleos().numero_de_nucleos() > 0) generator_test::controles_nucleos(nucleos()).sbnnuc->step_down();
   }
   void funciones_hasta(int n) {
-    while (funciones().num_filas() < n) funciones().sbfb->step_up();
+    while (funciones().num_filas() < n) controles_funciones(funciones()).sbfb->step_up();
   }
-  void exponenciales(bool si) { funciones().datos->opttipofb[si ? 0 : 1]->setChecked(true); }
+  void exponenciales(bool si) { controles_funciones(funciones()).datos.opttipofb[si ? 0 : 1]->setChecked(true); }
   // Row k through its "Definir" and the editor's "Aceptar".
   void funcion(int k, const Funcion& definida) {
     portada->btrada1_Click(static_cast<std::int16_t>(k));
-    frmfbase& editor = *funciones().ventana_fbase;
+    frmfbase& editor = editor_de_funciones(*portada);
     if (definida.nab.size() == 3)
       for (int i = 0; i < 3; ++i) editor.txtfbexp[i]->setText(definida.nab[i]);
     else
@@ -85,26 +85,28 @@ struct Formulario : NuevoCaso {
     editor.btaceptar_Click();
   }
   void origen(int k, const QStringList& xyz) {
-    const auto cajas = funciones().filas->fila(k).origen();
+    const auto cajas = controles_funciones(funciones()).filas->fila(k).origen();
     for (int eje = 0; eje < 3; ++eje) cajas[eje]->setText(xyz[eje]);
   }
   void recorte(int tipo, const std::vector<QStringList>& r0_d = {}) {
-    funciones().datos->chkrc[tipo - 1]->setChecked(true);
+    const ControlesFunciones controles = controles_funciones(funciones());
+    controles.datos.chkrc[tipo - 1]->setChecked(true);
     for (std::size_t k = 0; k < r0_d.size(); ++k) {
-      FilaFb& fila = funciones().filas->fila(static_cast<int>(k) + 1);
+      FilaFb& fila = controles.filas->fila(static_cast<int>(k) + 1);
       fila.textra1->setText(r0_d[k][0]);
       fila.textda1->setText(r0_d[k][1]);
     }
   }
-  void centradas(bool abajo) { funciones().filas->btcentrafb->setChecked(abajo); }
+  void centradas(bool abajo) { controles_funciones(funciones()).tabla.btcentrafb->setChecked(abajo); }
   // Occupations of one spin typed into the grid, then its coefficient rows.
   void ocupacion(int espin, const QStringList& ocupados, const std::vector<QStringList>& filas = {}) {
     MarcoOcupaciones& marco = ocupaciones();
-    marco.optnoc[espin]->setChecked(true);
-    for (int i = 0; i < ocupados.size(); ++i) marco.gridnoc->set_text(1, i + 1, ocupados[i]);
+    const ControlesOcupaciones controles(marco);
+    controles.optnoc[espin]->setChecked(true);
+    for (int i = 0; i < ocupados.size(); ++i) controles.gridnoc->set_text(1, i + 1, ocupados[i]);
     marco.lee_grid_noc(static_cast<std::int16_t>(espin));
     for (std::size_t r = 0; r < filas.size(); ++r)
-      for (int j = 0; j < filas[r].size(); ++j) marco.gridcoc->set_text(static_cast<int>(r) + 1, j + 1, filas[r][j]);
+      for (int j = 0; j < filas[r].size(); ++j) controles.gridcoc->set_text(static_cast<int>(r) + 1, j + 1, filas[r][j]);
     marco.lee_grid_coc(static_cast<std::int16_t>(espin));
   }
   // Single integral: the letter and its indices (two or four).

@@ -7,6 +7,7 @@
 #include "generator/editor/main_window/frmportada.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
 #include "generator/platform_qt/step_arrows.h"
+#include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/scripted_services.h"
 
 namespace generator_test {
@@ -25,8 +26,8 @@ struct NuevoCaso {
     PaginaNucleos& nucleos = *portada->nucleos;
     for (std::size_t i = 0; i < posiciones.size(); ++i)
       for (int eje = 0; eje < 3; ++eje)
-        nucleos.atomo(static_cast<int>(i) + 1).cartesianas[eje]->setText(posiciones[i][eje]);
-    while (nucleos.numero_de_nucleos() < static_cast<int>(posiciones.size())) nucleos.sbnnuc->step_up();
+        generator_test::controles_nucleos(nucleos).atomo(static_cast<int>(i) + 1).cartesianas[eje]->setText(posiciones[i][eje]);
+    while (nucleos.numero_de_nucleos() < static_cast<int>(posiciones.size())) generator_test::controles_nucleos(nucleos).sbnnuc->step_up();
   }
 
   InTemporaryFolder carpeta;

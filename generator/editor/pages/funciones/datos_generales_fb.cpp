@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "generator/editor/pages/eleccion.h"
+#include "generator/editor/pages/nombres_controles.h"
+#include "generator/shared_state/datos_caso.h"
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/numeros_caja.h"
@@ -49,6 +52,16 @@ DatosGeneralesFb::DatosGeneralesFb(ServiciosPortada& portada, TablaFilasFb& fila
   create_kind_frame();
   create_cut_off_frame();
   create_polygonal_frame();
+  name_controls();
+}
+
+void DatosGeneralesFb::name_controls() {
+  nombra({{frmtipofb, "frmtipofb"}, {frmrecort, "frmrecort"}, {frmpoli, "frmpoli"}, {lbfe, "lbfe"},
+           {lbfg, "lbfg"}, {Lbrc, "Lbrc"}, {lbpoli, "lbpoli"}, {Lbnpoli, "Lbnpoli"}, {Textnpoli, "Textnpoli"},
+           {Upnpoli, "Upnpoli"}, {Lbincrement, "Lbincrement"}, {textincrement, "textincrement"},
+           {upincrement, "upincrement"}, {lbinifin, "lbinifin"}, {Textini, "Textini"}, {Textfin, "Textfin"}});
+  nombra(opttipofb, "opttipofb");
+  nombra(chkrc, "chkrc");
 }
 
 void DatosGeneralesFb::create_kind_frame() {
@@ -143,6 +156,40 @@ std::int16_t DatosGeneralesFb::tipo_recorte() const {
   return chkrc[1]->isChecked() ? 2 : 0;
 }
 
+void DatosGeneralesFb::admite_expresiones(bool admitidas) {
+  opttipofb[1]->setEnabled(admitidas);
+  if (!admitidas) opttipofb[0]->setChecked(true);
+}
+
+void DatosGeneralesFb::llena_caso(DatosCaso& caso) const {
+  if (!exponenciales()) {
+    caso.num_poligonales = Textnpoli->text();
+    caso.vertices_poligonal = static_cast<std::int16_t>(valor_de(textincrement->text()));
+    caso.inicio_poligonal = Textini->text();
+    caso.fin_poligonal = Textfin->text();
+  }
+  caso.tipo_recorte = chkrc[1]->isChecked() ? 2 : chkrc[0]->isChecked() ? 1 : 0;
+}
+
+void DatosGeneralesFb::muestra_poligonales(const QString& numero, const QString& vertices, const QString& inicio,
+                                           const QString& fin) {
+  Textnpoli->setText(numero);
+  textincrement->setText(vertices);
+  Textini->setText(inicio);
+  Textfin->setText(fin);
+}
+
+void DatosGeneralesFb::elige_tipo(bool exponencial) { opttipofb[exponencial ? 0 : 1]->setChecked(true); }
+
+void DatosGeneralesFb::elige_recorte(std::int16_t tipo) { chkrc.at(static_cast<std::size_t>(tipo - 1))->setChecked(true); }
+
+void DatosGeneralesFb::pon_valores_nuevos() {
+  for (QCheckBox* caja : chkrc) caja->setChecked(false);
+  chkrc_Click(0);
+  muestra_poligonales("1", "100", "0", "10");
+  elige(opttipofb[0], [this] { opttipofb_Click(0); });
+}
+
 void DatosGeneralesFb::marca_modificado() {
   mdkalp.modificado = true;
   portada_.cambia_titulo();
@@ -202,7 +249,7 @@ void DatosGeneralesFb::habilita_recorte() {
       control->setEnabled(recortadas);
     fila.textra1->setEnabled(recortadas && exponenciales());
   }
-  filas_.btchain->setEnabled(recortadas);
+  filas_.habilita_cadena(recortadas);
   platform_qt::set_text_colour(*chkrc[0], resalte(chkrc[0]->isChecked()));
   platform_qt::set_text_colour(*chkrc[1], resalte(!chkrc[0]->isChecked() && chkrc[1]->isChecked()));
   platform_qt::set_text_colour(*Lbrc, resalte(recortadas));

@@ -14,6 +14,7 @@ class QLineEdit;
 class QRadioButton;
 class ServiciosPortada;
 class TablaFilasFb;
+struct DatosCaso;
 
 namespace platform_qt {
 class CaptionFrame;
@@ -31,6 +32,20 @@ class DatosGeneralesFb : public QWidget {
   // The rows' R0 and D boxes enabled as the ticked box and the kind say,
   // their texts left alone.
   void habilita_recorte();
+  // Typed expressions allowed beside the generalised exponentials, or not:
+  // then the exponentials are chosen.
+  void admite_expresiones(bool admitidas);
+
+  // The polygonals (with typed expressions) and the cut-off kind into caso.
+  void llena_caso(DatosCaso& caso) const;
+  // A case read from a file: its polygonals, its kind, its cut-off box.
+  void muestra_poligonales(const QString& numero, const QString& vertices, const QString& inicio,
+                           const QString& fin);
+  void elige_tipo(bool exponencial);
+  void elige_recorte(std::int16_t tipo);
+  // A new data set's: no cut-off, one polygonal of 100 vertices from 0 to
+  // 10, the generalised exponentials.
+  void pon_valores_nuevos();
 
   void opttipofb_Click(int index);
   void chkrc_Click(int index);
@@ -43,6 +58,7 @@ class DatosGeneralesFb : public QWidget {
   // The basis-function editor follows the kind.
   std::function<void(bool exponencial)> al_cambiar_tipo;
 
+ private:
   platform_qt::CaptionFrame* frmtipofb;
   platform_qt::CaptionFrame* frmrecort;
   platform_qt::CaptionFrame* frmpoli;
@@ -62,10 +78,11 @@ class DatosGeneralesFb : public QWidget {
   QLineEdit* Textini;
   QLineEdit* Textfin;
 
- private:
   void create_kind_frame();
   void create_cut_off_frame();
   void create_polygonal_frame();
+  // Every control named as the data set calls it, for tests to find it by.
+  void name_controls();
   // Ticked box or kind changed: the defaults go into every R0 and D.
   void aplica_recorte(bool con_valores_por_defecto);
   void marca_modificado();

@@ -9,6 +9,7 @@
 
 #include "generator/editor/pages/funciones/codigo_angular.h"
 #include "generator/editor/pages/funciones/datos_generales_fb.h"
+#include "generator/editor/pages/nombres_controles.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/nucleos/nucleos_definidos.h"
 #include "generator/editor/pages/numeros_caja.h"
@@ -35,9 +36,15 @@ PaginaFunciones::PaginaFunciones(ServiciosPortada& portada, QWidget* parent, QWi
   SSTab3->addTab(filas, "Definición de las funciones de Base");
   create_count_frame(datos);
   ventana_fbase = new frmfbase(*this, ventana_principal);
+  name_controls();
   datos->al_cambiar_tipo = [this](bool exponencial) {
     ventana_fbase->prepara_tipo(exponencial, portada_.metodo_elegido() == "GSS");
   };
+}
+
+void PaginaFunciones::name_controls() {
+  nombra({{SSTab3, "SSTab3"}, {textnfb, "textnfb"}, {sbfb, "sbfb"}, {filas, "filas"}, {datos, "datos"},
+          {ventana_fbase, "ventana_fbase"}});
 }
 
 void PaginaFunciones::enlaza(const NucleosDefinidos& nucleos, OcupacionesDefinidas& ocupaciones) {
@@ -74,7 +81,7 @@ int PaginaFunciones::num_filas() const { return static_cast<int>(valor_de(textnf
 
 std::int16_t PaginaFunciones::centro(int fila) const { return mdkalp.caso.fbase.at(fila - 1).centro; }
 
-bool PaginaFunciones::centradas_en_nucleos() const { return filas->btcentrafb->isChecked(); }
+bool PaginaFunciones::centradas_en_nucleos() const { return filas->centradas(); }
 
 void PaginaFunciones::escribe_origen(int fila, int eje, const QString& texto) {
   filas->fila(fila).origen().at(eje)->setText(texto);
@@ -84,10 +91,7 @@ void PaginaFunciones::refresca_habilitado_recorte() { datos->habilita_recorte();
 
 void PaginaFunciones::habilita_sbfb(bool habilitado) { sbfb->setEnabled(habilitado); }
 
-void PaginaFunciones::admite_expresiones(bool admitidas) {
-  datos->opttipofb[1]->setEnabled(admitidas);
-  if (!admitidas) datos->opttipofb[0]->setChecked(true);
-}
+void PaginaFunciones::admite_expresiones(bool admitidas) { datos->admite_expresiones(admitidas); }
 
 void PaginaFunciones::sbfb_SpinUp() {
   bool anadida = false;

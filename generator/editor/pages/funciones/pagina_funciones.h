@@ -1,14 +1,20 @@
 #pragma once
 // The "Funciones de Base" page: on "Datos Generales" the count of basis
 // functions; on "Definición de las funciones de Base" the table of rows.
-// It is what the other pages reach the rows through.
+// It is what the other pages reach the rows through. Its controls are its
+// own: it puts them into caso when the data set is checked, shows a case
+// read from a file, and goes back to a new data set's values.
 #include <QWidget>
+#include <array>
+#include <cstdint>
 
 #include "generator/editor/pages/funciones/frmfbase.h"
 #include "generator/editor/pages/funciones/funciones_definidas.h"
 
 class QLineEdit;
 class DatosGeneralesFb;
+struct CasoArchivo;
+struct DatosCaso;
 class NucleosDefinidos;
 class OcupacionesDefinidas;
 class QTabWidget;
@@ -26,6 +32,31 @@ class PaginaFunciones : public QWidget, public FuncionesDefinidas, public DuenoF
   PaginaFunciones(ServiciosPortada& portada, QWidget* parent, QWidget* ventana_principal);
   // The nuclei the rows can sit on, and the occupations that follow the count.
   void enlaza(const NucleosDefinidos& nucleos, OcupacionesDefinidas& ocupaciones);
+
+  // The checks of the data set on this page, each in its place of the
+  // order: it fills its fields of caso and gives the message of the first
+  // check that fails, empty when all pass.
+  void pon_tipo_y_cuenta(DatosCaso& caso) const;          // before the nuclei
+  QString pon_funciones(DatosCaso& caso) const;           // the rows, after the nuclei
+  void pon_poligonales_y_recorte(DatosCaso& caso) const;  // after the single integral
+
+  // A case read from a file, in the reader's order.
+  void muestra_cuenta(std::int16_t num_fb);  // the count's up arrow pressed up to it
+  void muestra_poligonales(const CasoArchivo& leido);
+  void muestra_centradas(const CasoArchivo& leido);
+  // Each row rebuilt through the basis-function editor as the user would,
+  // then the cut-off box and the rows' centre and cut-off boxes.
+  void muestra_funciones(const CasoArchivo& leido);
+
+  // A new data set's values: the count and the centring ribbon before the
+  // nuclei's, the rows, cut-off, polygonals and kind after the occupations'.
+  void pon_cuenta_nueva();
+  void pon_filas_nuevas();
+
+  // The origin boxes x, y, z of row i.
+  std::array<QString, 3> origen(int fila) const;
+  // Pixels the rows' table is wider than its design.
+  int ancho_extra() const;
 
   void sbfb_SpinUp();
   void sbfb_SpinDown();
@@ -54,6 +85,13 @@ class PaginaFunciones : public QWidget, public FuncionesDefinidas, public DuenoF
   void btrada1_Click(std::int16_t Index) override;
   void validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena) override;
 
+ private:
+  void create_count_frame(QWidget* datos_generales);
+  // Every control named as the data set calls it, for tests to find it by.
+  void name_controls();
+  // After either arrow: the functions sized to the count, then the
+  // occupations' refresh and the title.
+  void tras_flecha(bool anadida);
   QTabWidget* SSTab3;
   QLineEdit* textnfb;
   platform_qt::StepArrows* sbfb;
@@ -61,11 +99,6 @@ class PaginaFunciones : public QWidget, public FuncionesDefinidas, public DuenoF
   DatosGeneralesFb* datos;
   frmfbase* ventana_fbase;
 
- private:
-  void create_count_frame(QWidget* datos_generales);
-  // After either arrow: the functions sized to the count, then the
-  // occupations' refresh and the title.
-  void tras_flecha(bool anadida);
   ServiciosPortada& portada_;
   const NucleosDefinidos* nucleos_ = nullptr;
   OcupacionesDefinidas* ocupaciones_ = nullptr;

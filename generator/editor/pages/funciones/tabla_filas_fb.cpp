@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "generator/editor/pages/nombres_controles.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/nucleos/nucleos_definidos.h"
 #include "generator/editor/main_window/servicios_portada.h"
@@ -80,6 +81,7 @@ TablaFilasFb::TablaFilasFb(ServiciosPortada& portada, QWidget* parent) : QWidget
   connect(VScroll1, &QScrollBar::valueChanged, this, &TablaFilasFb::VScroll1_Change);
   cambia_alto(alto_frmscroll1_);
   crea_fila(1, nullptr);
+  name_controls();
 }
 
 void TablaFilasFb::mide_columnas() {
@@ -282,6 +284,19 @@ void TablaFilasFb::btcentrafb_Click(bool abajo) {
       for (int eje = 0; eje < 3; ++eje) una.origen()[eje]->setText(posicion[eje]);
     }
   }
+}
+
+bool TablaFilasFb::centradas() const { return btcentrafb->isChecked(); }
+
+void TablaFilasFb::centra(bool abajo) { btcentrafb->setChecked(abajo); }
+
+void TablaFilasFb::habilita_cadena(bool habilitada) { btchain->setEnabled(habilitada); }
+
+void TablaFilasFb::name_controls() {
+  nombra({{frmfondo1, "frmfondo1"}, {frmscroll1, "frmscroll1"}, {VScroll1, "VScroll1"}, {btcentrafb, "btcentrafb"},
+          {btchain, "btchain"}});
+  nombra(sstit1, "sstit1");
+  nombra(ssline1, "ssline1");
 }
 
 void TablaFilasFb::VScroll1_Change(int valor) {

@@ -51,7 +51,7 @@ class TablaFilasFb : public QWidget {
   // The nuclei whose positions the centred rows take.
   void enlaza(const NucleosDefinidos& nucleos);
 
-  // Row i, 1..filas().
+  // Row i, 1..filas(), for the page's own use: its boxes are the page's.
   FilaFb& fila(int i) { return filas_.at(i - 1); }
   int filas() const { return static_cast<int>(filas_.size()); }
   int top_frmscroll1_twips() const { return top_frmscroll1_; }
@@ -65,6 +65,16 @@ class TablaFilasFb : public QWidget {
   void btcentrafb_Click(bool abajo);
   void VScroll1_Change(int valor);
 
+  // The ribbon that centres the functions on the nuclei: down, or put down
+  // or up (its handler runs).
+  bool centradas() const;
+  void centra(bool abajo);
+  // The ribbon that changes a whole column, enabled with the cut-off boxes.
+  void habilita_cadena(bool habilitada);
+
+ private:
+  // Every control of the heading named, for tests to find it by.
+  void name_controls();
   QWidget* frmfondo1;
   QWidget* frmscroll1;
   QScrollBar* VScroll1;
@@ -73,7 +83,6 @@ class TablaFilasFb : public QWidget {
   std::array<QLabel*, 4> sstit1{};
   std::array<QFrame*, 4> ssline1{};
 
- private:
   // Row 1 of the fourteen controls in pixels: the design places with each
   // box as wide as its longest number, what stands right of it moved along.
   void mide_columnas();

@@ -11,7 +11,9 @@
 #include <cmath>
 #include <vector>
 
+#include "generator/editor/pages/eleccion.h"
 #include "generator/editor/pages/funciones/funciones_definidas.h"
+#include "generator/editor/pages/nombres_controles.h"
 #include "generator/editor/pages/lectura_numeros.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/nucleos/nucleos_definidos.h"
@@ -77,7 +79,37 @@ MarcoOcupaciones::MarcoOcupaciones(ServiciosPortada& portada, QWidget* parent, Q
   setGeometry(rect_in_twips(geometry_twips.x(), geometry_twips.y(), geometry_twips.width(), geometry_twips.height()));
   create_controls();
   connect_handlers();
+  name_controls();
 }
+
+void MarcoOcupaciones::name_controls() {
+  nombra({{lbnoc, "lbnoc"}, {btautonoc, "btautonoc"}, {gridnoc, "gridnoc"}, {lbcoc, "lbcoc"}, {gridcoc, "gridcoc"},
+          {btmnula, "btmnula"}, {btmunidad, "btmunidad"}, {btleeres, "btleeres"}, {txtnoc, "txtnoc"},
+          {txtcoc, "txtcoc"}});
+  nombra(optnoc, "optnoc");
+}
+
+void MarcoOcupaciones::pon_valores_nuevos() {
+  DatosCaso& caso = mdkalp.caso;
+  caso.num_fb = 0;
+  for (auto* ocupacion : {&caso.noc_alfa, &caso.noc_beta}) ocupacion->clear();
+  for (auto* matriz : {&caso.coef_alfa, &caso.coef_beta}) matriz->clear();
+  elige(optnoc[1], [this] { optnoc_Click(1); });
+  gridnoc->set_text(1, 1, "0");
+  elige(optnoc[0], [this] { optnoc_Click(0); });
+  gridnoc->set_text(0, 0, "Alfa");
+  gridnoc->set_text(1, 1, "0");
+  gridcoc->set_size(1, gridcoc->columnCount());
+  gridcoc->set_text(0, 0, "Alfa");
+  mdkalp.espin_actual = 0;
+}
+
+void MarcoOcupaciones::muestra_alfa() {
+  optnoc[0]->setChecked(true);
+  optnoc_Click(0);
+}
+
+void MarcoOcupaciones::refresca_espin_elegido() { muestra_noc(optnoc[0]->isChecked() ? 0 : 1); }
 
 void MarcoOcupaciones::enlaza(const NucleosDefinidos& nucleos, const FuncionesDefinidas& funciones) {
   nucleos_ = &nucleos;

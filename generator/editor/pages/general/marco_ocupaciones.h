@@ -31,18 +31,6 @@ class MarcoOcupaciones : public platform_qt::CaptionFrame, public OcupacionesDef
   // gives the orbitals.
   void enlaza(const NucleosDefinidos& nucleos, const FuncionesDefinidas& funciones);
 
-  std::array<QRadioButton*, 2> optnoc;  // "Orbital Alfa", "Orbital Beta"
-  QLabel* lbnoc;
-  QPushButton* btautonoc;
-  platform_qt::FlexGrid* gridnoc;
-  QLabel* lbcoc;
-  platform_qt::FlexGrid* gridcoc;
-  QPushButton* btmnula;
-  QPushButton* btmunidad;
-  QPushButton* btleeres;
-  QLineEdit* txtnoc;
-  QLineEdit* txtcoc;
-
   // Automatic occupations: the neutral molecule's electrons fill the
   // orbitals from 1 up, alpha before beta in each.
   void rellena_noc();
@@ -56,6 +44,13 @@ class MarcoOcupaciones : public platform_qt::CaptionFrame, public OcupacionesDef
   // after it has stepped the count (cambiada) or stopped at a bound.
   void cuenta_fb_pulsada(bool cambiada) override;
 
+  // A new data set's: no function, so no orbital, and the alpha spin shown.
+  void pon_valores_nuevos();
+  // A case read from a file: the alpha spin chosen and shown.
+  void muestra_alfa();
+  // The grids of the spin chosen redone from the arrays.
+  void refresca_espin_elegido();
+
   void btautonoc_Click() override;
   void btmnula_Click();
   void btmunidad_Click();
@@ -67,6 +62,8 @@ class MarcoOcupaciones : public platform_qt::CaptionFrame, public OcupacionesDef
   void txtcoc_Change();
 
  private:
+  // Every control named as the data set calls it, for tests to find it by.
+  void name_controls();
   void create_controls();
   void connect_handlers();
   void connect_editing(platform_qt::FlexGrid& grid, QLineEdit& caja);
@@ -77,6 +74,18 @@ class MarcoOcupaciones : public platform_qt::CaptionFrame, public OcupacionesDef
   void escribe_celda(platform_qt::FlexGrid& grid, QLineEdit& caja);
   int numero_de_funciones() const;
   void marca_modificado();
+
+  std::array<QRadioButton*, 2> optnoc;  // "Orbital Alfa", "Orbital Beta"
+  QLabel* lbnoc;
+  QPushButton* btautonoc;
+  platform_qt::FlexGrid* gridnoc;
+  QLabel* lbcoc;
+  platform_qt::FlexGrid* gridcoc;
+  QPushButton* btmnula;
+  QPushButton* btmunidad;
+  QPushButton* btleeres;
+  QLineEdit* txtnoc;
+  QLineEdit* txtcoc;
 
   ServiciosPortada& portada_;
   const NucleosDefinidos* nucleos_ = nullptr;

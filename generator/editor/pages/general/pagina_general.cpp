@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "generator/editor/pages/general/marco_ocupaciones.h"
+#include "generator/editor/pages/nombres_controles.h"
 #include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
@@ -129,28 +130,16 @@ void PaginaGeneral::make_room_for_boxes() {
     marco->setGeometry(marco->x() + crece - falta, marco->y(), marco->width() + falta, marco->height());
 }
 
-namespace {
-
-// The controls of one array, "optint(0)", "optint(1)", ...; `desde` skips
-// the unused first places.
-template <typename Controles>
-void nombra(const Controles& controles, const QString& nombre, std::size_t desde = 0) {
-  for (std::size_t i = desde; i < controles.size(); ++i) controles[i]->setObjectName(nombre + "(" + QString::number(i) + ")");
-}
-
-}  // namespace
 
 void PaginaGeneral::name_controls() {
-  for (const auto& [control, nombre] : std::initializer_list<std::pair<QWidget*, const char*>>{
-           {marco_nombre, "marco_nombre"}, {textfichdat, "textfichdat"}, {btejecutar, "btejecutar"},
+  nombra({{marco_nombre, "marco_nombre"}, {textfichdat, "textfichdat"}, {btejecutar, "btejecutar"},
            {frmintegra, "frmintegra"}, {txtgss, "txtgss"}, {UpDgss, "UpDgss"}, {Textint, "Textint"},
            {frmnpuntos, "frmnpuntos"}, {Textnp, "Textnp"}, {sbnpunt, "sbnpunt"}, {frmsemilla, "frmsemilla"},
            {txtsemilla, "txtsemilla"}, {UpDsemilla, "UpDsemilla"}, {frmscf, "frmscf"}, {frmiterat, "frmiterat"},
            {Label1, "Label1"}, {textnivconverg, "textnivconverg"}, {chkamort, "chkamort"}, {lbfactor, "lbfactor"},
            {txtfactor, "txtfactor"}, {lbini, "lbini"}, {txtini, "txtini"}, {frmpotextern, "frmpotextern"},
            {textptex, "textptex"}, {textptey, "textptey"}, {textptez, "textptez"}, {frmunasola, "frmunasola"},
-           {chkunasola, "chkunasola"}, {Lb, "Lb"}, {Cmbtipoint, "Cmbtipoint"}, {frmnoc, "frmnoc"}})
-    control->setObjectName(nombre);
+           {chkunasola, "chkunasola"}, {Lb, "Lb"}, {Cmbtipoint, "Cmbtipoint"}, {frmnoc, "frmnoc"}});
   nombra(optint, "optint");
   nombra(optscf, "optscf");
   nombra(optitmet, "optitmet");

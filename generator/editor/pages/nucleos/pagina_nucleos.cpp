@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 
+#include "generator/editor/pages/eleccion.h"
+#include "generator/editor/pages/nombres_controles.h"
 #include "generator/editor/pages/nucleos/frmmolecula.h"
 #include "generator/editor/pages/funciones/funciones_definidas.h"
 #include "generator/editor/pages/nucleos/iconos_nucleos.h"
@@ -67,6 +69,25 @@ PaginaNucleos::PaginaNucleos(ServiciosPortada& portada, QWidget* parent) : QWidg
   for (int k = 2; k <= max_nucleos; ++k) sstab2->setTabEnabled(k, false);
   molecula = new frmmolecula(*this, this);
   molecula->move(platform_qt::to_pixels(120), platform_qt::to_pixels(60));
+  name_controls();
+}
+
+void PaginaNucleos::name_controls() {
+  nombra({{sstab2, "sstab2"}, {Textnnucleos, "Textnnucleos"}, {sbnnuc, "sbnnuc"}, {molecula, "molecula"}});
+  nombra(opcoord, "opcoord");
+  for (int k = 1; k <= max_nucleos; ++k) {
+    const PestanaAtomo& pestana = atomo(k);
+    const auto de_k = [k](const char* nombre) { return QString("%1(%2)").arg(nombre).arg(k); };
+    pestana.Textnombre->setObjectName(de_k("Textnombre"));
+    pestana.Textmatomica->setObjectName(de_k("Textmatomica"));
+    pestana.Textcnuclear->setObjectName(de_k("Textcnuclear"));
+    pestana.Label5->setObjectName(de_k("Label5"));
+    pestana.imagen->setObjectName(de_k("imagen"));
+    nombra(pestana.cartesianas, de_k("cartesianas"));
+    nombra(pestana.esfericas, de_k("esfericas"));
+    nombra(pestana.etiquetas_cartesianas, de_k("etiquetas_cartesianas"));
+    nombra(pestana.etiquetas_esfericas, de_k("etiquetas_esfericas"));
+  }
 }
 
 void PaginaNucleos::create_general_tab() {
@@ -199,6 +220,29 @@ void PaginaNucleos::muestra_caso(const std::vector<Nucleo>& nucleos) {
     atomo.Textcnuclear->setText(nucleos[k].carga);
   }
   for (std::size_t k = 1; k < nucleos.size(); ++k) sbnnuc->step_up();
+}
+
+void PaginaNucleos::reinicia_molecula() { molecula->reinicia(); }
+
+void PaginaNucleos::pon_valores_nuevos() {
+  Textnnucleos->setText("1");
+  for (int k = 1; k <= max_nucleos; ++k) {
+    const PestanaAtomo& pestana = atomo(k);
+    pestana.Textcnuclear->setText("");
+    emit carga_borrada(k);
+    for (QLineEdit* caja : pestana.cartesianas) caja->setText("0");
+  }
+}
+
+void PaginaNucleos::elige_cartesianas() { elige(opcoord[0], [this] { opcoord_Click(0); }); }
+
+void PaginaNucleos::pon_numero_de_nucleos(int n) { Textnnucleos->setText(QString::number(n)); }
+
+void PaginaNucleos::dibuja_molecula() { molecula->dibuja_molecula(); }
+
+void PaginaNucleos::pon_posicion(int k, const std::array<QString, 3>& posicion) {
+  const PestanaAtomo& pestana = atomo(k);
+  for (int eje = 0; eje < 3; ++eje) pestana.cartesianas[eje]->setText(posicion[eje]);
 }
 
 int PaginaNucleos::numero_de_nucleos() const { return static_cast<int>(valor_de(Textnnucleos->text())); }

@@ -1,7 +1,9 @@
 #pragma once
 // The "Núcleos" page: the nuclei editor (how many nuclei, their identity
 // boxes and their positions in Cartesian or spherical form) and, beside it,
-// the molecule drawing.
+// the molecule drawing. Its controls are its own: it puts them into caso
+// when the data set is checked, shows a case read from a file, and goes back
+// to a new data set's values.
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -56,8 +58,16 @@ class PaginaNucleos : public QWidget, public NucleosDefinidos {
   // climbs to theirs one press of its up arrow at a time; none sets it to 0.
   void muestra_caso(const std::vector<Nucleo>& nucleos);
 
-  // Tab k of sstab2, k = 1..5.
-  PestanaAtomo& atomo(int k) { return atomos_.at(k - 1); }
+  // A new data set's: the molecule's view back to its start; one nucleus,
+  // every charge box empty (carga_borrada for each) and every position at
+  // the origin; the Cartesian form chosen.
+  void reinicia_molecula();
+  void pon_valores_nuevos();
+  void elige_cartesianas();
+  void pon_numero_de_nucleos(int n);
+  void dibuja_molecula();
+  // The Cartesian boxes x, y, z of nucleus k, written in that order.
+  void pon_posicion(int k, const std::array<QString, 3>& posicion);
 
   // NucleosDefinidos; the count is Textnnucleos as a number.
   int numero_de_nucleos() const override;
@@ -79,16 +89,26 @@ class PaginaNucleos : public QWidget, public NucleosDefinidos {
   void esferica_Change(int k, int componente);
   void coordenada_Click();
 
+  // Conversions run so far: each edit must cost a bounded number of them.
+  int conversiones = 0;
+
+ signals:
+  // The charge box of nucleus k emptied for a new data set, also when it was
+  // empty already: what shows its element must forget it.
+  void carga_borrada(int k);
+
+ private:
+  // Every control named as the data set calls it, for tests to find it by.
+  void name_controls();
+  // Tab k of sstab2, k = 1..5.
+  PestanaAtomo& atomo(int k) { return atomos_.at(k - 1); }
+
   QTabWidget* sstab2;
   QLineEdit* Textnnucleos;
   platform_qt::StepArrows* sbnnuc;
   std::array<QRadioButton*, 2> opcoord{};  // "Cartesianas", "Esféricas"
   frmmolecula* molecula;
 
-  // Conversions run so far: each edit must cost a bounded number of them.
-  int conversiones = 0;
-
- private:
   void create_general_tab();
   void create_atom_tab(int k);
   void connect_coordinate_box(QLineEdit* caja, int limite, std::function<void()> cambio);

@@ -58,7 +58,7 @@ class GuardadoMotor : public QObject {
     f->carga(1, "2");
     f->centradas(true);
     f->funcion(1, {{"0", "1.7", "0"}, 0, 1});
-    f->ocupaciones().btautonoc->click();
+    generator_test::ControlesOcupaciones(f->ocupaciones()).btautonoc->click();
   }
   void guarda() {
     f->portada->guardafich_Click();
@@ -106,7 +106,7 @@ class GuardadoMotor : public QObject {
     f->centradas(true);
     f->funcion(1, {{"0", "1.24", "0"}, 0, 1});
     f->funcion(2, {{"0", "1.24", "0"}, 0, 2});
-    f->ocupaciones().btautonoc->click();
+    generator_test::ControlesOcupaciones(f->ocupaciones()).btautonoc->click();
     guarda();
     const Ejecucion hecha = ejecuta("h2");
     QVERIFY2(hecha.estado == 0, qPrintable(hecha.consola));

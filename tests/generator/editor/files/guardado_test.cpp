@@ -13,6 +13,7 @@
 
 #include "generator/editor/main_window/portada_herramientas.h"
 #include "generator/platform_qt/message_box.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/formulario.h"
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_portada.h"
@@ -214,7 +215,7 @@ class Guardado : public QObject {
       f.funcion(1, {{"R^2*EXP(-1.5*R)"}, 3, 0});
       f.funcion(2, {{"EXP(-R)"}, 0, 0});
       f.origen(2, {"1.5", "0", "0"});
-      DatosGeneralesFb& datos = *f.funciones().datos;
+      const generator_test::ControlesDatosFb datos(f.funciones());
       datos.Textnpoli->setText("2");
       datos.textincrement->setText("11");
       datos.Textini->setText("0.5");

@@ -10,6 +10,8 @@
 #include "generator/editor/pages/nucleos/frmmolecula.h"
 #include "generator/editor/pages/nucleos/tabla_periodica.h"
 #include "generator/platform_qt/step_arrows.h"
+#include "tests/generator/support/controles_funciones.h"
+#include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/fixtures.h"
 #include "tests/generator/support/formulario.h"
 #include "tests/generator/support/controles_general.h"
@@ -55,29 +57,29 @@ class NuevoArchivo : public QObject {
     QCOMPARE(controles(g).textnivconverg->text(), QString("0.0000001"));
     QVERIFY(!controles(g).chkamort->isChecked() && !controles(g).chkunasola->isChecked());
     for (QLineEdit* caja : {controles(g).textptex, controles(g).textptey, controles(g).textptez}) QCOMPARE(caja->text(), QString("0"));
-    QCOMPARE(f->nucleos().Textnnucleos->text(), QString("1"));
-    QVERIFY(f->nucleos().opcoord[0]->isChecked());
+    QCOMPARE(generator_test::controles_nucleos(f->nucleos()).Textnnucleos->text(), QString("1"));
+    QVERIFY(generator_test::controles_nucleos(f->nucleos()).opcoord[0]->isChecked());
     for (int k = 1; k <= 5; ++k) {
-      const PestanaAtomo& atomo = f->nucleos().atomo(k);
+      const PestanaAtomo& atomo = generator_test::controles_nucleos(f->nucleos()).atomo(k);
       QCOMPARE(atomo.Textcnuclear->text(), QString());
       QCOMPARE(atomo.Textnombre->text(), QString());
       QCOMPARE(atomo.Label5->text(), QString("Carga nuclear:"));
       // Enabled in their tab (tabs beyond the count are disabled whole).
       for (QLineEdit* caja : {atomo.Textcnuclear, atomo.Textmatomica})
         QVERIFY(!caja->testAttribute(Qt::WA_ForceDisabled));
-      QCOMPARE(f->nucleos().sstab2->tabText(k), "Átomo " + QString::number(k));
+      QCOMPARE(generator_test::controles_nucleos(f->nucleos()).sstab2->tabText(k), "Átomo " + QString::number(k));
       for (QLineEdit* caja : atomo.cartesianas) QCOMPARE(caja->text(), QString("0"));
     }
-    QCOMPARE(f->funciones().textnfb->text(), QString("1"));
-    QCOMPARE(f->funciones().filas->filas(), 1);
-    const FilaFb& fila = f->funciones().filas->fila(1);
+    QCOMPARE(generator_test::controles_funciones(f->funciones()).textnfb->text(), QString("1"));
+    QCOMPARE(generator_test::controles_funciones(f->funciones()).filas->filas(), 1);
+    const FilaFb& fila = generator_test::controles_funciones(f->funciones()).filas->fila(1);
     QCOMPARE(fila.lbradiala1->text(), QString("exp(-R)"));
     QCOMPARE(fila.lbanga1->text(), QString("S"));
     for (QLineEdit* caja : fila.origen()) QCOMPARE(caja->text(), QString("0"));
     QCOMPARE(mdkalp.fexp[0], (std::array<QString, 3>{"0", "1", "0"}));
-    QVERIFY(f->funciones().datos->opttipofb[0]->isChecked());
-    QCOMPARE(f->funciones().datos->tipo_recorte(), std::int16_t(0));
-    QVERIFY(!f->funciones().filas->btcentrafb->isChecked());
+    QVERIFY(generator_test::controles_funciones(f->funciones()).datos.opttipofb[0]->isChecked());
+    QCOMPARE(generator_test::controles_funciones(f->funciones()).datos.marco->tipo_recorte(), std::int16_t(0));
+    QVERIFY(!generator_test::controles_funciones(f->funciones()).tabla.btcentrafb->isChecked());
     QCOMPARE(mdkalp.caso.num_fb, std::int16_t(1));
     QCOMPARE(mdkalp.caso.fbase.size(), std::size_t(1));
     QCOMPARE(mdkalp.caso.noc_alfa, std::vector<std::int16_t>{0});
@@ -96,22 +98,22 @@ class NuevoArchivo : public QObject {
   // and kind: a new data set puts all of it back.
   void newAfterFiveNucleiAndTwelveRows() {
     f->nombre("h2");
-    for (int paso = 0; paso < 4; ++paso) f->nucleos().sbnnuc->step_up();
-    f->nucleos().sstab2->setCurrentIndex(3);
+    for (int paso = 0; paso < 4; ++paso) generator_test::controles_nucleos(f->nucleos()).sbnnuc->step_up();
+    generator_test::controles_nucleos(f->nucleos()).sstab2->setCurrentIndex(3);
     controles_portada(*f->portada).frmtp->cmbotros_Click(1);
-    QCOMPARE(f->nucleos().atomo(3).Textnombre->text(), QString("Carga"));
+    QCOMPARE(generator_test::controles_nucleos(f->nucleos()).atomo(3).Textnombre->text(), QString("Carga"));
     f->carga(2, "8");
-    f->nucleos().atomo(5).Textx()->setText("1.5");
+    generator_test::controles_nucleos(f->nucleos()).atomo(5).Textx()->setText("1.5");
     f->funciones_hasta(12);
     f->metodo(generator_test::GSS);
     f->recorte(1);
     f->centradas(true);
     controles(f->general()).chkunasola->setChecked(true);
-    f->nucleos().molecula->bt3di_Click();
+    generator_test::controles_nucleos(f->nucleos()).molecula->bt3di_Click();
     f->servicios.message_box.expect(35, pregunta_guardar, 7);
     f->portada->nuevoarchivo_Click();
     comprueba_valores_por_defecto();
-    QCOMPARE(f->nucleos().molecula->vista, std::int16_t(frmmolecula::caballera));
+    QCOMPARE(generator_test::controles_nucleos(f->nucleos()).molecula->vista, std::int16_t(frmmolecula::caballera));
     QCOMPARE(mdkalp.num_filas_fb, std::int16_t(1));
   }
 

@@ -23,9 +23,11 @@
 #include "generator/editor/main_window/portada_herramientas.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/flex_grid.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/fixtures.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
 
 using generator_test::controles_portada;
@@ -90,18 +92,19 @@ QString editor(frmportada& portada) {
            controles(g).txtint[2]->text() + " " + controles(g).txtint[3]->text() + " " + controles(g).txtint[4]->text();
   lineas << una;
   lineas << "potencial " + controles(g).textptex->text() + " " + controles(g).textptey->text() + " " + controles(g).textptez->text();
-  lineas << "nucleos " + n.Textnnucleos->text();
+  lineas << "nucleos " + generator_test::controles_nucleos(n).Textnnucleos->text();
   for (int k = 1; k <= n.numero_de_nucleos(); ++k) {
-    const PestanaAtomo& atomo = n.atomo(k);
+    const PestanaAtomo& atomo = generator_test::controles_nucleos(n).atomo(k);
     lineas << "  " + atomo.Textx()->text() + " " + atomo.Texty()->text() + " " + atomo.Textz()->text() + " " +
                   atomo.Textcnuclear->text();
   }
-  DatosGeneralesFb& datos = *f.datos;
-  lineas << "funciones " + f.textnfb->text() + " tipo " + elegida(datos.opttipofb) + " recorte " + marca(datos.chkrc[0]) +
-                marca(datos.chkrc[1]) + " centradas " + marca(f.filas->btcentrafb) + " poli " + datos.Textnpoli->text() +
+  const generator_test::ControlesFunciones cf = generator_test::controles_funciones(f);
+  const generator_test::ControlesDatosFb& datos = cf.datos;
+  lineas << "funciones " + cf.textnfb->text() + " tipo " + elegida(datos.opttipofb) + " recorte " + marca(datos.chkrc[0]) +
+                marca(datos.chkrc[1]) + " centradas " + marca(cf.tabla.btcentrafb) + " poli " + datos.Textnpoli->text() +
                 " " + datos.Textini->text() + " " + datos.Textfin->text() + " " + datos.textincrement->text();
-  for (int k = 1; k <= f.filas->filas(); ++k) {
-    const FilaFb& fila = f.filas->fila(k);
+  for (int k = 1; k <= cf.filas->filas(); ++k) {
+    const FilaFb& fila = cf.filas->fila(k);
     const FuncionBase& funcion = caso.fbase.at(k - 1);
     lineas << "  " + fila.lbradiala1->text() + " " + fila.lbanga1->text() + " | " + fila.textxa1->text() + " " +
                   fila.textya1->text() + " " + fila.textza1->text() + " | " + fila.textra1->text() + " " +
@@ -139,7 +142,7 @@ class LecturaPortada : public QObject {
   }
   void lee_resultado(const QString& ruta) {
     servicios().file_chooser.script.expect(mdkalp.dir_result + " " + filtro_resultados, ruta);
-    controles(*portada->pagina_general).frmnoc->btleeres->click();
+    controles(*portada->pagina_general).ocupaciones.btleeres->click();
   }
   QString en_datos(const QString& nombre, const QByteArray& bytes) { return escribe(mdkalp.dir_datos + nombre, bytes); }
   QString en_result(const QString& nombre, const QByteArray& bytes) {
@@ -254,7 +257,7 @@ void LecturaPortada::everyDataFileOfTheProjectOpens() {
   QFETCH(int, funciones);
   abre(en_datos("caso.dat", fixture(archivo)));
   QCOMPARE(int(mdkalp.caso.num_fb), funciones);
-  QCOMPARE(portada->funciones->filas->filas(), funciones);
+  QCOMPARE(generator_test::controles_funciones(*portada->funciones).filas->filas(), funciones);
   QCOMPARE(portada->windowTitle(), QString("Brelto-caso.dat*"));
 }
 
@@ -321,7 +324,7 @@ void LecturaPortada::readBackFillsTheOccupiedOrbitalsAndMarksTheDataSetModified(
   QCOMPARE(espin(mdkalp.caso.noc_alfa, mdkalp.caso.coef_alfa),
            QString("1:0.76837722,0.22345806,0.04081865,-0.00994077,0.00229638 0 0 0 0"));
   QCOMPARE(espin(mdkalp.caso.noc_beta, mdkalp.caso.coef_beta), espin(mdkalp.caso.noc_alfa, mdkalp.caso.coef_alfa));
-  QCOMPARE(rejilla(*controles(*portada->pagina_general).frmnoc->gridcoc),
+  QCOMPARE(rejilla(*controles(*portada->pagina_general).ocupaciones.gridcoc),
            QString("1 0.76837722 0.22345806 0.04081865 -0.00994077 0.00229638"));
   QCOMPARE(portada->windowTitle(), QString("Brelto-he5.dat*"));
   QVERIFY(controles_portada(*portada).guardafich->isEnabled());
@@ -329,7 +332,7 @@ void LecturaPortada::readBackFillsTheOccupiedOrbitalsAndMarksTheDataSetModified(
 
 void LecturaPortada::readBackOfASpinUnrestrictedResultFillsEachSpin() {
   abre(en_datos("li.dat", fixture("tests/fixtures/litio_uhf.dat")));
-  MarcoOcupaciones& marco = *controles(*portada->pagina_general).frmnoc;
+  const generator_test::ControlesOcupaciones marco = controles(*portada->pagina_general).ocupaciones;
   marco.optnoc[1]->click();
   lee_resultado(en_result("li.RES", fixture("tests/fixtures/resultados/li.RES")));
   QCOMPARE(espin(mdkalp.caso.noc_alfa, mdkalp.caso.coef_alfa), QString("1:0.99751842,0.01459613 1:-0.17950148,1.01343511"));
@@ -357,7 +360,7 @@ void LecturaPortada::aFailedReadBackChangesNothing() {
   mdkalp.modificado = false;
   portada->cambia_titulo();
   const QString antes = editor(*portada);
-  const QString rejilla_antes = rejilla(*controles(*portada->pagina_general).frmnoc->gridcoc);
+  const QString rejilla_antes = rejilla(*controles(*portada->pagina_general).ocupaciones.gridcoc);
   QString ruta;
   if (!de.isEmpty()) {
     const QByteArray malo = estropeado(fixture("tests/fixtures/resultados/he5.RES"), de, a);
@@ -367,7 +370,7 @@ void LecturaPortada::aFailedReadBackChangesNothing() {
   servicios().message_box.expect(64, aviso.mid(3), platform_qt::respuesta::aceptar);
   lee_resultado(ruta);
   QCOMPARE(editor(*portada), antes);
-  QCOMPARE(rejilla(*controles(*portada->pagina_general).frmnoc->gridcoc), rejilla_antes);
+  QCOMPARE(rejilla(*controles(*portada->pagina_general).ocupaciones.gridcoc), rejilla_antes);
   QVERIFY(!mdkalp.modificado);
 }
 

@@ -131,7 +131,7 @@ class Portada : public QObject {
     frmportada portada;
     QCOMPARE(portada.windowTitle(), QString("Generador de datos"));
     // 9510 x 6795 twips, wider by what the basis-function rows need.
-    QCOMPARE(portada.size(), QSize(634 + portada.funciones->filas->ancho_extra(), 453));
+    QCOMPARE(portada.size(), QSize(634 + portada.funciones->ancho_extra(), 453));
     QStringList botones;
     for (int posicion = 1; posicion <= 20; ++posicion) {
       QAction* boton = portada.boton(posicion);

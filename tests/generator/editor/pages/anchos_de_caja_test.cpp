@@ -27,8 +27,10 @@
 #include "generator/tools/convert.h"
 #include "generator/tools/frmpurgue.h"
 #include "generator/tools/frmscan.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/nuevo_caso.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
 
 using generator_test::controles;
 
@@ -109,21 +111,22 @@ class Banco {
 // The main window with four basis-function rows, as a user makes them.
 Ventana principal(Banco& banco) {
   frmportada& p = banco.portada();
-  for (int fila = 1; fila < 4; ++fila) p.funciones->sbfb->step_up();
+  const generator_test::ControlesFunciones f = generator_test::controles_funciones(*p.funciones);
+  for (int fila = 1; fila < 4; ++fila) f.sbfb->step_up();
   const PaginaGeneral& g = *p.pagina_general;
   Largos largos{{controles(g).textfichdat, {"textfichdat", sin_limite}}, {controles(g).Textint, {"Textint", sin_limite}},
                 {controles(g).txtgss, {"txtgss", 2}},                    {controles(g).txtsemilla, {"txtsemilla", 5}},
                 {controles(g).Textnp, {"Textnp", 10}},                   {controles(g).textnivconverg, {"textnivconverg", 16}},
                 {controles(g).txtfactor, {"txtfactor", 7}},              {controles(g).txtini, {"txtini", 5}},
                 {controles(g).textptex, {"textptex", 4}},                {controles(g).textptey, {"textptey", 4}},
-                {controles(g).textptez, {"textptez", 4}},                {controles(g).frmnoc->txtnoc, {"txtnoc", 1}},
-                {controles(g).frmnoc->txtcoc, {"txtcoc", 10}},           {p.nucleos->Textnnucleos, {"Textnnucleos", 1}},
-                {p.funciones->textnfb, {"textnfb", 3}}};
+                {controles(g).textptez, {"textptez", 4}},                {controles(g).ocupaciones.txtnoc, {"txtnoc", 1}},
+                {controles(g).ocupaciones.txtcoc, {"txtcoc", 10}},           {generator_test::controles_nucleos(*p.nucleos).Textnnucleos, {"Textnnucleos", 1}},
+                {f.textnfb, {"textnfb", 3}}};
   for (int i = 1; i <= 4; ++i) largos[controles(g).txtint[i]] = {QString("txtint(%1)").arg(i), 2};
   const char* cartesianas[] = {"Textx", "Texty", "Textz"};
   const char* esfericas[] = {"textr", "texttheta", "textfi"};
   for (int k = 1; k <= PaginaNucleos::max_nucleos; ++k) {
-    const PestanaAtomo& atomo = p.nucleos->atomo(k);
+    const PestanaAtomo& atomo = generator_test::controles_nucleos(*p.nucleos).atomo(k);
     const auto de_k = [k](const char* nombre) { return QString("%1(%2)").arg(nombre).arg(k); };
     largos[atomo.Textnombre] = {de_k("Textnombre"), sin_limite};
     largos[atomo.Textmatomica] = {de_k("Textmatomica"), 10};
@@ -133,13 +136,13 @@ Ventana principal(Banco& banco) {
       largos[atomo.esfericas[eje]] = {de_k(esfericas[eje]), eje == 2 ? 7 : 10};
     }
   }
-  const DatosGeneralesFb& datos = *p.funciones->datos;
+  const generator_test::ControlesDatosFb& datos = f.datos;
   largos[datos.Textnpoli] = {"Textnpoli", 1};
   largos[datos.textincrement] = {"textincrement", 4};
   largos[datos.Textini] = {"Textini", 7};
   largos[datos.Textfin] = {"Textfin", 7};
   for (int i = 1; i <= 4; ++i) {
-    const FilaFb& fila = p.funciones->filas->fila(i);
+    const FilaFb& fila = f.filas->fila(i);
     const auto de_i = [i](const char* nombre) { return QString("%1(%2)").arg(nombre).arg(i); };
     largos[fila.textxa1] = {de_i("textxa1"), 10};
     largos[fila.textya1] = {de_i("textya1"), 10};
@@ -152,8 +155,8 @@ Ventana principal(Banco& banco) {
 
 Ventana ventana_fbase(Banco& banco) {
   frmportada& p = banco.portada();
-  p.funciones->filas->fila(1).btrada1->click();
-  frmfbase& fbase = *p.funciones->ventana_fbase;
+  generator_test::controles_funciones(*p.funciones).filas->fila(1).btrada1->click();
+  frmfbase& fbase = generator_test::editor_de_funciones(p);
   // The expression display keeps its design width, which shows some 45 of
   // its 100 characters: a longer expression shows whole in its tooltip.
   Largos largos{{fbase.textpantalla, {"textpantalla", sin_limite}}};

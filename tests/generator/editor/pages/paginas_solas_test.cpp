@@ -20,6 +20,8 @@
 #include "generator/editor/main_window/servicios_portada.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/events.h"
+#include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/scripted_services.h"
 
 namespace {
@@ -119,11 +121,12 @@ class PaginasSolas : public QObject {
     nucleos.cargas = {"2"};
     PaginaGeneral pagina(portada, nullptr);
     pagina.enlaza(nucleos, funciones);
-    pagina.optint[metodo == GSS ? HAM : GSS]->setChecked(true);
+    const auto optint = generator_test::controles(pagina).optint;
+    optint[metodo == GSS ? HAM : GSS]->setChecked(true);
     funciones.llamadas.clear();
     portada.llamadas.clear();
     mdkalp.modificado = false;
-    pagina.optint[metodo]->click();
+    optint[metodo]->click();
     QCOMPARE(funciones.llamadas, QStringList{QString("expresiones %1").arg(admitidas)});
     QCOMPARE(portada.llamadas, QStringList{"titulo *"});
   }
@@ -136,8 +139,9 @@ class PaginasSolas : public QObject {
                                         "Sólo son válidos los cálculos analíticos para un solo átomo",
                                         platform_qt::respuesta::aceptar);
     funciones.llamadas.clear();
-    pagina.optint[ANL]->click();
-    QVERIFY(pagina.optint[GSS]->isChecked());
+    const auto optint = generator_test::controles(pagina).optint;
+    optint[ANL]->click();
+    QVERIFY(optint[GSS]->isChecked());
     QCOMPARE(funciones.llamadas, QStringList{"expresiones 0"});
   }
 
@@ -159,12 +163,13 @@ class PaginasSolas : public QObject {
     MarcoOcupaciones marco(portada, nullptr, {0, 0, 4560, 2670});
     marco.enlaza(nucleos, funciones);
     marco.redimensiona_noc();
-    marco.btleeres->click();
-    marco.txtcoc->setText("0.5");
+    const generator_test::ControlesOcupaciones controles(marco);
+    controles.btleeres->click();
+    controles.txtcoc->setText("0.5");
     std::int16_t tecla = '1';
     marco.txtcoc_KeyPress(tecla);
     mdkalp.modificado = false;
-    marco.btmunidad->click();
+    controles.btmunidad->click();
     QCOMPARE(portada.llamadas.mid(portada.llamadas.indexOf("btleeres_Click")),
              QStringList({"btleeres_Click", "titulo *", "validanumfloat 10 0.5", "titulo *"}));
   }
@@ -177,11 +182,11 @@ class PaginasSolas : public QObject {
     funciones.centros = {{1, 2}, {2, 1}, {3, 2}};
     PaginaNucleos pagina(portada, nullptr);
     pagina.enlaza(funciones);
-    pagina.Textnnucleos->setText("2");
-    pagina.atomo(2).Textcnuclear->setText("8");
-    pagina.sstab2->setTabText(2, "Oxígeno");
+    generator_test::controles_nucleos(pagina).Textnnucleos->setText("2");
+    generator_test::controles_nucleos(pagina).atomo(2).Textcnuclear->setText("8");
+    generator_test::controles_nucleos(pagina).sstab2->setTabText(2, "Oxígeno");
     funciones.llamadas.clear();
-    pagina.atomo(2).Texty()->setText("1.5");
+    generator_test::controles_nucleos(pagina).atomo(2).Texty()->setText("1.5");
     QCOMPARE(funciones.llamadas, QStringList({"origen 1 1 1.5", "origen 3 1 1.5"}));
     const NucleosDefinidos& vistos = pagina;
     QCOMPARE(vistos.numero_de_nucleos(), 2);
@@ -194,7 +199,7 @@ class PaginasSolas : public QObject {
     PaginaNucleos pagina(portada, nullptr);
     pagina.enlaza(funciones);
     mdkalp.modificado = false;
-    pagina.Textnnucleos->setText("3");
+    generator_test::controles_nucleos(pagina).Textnnucleos->setText("3");
     QCOMPARE(funciones.llamadas, QStringList({"sbfb 0", "sbfb 1", "recorte"}));
     QCOMPARE(portada.llamadas, QStringList{"titulo *"});
   }

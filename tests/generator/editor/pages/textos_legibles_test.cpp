@@ -27,9 +27,11 @@
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/flex_grid.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/fixtures.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
 
 using generator_test::controles_portada;
@@ -170,13 +172,13 @@ class TextosLegibles : public QObject {
   QWidget& muestra(const QString& parte) {
     frmportada& p = *portada;
     if (parte == "frmfbase") {
-      p.funciones->filas->fila(1).btrada1->click();
-      return *p.funciones->ventana_fbase;
+      generator_test::controles_funciones(*p.funciones).filas->fila(1).btrada1->click();
+      return generator_test::editor_de_funciones(p);
     }
     const QStringList pestanas = parte.split(" / ");
     controles_portada(p).SSTab1->setCurrentIndex(pestanas[0].toInt());
-    if (pestanas[0] == "1") p.nucleos->sstab2->setCurrentIndex(pestanas[1].toInt());
-    if (pestanas[0] == "2") p.funciones->SSTab3->setCurrentIndex(pestanas[1].toInt());
+    if (pestanas[0] == "1") generator_test::controles_nucleos(*p.nucleos).sstab2->setCurrentIndex(pestanas[1].toInt());
+    if (pestanas[0] == "2") generator_test::controles_funciones(*p.funciones).SSTab3->setCurrentIndex(pestanas[1].toInt());
     return *controles_portada(p).SSTab1;
   }
 
@@ -192,7 +194,7 @@ class TextosLegibles : public QObject {
     const QString resultado =
         escribe(mdkalp.dir_result + "he5.RES", generator_test::fixture("tests/fixtures/resultados/he5.RES"));
     servicios.file_chooser.script.expect(mdkalp.dir_result + " Archivos de datos (*.res)", resultado);
-    controles(*portada->pagina_general).frmnoc->btleeres->click();
+    controles(*portada->pagina_general).ocupaciones.btleeres->click();
     portada->show();
   }
   void cleanup() {
@@ -221,14 +223,15 @@ class TextosLegibles : public QObject {
   // matrix with zeros brings the columns back to their own width.
   void coefficientColumnsFollowTheirNumbers() {
     MarcoOcupaciones& marco = *controles(*portada->pagina_general).frmnoc;
-    platform_qt::FlexGrid& grid = *marco.gridcoc;
+    const generator_test::ControlesOcupaciones en_marco(marco);
+    platform_qt::FlexGrid& grid = *en_marco.gridcoc;
     const int ancho_propio = grid.columnWidth(0);
     QVERIFY(grid.columnWidth(1) > ancho_propio);
-    marco.btmnula->click();
+    en_marco.btmnula->click();
     for (int c = 1; c < grid.columnCount(); ++c) QCOMPARE(grid.columnWidth(c), ancho_propio);
     grid.setCurrentCell(1, 3);
     marco.gridcoc_Click();
-    marco.txtcoc->setText("-0.0099407");
+    en_marco.txtcoc->setText("-0.0099407");
     QCOMPARE(mdkalp.caso.coef_alfa[0][3], QString("-0.0099407"));
     QVERIFY(grid.fontMetrics().horizontalAdvance("-0.0099407") < grid.columnWidth(3));
     QCOMPARE(grid.columnWidth(2), ancho_propio);

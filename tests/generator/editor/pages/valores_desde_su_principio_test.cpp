@@ -13,6 +13,7 @@
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/fixtures.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
@@ -96,7 +97,7 @@ class ValoresDesdeSuPrincipio : public QObject {
     archivo.close();
     for (int vez = 0; vez < veces; ++vez) abre(ruta);
 
-    FilaFb& funcion = portada->funciones->filas->fila(1);
+    FilaFb& funcion = generator_test::controles_funciones(*portada->funciones).filas->fila(1);
     QCOMPARE(funcion.textza1->text(), QString("3.0150000000001"));
     QCOMPARE(controles(*portada->pagina_general).textnivconverg->text(), QString("0.0000000000000000000001"));
     QStringList cortadas;

@@ -8,12 +8,15 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/step_arrows.h"
+#include "tests/generator/support/controles_funciones.h"
+#include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/nuevo_caso.h"
 
 class DatosGenerales : public QObject {
@@ -22,16 +25,17 @@ class DatosGenerales : public QObject {
  private:
   std::unique_ptr<generator_test::NuevoCaso> caso;
   PaginaFunciones* funciones = nullptr;
-  DatosGeneralesFb* datos = nullptr;
+  std::optional<generator_test::ControlesFunciones> controles_fb;
+  const generator_test::ControlesDatosFb* datos = nullptr;
 
   void filas(int n) {
-    while (funciones->num_filas() < n) funciones->sbfb->step_up();
+    while (funciones->num_filas() < n) controles_fb->sbfb->step_up();
   }
   // R0 and D of every row, "R0/D" each.
   QStringList recortes() const {
     QStringList vistos;
-    for (int j = 1; j <= funciones->filas->filas(); ++j)
-      vistos << funciones->filas->fila(j).textra1->text() + "/" + funciones->filas->fila(j).textda1->text();
+    for (int j = 1; j <= controles_fb->filas->filas(); ++j)
+      vistos << controles_fb->filas->fila(j).textra1->text() + "/" + controles_fb->filas->fila(j).textda1->text();
     return vistos;
   }
 
@@ -39,22 +43,24 @@ class DatosGenerales : public QObject {
   void init() {
     caso = std::make_unique<generator_test::NuevoCaso>();
     funciones = caso->portada->funciones;
-    datos = funciones->datos;
+    controles_fb.emplace(*funciones);
+    datos = &controles_fb->datos;
   }
   void cleanup() {
     const QString problemas = caso->problems();
+    controles_fb.reset();
     caso.reset();
     QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
   }
 
   void aNewDataSetHasExponentialsWithoutCutOff() {
-    QVERIFY(datos->exponenciales());
-    QCOMPARE(datos->tipo_recorte(), std::int16_t(0));
+    QVERIFY(datos->marco->exponenciales());
+    QCOMPARE(datos->marco->tipo_recorte(), std::int16_t(0));
     QCOMPARE(platform_qt::text_colour(*datos->opttipofb[0]), QColor(0, 0, 192));
     QCOMPARE(platform_qt::text_colour(*datos->lbfg), QColor(0, 0, 0));
     QVERIFY(!datos->Textfin->isEnabled() && !datos->Upnpoli->isEnabled());
-    QVERIFY(!funciones->filas->btchain->isEnabled());
-    QVERIFY(!funciones->filas->fila(1).textra1->isEnabled());
+    QVERIFY(!controles_fb->tabla.btchain->isEnabled());
+    QVERIFY(!controles_fb->filas->fila(1).textra1->isEnabled());
     QCOMPARE(QStringList({datos->Textnpoli->text(), datos->textincrement->text(), datos->Textini->text(),
                           datos->Textfin->text()}),
              QStringList({"1", "100", "0", "10"}));
@@ -64,28 +70,28 @@ class DatosGenerales : public QObject {
     filas(3);
     datos->chkrc[0]->setChecked(true);
     QCOMPARE(recortes(), QStringList({"6.0/0.1", "6.0/0.1", "6.0/0.1"}));
-    QVERIFY(funciones->filas->fila(3).textra1->isEnabled() && funciones->filas->btchain->isEnabled());
+    QVERIFY(controles_fb->filas->fila(3).textra1->isEnabled() && controles_fb->tabla.btchain->isEnabled());
     QCOMPARE(platform_qt::text_colour(*datos->Lbrc), QColor(0, 0, 192));
     datos->opttipofb[1]->setChecked(true);
     QCOMPARE(recortes(), QStringList({"10/0.1", "10/0.1", "10/0.1"}));
-    QVERIFY(!funciones->filas->fila(2).textra1->isEnabled() && funciones->filas->fila(2).textda1->isEnabled());
+    QVERIFY(!controles_fb->filas->fila(2).textra1->isEnabled() && controles_fb->filas->fila(2).textda1->isEnabled());
     datos->Textfin->selectAll();
     QTest::keyClicks(datos->Textfin, "12");
     QCOMPARE(recortes(), QStringList({"12/0.1", "12/0.1", "12/0.1"}));
     datos->chkrc[0]->setChecked(false);
     QCOMPARE(recortes(), QStringList({"0/0", "0/0", "0/0"}));
-    QVERIFY(!funciones->filas->fila(1).textda1->isEnabled());
+    QVERIFY(!controles_fb->filas->fila(1).textda1->isEnabled());
   }
 
   void tickingTheOtherBoxUnticksTheFirstAndSetsTheDefaultsOnce() {
     datos->chkrc[0]->setChecked(true);
-    funciones->filas->fila(1).textda1->setText("0.5");
+    controles_fb->filas->fila(1).textda1->setText("0.5");
     std::vector<QString> escritos;
-    connect(funciones->filas->fila(1).textda1, &QLineEdit::textChanged, this,
+    connect(controles_fb->filas->fila(1).textda1, &QLineEdit::textChanged, this,
             [&escritos](const QString& texto) { escritos.push_back(texto); });
     datos->chkrc[1]->setChecked(true);
     QVERIFY(!datos->chkrc[0]->isChecked());
-    QCOMPARE(datos->tipo_recorte(), std::int16_t(2));
+    QCOMPARE(datos->marco->tipo_recorte(), std::int16_t(2));
     QCOMPARE(recortes(), QStringList({"6.0/0.1"}));
     QCOMPARE(escritos, std::vector<QString>({"0.1"}));
     QCOMPARE(platform_qt::text_colour(*datos->chkrc[1]), QColor(0, 0, 192));
@@ -94,7 +100,7 @@ class DatosGenerales : public QObject {
 
   void movingTheFocusBetweenTheBoxesChangesNothing() {
     datos->chkrc[0]->setChecked(true);
-    funciones->filas->fila(1).textra1->setText("8");
+    controles_fb->filas->fila(1).textra1->setText("8");
     for (QCheckBox* caja : {datos->chkrc[1], datos->chkrc[0], datos->chkrc[1]}) {
       QFocusEvent foco(QEvent::FocusIn, Qt::TabFocusReason);
       QApplication::sendEvent(caja, &foco);
@@ -108,9 +114,9 @@ class DatosGenerales : public QObject {
   void aTypedR0SurvivesDefinirAndANucleiStep() {
     filas(2);
     datos->chkrc[0]->setChecked(true);
-    funciones->filas->fila(2).textra1->setText("8");
-    datos->opttipofb_Click(0);
-    caso->portada->nucleos->sbnnuc->step_up();
+    controles_fb->filas->fila(2).textra1->setText("8");
+    datos->marco->opttipofb_Click(0);
+    generator_test::controles_nucleos(*caso->portada->nucleos).sbnnuc->step_up();
     QCOMPARE(recortes(), QStringList({"6.0/0.1", "8/0.1"}));
     datos->opttipofb[1]->setChecked(true);
     datos->opttipofb[0]->setChecked(true);
@@ -118,7 +124,7 @@ class DatosGenerales : public QObject {
   }
 
   void choosingAKindWithoutABoxChangesNoRow() {
-    funciones->filas->fila(1).textra1->setText("3");
+    controles_fb->filas->fila(1).textra1->setText("3");
     datos->opttipofb[1]->setChecked(true);
     QCOMPARE(recortes(), QStringList({"3/"}));
     QVERIFY(datos->Textfin->isEnabled() && datos->Upnpoli->isEnabled());

@@ -19,6 +19,7 @@
 #include "generator/editor/pages/funciones/frmfbase.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/nuevo_caso.h"
 
 namespace {
@@ -84,10 +85,10 @@ class FbaseMotor : public QObject {
   // The label row 1 gets from the window.
   QString etiqueta_de(const std::function<void(frmfbase&)>& construye) {
     caso->portada->btrada1_Click(1);
-    frmfbase& ventana = *caso->portada->funciones->ventana_fbase;
+    frmfbase& ventana = generator_test::editor_de_funciones(*caso->portada);
     construye(ventana);
     ventana.btaceptar_Click();
-    return caso->portada->funciones->filas->fila(1).lbradiala1->text();
+    return generator_test::controles_funciones(*caso->portada->funciones).filas->fila(1).lbradiala1->text();
   }
 
   // Every label at several radii against its function, to 1e-12 relative:
@@ -113,7 +114,7 @@ class FbaseMotor : public QObject {
   }
 
   void typedLabelsMeanTheirFunctions() {
-    caso->portada->funciones->datos->opttipofb[1]->setChecked(true);
+    generator_test::controles_funciones(*caso->portada->funciones).datos.opttipofb[1]->setChecked(true);
     for (const Etiqueta& etiqueta : tecleadas) {
       const QString hecha = etiqueta_de(etiqueta.construye);
       QCOMPARE(hecha, etiqueta.esperada);

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "generator/editor/pages/funciones/datos_generales_fb.h"
 #include "generator/editor/main_window/frmportada.h"
@@ -18,8 +19,10 @@
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/nuevo_caso.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
 
 using generator_test::controles;
 
@@ -29,13 +32,14 @@ class Fbase : public QObject {
  private:
   std::unique_ptr<generator_test::NuevoCaso> caso;
   PaginaFunciones* funciones = nullptr;
+  std::optional<generator_test::ControlesFunciones> controles_fb;
   frmfbase* ventana = nullptr;
 
   void filas(int n) {
-    while (funciones->num_filas() < n) funciones->sbfb->step_up();
+    while (funciones->num_filas() < n) controles_fb->sbfb->step_up();
   }
-  FilaFb& fila(int i) { return funciones->filas->fila(i); }
-  void definidas_por_el_usuario() { funciones->datos->opttipofb[1]->setChecked(true); }
+  FilaFb& fila(int i) { return controles_fb->filas->fila(i); }
+  void definidas_por_el_usuario() { controles_fb->datos.opttipofb[1]->setChecked(true); }
   void teclea(const QList<int>& teclas) {
     for (int tecla : teclas) ventana->bt[tecla]->click();
   }
@@ -44,10 +48,12 @@ class Fbase : public QObject {
   void init() {
     caso = std::make_unique<generator_test::NuevoCaso>();
     funciones = caso->portada->funciones;
-    ventana = funciones->ventana_fbase;
+    controles_fb.emplace(*funciones);
+    ventana = &generator_test::editor_de_funciones(*caso->portada);
   }
   void cleanup() {
     const QString problemas = caso->problems();
+    controles_fb.reset();
     caso.reset();
     QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
   }
@@ -169,7 +175,7 @@ class Fbase : public QObject {
   // Options follow the nuclei at every opening, also after the window was
   // loaded by a change of kind.
   void centreOptionsFollowTheNucleiAtEveryOpening() {
-    caso->portada->nucleos->sbnnuc->step_down();
+    generator_test::controles_nucleos(*caso->portada->nucleos).sbnnuc->step_down();
     definidas_por_el_usuario();
     caso->nucleos_en({{"0", "0", "0"}, {"1", "2", "3"}, {"0", "0", "-1"}});
     caso->portada->btrada1_Click(1);
@@ -185,7 +191,7 @@ class Fbase : public QObject {
   }
 
   void withoutNucleiNoCentreCanBeChosen() {
-    caso->portada->nucleos->sbnnuc->step_down();
+    generator_test::controles_nucleos(*caso->portada->nucleos).sbnnuc->step_down();
     fila(1).textxa1->setText("4");
     caso->portada->btrada1_Click(1);
     for (int k = 1; k <= 5; ++k) QVERIFY(!ventana->optcentro[k]->isEnabled());
@@ -226,9 +232,9 @@ class Fbase : public QObject {
     filas(3);
     caso->portada->btrada1_Click(3);
     ventana->optangular[2]->setChecked(true);
-    funciones->sbfb->step_down();
+    controles_fb->sbfb->step_down();
     QVERIFY(!ventana->isVisible());
-    QCOMPARE(funciones->filas->filas(), 2);
+    QCOMPARE(controles_fb->filas->filas(), 2);
     caso->portada->btrada1_Click(2);
     QVERIFY(ventana->optangular[0]->isChecked());
     ventana->btCancel->click();
@@ -237,7 +243,7 @@ class Fbase : public QObject {
 
   void aTypedR0SurvivesDefinir() {
     filas(2);
-    funciones->datos->chkrc[0]->setChecked(true);
+    controles_fb->datos.chkrc[0]->setChecked(true);
     fila(2).textra1->setText("8");
     caso->portada->btrada1_Click(1);
     QCOMPARE(fila(2).textra1->text(), QString("8"));

@@ -7,11 +7,13 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "generator/editor/pages/funciones/codigo_angular.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/platform_qt/twips.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/nuevo_caso.h"
 
 class FilasFb : public QObject {
@@ -20,11 +22,12 @@ class FilasFb : public QObject {
  private:
   std::unique_ptr<generator_test::NuevoCaso> caso;
   PaginaFunciones* funciones = nullptr;
+  std::optional<generator_test::ControlesFunciones> controles_fb;
   TablaFilasFb* filas = nullptr;
 
   void hasta(int n) {
-    while (funciones->num_filas() < n) funciones->sbfb->step_up();
-    while (funciones->num_filas() > n) funciones->sbfb->step_down();
+    while (funciones->num_filas() < n) controles_fb->sbfb->step_up();
+    while (funciones->num_filas() > n) controles_fb->sbfb->step_down();
   }
   // The count as the box, the window's rows, the data set and its size tell it.
   QList<int> cuentas() const {
@@ -36,10 +39,12 @@ class FilasFb : public QObject {
   void init() {
     caso = std::make_unique<generator_test::NuevoCaso>();
     funciones = caso->portada->funciones;
-    filas = funciones->filas;
+    controles_fb.emplace(*funciones);
+    filas = controles_fb->filas;
   }
   void cleanup() {
     const QString problemas = caso->problems();
+    controles_fb.reset();
     caso.reset();
     QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
   }
@@ -47,21 +52,21 @@ class FilasFb : public QObject {
   void theCountsAgreeAfterEveryPressAndTheBarShowsPastTenRows() {
     QCOMPARE(cuentas(), QList<int>({1, 1, 1, 1, 1}));
     for (int n = 2; n <= 12; ++n) {
-      funciones->sbfb->step_up();
+      controles_fb->sbfb->step_up();
       QCOMPARE(cuentas(), QList<int>({n, n, n, n, n}));
-      QCOMPARE(filas->VScroll1->isHidden(), n <= 10);
+      QCOMPARE(controles_fb->tabla.VScroll1->isHidden(), n <= 10);
       QCOMPARE(filas->alto_frmscroll1_twips(), 4630 + 463 * std::max(0, n - 10));
       QCOMPARE(filas->fila(n).lbnumfb1->text(), QString::number(n));
       QVERIFY(std::abs(filas->fila(n).textxa1->y() - platform_qt::to_pixels(463 * (n - 1))) <= 1);
     }
-    QCOMPARE(filas->VScroll1->maximum(), 2);
-    filas->VScroll1->setValue(2);
+    QCOMPARE(controles_fb->tabla.VScroll1->maximum(), 2);
+    controles_fb->tabla.VScroll1->setValue(2);
     QCOMPARE(filas->top_frmscroll1_twips(), -926);
     for (int n = 11; n >= 1; --n) {
-      funciones->sbfb->step_down();
+      controles_fb->sbfb->step_down();
       QCOMPARE(cuentas(), QList<int>({n, n, n, n, n}));
     }
-    QVERIFY(filas->VScroll1->isHidden());
+    QVERIFY(controles_fb->tabla.VScroll1->isHidden());
     QCOMPARE(filas->top_frmscroll1_twips(), 0);
     QCOMPARE(filas->alto_frmscroll1_twips(), 4630);
     QVERIFY(mdkalp.modificado);
@@ -70,16 +75,16 @@ class FilasFb : public QObject {
   void aHundredRowsScrollToTheLastAndStopThere() {
     hasta(100);
     mdkalp.caso.fbase[99].centro = 4;
-    QCOMPARE(filas->VScroll1->maximum(), 90);
-    filas->VScroll1->setValue(90);
+    QCOMPARE(controles_fb->tabla.VScroll1->maximum(), 90);
+    controles_fb->tabla.VScroll1->setValue(90);
     QCOMPARE(filas->top_frmscroll1_twips(), -41670);
     caso->servicios.message_box.expect(64, "Nº máximo de funciones de base =100", 1);
-    funciones->sbfb->step_up();
+    controles_fb->sbfb->step_up();
     QCOMPARE(cuentas(), QList<int>({100, 100, 100, 100, 100}));
     QCOMPARE(mdkalp.caso.fbase[99].centro, 4);
     hasta(1);
     caso->servicios.message_box.expect(64, "Nº mínimo de funciones de base = 1", 1);
-    funciones->sbfb->step_down();
+    controles_fb->sbfb->step_down();
     QCOMPARE(cuentas(), QList<int>({1, 1, 1, 1, 1}));
   }
 
@@ -89,7 +94,7 @@ class FilasFb : public QObject {
     primera.lbradiala1->setText("R*exp(-R)");
     primera.lbanga1->setText("Px");
     mdkalp.fexp[0] = {"1", "1", "0"};
-    funciones->sbfb->step_up();
+    controles_fb->sbfb->step_up();
     FilaFb& segunda = filas->fila(2);
     QCOMPARE(segunda.lbradiala1->text(), QString("R*exp(-R)"));
     QCOMPARE(segunda.lbanga1->text(), QString("Px"));
@@ -99,7 +104,7 @@ class FilasFb : public QObject {
     segunda.textxa1->setText("1.25");
     mdkalp.fexp[1] = {"2", "1.5", "0"};
     mdkalp.caso.fbase[1].centro = 3;
-    funciones->sbfb->step_up();
+    controles_fb->sbfb->step_up();
     FilaFb& tercera = filas->fila(3);
     QCOMPARE(tercera.lbradiala1->text(), QString("(R^2)*exp(-1.5*R)"));
     QCOMPARE(tercera.lbanga1->text(), QString("Dxy"));
@@ -129,7 +134,7 @@ class FilasFb : public QObject {
     QFETCH(bool, d);
     hasta(4);
     auto columna = [&](int i) { return d ? filas->fila(i).textda1 : filas->fila(i).textra1; };
-    filas->btchain->setChecked(true);
+    controles_fb->tabla.btchain->setChecked(true);
     std::vector<std::unique_ptr<QSignalSpy>> escrituras;
     for (int i = 1; i <= 4; ++i) escrituras.push_back(std::make_unique<QSignalSpy>(columna(i), &QLineEdit::textChanged));
     columna(2)->setText("7.5");
@@ -138,7 +143,7 @@ class FilasFb : public QObject {
       QCOMPARE(escrituras[i - 1]->count(), 1);
     }
     QCOMPARE(filas->fila(3).textxa1->text(), QString("0"));
-    filas->btchain->setChecked(false);
+    controles_fb->tabla.btchain->setChecked(false);
     columna(1)->setText("2");
     QCOMPARE(columna(3)->text(), QString("7.5"));
   }
@@ -148,14 +153,14 @@ class FilasFb : public QObject {
     hasta(2);
     mdkalp.caso.fbase[0].centro = 2;
     filas->fila(2).textxa1->setText("4");
-    filas->btcentrafb->setChecked(true);
+    controles_fb->tabla.btcentrafb->setChecked(true);
     auto textos = [](const FilaFb& fila) {
       return QStringList{fila.textxa1->text(), fila.textya1->text(), fila.textza1->text()};
     };
     QCOMPARE(textos(filas->fila(1)), QStringList({"1.5", "-2", "0.25"}));
     QCOMPARE(textos(filas->fila(2)), QStringList({"4", "0", "0"}));
     for (int i = 1; i <= 2; ++i) QVERIFY(!filas->fila(i).textxa1->isEnabled() && !filas->fila(i).lbza1->isEnabled());
-    filas->btcentrafb->setChecked(false);
+    controles_fb->tabla.btcentrafb->setChecked(false);
     QCOMPARE(textos(filas->fila(1)), QStringList({"1.5", "-2", "0.25"}));
     QVERIFY(filas->fila(1).textxa1->isEnabled() && filas->fila(2).lbza1->isEnabled());
   }
@@ -169,7 +174,7 @@ class FilasFb : public QObject {
     QCOMPARE(cuentas(), QList<int>({1, 1, 1, 1, 1}));
     QCOMPARE(filas->fila(1).lbradiala1->text(), QString("exp(-R)"));
     QCOMPARE(filas->fila(1).lbanga1->text(), QString("S"));
-    QVERIFY(filas->VScroll1->isHidden());
+    QVERIFY(controles_fb->tabla.VScroll1->isHidden());
     QCOMPARE(mdkalp.fexp[0], (std::array<QString, 3>{"0", "1", "0"}));
   }
 

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "generator/editor/main_window/frmportada.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
@@ -16,8 +17,10 @@
 #include "generator/platform_qt/flex_grid.h"
 #include "generator/platform_qt/step_arrows.h"
 #include "generator/platform_qt/twips.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
 
 using generator_test::controles_portada;
@@ -64,14 +67,15 @@ class Ocupaciones : public QObject {
   generator_test::TestBench banco;
   std::unique_ptr<frmportada> portada;
   MarcoOcupaciones* marco = nullptr;
+  std::optional<generator_test::ControlesOcupaciones> noc;
 
   void funciones(int n) {
-    portada->funciones->textnfb->setText(QString::number(n));
+    generator_test::controles_funciones(*portada->funciones).textnfb->setText(QString::number(n));
     marco->redimensiona_noc();
   }
   void nucleos(const QStringList& cargas) {
-    portada->nucleos->Textnnucleos->setText(QString::number(cargas.size()));
-    for (int k = 1; k <= 5; ++k) portada->nucleos->atomo(k).Textcnuclear->setText(k <= cargas.size() ? cargas[k - 1] : "");
+    generator_test::controles_nucleos(*portada->nucleos).Textnnucleos->setText(QString::number(cargas.size()));
+    for (int k = 1; k <= 5; ++k) generator_test::controles_nucleos(*portada->nucleos).atomo(k).Textcnuclear->setText(k <= cargas.size() ? cargas[k - 1] : "");
   }
   // Orbitals occupied in the spin shown, from the arrays.
   void ocupa(std::int16_t espin, const QString& cuales) {
@@ -90,6 +94,7 @@ class Ocupaciones : public QObject {
     mdkalp.nombre_programa = "Brelto";
     portada = std::make_unique<frmportada>();
     marco = controles(*portada->pagina_general).frmnoc;
+    noc.emplace(*marco);
     controles_portada(*portada).SSTab1->show();
     portada->show();
     QVERIFY(QTest::qWaitForWindowActive(portada.get()));
@@ -126,8 +131,8 @@ class Ocupaciones : public QObject {
     QFETCH(int, n);
     funciones(n);
     this->nucleos(cargas);
-    portada->nucleos->Textnnucleos->setText(QString::number(nucleos));
-    marco->btautonoc->click();
+    generator_test::controles_nucleos(*portada->nucleos).Textnnucleos->setText(QString::number(nucleos));
+    noc->btautonoc->click();
     QFETCH(QString, alfa);
     QFETCH(QString, beta);
     QFETCH(QString, filas_alfa);
@@ -138,14 +143,14 @@ class Ocupaciones : public QObject {
       QCOMPARE(mdkalp.caso.coef_alfa[i][0], QString(alfa[i]));
       QCOMPARE(mdkalp.caso.coef_beta[i][0], QString(beta[i]));
     }
-    QCOMPARE(fila_de_rejilla(*marco->gridnoc, 1), QStringList(alfa.split("", Qt::SkipEmptyParts)).join(' '));
-    QCOMPARE(filas_de_coeficientes(*marco->gridcoc), filas_alfa);
+    QCOMPARE(fila_de_rejilla(*noc->gridnoc, 1), QStringList(alfa.split("", Qt::SkipEmptyParts)).join(' '));
+    QCOMPARE(filas_de_coeficientes(*noc->gridcoc), filas_alfa);
     QCOMPARE(mdkalp.num_ocupados_alfa, alfa.count('1'));
-    marco->optnoc[1]->click();
-    QCOMPARE(marco->gridnoc->text(0, 0), QString("Beta"));
-    QCOMPARE(marco->gridcoc->text(0, 0), QString("Beta"));
-    QCOMPARE(fila_de_rejilla(*marco->gridnoc, 1), QStringList(beta.split("", Qt::SkipEmptyParts)).join(' '));
-    QCOMPARE(filas_de_coeficientes(*marco->gridcoc), filas_beta);
+    noc->optnoc[1]->click();
+    QCOMPARE(noc->gridnoc->text(0, 0), QString("Beta"));
+    QCOMPARE(noc->gridcoc->text(0, 0), QString("Beta"));
+    QCOMPARE(fila_de_rejilla(*noc->gridnoc, 1), QStringList(beta.split("", Qt::SkipEmptyParts)).join(' '));
+    QCOMPARE(filas_de_coeficientes(*noc->gridcoc), filas_beta);
     QCOMPARE(mdkalp.num_ocupados_beta, beta.count('1'));
     QVERIFY(mdkalp.modificado);
   }
@@ -154,24 +159,24 @@ class Ocupaciones : public QObject {
     funciones(40);
     nucleos({"6"});
     marco->btautonoc_Click();
-    pulsa(*marco->gridnoc, 1, 2);
-    QVERIFY(marco->txtnoc->isVisible());
-    QCOMPARE(marco->txtnoc->geometry(), marco->gridnoc->cell_rect_in(*marco, 1, 2));
-    QCOMPARE(marco->txtnoc->text(), QString("1"));
-    QVERIFY(marco->txtnoc->hasFocus());
-    marco->btautonoc->setFocus(Qt::TabFocusReason);
-    QVERIFY(!marco->txtnoc->isVisible());
+    pulsa(*noc->gridnoc, 1, 2);
+    QVERIFY(noc->txtnoc->isVisible());
+    QCOMPARE(noc->txtnoc->geometry(), noc->gridnoc->cell_rect_in(*marco, 1, 2));
+    QCOMPARE(noc->txtnoc->text(), QString("1"));
+    QVERIFY(noc->txtnoc->hasFocus());
+    noc->btautonoc->setFocus(Qt::TabFocusReason);
+    QVERIFY(!noc->txtnoc->isVisible());
 
-    pulsa(*marco->gridcoc, 2, 3);
-    QVERIFY(marco->txtcoc->isVisible());
-    QCOMPARE(marco->txtcoc->geometry(), marco->gridcoc->cell_rect_in(*marco, 2, 3));
-    marco->gridcoc->horizontalScrollBar()->setValue(marco->gridcoc->horizontalScrollBar()->value() + 3);
-    QVERIFY(!marco->txtcoc->isVisible());
+    pulsa(*noc->gridcoc, 2, 3);
+    QVERIFY(noc->txtcoc->isVisible());
+    QCOMPARE(noc->txtcoc->geometry(), noc->gridcoc->cell_rect_in(*marco, 2, 3));
+    noc->gridcoc->horizontalScrollBar()->setValue(noc->gridcoc->horizontalScrollBar()->value() + 3);
+    QVERIFY(!noc->txtcoc->isVisible());
 
     // A click on a heading leaves the box on the current cell.
-    pulsa(*marco->gridnoc, 1, 3);
-    pulsa(*marco->gridnoc, 0, 4);
-    QCOMPARE(marco->txtnoc->geometry(), marco->gridnoc->cell_rect_in(*marco, 1, 3));
+    pulsa(*noc->gridnoc, 1, 3);
+    pulsa(*noc->gridnoc, 0, 4);
+    QCOMPARE(noc->txtnoc->geometry(), noc->gridnoc->cell_rect_in(*marco, 1, 3));
   }
 
   void emptiedOccupationDropsItsRow() {
@@ -181,17 +186,17 @@ class Ocupaciones : public QObject {
     mdkalp.caso.coef_alfa[1][2] = "0.7";
     marco->muestra_noc(0);
     mdkalp.modificado = false;
-    pulsa(*marco->gridnoc, 1, 2);
-    QTest::keyClick(marco->txtnoc, Qt::Key_Backspace);
-    QCOMPARE(marco->gridnoc->text(1, 2), QString());
+    pulsa(*noc->gridnoc, 1, 2);
+    QTest::keyClick(noc->txtnoc, Qt::Key_Backspace);
+    QCOMPARE(noc->gridnoc->text(1, 2), QString());
     QCOMPARE(ocupaciones(mdkalp.caso.noc_alfa), QString("101"));
     QCOMPARE(mdkalp.caso.coef_alfa[1], std::vector<QString>(4, "0"));
-    QCOMPARE(filas_de_coeficientes(*marco->gridcoc), QString("1 3"));
+    QCOMPARE(filas_de_coeficientes(*noc->gridcoc), QString("1 3"));
     QVERIFY(mdkalp.modificado);
-    QTest::keyClick(marco->txtnoc, Qt::Key_1);
+    QTest::keyClick(noc->txtnoc, Qt::Key_1);
     QCOMPARE(ocupaciones(mdkalp.caso.noc_alfa), QString("111"));
-    QCOMPARE(filas_de_coeficientes(*marco->gridcoc), QString("1 2 3"));
-    QCOMPARE(fila_de_rejilla(*marco->gridcoc, 2), QString("0 0 0"));
+    QCOMPARE(filas_de_coeficientes(*noc->gridcoc), QString("1 2 3"));
+    QCOMPARE(fila_de_rejilla(*noc->gridcoc, 2), QString("0 0 0"));
   }
 
   void occupationKeys_data() {
@@ -202,23 +207,23 @@ class Ocupaciones : public QObject {
   }
   void occupationKeys() {
     funciones(2);
-    pulsa(*marco->gridnoc, 1, 1);
-    QTest::keyClick(marco->txtnoc, Qt::Key_Backspace);
+    pulsa(*noc->gridnoc, 1, 1);
+    QTest::keyClick(noc->txtnoc, Qt::Key_Backspace);
     QFETCH(QString, teclas);
-    QTest::keyClicks(marco->txtnoc, teclas);
+    QTest::keyClicks(noc->txtnoc, teclas);
     QFETCH(QString, texto);
-    QCOMPARE(marco->txtnoc->text(), texto);
-    QCOMPARE(marco->gridnoc->text(1, 1), texto);
+    QCOMPARE(noc->txtnoc->text(), texto);
+    QCOMPARE(noc->gridnoc->text(1, 1), texto);
   }
 
   // Undo (Ctrl+Z) undoes as in any box; Esc puts nothing into it.
   void controlCodesPutNothing() {
     funciones(2);
-    pulsa(*marco->gridnoc, 1, 1);
-    QTest::keyClick(marco->txtnoc, Qt::Key_Backspace);
-    QTest::keyClick(marco->txtnoc, Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(marco->txtnoc, Qt::Key_Escape);
-    QCOMPARE(marco->txtnoc->text(), QString("0"));
+    pulsa(*noc->gridnoc, 1, 1);
+    QTest::keyClick(noc->txtnoc, Qt::Key_Backspace);
+    QTest::keyClick(noc->txtnoc, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(noc->txtnoc, Qt::Key_Escape);
+    QCOMPARE(noc->txtnoc->text(), QString("0"));
     QCOMPARE(ocupaciones(mdkalp.caso.noc_alfa), QString("00"));
   }
 
@@ -226,35 +231,35 @@ class Ocupaciones : public QObject {
     funciones(3);
     nucleos({"4"});
     marco->btautonoc_Click();
-    pulsa(*marco->gridcoc, 2, 1);
-    QTest::keyClicks(marco->txtcoc, "12345678901");
-    QCOMPARE(marco->txtcoc->text(), QString("1234567890"));
+    pulsa(*noc->gridcoc, 2, 1);
+    QTest::keyClicks(noc->txtcoc, "12345678901");
+    QCOMPARE(noc->txtcoc->text(), QString("1234567890"));
     QCOMPARE(mdkalp.caso.coef_alfa[1][1], QString("1234567890"));
-    marco->txtcoc->selectAll();
-    QTest::keyClick(marco->txtcoc, Qt::Key_Backspace);
-    QCOMPARE(marco->gridcoc->text(2, 1), QString());
+    noc->txtcoc->selectAll();
+    QTest::keyClick(noc->txtcoc, Qt::Key_Backspace);
+    QCOMPARE(noc->gridcoc->text(2, 1), QString());
     QCOMPARE(mdkalp.caso.coef_alfa[1][1], QString("0"));
-    QCOMPARE(marco->gridcoc->alignment(2, 1), Qt::AlignLeft | Qt::AlignTop);
+    QCOMPARE(noc->gridcoc->alignment(2, 1), Qt::AlignLeft | Qt::AlignTop);
   }
 
   void headerOnlyGridOpensNoBox() {
     funciones(2);
     nucleos({});
     marco->btautonoc_Click();
-    QCOMPARE(marco->gridcoc->rowCount(), 1);
-    pulsa(*marco->gridcoc, 0, 1);
+    QCOMPARE(noc->gridcoc->rowCount(), 1);
+    pulsa(*noc->gridcoc, 0, 1);
     marco->gridcoc_Click();
-    QVERIFY(!marco->txtcoc->isVisible());
+    QVERIFY(!noc->txtcoc->isVisible());
   }
 
   void unitMatrixStartsEachOrbitalOnItsFunction() {
     funciones(3);
     ocupa(0, "101");
-    marco->btmunidad->click();
+    noc->btmunidad->click();
     QCOMPARE(mdkalp.caso.coef_alfa[0], (std::vector<QString>{"1", "1", "0", "0"}));
     QCOMPARE(mdkalp.caso.coef_alfa[2], (std::vector<QString>{"1", "0", "0", "1"}));
-    QCOMPARE(fila_de_rejilla(*marco->gridcoc, 2), QString("0 0 1"));
-    marco->btmnula->click();
+    QCOMPARE(fila_de_rejilla(*noc->gridcoc, 2), QString("0 0 1"));
+    noc->btmnula->click();
     QCOMPARE(mdkalp.caso.coef_alfa[2], (std::vector<QString>{"1", "0", "0", "0"}));
     QVERIFY(mdkalp.modificado);
   }
@@ -273,11 +278,11 @@ class Ocupaciones : public QObject {
     QCOMPARE(ocupaciones(mdkalp.caso.noc_alfa), QString("110"));
     QCOMPARE(mdkalp.caso.coef_alfa[0], (std::vector<QString>{"1", "0.5", "0", "0"}));
     QCOMPARE(mdkalp.caso.coef_alfa[1], (std::vector<QString>{"1", "0", "1-2", "0"}));
-    QCOMPARE(fila_de_rejilla(*marco->gridcoc, 1), QString("0.5 0 0"));
-    QCOMPARE(marco->gridnoc->columnCount(), 4);
-    QCOMPARE(marco->gridnoc->text(0, 3), QString("3"));
-    QCOMPARE(marco->gridnoc->columnWidth(1), platform_qt::to_pixels(275));
-    QCOMPARE(marco->gridcoc->columnWidth(1), platform_qt::to_pixels(550));
+    QCOMPARE(fila_de_rejilla(*noc->gridcoc, 1), QString("0.5 0 0"));
+    QCOMPARE(noc->gridnoc->columnCount(), 4);
+    QCOMPARE(noc->gridnoc->text(0, 3), QString("3"));
+    QCOMPARE(noc->gridnoc->columnWidth(1), platform_qt::to_pixels(275));
+    QCOMPARE(noc->gridcoc->columnWidth(1), platform_qt::to_pixels(550));
   }
 
   // The grids of the other spin come from the arrays, not from the screen.
@@ -286,32 +291,32 @@ class Ocupaciones : public QObject {
     ocupa(0, "11");
     mdkalp.caso.noc_beta = {1, 0};
     mdkalp.caso.coef_beta = {{"1", "0.3", "0.4"}, {"0", "0", "0"}};
-    marco->optnoc[1]->click();
+    noc->optnoc[1]->click();
     QCOMPARE(mdkalp.espin_actual, 1);
-    QCOMPARE(fila_de_rejilla(*marco->gridnoc, 1), QString("1 0"));
-    QCOMPARE(fila_de_rejilla(*marco->gridcoc, 1), QString("0.3 0.4"));
-    QCOMPARE(platform_qt::text_colour(*marco->optnoc[1]), QColor(0, 0, 192));
-    QCOMPARE(platform_qt::text_colour(*marco->optnoc[0]), QColor(0, 0, 0));
-    marco->optnoc[0]->click();
-    QCOMPARE(filas_de_coeficientes(*marco->gridcoc), QString("1 2"));
+    QCOMPARE(fila_de_rejilla(*noc->gridnoc, 1), QString("1 0"));
+    QCOMPARE(fila_de_rejilla(*noc->gridcoc, 1), QString("0.3 0.4"));
+    QCOMPARE(platform_qt::text_colour(*noc->optnoc[1]), QColor(0, 0, 192));
+    QCOMPARE(platform_qt::text_colour(*noc->optnoc[0]), QColor(0, 0, 0));
+    noc->optnoc[0]->click();
+    QCOMPARE(filas_de_coeficientes(*noc->gridcoc), QString("1 2"));
   }
 
   // Every arrow of the count replaces the occupations by the automatic ones.
   void countArrowsResizeAndRunAuto() {
     nucleos({"3"});
-    portada->funciones->sbfb->step_up();
+    generator_test::controles_funciones(*portada->funciones).sbfb->step_up();
     QCOMPARE(mdkalp.caso.num_fb, 2);
     QCOMPARE(ocupaciones(mdkalp.caso.noc_alfa), QString("11"));
-    pulsa(*marco->gridnoc, 1, 2);
-    QTest::keyClick(marco->txtnoc, Qt::Key_Backspace);
+    pulsa(*noc->gridnoc, 1, 2);
+    QTest::keyClick(noc->txtnoc, Qt::Key_Backspace);
     QCOMPARE(ocupaciones(mdkalp.caso.noc_alfa), QString("10"));
-    portada->funciones->sbfb->step_down();
+    generator_test::controles_funciones(*portada->funciones).sbfb->step_down();
     banco.services().message_box.expect(64, "Nº mínimo de funciones de base = 1", 1);
-    portada->funciones->sbfb->step_down();  // at the bound: the count stays, Auto still runs
+    generator_test::controles_funciones(*portada->funciones).sbfb->step_down();  // at the bound: the count stays, Auto still runs
     QCOMPARE(mdkalp.caso.num_fb, 1);
     QCOMPARE(ocupaciones(mdkalp.caso.noc_alfa), QString("1"));
     QCOMPARE(ocupaciones(mdkalp.caso.noc_beta), QString("1"));
-    QVERIFY(!marco->txtnoc->isVisible());
+    QVERIFY(!noc->txtnoc->isVisible());
   }
 };
 

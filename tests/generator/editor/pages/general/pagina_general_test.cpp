@@ -15,8 +15,10 @@
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/twips.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
 
 using generator_test::controles_portada;
@@ -62,7 +64,7 @@ class General : public QObject {
     mdkalp.nombre_programa = "Brelto";
     portada = std::make_unique<frmportada>();
     pagina = portada->pagina_general;
-    portada->funciones->datos->opttipofb[1]->setChecked(true);
+    generator_test::controles_funciones(*portada->funciones).datos.opttipofb[1]->setChecked(true);
   }
   void cleanup() {
     portada.reset();
@@ -117,9 +119,9 @@ class General : public QObject {
     QFETCH(bool, exponenciales);
     QFETCH(bool, semilla_resaltada);
     QFETCH(bool, puntos_resaltados);
-    portada->nucleos->Textnnucleos->setText("1");
+    generator_test::controles_nucleos(*portada->nucleos).Textnnucleos->setText("1");
     controles(*pagina).optint[metodo == GSS ? HAM : GSS]->setChecked(true);
-    portada->funciones->datos->opttipofb[1]->setChecked(true);
+    generator_test::controles_funciones(*portada->funciones).datos.opttipofb[1]->setChecked(true);
     sin_modificar();
     por_codigo ? controles(*pagina).optint[metodo]->setChecked(true) : controles(*pagina).optint[metodo]->click();
     // A box and its arrows go together: "?" when they part.
@@ -130,12 +132,12 @@ class General : public QObject {
     };
     QString vistos;
     vistos += activo(controles(*pagina).Textint, controles(*pagina).Textint);
-    vistos += activo(portada->funciones->datos->opttipofb[1], portada->funciones->datos->opttipofb[1]);
+    vistos += activo(generator_test::controles_funciones(*portada->funciones).datos.opttipofb[1], generator_test::controles_funciones(*portada->funciones).datos.opttipofb[1]);
     vistos += activo(controles(*pagina).Textnp, controles(*pagina).sbnpunt);
     vistos += activo(controles(*pagina).txtsemilla, controles(*pagina).UpDsemilla);
     vistos += activo(controles(*pagina).txtgss, controles(*pagina).UpDgss);
     QCOMPARE(vistos, activos);
-    QCOMPARE(portada->funciones->datos->opttipofb[0]->isChecked(), exponenciales);
+    QCOMPARE(generator_test::controles_funciones(*portada->funciones).datos.opttipofb[0]->isChecked(), exponenciales);
     for (int i = 0; i < 7; ++i) QCOMPARE(colour(*controles(*pagina).optint[i]), i == metodo ? resalte : normal);
     QCOMPARE(controles(*pagina).frmsemilla->caption_colour(), semilla_resaltada ? resalte : normal);
     QCOMPARE(controles(*pagina).frmnpuntos->caption_colour(), puntos_resaltados ? resalte : normal);
@@ -153,7 +155,7 @@ class General : public QObject {
   void analyticNeedsExactlyOneNucleus() {
     QFETCH(QString, nucleos);
     QFETCH(int, queda);
-    portada->nucleos->Textnnucleos->setText(nucleos);
+    generator_test::controles_nucleos(*portada->nucleos).Textnnucleos->setText(nucleos);
     sin_modificar();
     if (queda == GSS)
       servicios().message_box.expect(64, "Sólo son válidos los cálculos analíticos para un solo átomo", 1);
@@ -162,8 +164,8 @@ class General : public QObject {
     QVERIFY(!controles(*pagina).optint[queda == GSS ? ANL : GSS]->isChecked());
     QCOMPARE(controles(*pagina).txtgss->isEnabledTo(pagina), queda == GSS);
     QCOMPARE(controles(*pagina).UpDgss->isEnabledTo(pagina), queda == GSS);
-    QVERIFY(!portada->funciones->datos->opttipofb[1]->isEnabledTo(portada->funciones->datos->frmtipofb));
-    QVERIFY(portada->funciones->datos->opttipofb[0]->isChecked());
+    QVERIFY(!generator_test::controles_funciones(*portada->funciones).datos.opttipofb[1]->isEnabledTo(generator_test::controles_funciones(*portada->funciones).datos.frmtipofb));
+    QVERIFY(generator_test::controles_funciones(*portada->funciones).datos.opttipofb[0]->isChecked());
     QCOMPARE(colour(*controles(*pagina).optint[queda]), resalte);
     QCOMPARE(colour(*controles(*pagina).optint[ANL == queda ? GSS : ANL]), normal);
     QVERIFY(mdkalp.modificado);

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "generator/editor/main_window/frmportada.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
@@ -13,6 +14,7 @@
 #include "generator/platform_qt/line_control.h"
 #include "generator/platform_qt/step_arrows.h"
 #include "generator/platform_qt/twips.h"
+#include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/nuevo_caso.h"
 
 using platform_qt::to_pixels;
@@ -37,6 +39,7 @@ class Molecula : public QObject {
   std::unique_ptr<generator_test::NuevoCaso> caso;
   frmportada* portada = nullptr;
   PaginaNucleos* nucleos = nullptr;
+  std::optional<generator_test::ControlesNucleos> en_pagina;
   frmmolecula* molecula = nullptr;
 
   void nucleos_en(const std::vector<QStringList>& posiciones) { caso->nucleos_en(posiciones); }
@@ -50,7 +53,8 @@ class Molecula : public QObject {
     caso = std::make_unique<generator_test::NuevoCaso>();
     portada = caso->portada.get();
     nucleos = caso->portada->nucleos;
-    molecula = nucleos->molecula;
+    en_pagina.emplace(*nucleos);
+    molecula = en_pagina->molecula;
   }
   void cleanup() {
     const QString problemas = caso->problems();
@@ -156,8 +160,8 @@ class Molecula : public QObject {
     nucleos_en({{"1", "2", "3"}, {"-1", "0", "2"}});
     (rejilla ? molecula->btgrid : molecula->btsombra)->click();
     QVERIFY(grises() > 0);
-    nucleos->sstab2->setCurrentIndex(2);
-    QTest::mouseClick(nucleos->atomo(2).Texty(), Qt::LeftButton);
+    en_pagina->sstab2->setCurrentIndex(2);
+    QTest::mouseClick(en_pagina->atomo(2).Texty(), Qt::LeftButton);
     QVERIFY(!molecula->rejilla && !molecula->sombra);
     QCOMPARE(grises(), 0);
   }
@@ -211,8 +215,8 @@ class Molecula : public QObject {
   void theYellowMarkerShowsAtom3() {
     nucleos_en({{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}});
     QTest::mouseClick(molecula->atom[2], Qt::LeftButton);
-    QCOMPARE(nucleos->sstab2->currentIndex(), 3);
-    QCOMPARE(nucleos->sstab2->tabText(3), QString("Átomo 3"));
+    QCOMPARE(en_pagina->sstab2->currentIndex(), 3);
+    QCOMPARE(en_pagina->sstab2->tabText(3), QString("Átomo 3"));
   }
 
   void aNewDataSetClearsTheGuideLinesAndDrawsTheCavalierAxes() {

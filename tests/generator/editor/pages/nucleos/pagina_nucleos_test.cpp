@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "generator/editor/pages/nucleos/frmmolecula.h"
 #include "generator/editor/main_window/frmportada.h"
@@ -16,6 +17,8 @@
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/step_arrows.h"
 #include "generator/platform_qt/text_box.h"
+#include "tests/generator/support/controles_funciones.h"
+#include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/nuevo_caso.h"
 
 
@@ -41,12 +44,13 @@ class Nucleos : public QObject {
   std::unique_ptr<generator_test::NuevoCaso> caso;
   frmportada* portada = nullptr;
   PaginaNucleos* nucleos = nullptr;
+  std::optional<generator_test::ControlesNucleos> en_pagina;
 
   void escribe(int k, const QStringList& xyz) {
-    for (int eje = 0; eje < 3; ++eje) nucleos->atomo(k).cartesianas[eje]->setText(xyz[eje]);
+    for (int eje = 0; eje < 3; ++eje) en_pagina->atomo(k).cartesianas[eje]->setText(xyz[eje]);
   }
   void cuenta(const QString& n) {
-    while (nucleos->Textnnucleos->text() != n) nucleos->sbnnuc->step_up();
+    while (en_pagina->Textnnucleos->text() != n) en_pagina->sbnnuc->step_up();
   }
 
  private slots:
@@ -54,6 +58,7 @@ class Nucleos : public QObject {
     caso = std::make_unique<generator_test::NuevoCaso>();
     portada = caso->portada.get();
     nucleos = caso->portada->nucleos;
+    en_pagina.emplace(*nucleos);
   }
   void cleanup() {
     const QString problemas = caso->problems();
@@ -62,18 +67,18 @@ class Nucleos : public QObject {
   }
 
   void newDataSetLeavesOneNucleusAtTheOriginInCartesianForm() {
-    QCOMPARE(nucleos->Textnnucleos->text(), QString("1"));
-    QCOMPARE(selectable_tabs(*nucleos->sstab2), QStringList({"General", "Átomo 1"}));
+    QCOMPARE(en_pagina->Textnnucleos->text(), QString("1"));
+    QCOMPARE(selectable_tabs(*en_pagina->sstab2), QStringList({"General", "Átomo 1"}));
     for (int k = 1; k <= 5; ++k) {
-      QCOMPARE(textos(nucleos->atomo(k).cartesianas), QStringList({"0", "0", "0"}));
-      QCOMPARE(textos(nucleos->atomo(k).esfericas), QStringList({"0.", "0.", "0."}));
-      QVERIFY(nucleos->atomo(k).Textx()->isEnabledTo(nucleos->atomo(k).Textx()->parentWidget()));
-      QVERIFY(!nucleos->atomo(k).textr()->isEnabledTo(nucleos->atomo(k).textr()->parentWidget()));
+      QCOMPARE(textos(en_pagina->atomo(k).cartesianas), QStringList({"0", "0", "0"}));
+      QCOMPARE(textos(en_pagina->atomo(k).esfericas), QStringList({"0.", "0.", "0."}));
+      QVERIFY(en_pagina->atomo(k).Textx()->isEnabledTo(en_pagina->atomo(k).Textx()->parentWidget()));
+      QVERIFY(!en_pagina->atomo(k).textr()->isEnabledTo(en_pagina->atomo(k).textr()->parentWidget()));
     }
-    QVERIFY(nucleos->opcoord[0]->isChecked());
-    QCOMPARE(platform_qt::text_colour(*nucleos->opcoord[0]), QColor(0, 0, 192));
-    QCOMPARE(platform_qt::text_colour(*nucleos->opcoord[1]), QColor(0, 0, 0));
-    QCOMPARE(dynamic_cast<platform_qt::TextBox&>(*nucleos->atomo(2).textfi()).typing_limit(), 0);
+    QVERIFY(en_pagina->opcoord[0]->isChecked());
+    QCOMPARE(platform_qt::text_colour(*en_pagina->opcoord[0]), QColor(0, 0, 192));
+    QCOMPARE(platform_qt::text_colour(*en_pagina->opcoord[1]), QColor(0, 0, 0));
+    QCOMPARE(dynamic_cast<platform_qt::TextBox&>(*en_pagina->atomo(2).textfi()).typing_limit(), 0);
     QVERIFY(!mdkalp.modificado);
   }
 
@@ -96,8 +101,8 @@ class Nucleos : public QObject {
     QFETCH(QStringList, r_theta_fi);
     escribe(1, {"5", "5", "5"});
     escribe(1, xyz);
-    QCOMPARE(textos(nucleos->atomo(1).esfericas), r_theta_fi);
-    QCOMPARE(textos(nucleos->atomo(1).cartesianas), xyz);
+    QCOMPARE(textos(en_pagina->atomo(1).esfericas), r_theta_fi);
+    QCOMPARE(textos(en_pagina->atomo(1).cartesianas), xyz);
   }
 
   void sphericalEditRewritesTheCartesianBoxesOfItsNucleus_data() {
@@ -117,10 +122,10 @@ class Nucleos : public QObject {
     QFETCH(QStringList, xyz);
     cuenta("2");
     escribe(2, {"7", "8", "9"});
-    nucleos->opcoord[1]->setChecked(true);
-    for (int i = 0; i < 3; ++i) nucleos->atomo(1).esfericas[i]->setText(r_theta_fi[i]);
-    QCOMPARE(textos(nucleos->atomo(1).cartesianas), xyz);
-    QCOMPARE(textos(nucleos->atomo(2).cartesianas), QStringList({"7", "8", "9"}));
+    en_pagina->opcoord[1]->setChecked(true);
+    for (int i = 0; i < 3; ++i) en_pagina->atomo(1).esfericas[i]->setText(r_theta_fi[i]);
+    QCOMPARE(textos(en_pagina->atomo(1).cartesianas), xyz);
+    QCOMPARE(textos(en_pagina->atomo(2).cartesianas), QStringList({"7", "8", "9"}));
   }
 
   void countArrowsStayWithinTheirBounds_data() {
@@ -140,20 +145,20 @@ class Nucleos : public QObject {
     QFETCH(bool, sube);
     QFETCH(QString, mensaje);
     QFETCH(QString, despues);
-    nucleos->Textnnucleos->setText(antes);
+    en_pagina->Textnnucleos->setText(antes);
     mdkalp.modificado = false;
     if (!mensaje.isEmpty()) caso->servicios.message_box.expect(64, mensaje, 1);
-    sube ? nucleos->sbnnuc->step_up() : nucleos->sbnnuc->step_down();
-    QCOMPARE(nucleos->Textnnucleos->text(), despues);
+    sube ? en_pagina->sbnnuc->step_up() : en_pagina->sbnnuc->step_down();
+    QCOMPARE(en_pagina->Textnnucleos->text(), despues);
     QVERIFY(mdkalp.modificado);
     QVERIFY(portada->windowTitle().endsWith("*"));
   }
 
   void aCountOutsideTheBoundsByCodeFallsBackToOne() {
     caso->servicios.message_box.expect(64, "Nº mínimo de núcleos = 0\rNº máximo de núcleos = 5", 1);
-    nucleos->Textnnucleos->setText("7");
-    QCOMPARE(nucleos->Textnnucleos->text(), QString("1"));
-    QCOMPARE(selectable_tabs(*nucleos->sstab2), QStringList({"General", "Átomo 1"}));
+    en_pagina->Textnnucleos->setText("7");
+    QCOMPARE(en_pagina->Textnnucleos->text(), QString("1"));
+    QCOMPARE(selectable_tabs(*en_pagina->sstab2), QStringList({"General", "Átomo 1"}));
     QCOMPARE(nucleos->numero_de_nucleos(), 1);
   }
 
@@ -161,26 +166,26 @@ class Nucleos : public QObject {
     cuenta("3");
     escribe(2, {"1.5", "0", "0"});
     escribe(3, {"0", "-2", "0.25"});
-    nucleos->sbnnuc->step_down();
-    nucleos->sbnnuc->step_down();
-    QCOMPARE(selectable_tabs(*nucleos->sstab2), QStringList({"General", "Átomo 1"}));
-    nucleos->sbnnuc->step_up();
-    nucleos->sbnnuc->step_up();
-    QCOMPARE(selectable_tabs(*nucleos->sstab2), QStringList({"General", "Átomo 1", "Átomo 2", "Átomo 3"}));
-    QCOMPARE(textos(nucleos->atomo(2).cartesianas), QStringList({"1.5", "0", "0"}));
-    QCOMPARE(textos(nucleos->atomo(3).cartesianas), QStringList({"0", "-2", "0.25"}));
-    QCOMPARE(textos(nucleos->atomo(3).esfericas), QStringList({"2.016", "82.875", "-90."}));
+    en_pagina->sbnnuc->step_down();
+    en_pagina->sbnnuc->step_down();
+    QCOMPARE(selectable_tabs(*en_pagina->sstab2), QStringList({"General", "Átomo 1"}));
+    en_pagina->sbnnuc->step_up();
+    en_pagina->sbnnuc->step_up();
+    QCOMPARE(selectable_tabs(*en_pagina->sstab2), QStringList({"General", "Átomo 1", "Átomo 2", "Átomo 3"}));
+    QCOMPARE(textos(en_pagina->atomo(2).cartesianas), QStringList({"1.5", "0", "0"}));
+    QCOMPARE(textos(en_pagina->atomo(3).cartesianas), QStringList({"0", "-2", "0.25"}));
+    QCOMPARE(textos(en_pagina->atomo(3).esfericas), QStringList({"2.016", "82.875", "-90."}));
   }
 
   void countZeroLeavesNoAtomTabAndNoMarker() {
-    nucleos->sstab2->setCurrentIndex(1);
-    nucleos->sbnnuc->step_down();
-    QCOMPARE(nucleos->Textnnucleos->text(), QString("0"));
-    QCOMPARE(selectable_tabs(*nucleos->sstab2), QStringList({"General"}));
-    QCOMPARE(nucleos->sstab2->currentIndex(), 0);
-    for (const MarcadorAtomo* marcador : nucleos->molecula->atom) QVERIFY(marcador->isHidden());
-    QVERIFY(portada->funciones->sbfb->isEnabled());
-    QCOMPARE(nucleos->molecula->num_atomos, 0);
+    en_pagina->sstab2->setCurrentIndex(1);
+    en_pagina->sbnnuc->step_down();
+    QCOMPARE(en_pagina->Textnnucleos->text(), QString("0"));
+    QCOMPARE(selectable_tabs(*en_pagina->sstab2), QStringList({"General"}));
+    QCOMPARE(en_pagina->sstab2->currentIndex(), 0);
+    for (const MarcadorAtomo* marcador : en_pagina->molecula->atom) QVERIFY(marcador->isHidden());
+    QVERIFY(generator_test::controles_funciones(*portada->funciones).sbfb->isEnabled());
+    QCOMPARE(en_pagina->molecula->num_atomos, 0);
   }
 
   // The reader writes nuclei 2 and 3 while the count is 1, then steps the
@@ -188,21 +193,21 @@ class Nucleos : public QObject {
   void nucleiWrittenBeforeTheCountKeepTheirCartesianTexts() {
     escribe(2, {"1.2345", "0", "0"});
     escribe(3, {"-1", "-1", "0"});
-    nucleos->sbnnuc->step_up();
-    nucleos->sbnnuc->step_up();
-    nucleos->opcoord[1]->setChecked(true);
-    QCOMPARE(textos(nucleos->atomo(2).cartesianas), QStringList({"1.2345", "0", "0"}));
-    QCOMPARE(textos(nucleos->atomo(3).cartesianas), QStringList({"-1", "-1", "0"}));
-    QCOMPARE(textos(nucleos->atomo(2).esfericas), QStringList({"1.235", "90.", "0."}));
-    QCOMPARE(textos(nucleos->atomo(3).esfericas), QStringList({"1.414", "90.", "225."}));
-    QVERIFY(!nucleos->atomo(2).Textx()->isEnabled() && nucleos->atomo(2).textr()->isEnabled());
-    QCOMPARE(platform_qt::text_colour(*nucleos->opcoord[1]), QColor(0, 0, 192));
-    nucleos->atomo(1).textr()->setText("2");
-    QCOMPARE(textos(nucleos->atomo(1).cartesianas), QStringList({"0.", "0.", "2."}));
-    QCOMPARE(textos(nucleos->atomo(2).cartesianas), QStringList({"1.2345", "0", "0"}));
-    nucleos->opcoord[0]->setChecked(true);
-    QCOMPARE(textos(nucleos->atomo(2).cartesianas), QStringList({"1.2345", "0", "0"}));
-    QVERIFY(nucleos->atomo(2).Textx()->isEnabled() && !nucleos->atomo(2).textr()->isEnabled());
+    en_pagina->sbnnuc->step_up();
+    en_pagina->sbnnuc->step_up();
+    en_pagina->opcoord[1]->setChecked(true);
+    QCOMPARE(textos(en_pagina->atomo(2).cartesianas), QStringList({"1.2345", "0", "0"}));
+    QCOMPARE(textos(en_pagina->atomo(3).cartesianas), QStringList({"-1", "-1", "0"}));
+    QCOMPARE(textos(en_pagina->atomo(2).esfericas), QStringList({"1.235", "90.", "0."}));
+    QCOMPARE(textos(en_pagina->atomo(3).esfericas), QStringList({"1.414", "90.", "225."}));
+    QVERIFY(!en_pagina->atomo(2).Textx()->isEnabled() && en_pagina->atomo(2).textr()->isEnabled());
+    QCOMPARE(platform_qt::text_colour(*en_pagina->opcoord[1]), QColor(0, 0, 192));
+    en_pagina->atomo(1).textr()->setText("2");
+    QCOMPARE(textos(en_pagina->atomo(1).cartesianas), QStringList({"0.", "0.", "2."}));
+    QCOMPARE(textos(en_pagina->atomo(2).cartesianas), QStringList({"1.2345", "0", "0"}));
+    en_pagina->opcoord[0]->setChecked(true);
+    QCOMPARE(textos(en_pagina->atomo(2).cartesianas), QStringList({"1.2345", "0", "0"}));
+    QVERIFY(en_pagina->atomo(2).Textx()->isEnabled() && !en_pagina->atomo(2).textr()->isEnabled());
   }
 
   void everyEditRunsABoundedNumberOfConversions_data() {
@@ -219,25 +224,25 @@ class Nucleos : public QObject {
     QFETCH(bool, esfericas);
     QFETCH(QString, texto);
     QFETCH(int, conversiones);
-    if (esfericas) nucleos->opcoord[1]->setChecked(true);
+    if (esfericas) en_pagina->opcoord[1]->setChecked(true);
     const int antes = nucleos->conversiones;
-    PestanaAtomo& atomo = nucleos->atomo(1);
+    const PestanaAtomo atomo = en_pagina->atomo(1);
     (esfericas ? atomo.textr() : atomo.Textx())->setText(texto);
     QCOMPARE(nucleos->conversiones - antes, conversiones);
   }
 
   void emptyBoxBecomesZeroAndLongTextsBecomeTooltips() {
-    QLineEdit* x = nucleos->atomo(1).Textx();
+    QLineEdit* x = en_pagina->atomo(1).Textx();
     x->setText("1.234");
     QCOMPARE(x->toolTip(), QString("1.234"));
     x->setText("1.23");
     QCOMPARE(x->toolTip(), QString());
     x->setText("");
     QCOMPARE(x->text(), QString("0"));
-    QCOMPARE(nucleos->atomo(1).textr()->text(), QString("0."));
-    nucleos->atomo(1).Texty()->setText("-12.5");
-    QCOMPARE(nucleos->atomo(1).textr()->toolTip(), QString());
-    QCOMPARE(nucleos->atomo(1).textfi()->text(), QString("-90."));
+    QCOMPARE(en_pagina->atomo(1).textr()->text(), QString("0."));
+    en_pagina->atomo(1).Texty()->setText("-12.5");
+    QCOMPARE(en_pagina->atomo(1).textr()->toolTip(), QString());
+    QCOMPARE(en_pagina->atomo(1).textfi()->text(), QString("-90."));
   }
 
   void coordinateKeysFollowTheDecimalFilterAndTheLimits_data() {
@@ -252,8 +257,8 @@ class Nucleos : public QObject {
     QFETCH(bool, fi);
     QFETCH(QString, tecleado);
     QFETCH(QString, queda);
-    if (fi) nucleos->opcoord[1]->setChecked(true);
-    QLineEdit* caja = fi ? nucleos->atomo(1).textfi() : nucleos->atomo(1).Textx();
+    if (fi) en_pagina->opcoord[1]->setChecked(true);
+    QLineEdit* caja = fi ? en_pagina->atomo(1).textfi() : en_pagina->atomo(1).Textx();
     caja->selectAll();
     QTest::keyClicks(caja, tecleado);
     QCOMPARE(caja->text(), queda);
@@ -264,33 +269,33 @@ class Nucleos : public QObject {
   void centredRowsFollowTheirNucleus() {
     cuenta("2");
     PaginaFunciones& funciones = *portada->funciones;
-    for (int fila = 0; fila < 2; ++fila) funciones.sbfb->step_up();
+    for (int fila = 0; fila < 2; ++fila) generator_test::controles_funciones(funciones).sbfb->step_up();
     for (int fila : {0, 2}) mdkalp.caso.fbase[fila].centro = 2;
     auto origenes = [&funciones] {
       QStringList vistos;
-      for (int i = 1; i <= 3; ++i) vistos << funciones.filas->fila(i).textxa1->text() + "," + funciones.filas->fila(i).textya1->text();
+      for (int i = 1; i <= 3; ++i) vistos << generator_test::controles_funciones(funciones).filas->fila(i).textxa1->text() + "," + generator_test::controles_funciones(funciones).filas->fila(i).textya1->text();
       return vistos;
     };
-    nucleos->atomo(2).Textx()->setText("1.5");
+    en_pagina->atomo(2).Textx()->setText("1.5");
     QCOMPARE(origenes(), QStringList({"0,0", "0,0", "0,0"}));
-    funciones.filas->btcentrafb->setChecked(true);
+    generator_test::controles_funciones(funciones).tabla.btcentrafb->setChecked(true);
     QCOMPARE(origenes(), QStringList({"1.5,0", "0,0", "1.5,0"}));
-    nucleos->atomo(2).Textx()->setText("2.5");
-    nucleos->atomo(1).Texty()->setText("9");
+    en_pagina->atomo(2).Textx()->setText("2.5");
+    en_pagina->atomo(1).Texty()->setText("9");
     QCOMPARE(origenes(), QStringList({"2.5,0", "0,0", "2.5,0"}));
 
-    nucleos->opcoord[1]->setChecked(true);
-    nucleos->atomo(2).textfi()->setText("90");
-    QCOMPARE(nucleos->atomo(2).Textx()->text(), QString("0."));
+    en_pagina->opcoord[1]->setChecked(true);
+    en_pagina->atomo(2).textfi()->setText("90");
+    QCOMPARE(en_pagina->atomo(2).Textx()->text(), QString("0."));
     QCOMPARE(origenes(), QStringList({"0.,2.5", "0,0", "0.,2.5"}));
   }
 
   void aCountStepLeavesTypedCutOffTextsAlone() {
     PaginaFunciones& funciones = *portada->funciones;
-    funciones.filas->fila(1).textra1->setText("8");
-    nucleos->sbnnuc->step_up();
-    QCOMPARE(funciones.filas->fila(1).textra1->text(), QString("8"));
-    QVERIFY(funciones.sbfb->isEnabled());
+    generator_test::controles_funciones(funciones).filas->fila(1).textra1->setText("8");
+    en_pagina->sbnnuc->step_up();
+    QCOMPARE(generator_test::controles_funciones(funciones).filas->fila(1).textra1->text(), QString("8"));
+    QVERIFY(generator_test::controles_funciones(funciones).sbfb->isEnabled());
   }
 
   // The geometry scan reads and writes the nuclei through the main window.
@@ -304,9 +309,9 @@ class Nucleos : public QObject {
     QCOMPARE(antes[1].x, QString("1.4"));
     QCOMPARE(herramientas.nombres_nucleos(), QStringList({"Átomo 1", "Átomo 2"}));
     herramientas.pon_posicion(2, {"0", "0", "-2"});
-    QCOMPARE(textos(nucleos->atomo(2).cartesianas), QStringList({"0", "0", "-2"}));
-    QCOMPARE(nucleos->atomo(2).textr()->text(), QString("2."));
-    QCOMPARE(textos(nucleos->atomo(1).cartesianas), QStringList({"0", "0", "0"}));
+    QCOMPARE(textos(en_pagina->atomo(2).cartesianas), QStringList({"0", "0", "-2"}));
+    QCOMPARE(en_pagina->atomo(2).textr()->text(), QString("2."));
+    QCOMPARE(textos(en_pagina->atomo(1).cartesianas), QStringList({"0", "0", "0"}));
   }
 };
 

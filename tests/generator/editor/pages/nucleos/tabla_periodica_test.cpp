@@ -18,8 +18,10 @@
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/general/pagina_general.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
 
 using generator_test::controles_portada;
@@ -54,8 +56,8 @@ class Tabla : public QObject {
   TablaPeriodica* tabla = nullptr;
   generator_test::ScriptedMessageBox& mensajes() { return banco.services().message_box; }
 
-  const PestanaAtomo& atomo(int k) const { return portada->nucleos->atomo(k); }
-  QString caption(int k) const { return portada->nucleos->sstab2->tabText(k); }
+  PestanaAtomo atomo(int k) const { return generator_test::controles_nucleos(*portada->nucleos).atomo(k); }
+  QString caption(int k) const { return generator_test::controles_nucleos(*portada->nucleos).sstab2->tabText(k); }
   void hover(int z) {
     QEnterEvent entrada(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QCoreApplication::sendEvent(tabla->lbatomos[z], &entrada);
@@ -91,10 +93,10 @@ class Tabla : public QObject {
     controles_portada(*portada).SSTab1->setCurrentWidget(controles_portada(*portada).pagina_nucleos);
     portada->show();
     QVERIFY(QTest::qWaitForWindowActive(portada.get()));
-    portada->funciones->textnfb->setText("20");
+    generator_test::controles_funciones(*portada->funciones).textnfb->setText("20");
     controles(*portada->pagina_general).frmnoc->redimensiona_noc();
-    portada->nucleos->Textnnucleos->setText("2");
-    portada->nucleos->sstab2->setCurrentIndex(1);
+    generator_test::controles_nucleos(*portada->nucleos).Textnnucleos->setText("2");
+    generator_test::controles_nucleos(*portada->nucleos).sstab2->setCurrentIndex(1);
   }
   void cleanup() {
     portada.reset();
@@ -158,7 +160,7 @@ class Tabla : public QObject {
 
   void clickedElementGoesToTheSelectedAtom() {
     atomo(1).Textcnuclear->setText("1");
-    portada->nucleos->sstab2->setCurrentIndex(2);
+    generator_test::controles_nucleos(*portada->nucleos).sstab2->setCurrentIndex(2);
     mdkalp.modificado = false;
     hover(26);
     tabla->lbatomos[26]->click();
@@ -179,7 +181,7 @@ class Tabla : public QObject {
   }
 
   void generalTabTakesNoElement() {
-    portada->nucleos->sstab2->setCurrentIndex(0);
+    generator_test::controles_nucleos(*portada->nucleos).sstab2->setCurrentIndex(0);
     atomo(1).Textcnuclear->setText("2");
     mdkalp.caso.noc_alfa.assign(20, 0);
     mdkalp.modificado = false;
@@ -257,7 +259,7 @@ class Tabla : public QObject {
     QCOMPARE(tabla->cmbotros->currentText(), QString("Ficticio"));
     tabla->cmbotros->setFocus();
     QVERIFY(tabla->cmbotros->hasFocus());
-    portada->nucleos->sstab2->setFocus();
+    generator_test::controles_nucleos(*portada->nucleos).sstab2->setFocus();
     QCOMPARE(tabla->cmbotros->currentIndex(), -1);
     QCOMPARE(tabla->cmbotros->currentText(), QString());
   }

@@ -1,0 +1,54 @@
+#pragma once
+// The controls of the "Núcleos" page, found by their names as a user finds
+// them on screen: what a test types into, clicks or looks at.
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <array>
+
+#include "generator/editor/pages/nucleos/frmmolecula.h"
+#include "generator/editor/pages/nucleos/pagina_nucleos.h"
+#include "generator/platform_qt/step_arrows.h"
+#include "tests/generator/support/controles_general.h"
+
+namespace generator_test {
+
+struct ControlesNucleos {
+  explicit ControlesNucleos(const QWidget& pagina)
+      : sstab2(control_llamado<QTabWidget>(pagina, "sstab2")),
+        Textnnucleos(control_llamado<QLineEdit>(pagina, "Textnnucleos")),
+        sbnnuc(control_llamado<platform_qt::StepArrows>(pagina, "sbnnuc")),
+        opcoord(controles_llamados<QRadioButton, 2>(pagina, "opcoord")),
+        molecula(control_llamado<frmmolecula>(pagina, "molecula")),
+        pagina_(&pagina) {}
+
+  // The controls of tab k ("Átomo k"), k = 1..5.
+  PestanaAtomo atomo(int k) const {
+    const auto de_k = [k](const char* nombre) { return QString("%1(%2)").arg(nombre).arg(k); };
+    PestanaAtomo pestana;
+    pestana.Textnombre = control_llamado<QLineEdit>(*pagina_, de_k("Textnombre"));
+    pestana.Textmatomica = control_llamado<QLineEdit>(*pagina_, de_k("Textmatomica"));
+    pestana.Textcnuclear = control_llamado<QLineEdit>(*pagina_, de_k("Textcnuclear"));
+    pestana.Label5 = control_llamado<QLabel>(*pagina_, de_k("Label5"));
+    pestana.imagen = control_llamado<QLabel>(*pagina_, de_k("imagen"));
+    pestana.cartesianas = controles_llamados<QLineEdit, 3>(*pagina_, de_k("cartesianas"));
+    pestana.esfericas = controles_llamados<QLineEdit, 3>(*pagina_, de_k("esfericas"));
+    pestana.etiquetas_cartesianas = controles_llamados<QLabel, 3>(*pagina_, de_k("etiquetas_cartesianas"));
+    pestana.etiquetas_esfericas = controles_llamados<QLabel, 3>(*pagina_, de_k("etiquetas_esfericas"));
+    return pestana;
+  }
+
+  QTabWidget* sstab2;
+  QLineEdit* Textnnucleos;
+  platform_qt::StepArrows* sbnnuc;
+  std::array<QRadioButton*, 2> opcoord;
+  frmmolecula* molecula;
+
+ private:
+  const QWidget* pagina_;
+};
+
+inline ControlesNucleos controles_nucleos(const QWidget& pagina) { return ControlesNucleos(pagina); }
+
+}  // namespace generator_test
