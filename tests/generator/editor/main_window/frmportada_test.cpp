@@ -281,6 +281,41 @@ class Portada : public QObject {
     QCOMPARE(servicios().program_end.script.calls, QStringList{"end now"});
   }
 
+  // The close button asks as the menu's Salir does; the window stays
+  // unless the program ends, and with it the work a failed save kept.
+  void closeButtonClosesOnlyWhenLeavingIsSettled_data() {
+    QTest::addColumn<bool>("modificado");
+    QTest::addColumn<int>("respuesta");
+    QTest::addColumn<QStringList>("efectos");
+    QTest::newRow("unmodified, stay") << false << int(platform_qt::respuesta::no) << QStringList{};
+    QTest::newRow("unmodified, leave") << false << int(platform_qt::respuesta::si)
+                                       << QStringList{"cerrada", "end now"};
+    QTest::newRow("modified, save fails") << true << int(platform_qt::respuesta::si) << QStringList{};
+    QTest::newRow("modified, not saved") << true << int(platform_qt::respuesta::no)
+                                         << QStringList{"cerrada", "end now"};
+  }
+  void closeButtonClosesOnlyWhenLeavingIsSettled() {
+    QFETCH(bool, modificado);
+    QFETCH(int, respuesta);
+    QFETCH(QStringList, efectos);
+    frmportada portada;
+    portada.show();
+    portada.nuevoarchivo_Click();
+    mdkalp.modificado = modificado;
+    if (modificado) {
+      servicios().message_box.expect(36, "El archivo de datos ha cambiado. ¿Deseas guardar los cambios?",
+                                     static_cast<std::int16_t>(respuesta));
+      if (respuesta == platform_qt::respuesta::si)
+        servicios().message_box.expect(64, "Debes introducir un nombre para el archivo de datos", 1);
+    } else {
+      servicios().message_box.expect(36, "Estás seguro que deseas abandonar el programa",
+                                     static_cast<std::int16_t>(respuesta));
+    }
+    if (efectos.contains("end now")) servicios().program_end.script.expect("end now", true);
+    portada.close();
+    QCOMPARE(this->efectos(portada), efectos);
+  }
+
   void toolWindowsOpenOnceWithTheirCaptionsAndSizes_data() {
     QTest::addColumn<int>("posicion");
     QTest::addColumn<QString>("titulo");
