@@ -79,9 +79,13 @@ frmAbout::frmAbout(QWidget* owner)
   cmdOK->setDefault(true);
   connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
   // Found by their names, as a user finds them on screen.
-  for (auto [control, nombre] : {std::pair<QObject*, const char*>{Animation1, "Animation1"}, {lblTitle, "lblTitle"},
-                                 {lblVersion, "lblVersion"}, {lblDisclaimer, "lblDisclaimer"}, {Label4, "Label4"},
-                                 {cmdSysInfo, "cmdSysInfo"}, {cmdOK, "cmdOK"}})
+  for (auto [control, nombre] : {std::pair<QObject*, const char*>{Animation1, "Animation1"},
+                                 {lblTitle, "lblTitle"},
+                                 {lblVersion, "lblVersion"},
+                                 {lblDisclaimer, "lblDisclaimer"},
+                                 {Label4, "Label4"},
+                                 {cmdSysInfo, "cmdSysInfo"},
+                                 {cmdOK, "cmdOK"}})
     control->setObjectName(nombre);
   Form_Load();
 }

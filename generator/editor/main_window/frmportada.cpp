@@ -82,8 +82,8 @@ const BotonBarra botones_barra[20] = {
 constexpr int largo_sin_ayuda = 18;  // a longer name shows itself as tooltip
 
 const QStringList calculadoras = {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"};
-const QStringList editores = {"mousepad", "gedit", "gnome-text-editor", "kate", "kwrite", "pluma", "xed",
-                              "leafpad", "featherpad", "xedit"};
+const QStringList editores = {"mousepad", "gedit", "gnome-text-editor", "kate",       "kwrite",
+                              "pluma",    "xed",   "leafpad",           "featherpad", "xedit"};
 
 QPixmap dibujo_de_fondo() {
   QPixmap imagen(64, 64);
@@ -176,8 +176,8 @@ void frmportada::create_toolbar() {
   Toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
   for (std::size_t i = 0; i < botones_.size(); ++i) {
     const BotonBarra& definido = botones_barra[i];
-    QAction* boton = definido.accion ? Toolbar_->addAction(icono_barra(definido.clave), QString())
-                                     : Toolbar_->addSeparator();
+    QAction* boton =
+        definido.accion ? Toolbar_->addAction(icono_barra(definido.clave), QString()) : Toolbar_->addSeparator();
     boton->setData(QString(definido.clave));
     boton->setToolTip(QString::fromUtf8(definido.ayuda));
     botones_[i] = boton;
@@ -254,8 +254,9 @@ void frmportada::create_parts() {
     permite_ejecutar();
   });
   salida_ = std::make_unique<Salida>(*this, *guardado_);
-  portada_herramientas_ = std::make_unique<PortadaHerramientas>(PortadaHerramientas::Partes{
-      *ejecucion_, *visor_, *guardado_, *this, *nucleos, *funciones, *textfichdat, *boton(11)});
+  portada_herramientas_ = std::make_unique<PortadaHerramientas>(
+      PortadaHerramientas::Partes{*ejecucion_, *visor_, *guardado_, *this, *nucleos, *funciones, *textfichdat,
+                                  *boton(11)});
   herramientas_ = std::make_unique<VentanasHerramientas>(*this, *portada_herramientas_, *portada_herramientas_);
 }
 
@@ -269,8 +270,9 @@ void frmportada::Form_Load() {
   SSFrame1_->setGeometry(0, 0, ancho_pixeles(*this), 2);
   SSFrame1_->lower();
   sstab1_top_twips_ = barra_twips + 60;
-  SSTab1_->setGeometry(rect_in_twips(60, sstab1_top_twips_, ancho_twips - 120, alto_fondo_twips - sstab1_top_twips_ - 60)
-                           .adjusted(0, 0, ancho_extra(*this), 0));
+  SSTab1_->setGeometry(
+      rect_in_twips(60, sstab1_top_twips_, ancho_twips - 120, alto_fondo_twips - sstab1_top_twips_ - 60)
+          .adjusted(0, 0, ancho_extra(*this), 0));
   // As large as its twips give, or as Qt's month view needs to show every
   // day and weekday whole.
   const QRect calendario_twips = rect_in_twips(120, barra_twips + 120, 2625, 2370);

@@ -125,8 +125,8 @@ class frmportada : public QMainWindow, public ServiciosPortada, public LecturasE
   QTabWidget* SSTab1_ = nullptr;
   QWidget* pagina_nucleos_ = nullptr;
   QWidget* pagina_funciones_ = nullptr;
-  TablaPeriodica* frmtp_ = nullptr;  // on the "Núcleos" page
-  QPushButton* btejecutar_ = nullptr;  // on the "General" page
+  TablaPeriodica* frmtp_ = nullptr;               // on the "Núcleos" page
+  QPushButton* btejecutar_ = nullptr;             // on the "General" page
   platform_qt::Animation* Animation1_ = nullptr;  // on the "General" page
   platform_qt::Animation* Animation2_ = nullptr;  // on the "Núcleos" page
   QCalendarWidget* calendario_ = nullptr;

@@ -25,8 +25,8 @@ namespace {
 
 const QString error_al_abrir = "Se ha producido un error al abrir el archivo";
 const QString seleccion_cancelada = "Seleccion cancelada";
-const QString funciones_distintas = QString::fromUtf8(
-    "El número de funciones de base del archivo no se corresponde con el actual");
+const QString funciones_distintas =
+    QString::fromUtf8("El número de funciones de base del archivo no se corresponde con el actual");
 
 std::optional<std::string> contenido(const QString& archivo) {
   QFile fichero(archivo);
@@ -52,8 +52,8 @@ bool del_tamano(const DatosCaso& caso) {
 
 void frmportada::abrefich_Click() {
   if (!salida_->deja_datos_actuales()) return;
-  const std::optional<QString> elegido = platform_qt::file_chooser().choose(
-      mdkalp.dir_datos, "Archivos de datos (*.dat);;Todos los archivos (*.*)");
+  const std::optional<QString> elegido =
+      platform_qt::file_chooser().choose(mdkalp.dir_datos, "Archivos de datos (*.dat);;Todos los archivos (*.*)");
   const QString mensaje = elegido ? lee_archivo(*elegido) : seleccion_cancelada;
   if (!mensaje.isEmpty()) {
     muestra_mensaje(mensaje, platform_qt::estilo::informacion);

@@ -25,8 +25,8 @@ void VisorArchivos::ver_archivo(int cual, bool una_integral) {
   if (una_integral) {
     mdkalp.caso.archivo_resultado += ".min";
   } else {
-    const std::int16_t respuesta = muestra_mensaje("¿Quieres ver sólo el resumen de los resultados?",
-                                                   platform_qt::estilo::pregunta_cancelable);
+    const std::int16_t respuesta =
+        muestra_mensaje("¿Quieres ver sólo el resumen de los resultados?", platform_qt::estilo::pregunta_cancelable);
     if (respuesta == platform_qt::respuesta::cancelar) {
       ventana_.activateWindow();
       return;

@@ -96,7 +96,8 @@ class GeneralPage : public QObject {
     frmportada& portada = *shown;
     PaginaGeneral& pagina = *portada.pagina_general;
     controles(pagina).optint[1]->click();
-    CaptionStrip semilla(*controles(pagina).frmsemilla), puntos(*controles(pagina).frmnpuntos), metodo(*controles(pagina).frmscf);
+    CaptionStrip semilla(*controles(pagina).frmsemilla), puntos(*controles(pagina).frmnpuntos),
+        metodo(*controles(pagina).frmscf);
     const QImage window = picture_of(portada, "general_haselgrove.png");
     QVERIFY(highlighted_in(window, *controles(pagina).optint[1], portada) > 20);
     QVERIFY(highlighted_in(window, semilla, portada) > 20);

@@ -438,7 +438,8 @@ class Screenshots : public QObject {
     const QImage table = QApplication::primaryScreen()->grabWindow(0).toImage().copy(
         QRect(real.topLeft() + funciones.tabla.frmfondo1->mapTo(&copy, QPoint()), funciones.tabla.frmfondo1->size()));
     table.save(picture_folder + "/filas.png");
-    QCOMPARE(rows.fila(12).lbnumfb1->mapTo(funciones.tabla.frmfondo1, QPoint()).y() + rows.fila(12).lbnumfb1->height() <=
+    QCOMPARE(rows.fila(12).lbnumfb1->mapTo(funciones.tabla.frmfondo1, QPoint()).y() +
+                     rows.fila(12).lbnumfb1->height() <=
                  funciones.tabla.frmfondo1->height(),
              true);
   }

@@ -17,22 +17,17 @@ namespace generator_test {
 
 struct ControlesPortada {
   explicit ControlesPortada(const frmportada& portada)
-      : Toolbar(control_llamado<QToolBar>(portada, "Toolbar")),
-        imgfondo(control_llamado<QLabel>(portada, "imgfondo")),
-        SSTab1(control_llamado<QTabWidget>(portada, "SSTab1")),
-        pagina_nucleos(SSTab1->widget(1)),
+      : Toolbar(control_llamado<QToolBar>(portada, "Toolbar")), imgfondo(control_llamado<QLabel>(portada, "imgfondo")),
+        SSTab1(control_llamado<QTabWidget>(portada, "SSTab1")), pagina_nucleos(SSTab1->widget(1)),
         frmtp(control_llamado<TablaPeriodica>(portada, "frmtp")),
         btejecutar(control_llamado<QPushButton>(portada, "btejecutar")),
         Animation1(control_llamado<platform_qt::Animation>(portada, "Animation1")),
         Animation2(control_llamado<platform_qt::Animation>(portada, "Animation2")),
         calendario(control_llamado<QCalendarWidget>(portada, "calendario")),
         guardafich(control_llamado<QAction>(portada, "guardafich")),
-        ejecutar(control_llamado<QAction>(portada, "ejecutar")),
-        salir(control_llamado<QAction>(portada, "salir")),
-        barra(control_llamado<QAction>(portada, "barra")),
-        unit(control_llamado<QAction>(portada, "unit")),
-        editor(control_llamado<QAction>(portada, "editor")),
-        calendar(control_llamado<QAction>(portada, "calendar")),
+        ejecutar(control_llamado<QAction>(portada, "ejecutar")), salir(control_llamado<QAction>(portada, "salir")),
+        barra(control_llamado<QAction>(portada, "barra")), unit(control_llamado<QAction>(portada, "unit")),
+        editor(control_llamado<QAction>(portada, "editor")), calendar(control_llamado<QAction>(portada, "calendar")),
         apaga(control_llamado<QAction>(portada, "apaga")),
         acercadebrelto(control_llamado<QAction>(portada, "acercadebrelto")) {}
 

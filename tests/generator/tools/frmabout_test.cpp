@@ -32,7 +32,8 @@ class AcercaDe : public QObject {
   void showsTitleVersionAndTheLogoClip() {
     QCOMPARE(window->windowTitle(), QString("Acerca de Brelto"));
     QCOMPARE(control_llamado<QLabel>(*window, "lblTitle")->text(), QString("Brelto"));
-    QCOMPARE(control_llamado<QLabel>(*window, "lblVersion")->text(), QString("Versión: 1.0 para Windows 98 (Marzo 2000)"));
+    QCOMPARE(control_llamado<QLabel>(*window, "lblVersion")->text(),
+             QString("Versión: 1.0 para Windows 98 (Marzo 2000)"));
     QCOMPARE(control_llamado<QLabel>(*window, "lblDisclaimer")->text(), QString("Realizado por:"));
     QVERIFY(control_llamado<platform_qt::Animation>(*window, "Animation1")->frame_count() > 0);
     QVERIFY(control_llamado<platform_qt::Animation>(*window, "Animation1")->is_playing());

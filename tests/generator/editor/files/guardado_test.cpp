@@ -104,7 +104,8 @@ QByteArray valores_largos() {
   const std::string xy = "  -1.2345678  12345.6789";
   const std::string z = std::string(22, ' ') + "-0.0000001";
   std::vector<std::string> escritas = lineas_nuevo("HAM", "largos.int", "1", true);
-  escritas = cambiada(escritas, "   0 ", {"   1 ", "  RADIO DE CORTE R0 Y ANCHURA DE CORTE D:", "  10.0000001  0.12345"});
+  escritas =
+      cambiada(escritas, "   0 ", {"   1 ", "  RADIO DE CORTE R0 Y ANCHURA DE CORTE D:", "  10.0000001  0.12345"});
   escritas = cambiada(escritas, "  0         0         0             1", {xy, z + "    1"});
   escritas = cambiada(escritas, "  0         0         0         0 ", {xy, z + "  0 "});
   return lineas(escritas);
@@ -132,12 +133,12 @@ QByteArray cien_funciones() {
     return linea;
   };
   escritas.insert(escritas.end(), 100, "  0           1             0");
-  escritas.insert(
-      escritas.end(),
-      {"  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):", repetida("0     "), "  CALCULAR UNA SOLA INTEGRAL:", "  S",
-       "  TIPO E INTEGRAL A CALCULAR", "  T", "   1           99 ", "  UTILIZAR FUNCIONES RECORTADAS:", "   0 ",
-       "  COORDENADAS Y CARGA NUCLEARES:", "  0         0         0             1",
-       "  COEFICIENTES DEL POTENCIAL EXTERNO:", "  0         0         0", "  ORIGENES DE LAS FUNCIONES DE BASE:"});
+  escritas.insert(escritas.end(), {"  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):", repetida("0     "),
+                                   "  CALCULAR UNA SOLA INTEGRAL:", "  S", "  TIPO E INTEGRAL A CALCULAR", "  T",
+                                   "   1           99 ", "  UTILIZAR FUNCIONES RECORTADAS:", "   0 ",
+                                   "  COORDENADAS Y CARGA NUCLEARES:", "  0         0         0             1",
+                                   "  COEFICIENTES DEL POTENCIAL EXTERNO:", "  0         0         0",
+                                   "  ORIGENES DE LAS FUNCIONES DE BASE:"});
   escritas.insert(escritas.end(), 100, "  0         0         0         0 ");
   escritas.insert(escritas.end(), {"  NUMEROS DE OCUPACION ALFA:", repetida("0     "),
                                    "  NUMEROS DE OCUPACION BETA:", repetida("0     "),

@@ -44,7 +44,8 @@ class NuevoArchivo : public QObject {
     QCOMPARE(p.windowTitle(), QString("Brelto-(Sin Título)"));
     QVERIFY(!mdkalp.modificado);
     QVERIFY(!controles_portada(p).SSTab1->isHidden());
-    for (QAction* accion : {controles_portada(p).guardafich, controles_portada(p).ejecutar, p.boton(3), p.boton(4), p.boton(11), p.boton(12)})
+    for (QAction* accion : {controles_portada(p).guardafich, controles_portada(p).ejecutar, p.boton(3), p.boton(4),
+                            p.boton(11), p.boton(12)})
       QVERIFY(!accion->isEnabled());
     QVERIFY(!controles_portada(p).btejecutar->isEnabled());
     QCOMPARE(p.metodo_elegido(), QString("HAM"));
@@ -56,7 +57,8 @@ class NuevoArchivo : public QObject {
     QVERIFY(controles(g).optscf[0]->isChecked() && controles(g).optitmet[1]->isChecked());
     QCOMPARE(controles(g).textnivconverg->text(), QString("0.0000001"));
     QVERIFY(!controles(g).chkamort->isChecked() && !controles(g).chkunasola->isChecked());
-    for (QLineEdit* caja : {controles(g).textptex, controles(g).textptey, controles(g).textptez}) QCOMPARE(caja->text(), QString("0"));
+    for (QLineEdit* caja : {controles(g).textptex, controles(g).textptey, controles(g).textptez})
+      QCOMPARE(caja->text(), QString("0"));
     QCOMPARE(generator_test::controles_nucleos(f->nucleos()).Textnnucleos->text(), QString("1"));
     QVERIFY(generator_test::controles_nucleos(f->nucleos()).opcoord[0]->isChecked());
     for (int k = 1; k <= 5; ++k) {
@@ -217,8 +219,10 @@ class NuevoArchivo : public QObject {
   }
 
   void clipsPlayAndMissingOnesAreSilent() {
-    QVERIFY(controles_portada(*f->portada).Animation1->frame_count() > 1 && controles_portada(*f->portada).Animation1->is_playing());
-    QVERIFY(controles_portada(*f->portada).Animation2->frame_count() > 1 && controles_portada(*f->portada).Animation2->is_playing());
+    QVERIFY(controles_portada(*f->portada).Animation1->frame_count() > 1 &&
+            controles_portada(*f->portada).Animation1->is_playing());
+    QVERIFY(controles_portada(*f->portada).Animation2->frame_count() > 1 &&
+            controles_portada(*f->portada).Animation2->is_playing());
     mdkalp.dir_help = f->carpeta.path() + "/sin_ayuda/";
     f->portada->nuevoarchivo_Click();
     QCOMPARE(controles_portada(*f->portada).Animation1->frame_count(), 0);

@@ -146,7 +146,9 @@ class EjecucionMotor : public QObject {
     portada->ver_archivo(1);
     Datos& visor = *portada->visor().abierto();
     QCOMPARE(visor.archivo(), mdkalp.dir_result + "he5.MIN");
-    QVERIFY(control_llamado<QPlainTextEdit>(visor, "rtxtdatos")->toPlainText().contains("    ENERGIA TOTAL (HF) =              -2.8616799\n"));
+    QVERIFY(control_llamado<QPlainTextEdit>(visor, "rtxtdatos")
+                ->toPlainText()
+                .contains("    ENERGIA TOTAL (HF) =              -2.8616799\n"));
 
     const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
     if (pdfinfo.isEmpty()) QSKIP("pdfinfo missing (scripts/setup.sh installs poppler-utils)");
@@ -154,7 +156,8 @@ class EjecucionMotor : public QObject {
     platform_qt::services().printers = &sistema;
     const QString pdf = mdkalp.dir_result + "he5.MIN.pdf";
     servicios().message_box.expect(estilo::informacion,
-                                   "No hay ninguna impresora: el documento se ha guardado en " + pdf, respuesta::aceptar);
+                                   "No hay ninguna impresora: el documento se ha guardado en " + pdf,
+                                   respuesta::aceptar);
     control_llamado<QPushButton>(visor, "btprint")->click();
     QProcess info;
     info.start(pdfinfo, {pdf});
@@ -214,9 +217,9 @@ class EjecucionMotor : public QObject {
     qputenv("KALP_THREADS", "1");
     servicios().message_box.expect(estilo::pregunta, "¿Detener el cálculo?", respuesta::no);
     servicios().message_box.expect(estilo::pregunta, "¿Detener el cálculo?", respuesta::si);
-    servicios().message_box.expect(
-        estilo::informacion, "El fichero no se ha ejecutado correctamente\nCálculo detenido por el usuario",
-        respuesta::aceptar);
+    servicios().message_box.expect(estilo::informacion,
+                                   "El fichero no se ha ejecutado correctamente\nCálculo detenido por el usuario",
+                                   respuesta::aceptar);
     QFileSystemWatcher watcher({mdkalp.dir_result});
     bool asked = false;
     bool running_after_no = false;

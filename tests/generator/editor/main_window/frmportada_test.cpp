@@ -60,9 +60,7 @@ class Portada : public QObject {
   }
 
  private slots:
-  void init() {
-    banco.start();
-  }
+  void init() { banco.start(); }
   void cleanup() {
     const QString problemas = banco.finish();
     QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
@@ -73,11 +71,15 @@ class Portada : public QObject {
     QTest::addColumn<QStringList>("despues");
     QTest::addColumn<QString>("datos");
     QTest::addColumn<QString>("result");
-    QTest::newRow("empty") << QStringList{} << QStringList{"datos", "result"} << "datos" << "result";
+    QTest::newRow("empty") << QStringList{} << QStringList{"datos", "result"} << "datos"
+                           << "result";
     // A datos/ without result/ gets its result/: the engine makes no folder.
-    QTest::newRow("datos only") << QStringList{"datos"} << QStringList{"datos", "result"} << "datos" << "result";
-    QTest::newRow("result only") << QStringList{"result"} << QStringList{"datos", "result"} << "datos" << "result";
-    QTest::newRow("both") << QStringList{"datos", "result"} << QStringList{"datos", "result"} << "datos" << "result";
+    QTest::newRow("datos only") << QStringList{"datos"} << QStringList{"datos", "result"} << "datos"
+                                << "result";
+    QTest::newRow("result only") << QStringList{"result"} << QStringList{"datos", "result"} << "datos"
+                                 << "result";
+    QTest::newRow("both") << QStringList{"datos", "result"} << QStringList{"datos", "result"} << "datos"
+                          << "result";
     QTest::newRow("DATOS and Result") << QStringList{"DATOS", "Result"} << QStringList{"DATOS", "Result"} << "DATOS"
                                       << "Result";
   }
@@ -135,9 +137,9 @@ class Portada : public QObject {
     QStringList botones;
     for (int posicion = 1; posicion <= 20; ++posicion) {
       QAction* boton = portada.boton(posicion);
-      botones << (boton->isSeparator() ? QString("-")
-                                       : boton->data().toString() + (boton->isEnabled() ? "" : " (off)") + ": " +
-                                             boton->toolTip());
+      botones << (boton->isSeparator()
+                      ? QString("-")
+                      : boton->data().toString() + (boton->isEnabled() ? "" : " (off)") + ": " + boton->toolTip());
     }
     QCOMPARE(botones, QStringList({"nuevo: Nuevo archivo",
                                    "abrir: Abrir archivo",
@@ -167,12 +169,27 @@ class Portada : public QObject {
                      (entrada->isEnabled() ? "" : " (off)") + (entrada->isChecked() ? " (ticked)" : "") +
                      (entrada->shortcut().isEmpty() ? "" : " " + entrada->shortcut().toString());
     }
-    QCOMPARE(menus, QStringList({"&Archivos", "  &Nuevo archivo datos", "  &Abrir archivo datos...", "  -",
-                                 "  &Guardar archivo datos (off)", "  -", "  &Ejecutar archivo (off)",
-                                 "  E&jecutar varios archivos", "  -", "  &Salir Ctrl+S", "&Ver",
-                                 "  Mostrar barra de botones (ticked)", "&Herramientas", "  &Calculadora",
-                                 "  &Unidades atómicas y constantes físicas", "  &Editor de texto", "  Ca&lendario",
-                                 "  &Apagar ordenador", "  &Purgue", "Ay&uda...", "  &Ayuda de Brelto",
+    QCOMPARE(menus, QStringList({"&Archivos",
+                                 "  &Nuevo archivo datos",
+                                 "  &Abrir archivo datos...",
+                                 "  -",
+                                 "  &Guardar archivo datos (off)",
+                                 "  -",
+                                 "  &Ejecutar archivo (off)",
+                                 "  E&jecutar varios archivos",
+                                 "  -",
+                                 "  &Salir Ctrl+S",
+                                 "&Ver",
+                                 "  Mostrar barra de botones (ticked)",
+                                 "&Herramientas",
+                                 "  &Calculadora",
+                                 "  &Unidades atómicas y constantes físicas",
+                                 "  &Editor de texto",
+                                 "  Ca&lendario",
+                                 "  &Apagar ordenador",
+                                 "  &Purgue",
+                                 "Ay&uda...",
+                                 "  &Ayuda de Brelto",
                                  "  A&cerca de Brelto"}));
     QVERIFY(controles_portada(portada).SSTab1->isHidden());
     QCOMPARE(controles_portada(portada).SSTab1->count(), 3);
@@ -182,7 +199,8 @@ class Portada : public QObject {
     QCOMPARE(controles_portada(portada).btejecutar->text(), QString("Ejecutar"));
     QVERIFY(controles_portada(portada).calendario->isHidden());
     QCOMPARE(controles_portada(portada).calendario->pos(), QPoint(8, controles_portada(portada).Toolbar->height() + 8));
-    QVERIFY(controles_portada(portada).calendario->width() >= 175 && controles_portada(portada).calendario->height() >= 158);
+    QVERIFY(controles_portada(portada).calendario->width() >= 175 &&
+            controles_portada(portada).calendario->height() >= 158);
     QCOMPARE(controles_portada(portada).imgfondo->y(), controles_portada(portada).Toolbar->height());
     QCOMPARE(mdkalp.color_resalte, 12582912.0);
     QCOMPARE(mdkalp.color_normal, 0.0);
@@ -200,8 +218,8 @@ class Portada : public QObject {
     QTest::newRow("new, modified") << "" << true << false << "Brelto-(Sin Título)*" << true << false;
     QTest::newRow("named, not modified") << "h2.dat" << false << false << "Brelto-h2.dat" << false << false;
     QTest::newRow("saved: run and view stay") << "h2.dat" << false << true << "Brelto-h2.dat" << false << true;
-    QTest::newRow("edit after a save withdraws run and view") << "h2.dat" << true << true << "Brelto-h2.dat*"
-                                                                  << true << false;
+    QTest::newRow("edit after a save withdraws run and view")
+        << "h2.dat" << true << true << "Brelto-h2.dat*" << true << false;
   }
   void cambiaTituloTable() {
     QFETCH(QString, nombre);
@@ -222,7 +240,8 @@ class Portada : public QObject {
     QCOMPARE(mdkalp.titulo_documento, nombre.isEmpty() ? QString("(Sin Título)") : nombre);
     QCOMPARE(controles_portada(portada).guardafich->isEnabled(), guardar);
     QCOMPARE(portada.boton(3)->isEnabled(), guardar);
-    for (QAction* retirada : {portada.boton(4), portada.boton(11), portada.boton(12), controles_portada(portada).ejecutar})
+    for (QAction* retirada :
+         {portada.boton(4), portada.boton(11), portada.boton(12), controles_portada(portada).ejecutar})
       QCOMPARE(retirada->isEnabled(), ejecutar_ver);
     QCOMPARE(controles_portada(portada).btejecutar->isEnabled(), ejecutar_ver);
   }
@@ -239,7 +258,8 @@ class Portada : public QObject {
     QTest::newRow("9 purgue") << 9 << QStringList{"frmpurgue"};
     QTest::newRow("15 varios") << 15 << QStringList{"frmvarias"};
     QTest::newRow("16 scan") << 16 << QStringList{"frmscan"};
-    QTest::newRow("18 help") << 18 << QStringList{"open " + QCoreApplication::applicationDirPath() + "/help/tiv-pxr.htm"};
+    QTest::newRow("18 help") << 18
+                             << QStringList{"open " + QCoreApplication::applicationDirPath() + "/help/tiv-pxr.htm"};
     QTest::newRow("19 acercade") << 19 << QStringList{"frmAbout"};
     QTest::newRow("20 salir") << 20 << QStringList{"end now"};
   }
@@ -250,9 +270,11 @@ class Portada : public QObject {
     portada.show();
     servicios().launcher.installed = {"xcalc"};
     for (const QString& llamada : efectos)
-      if (llamada.startsWith("start ") || llamada.startsWith("open ")) servicios().launcher.starts.expect(llamada, true);
+      if (llamada.startsWith("start ") || llamada.startsWith("open "))
+        servicios().launcher.starts.expect(llamada, true);
     if (posicion == 2) {
-      servicios().file_chooser.script.expect(mdkalp.dir_datos + " Archivos de datos (*.dat);;Todos los archivos (*.*)", "");
+      servicios().file_chooser.script.expect(mdkalp.dir_datos + " Archivos de datos (*.dat);;Todos los archivos (*.*)",
+                                             "");
       servicios().message_box.expect(64, "Seleccion cancelada", platform_qt::respuesta::aceptar);
     }
     // Saving an unnamed set stops at validation; leaving an unmodified one asks first.
@@ -288,8 +310,7 @@ class Portada : public QObject {
     QTest::addColumn<int>("respuesta");
     QTest::addColumn<QStringList>("efectos");
     QTest::newRow("unmodified, stay") << false << int(platform_qt::respuesta::no) << QStringList{};
-    QTest::newRow("unmodified, leave") << false << int(platform_qt::respuesta::si)
-                                       << QStringList{"cerrada", "end now"};
+    QTest::newRow("unmodified, leave") << false << int(platform_qt::respuesta::si) << QStringList{"cerrada", "end now"};
     QTest::newRow("modified, save fails") << true << int(platform_qt::respuesta::si) << QStringList{};
     QTest::newRow("modified, not saved") << true << int(platform_qt::respuesta::no)
                                          << QStringList{"cerrada", "end now"};
@@ -370,7 +391,8 @@ class Portada : public QObject {
     controles_portada(portada).barra->trigger();
     QVERIFY(!controles_portada(portada).barra->isChecked());
     QVERIFY(controles_portada(portada).Toolbar->isHidden());
-    QCOMPARE(portada.alto_actual_twips(), frmportada::alto_twips - (platform_qt::to_twips(controles_portada(portada).Toolbar->height()) - 70));
+    QCOMPARE(portada.alto_actual_twips(),
+             frmportada::alto_twips - (platform_qt::to_twips(controles_portada(portada).Toolbar->height()) - 70));
     QCOMPARE(portada.height(), tamano.height() - paso);
     QCOMPARE(controles_portada(portada).SSTab1->geometry(), pestanas.translated(0, -paso));
     QCOMPARE(controles_portada(portada).imgfondo->y(), 0);
@@ -410,7 +432,9 @@ class Portada : public QObject {
     frmportada portada;
     portada.show();
     portada.calendar_Click();
-    const auto parte = [&portada](const char* nombre) { return controles_portada(portada).calendario->findChild<QToolButton*>(nombre); };
+    const auto parte = [&portada](const char* nombre) {
+      return controles_portada(portada).calendario->findChild<QToolButton*>(nombre);
+    };
     QToolButton* mes = parte("qt_calendar_monthbutton");
     QToolButton* anio = parte("qt_calendar_yearbutton");
     QToolButton* anterior = parte("qt_calendar_prevmonth");
@@ -423,7 +447,8 @@ class Portada : public QObject {
       const QFontMetrics medidas(mes->font());
       const int fin_del_nombre = (mes->width() + medidas.horizontalAdvance(mes->text())) / 2;
       QVERIFY2(fin_del_nombre + medidas.horizontalAdvance(' ') <= mes->width() + 4 - flecha,
-               qPrintable(QString("%1 ends at %2 of %3 pixels").arg(mes->text()).arg(fin_del_nombre).arg(mes->width())));
+               qPrintable(
+                   QString("%1 ends at %2 of %3 pixels").arg(mes->text()).arg(fin_del_nombre).arg(mes->width())));
       QVERIFY(!anterior->geometry().intersects(mes->geometry()));
       QVERIFY(!siguiente->geometry().intersects(anio->geometry()));
     }
@@ -467,12 +492,15 @@ class Portada : public QObject {
       QCOMPARE(vista->model()->index(0, columna).data().toString(), dias[columna]);
       const QAbstractItemView& celdas = *vista;
       QVERIFY2(celdas.sizeHintForColumn(columna) <= vista->columnWidth(columna),
-               qPrintable(QString("%1: %2 px of %3").arg(dias[columna]).arg(celdas.sizeHintForColumn(columna))
+               qPrintable(QString("%1: %2 px of %3")
+                              .arg(dias[columna])
+                              .arg(celdas.sizeHintForColumn(columna))
                               .arg(vista->columnWidth(columna))));
       ancho_dias += vista->columnWidth(columna);
     }
     QVERIFY(ancho_dias <= vista->viewport()->width());
-    QVERIFY(controles_portada(portada).calendario->height() >= controles_portada(portada).calendario->minimumSizeHint().height());
+    QVERIFY(controles_portada(portada).calendario->height() >=
+            controles_portada(portada).calendario->minimumSizeHint().height());
   }
 
   void helpWithoutABrowserSaysWhatToInstall() {
@@ -491,8 +519,9 @@ class Portada : public QObject {
     QTest::addColumn<bool>("arranca");
     QTest::addColumn<QString>("llamada");
     QTest::addColumn<QString>("aviso");
-    QTest::newRow("calculator: first of the list") << true << QStringList{"xcalc", "gnome-calculator"} << true
-                                                   << "start gnome-calculator" << "";
+    QTest::newRow("calculator: first of the list")
+        << true << QStringList{"xcalc", "gnome-calculator"} << true << "start gnome-calculator"
+        << "";
     QTest::newRow("calculator: none") << true << QStringList{"mousepad"} << false << ""
                                       << "No se ha encontrado ninguna calculadora";
     QTest::newRow("calculator: fails to start") << true << QStringList{"kcalc"} << false << "start kcalc"

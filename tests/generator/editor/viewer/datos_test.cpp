@@ -51,7 +51,8 @@ class Visor : public QObject {
   generator_test::ScriptedServices& servicios() { return banco.services(); }
   QString mostrado() const {
     Datos* visor = portada->visor().abierto();
-    return visor && visor->isVisible() ? control_llamado<QPlainTextEdit>(*visor, "rtxtdatos")->toPlainText() : QString();
+    return visor && visor->isVisible() ? control_llamado<QPlainTextEdit>(*visor, "rtxtdatos")->toPlainText()
+                                       : QString();
   }
 
  private slots:
@@ -61,7 +62,9 @@ class Visor : public QObject {
     portada->nuevoarchivo_Click();
     mdkalp.caso.archivo_actual = "he5.dat";
     // The engine's spelling of its results, code page 1252.
-    write(mdkalp.dir_result + "he5.MIN", "resumen: ENERG\xCD" "A\r\n");
+    write(mdkalp.dir_result + "he5.MIN",
+          "resumen: ENERG\xCD"
+          "A\r\n");
     write(mdkalp.dir_result + "he5.RES", "completo\r\n");
     write(mdkalp.dir_datos + "he5.dat", "\r\n  TIPO DE INTEGRACION Y DE SCF:\r\n");
   }
@@ -80,7 +83,8 @@ class Visor : public QObject {
     QCOMPARE(control_llamado<QPlainTextEdit>(visor, "rtxtdatos")->size(), QSize(593, 297));
     QCOMPARE(control_llamado<QPushButton>(visor, "btprint")->text(), QString("&Imprimir"));
     QCOMPARE(control_llamado<QPushButton>(visor, "btdaceptar")->text(), QString("&Aceptar"));
-    QVERIFY(control_llamado<QPushButton>(visor, "btprint")->x() < control_llamado<QPushButton>(visor, "btdaceptar")->x());
+    QVERIFY(control_llamado<QPushButton>(visor, "btprint")->x() <
+            control_llamado<QPushButton>(visor, "btdaceptar")->x());
     QCOMPARE(visor.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint), Qt::WindowFlags());
     QCOMPARE(mostrado(), QString("\n  TIPO DE INTEGRACION Y DE SCF:\n"));
   }
@@ -92,10 +96,14 @@ class Visor : public QObject {
     QTest::addColumn<int>("contesta");
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("one integral") << true << 0 << "he5.min" << "resumen: ENERGÍA\n";
-    QTest::newRow("Yes") << false << int(respuesta::si) << "he5.min" << "resumen: ENERGÍA\n";
-    QTest::newRow("No") << false << int(respuesta::no) << "he5.res" << "completo\n";
-    QTest::newRow("Cancel") << false << int(respuesta::cancelar) << "he5" << "";
+    QTest::newRow("one integral") << true << 0 << "he5.min"
+                                  << "resumen: ENERGÍA\n";
+    QTest::newRow("Yes") << false << int(respuesta::si) << "he5.min"
+                         << "resumen: ENERGÍA\n";
+    QTest::newRow("No") << false << int(respuesta::no) << "he5.res"
+                        << "completo\n";
+    QTest::newRow("Cancel") << false << int(respuesta::cancelar) << "he5"
+                            << "";
   }
   void theResultButtonChoosesTheFile() {
     QFETCH(bool, una_integral);
@@ -175,7 +183,8 @@ class Visor : public QObject {
     platform_qt::services().printers = &sistema;
     const QString pdf = mdkalp.dir_result + "largo.res.pdf";
     servicios().message_box.expect(estilo::informacion,
-                                   "No hay ninguna impresora: el documento se ha guardado en " + pdf, respuesta::aceptar);
+                                   "No hay ninguna impresora: el documento se ha guardado en " + pdf,
+                                   respuesta::aceptar);
     portada->escribir_archivo_pantalla(mdkalp.dir_result + "largo.res");
     control_llamado<QPushButton>(*portada->visor().abierto(), "btprint")->click();
 
