@@ -27,7 +27,6 @@
 #include "generator/editor/main_window/salida.h"
 #include "generator/editor/main_window/ventanas_herramientas.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
-#include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"

@@ -2,14 +2,12 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QTabWidget>
 
 #include "generator/editor/files/guardado.h"
 #include "generator/editor/main_window/ejecucion_caso.h"
 #include "generator/editor/main_window/lecturas_editor.h"
 #include "generator/editor/main_window/shell32.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
-#include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
 #include "generator/editor/viewer/visor_archivos.h"
 #include "generator/shared_state/mdkalp.h"

@@ -17,6 +17,8 @@
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_portada.h"
 
+using generator_test::control_llamado;
+
 using generator_test::controles_portada;
 
 using platform_qt::WaitOutcome;
@@ -162,8 +164,8 @@ class Ejecucion : public QObject {
     servicios().launcher.during_wait = [&] {
       QVERIFY(motor_en_marcha());
       portada->btejecutar_Click();
-      varias.List1->addItem("a.dat");
-      varias.OKButton->click();
+      control_llamado<QListWidget>(varias, "List1")->addItem("a.dat");
+      control_llamado<QPushButton>(varias, "OKButton")->click();
       durante = herramientas.shell_y_espera("b");
       QCOMPARE(shell_y_espera("kalp", {"c"}), inicio_rechazado);
       herramientas.rechaza_si_en_marcha();
