@@ -89,7 +89,17 @@ frmscan::frmscan(QWidget* owner, Portada& portada, EditorScan& editor)
   btCancel = pie.cancelar;
   connect(btCancel, &QPushButton::clicked, this, &frmscan::btCancel_Click);
   // Found by their names, as a user finds them on screen.
-  for (auto [control, nombre] : std::initializer_list<std::pair<QObject*, const char*>>{{Label1, "Label1"}, {File1, "File1"}, {Label2, "Label2"}, {File2, "File2"}, {lbscasos, "lbscasos"}, {txtscasos, "txtscasos"}, {chkmd, "chkmd"}, {pgbscan, "pgbscan"}, {lbactual, "lbactual"}, {OKButton, "OKButton"}, {btCancel, "btCancel"}})
+  for (auto [control, nombre] : std::initializer_list<std::pair<QObject*, const char*>>{{Label1, "Label1"},
+                                                                                        {File1, "File1"},
+                                                                                        {Label2, "Label2"},
+                                                                                        {File2, "File2"},
+                                                                                        {lbscasos, "lbscasos"},
+                                                                                        {txtscasos, "txtscasos"},
+                                                                                        {chkmd, "chkmd"},
+                                                                                        {pgbscan, "pgbscan"},
+                                                                                        {lbactual, "lbactual"},
+                                                                                        {OKButton, "OKButton"},
+                                                                                        {btCancel, "btCancel"}})
     control->setObjectName(nombre);
   Form_Load();
 }

@@ -52,7 +52,16 @@ frmvarias::frmvarias(QWidget* owner, Portada& portada)
   btCancel = pie.cancelar;
   connect(btCancel, &QPushButton::clicked, this, &frmvarias::btCancel_Click);
   // Found by their names, as a user finds them on screen.
-  for (auto [control, nombre] : std::initializer_list<std::pair<QObject*, const char*>>{{Label1, "Label1"}, {File1, "File1"}, {Label2, "Label2"}, {List1, "List1"}, {btadd, "btadd"}, {btdel, "btdel"}, {OKButton, "OKButton"}, {btCancel, "btCancel"}, {pgbvarias, "pgbvarias"}, {lbactual, "lbactual"}})
+  for (auto [control, nombre] : std::initializer_list<std::pair<QObject*, const char*>>{{Label1, "Label1"},
+                                                                                        {File1, "File1"},
+                                                                                        {Label2, "Label2"},
+                                                                                        {List1, "List1"},
+                                                                                        {btadd, "btadd"},
+                                                                                        {btdel, "btdel"},
+                                                                                        {OKButton, "OKButton"},
+                                                                                        {btCancel, "btCancel"},
+                                                                                        {pgbvarias, "pgbvarias"},
+                                                                                        {lbactual, "lbactual"}})
     control->setObjectName(nombre);
   Form_Load();
 }

@@ -176,8 +176,14 @@ void write(const QString& path, const QByteArray& bytes) {
 frmscan& scan_window(frmportada& portada, const QString& initial, const QString& final_, int steps) {
   portada.muestra_scan();
   frmscan& window = *portada.herramientas().scan();
-  control_llamado<platform_qt::FileList>(window, "File1")->findItems(initial, Qt::MatchExactly).front()->setSelected(true);
-  control_llamado<platform_qt::FileList>(window, "File2")->findItems(final_, Qt::MatchExactly).front()->setSelected(true);
+  control_llamado<platform_qt::FileList>(window, "File1")
+      ->findItems(initial, Qt::MatchExactly)
+      .front()
+      ->setSelected(true);
+  control_llamado<platform_qt::FileList>(window, "File2")
+      ->findItems(final_, Qt::MatchExactly)
+      .front()
+      ->setSelected(true);
   control_llamado<QLineEdit>(window, "txtscasos")->setText(QString::number(steps));
   return window;
 }
@@ -215,8 +221,14 @@ class ScanEngine : public QObject {
       file.write(QString("Helio %1 0 0\ncoeficientes\n").arg(x).toUtf8());
     }
     frmscan window(nullptr, herramientas, editor);
-    control_llamado<platform_qt::FileList>(window, "File1")->findItems("he.dat", Qt::MatchExactly).front()->setSelected(true);
-    control_llamado<platform_qt::FileList>(window, "File2")->findItems("he_fin.dat", Qt::MatchExactly).front()->setSelected(true);
+    control_llamado<platform_qt::FileList>(window, "File1")
+        ->findItems("he.dat", Qt::MatchExactly)
+        .front()
+        ->setSelected(true);
+    control_llamado<platform_qt::FileList>(window, "File2")
+        ->findItems("he_fin.dat", Qt::MatchExactly)
+        .front()
+        ->setSelected(true);
     control_llamado<QLineEdit>(window, "txtscasos")->setText("3");
     control_llamado<QPushButton>(window, "OKButton")->click();
     QCOMPARE(mdkalp.codigo_salida, 0.0);

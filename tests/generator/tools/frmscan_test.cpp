@@ -80,8 +80,16 @@ class Scan : public QObject {
   }
 
   void choose(const QString& initial, const QString& final_, const QString& steps) {
-    if (!initial.isEmpty()) control_llamado<platform_qt::FileList>(*window, "File1")->findItems(initial, Qt::MatchExactly).front()->setSelected(true);
-    if (!final_.isEmpty()) control_llamado<platform_qt::FileList>(*window, "File2")->findItems(final_, Qt::MatchExactly).front()->setSelected(true);
+    if (!initial.isEmpty())
+      control_llamado<platform_qt::FileList>(*window, "File1")
+          ->findItems(initial, Qt::MatchExactly)
+          .front()
+          ->setSelected(true);
+    if (!final_.isEmpty())
+      control_llamado<platform_qt::FileList>(*window, "File2")
+          ->findItems(final_, Qt::MatchExactly)
+          .front()
+          ->setSelected(true);
     control_llamado<QLineEdit>(*window, "txtscasos")->setText(steps);
   }
 
@@ -233,7 +241,10 @@ class Scan : public QObject {
     portada.during_run = [&](const QString& name) {
       engine(name);
       control_llamado<platform_qt::FileList>(*window, "File1")->clearSelection();
-      control_llamado<platform_qt::FileList>(*window, "File1")->findItems("he.dat", Qt::MatchExactly).front()->setSelected(true);
+      control_llamado<platform_qt::FileList>(*window, "File1")
+          ->findItems("he.dat", Qt::MatchExactly)
+          .front()
+          ->setSelected(true);
     };
     control_llamado<QPushButton>(*window, "OKButton")->click();
     QCOMPARE(editor.written,
@@ -300,7 +311,8 @@ class Scan : public QObject {
     boxes().expect(64, "El scan se ha detenido en el caso h2_1: " + cause, 1);
     control_llamado<QPushButton>(*window, "OKButton")->click();
     QVERIFY(window->isVisible());
-    QVERIFY(control_llamado<QPushButton>(*window, "OKButton")->isEnabled() && control_llamado<platform_qt::FileList>(*window, "File1")->isEnabled());
+    QVERIFY(control_llamado<QPushButton>(*window, "OKButton")->isEnabled() &&
+            control_llamado<platform_qt::FileList>(*window, "File1")->isEnabled());
     QVERIFY(!portada.calls.contains("apagar"));
     QCOMPARE(read(mdkalp.dir_result + "h2.min").count("\r\n"), 7);
     editor.failures.clear();
@@ -318,7 +330,8 @@ class Scan : public QObject {
     const auto engine = portada.during_run;
     portada.during_run = [&](const QString& name) {
       engine(name);
-      QVERIFY(!control_llamado<QPushButton>(*window, "OKButton")->isEnabled() && !control_llamado<platform_qt::FileList>(*window, "File1")->isEnabled());
+      QVERIFY(!control_llamado<QPushButton>(*window, "OKButton")->isEnabled() &&
+              !control_llamado<platform_qt::FileList>(*window, "File1")->isEnabled());
       if (name == "he_1") control_llamado<QPushButton>(*window, "btCancel")->click();
     };
     control_llamado<QPushButton>(*window, "OKButton")->click();

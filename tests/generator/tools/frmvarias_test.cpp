@@ -25,7 +25,11 @@ namespace {
 
 void select_files(frmvarias& window, const QStringList& names) {
   control_llamado<platform_qt::FileList>(window, "File1")->clearSelection();
-  for (const QString& name : names) control_llamado<platform_qt::FileList>(window, "File1")->findItems(name, Qt::MatchExactly).front()->setSelected(true);
+  for (const QString& name : names)
+    control_llamado<platform_qt::FileList>(window, "File1")
+        ->findItems(name, Qt::MatchExactly)
+        .front()
+        ->setSelected(true);
 }
 
 }  // namespace
@@ -63,7 +67,8 @@ class Varias : public QObject {
 
   void listsTheDataFilesAndAddsHighlightedOnesInOrder() {
     QCOMPARE(window->windowTitle(), QString("Selección de múltiples ficheros de datos"));
-    QCOMPARE(entries(*control_llamado<platform_qt::FileList>(*window, "File1")), QStringList({"a.dat", "b.dat", "h2o.dat"}));
+    QCOMPARE(entries(*control_llamado<platform_qt::FileList>(*window, "File1")),
+             QStringList({"a.dat", "b.dat", "h2o.dat"}));
     control_llamado<QToolButton>(*window, "btadd")->click();
     QCOMPARE(control_llamado<QListWidget>(*window, "List1")->count(), 0);
     add({"h2o.dat", "a.dat"});
@@ -122,8 +127,10 @@ class Varias : public QObject {
     QStringList seen;
     portada.statuses = {0, 0, 0};
     portada.during_run = [&](const QString&) {
-      seen << control_llamado<QLabel>(*window, "lbactual")->text() + " " + QString::number(control_llamado<QProgressBar>(*window, "pgbvarias")->value()) + "/" +
-                  QString::number(control_llamado<QProgressBar>(*window, "pgbvarias")->maximum()) + (control_llamado<QPushButton>(*window, "OKButton")->isEnabled() ? " on" : " off");
+      seen << control_llamado<QLabel>(*window, "lbactual")->text() + " " +
+                  QString::number(control_llamado<QProgressBar>(*window, "pgbvarias")->value()) + "/" +
+                  QString::number(control_llamado<QProgressBar>(*window, "pgbvarias")->maximum()) +
+                  (control_llamado<QPushButton>(*window, "OKButton")->isEnabled() ? " on" : " off");
     };
     window->show();
     control_llamado<QPushButton>(*window, "OKButton")->click();
