@@ -26,10 +26,8 @@ namespace {
 class CargaCaso {
  public:
   CargaCaso(frmportada& portada, const CasoArchivo& leido)
-      : portada_(portada), general_(*portada.pagina_general),
-        nucleos_(*portada.nucleos),
-        funciones_(*portada.funciones),
-        leido_(leido) {}
+      : portada_(portada), general_(*portada.pagina_general), nucleos_(*portada.nucleos),
+        funciones_(*portada.funciones), leido_(leido) {}
 
   void carga(const QString& nombre_archivo) {
     mdkalp.caso.archivo_actual = nombre_archivo;

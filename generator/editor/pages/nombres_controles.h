@@ -10,7 +10,8 @@
 // the unused first places.
 template <typename Controles>
 void nombra(const Controles& controles, const QString& nombre, std::size_t desde = 0) {
-  for (std::size_t i = desde; i < controles.size(); ++i) controles[i]->setObjectName(nombre + "(" + QString::number(i) + ")");
+  for (std::size_t i = desde; i < controles.size(); ++i)
+    controles[i]->setObjectName(nombre + "(" + QString::number(i) + ")");
 }
 
 inline void nombra(std::initializer_list<std::pair<QWidget*, const char*>> controles) {

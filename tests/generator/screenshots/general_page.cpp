@@ -124,10 +124,10 @@ class GeneralPage : public QObject {
     const QImage window = picture_of(portada, "nuclei_hydrogen.png");
     QCOMPARE(window.size(), QSize(634 + portada.funciones->ancho_extra(), 453));
     QCOMPARE(portada.windowTitle(), QString("Brelto-(Sin Título)*"));
-    const QWidget& ventana = *controles_portada(portada).frmtp->lbventana;
+    const QWidget& ventana = *generator_test::ControlesTablaPeriodica(*controles_portada(portada).frmtp).lbventana;
     const QPoint inside = ventana.mapTo(&portada, QPoint(ventana.width() - 4, ventana.height() / 2));
     QCOMPARE(QColor(window.pixel(inside)), QColor(255, 255, 192));
-    QCOMPARE(controles_portada(portada).frmtp->lbventnombre->text(), QString("Hidrógeno"));
+    QCOMPARE(generator_test::ControlesTablaPeriodica(*controles_portada(portada).frmtp).lbventnombre->text(), QString("Hidrógeno"));
   }
 
 };

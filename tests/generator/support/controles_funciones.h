@@ -28,20 +28,16 @@ struct ControlesDatosFb {
         frmtipofb(control_llamado<platform_qt::CaptionFrame>(*marco, "frmtipofb")),
         frmrecort(control_llamado<platform_qt::CaptionFrame>(*marco, "frmrecort")),
         frmpoli(control_llamado<platform_qt::CaptionFrame>(*marco, "frmpoli")),
-        lbfe(control_llamado<QLabel>(*marco, "lbfe")),
-        lbfg(control_llamado<QLabel>(*marco, "lbfg")),
+        lbfe(control_llamado<QLabel>(*marco, "lbfe")), lbfg(control_llamado<QLabel>(*marco, "lbfg")),
         opttipofb(controles_llamados<QRadioButton, 2>(*marco, "opttipofb")),
-        Lbrc(control_llamado<QLabel>(*marco, "Lbrc")),
-        chkrc(controles_llamados<QCheckBox, 2>(*marco, "chkrc")),
-        lbpoli(control_llamado<QLabel>(*marco, "lbpoli")),
-        Lbnpoli(control_llamado<QLabel>(*marco, "Lbnpoli")),
+        Lbrc(control_llamado<QLabel>(*marco, "Lbrc")), chkrc(controles_llamados<QCheckBox, 2>(*marco, "chkrc")),
+        lbpoli(control_llamado<QLabel>(*marco, "lbpoli")), Lbnpoli(control_llamado<QLabel>(*marco, "Lbnpoli")),
         Textnpoli(control_llamado<QLineEdit>(*marco, "Textnpoli")),
         Upnpoli(control_llamado<platform_qt::StepArrows>(*marco, "Upnpoli")),
         Lbincrement(control_llamado<QLabel>(*marco, "Lbincrement")),
         textincrement(control_llamado<QLineEdit>(*marco, "textincrement")),
         upincrement(control_llamado<platform_qt::StepArrows>(*marco, "upincrement")),
-        lbinifin(control_llamado<QLabel>(*marco, "lbinifin")),
-        Textini(control_llamado<QLineEdit>(*marco, "Textini")),
+        lbinifin(control_llamado<QLabel>(*marco, "lbinifin")), Textini(control_llamado<QLineEdit>(*marco, "Textini")),
         Textfin(control_llamado<QLineEdit>(*marco, "Textfin")) {}
 
   DatosGeneralesFb* marco;
@@ -72,8 +68,7 @@ struct ControlesTablaFb {
         frmscroll1(control_llamado<QWidget>(tabla, "frmscroll1")),
         VScroll1(control_llamado<QScrollBar>(tabla, "VScroll1")),
         btcentrafb(control_llamado<QToolButton>(tabla, "btcentrafb")),
-        btchain(control_llamado<QToolButton>(tabla, "btchain")),
-        sstit1(controles_llamados<QLabel, 4>(tabla, "sstit1")),
+        btchain(control_llamado<QToolButton>(tabla, "btchain")), sstit1(controles_llamados<QLabel, 4>(tabla, "sstit1")),
         ssline1(controles_llamados<QFrame, 4>(tabla, "ssline1")) {}
 
   QWidget* frmfondo1;
@@ -87,12 +82,9 @@ struct ControlesTablaFb {
 
 struct ControlesFunciones {
   explicit ControlesFunciones(const QWidget& pagina)
-      : SSTab3(control_llamado<QTabWidget>(pagina, "SSTab3")),
-        textnfb(control_llamado<QLineEdit>(pagina, "textnfb")),
+      : SSTab3(control_llamado<QTabWidget>(pagina, "SSTab3")), textnfb(control_llamado<QLineEdit>(pagina, "textnfb")),
         sbfb(control_llamado<platform_qt::StepArrows>(pagina, "sbfb")),
-        filas(control_llamado<TablaFilasFb>(pagina, "filas")),
-        tabla(*filas),
-        datos(pagina) {}
+        filas(control_llamado<TablaFilasFb>(pagina, "filas")), tabla(*filas), datos(pagina) {}
 
   QTabWidget* SSTab3;
   QLineEdit* textnfb;

@@ -35,16 +35,14 @@ std::array<Control*, n> controles_llamados(const QWidget& pagina, const QString&
 // The frame of occupations and initial coefficients.
 struct ControlesOcupaciones {
   explicit ControlesOcupaciones(const MarcoOcupaciones& marco)
-      : optnoc(controles_llamados<QRadioButton, 2>(marco, "optnoc")),
-        lbnoc(control_llamado<QLabel>(marco, "lbnoc")),
+      : optnoc(controles_llamados<QRadioButton, 2>(marco, "optnoc")), lbnoc(control_llamado<QLabel>(marco, "lbnoc")),
         btautonoc(control_llamado<QPushButton>(marco, "btautonoc")),
         gridnoc(control_llamado<platform_qt::FlexGrid>(marco, "gridnoc")),
         lbcoc(control_llamado<QLabel>(marco, "lbcoc")),
         gridcoc(control_llamado<platform_qt::FlexGrid>(marco, "gridcoc")),
         btmnula(control_llamado<QPushButton>(marco, "btmnula")),
         btmunidad(control_llamado<QPushButton>(marco, "btmunidad")),
-        btleeres(control_llamado<QPushButton>(marco, "btleeres")),
-        txtnoc(control_llamado<QLineEdit>(marco, "txtnoc")),
+        btleeres(control_llamado<QPushButton>(marco, "btleeres")), txtnoc(control_llamado<QLineEdit>(marco, "txtnoc")),
         txtcoc(control_llamado<QLineEdit>(marco, "txtcoc")) {}
 
   std::array<QRadioButton*, 2> optnoc;
@@ -82,10 +80,8 @@ struct ControlesGeneral {
         optitmet(controles_llamados<QRadioButton, 3>(pagina, "optitmet")),
         Label1(control_llamado<QLabel>(pagina, "Label1")),
         textnivconverg(control_llamado<QLineEdit>(pagina, "textnivconverg")),
-        chkamort(control_llamado<QCheckBox>(pagina, "chkamort")),
-        lbfactor(control_llamado<QLabel>(pagina, "lbfactor")),
-        txtfactor(control_llamado<QLineEdit>(pagina, "txtfactor")),
-        lbini(control_llamado<QLabel>(pagina, "lbini")),
+        chkamort(control_llamado<QCheckBox>(pagina, "chkamort")), lbfactor(control_llamado<QLabel>(pagina, "lbfactor")),
+        txtfactor(control_llamado<QLineEdit>(pagina, "txtfactor")), lbini(control_llamado<QLabel>(pagina, "lbini")),
         txtini(control_llamado<QLineEdit>(pagina, "txtini")),
         frmpotextern(control_llamado<platform_qt::CaptionFrame>(pagina, "frmpotextern")),
         textptex(control_llamado<QLineEdit>(pagina, "textptex")),
@@ -94,12 +90,10 @@ struct ControlesGeneral {
         frmunasola(control_llamado<platform_qt::CaptionFrame>(pagina, "frmunasola")),
         chkunasola(control_llamado<QCheckBox>(pagina, "chkunasola")),
         opttipoint(controles_llamados<QRadioButton, 2>(pagina, "opttipoint")),
-        Lb(control_llamado<QLabel>(pagina, "Lb")),
-        Cmbtipoint(control_llamado<QComboBox>(pagina, "Cmbtipoint")),
+        Lb(control_llamado<QLabel>(pagina, "Lb")), Cmbtipoint(control_llamado<QComboBox>(pagina, "Cmbtipoint")),
         Lb1(controles_llamados<QLabel, 3>(pagina, "Lb1")),
         txtint(controles_llamados<QLineEdit, 5>(pagina, "txtint", 1)),
-        frmnoc(control_llamado<MarcoOcupaciones>(pagina, "frmnoc")),
-        ocupaciones(*frmnoc) {}
+        frmnoc(control_llamado<MarcoOcupaciones>(pagina, "frmnoc")), ocupaciones(*frmnoc) {}
 
   platform_qt::CaptionFrame* marco_nombre;
   QLineEdit* textfichdat;

@@ -1,10 +1,14 @@
 #pragma once
 // The controls of the "Núcleos" page, found by their names as a user finds
 // them on screen: what a test types into, clicks or looks at.
+#include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <array>
 
 #include "generator/editor/pages/nucleos/frmmolecula.h"
@@ -20,8 +24,7 @@ struct ControlesNucleos {
         Textnnucleos(control_llamado<QLineEdit>(pagina, "Textnnucleos")),
         sbnnuc(control_llamado<platform_qt::StepArrows>(pagina, "sbnnuc")),
         opcoord(controles_llamados<QRadioButton, 2>(pagina, "opcoord")),
-        molecula(control_llamado<frmmolecula>(pagina, "molecula")),
-        pagina_(&pagina) {}
+        molecula(control_llamado<frmmolecula>(pagina, "molecula")), pagina_(&pagina) {}
 
   // The controls of tab k ("Átomo k"), k = 1..5.
   PestanaAtomo atomo(int k) const {
@@ -47,6 +50,26 @@ struct ControlesNucleos {
 
  private:
   const QWidget* pagina_;
+};
+
+// The periodic table beside the nuclei and its element window.
+struct ControlesTablaPeriodica {
+  explicit ControlesTablaPeriodica(const QWidget& tabla)
+      : lbatomos(controles_llamados<QToolButton, 104>(tabla, "lbatomos", 1)),
+        lbventana(control_llamado<QFrame>(tabla, "lbventana")),
+        lbventnombre(control_llamado<QLabel>(tabla, "lbventnombre")),
+        lbventsimb(control_llamado<QLabel>(tabla, "lbventsimb")), lbventcn(control_llamado<QLabel>(tabla, "lbventcn")),
+        lbventmatom(control_llamado<QLabel>(tabla, "lbventmatom")),
+        cmbotros(control_llamado<QComboBox>(tabla, "cmbotros")), Timer(tabla.findChild<QTimer*>("Timer")) {}
+
+  std::array<QToolButton*, 104> lbatomos;  // 1..103
+  QFrame* lbventana;
+  QLabel* lbventnombre;
+  QLabel* lbventsimb;
+  QLabel* lbventcn;
+  QLabel* lbventmatom;
+  QComboBox* cmbotros;
+  QTimer* Timer;
 };
 
 inline ControlesNucleos controles_nucleos(const QWidget& pagina) { return ControlesNucleos(pagina); }

@@ -52,6 +52,8 @@ struct Formulario : NuevoCaso {
   PaginaNucleos& nucleos() { return *portada->nucleos; }
   PaginaFunciones& funciones() { return *portada->funciones; }
   MarcoOcupaciones& ocupaciones() { return *controles(general()).frmnoc; }
+  ControlesNucleos en_nucleos() { return controles_nucleos(nucleos()); }
+  ControlesFunciones en_funciones() { return controles_funciones(funciones()); }
 
   void nombre(const QString& texto) { portada->textfichdat->setText(texto); }
   void metodo(Metodo elegido) { controles(general()).optint[elegido]->setChecked(true); }
@@ -64,14 +66,14 @@ struct Formulario : NuevoCaso {
     controles(general()).txtfactor->setText(factor);
     controles(general()).txtini->setText(inicio);
   }
-  void carga(int k, const QString& texto) { generator_test::controles_nucleos(nucleos()).atomo(k).Textcnuclear->setText(texto); }
+  void carga(int k, const QString& texto) { en_nucleos().atomo(k).Textcnuclear->setText(texto); }
   void sin_nucleos() {
-    while (nucleos().numero_de_nucleos() > 0) generator_test::controles_nucleos(nucleos()).sbnnuc->step_down();
+    while (nucleos().numero_de_nucleos() > 0) en_nucleos().sbnnuc->step_down();
   }
   void funciones_hasta(int n) {
-    while (funciones().num_filas() < n) controles_funciones(funciones()).sbfb->step_up();
+    while (funciones().num_filas() < n) en_funciones().sbfb->step_up();
   }
-  void exponenciales(bool si) { controles_funciones(funciones()).datos.opttipofb[si ? 0 : 1]->setChecked(true); }
+  void exponenciales(bool si) { en_funciones().datos.opttipofb[si ? 0 : 1]->setChecked(true); }
   // Row k through its "Definir" and the editor's "Aceptar".
   void funcion(int k, const Funcion& definida) {
     portada->btrada1_Click(static_cast<std::int16_t>(k));
@@ -85,7 +87,7 @@ struct Formulario : NuevoCaso {
     editor.btaceptar_Click();
   }
   void origen(int k, const QStringList& xyz) {
-    const auto cajas = controles_funciones(funciones()).filas->fila(k).origen();
+    const auto cajas = en_funciones().filas->fila(k).origen();
     for (int eje = 0; eje < 3; ++eje) cajas[eje]->setText(xyz[eje]);
   }
   void recorte(int tipo, const std::vector<QStringList>& r0_d = {}) {
@@ -97,7 +99,7 @@ struct Formulario : NuevoCaso {
       fila.textda1->setText(r0_d[k][1]);
     }
   }
-  void centradas(bool abajo) { controles_funciones(funciones()).tabla.btcentrafb->setChecked(abajo); }
+  void centradas(bool abajo) { en_funciones().tabla.btcentrafb->setChecked(abajo); }
   // Occupations of one spin typed into the grid, then its coefficient rows.
   void ocupacion(int espin, const QStringList& ocupados, const std::vector<QStringList>& filas = {}) {
     MarcoOcupaciones& marco = ocupaciones();
@@ -106,7 +108,8 @@ struct Formulario : NuevoCaso {
     for (int i = 0; i < ocupados.size(); ++i) controles.gridnoc->set_text(1, i + 1, ocupados[i]);
     marco.lee_grid_noc(static_cast<std::int16_t>(espin));
     for (std::size_t r = 0; r < filas.size(); ++r)
-      for (int j = 0; j < filas[r].size(); ++j) controles.gridcoc->set_text(static_cast<int>(r) + 1, j + 1, filas[r][j]);
+      for (int j = 0; j < filas[r].size(); ++j)
+        controles.gridcoc->set_text(static_cast<int>(r) + 1, j + 1, filas[r][j]);
     marco.lee_grid_coc(static_cast<std::int16_t>(espin));
   }
   // Single integral: the letter and its indices (two or four).

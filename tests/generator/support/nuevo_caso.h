@@ -26,8 +26,12 @@ struct NuevoCaso {
     PaginaNucleos& nucleos = *portada->nucleos;
     for (std::size_t i = 0; i < posiciones.size(); ++i)
       for (int eje = 0; eje < 3; ++eje)
-        generator_test::controles_nucleos(nucleos).atomo(static_cast<int>(i) + 1).cartesianas[eje]->setText(posiciones[i][eje]);
-    while (nucleos.numero_de_nucleos() < static_cast<int>(posiciones.size())) generator_test::controles_nucleos(nucleos).sbnnuc->step_up();
+        generator_test::controles_nucleos(nucleos)
+            .atomo(static_cast<int>(i) + 1)
+            .cartesianas[eje]
+            ->setText(posiciones[i][eje]);
+    while (nucleos.numero_de_nucleos() < static_cast<int>(posiciones.size()))
+      generator_test::controles_nucleos(nucleos).sbnnuc->step_up();
   }
 
   InTemporaryFolder carpeta;

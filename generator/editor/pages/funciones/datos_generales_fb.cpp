@@ -56,10 +56,22 @@ DatosGeneralesFb::DatosGeneralesFb(ServiciosPortada& portada, TablaFilasFb& fila
 }
 
 void DatosGeneralesFb::name_controls() {
-  nombra({{frmtipofb, "frmtipofb"}, {frmrecort, "frmrecort"}, {frmpoli, "frmpoli"}, {lbfe, "lbfe"},
-           {lbfg, "lbfg"}, {Lbrc, "Lbrc"}, {lbpoli, "lbpoli"}, {Lbnpoli, "Lbnpoli"}, {Textnpoli, "Textnpoli"},
-           {Upnpoli, "Upnpoli"}, {Lbincrement, "Lbincrement"}, {textincrement, "textincrement"},
-           {upincrement, "upincrement"}, {lbinifin, "lbinifin"}, {Textini, "Textini"}, {Textfin, "Textfin"}});
+  nombra({{frmtipofb, "frmtipofb"},
+          {frmrecort, "frmrecort"},
+          {frmpoli, "frmpoli"},
+          {lbfe, "lbfe"},
+          {lbfg, "lbfg"},
+          {Lbrc, "Lbrc"},
+          {lbpoli, "lbpoli"},
+          {Lbnpoli, "Lbnpoli"},
+          {Textnpoli, "Textnpoli"},
+          {Upnpoli, "Upnpoli"},
+          {Lbincrement, "Lbincrement"},
+          {textincrement, "textincrement"},
+          {upincrement, "upincrement"},
+          {lbinifin, "lbinifin"},
+          {Textini, "Textini"},
+          {Textfin, "Textfin"}});
   nombra(opttipofb, "opttipofb");
   nombra(chkrc, "chkrc");
 }
@@ -181,7 +193,9 @@ void DatosGeneralesFb::muestra_poligonales(const QString& numero, const QString&
 
 void DatosGeneralesFb::elige_tipo(bool exponencial) { opttipofb[exponencial ? 0 : 1]->setChecked(true); }
 
-void DatosGeneralesFb::elige_recorte(std::int16_t tipo) { chkrc.at(static_cast<std::size_t>(tipo - 1))->setChecked(true); }
+void DatosGeneralesFb::elige_recorte(std::int16_t tipo) {
+  chkrc.at(static_cast<std::size_t>(tipo - 1))->setChecked(true);
+}
 
 void DatosGeneralesFb::pon_valores_nuevos() {
   for (QCheckBox* caja : chkrc) caja->setChecked(false);

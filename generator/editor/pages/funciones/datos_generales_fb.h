@@ -39,8 +39,7 @@ class DatosGeneralesFb : public QWidget {
   // The polygonals (with typed expressions) and the cut-off kind into caso.
   void llena_caso(DatosCaso& caso) const;
   // A case read from a file: its polygonals, its kind, its cut-off box.
-  void muestra_poligonales(const QString& numero, const QString& vertices, const QString& inicio,
-                           const QString& fin);
+  void muestra_poligonales(const QString& numero, const QString& vertices, const QString& inicio, const QString& fin);
   void elige_tipo(bool exponencial);
   void elige_recorte(std::int16_t tipo);
   // A new data set's: no cut-off, one polygonal of 100 vertices from 0 to

@@ -43,7 +43,11 @@ PaginaFunciones::PaginaFunciones(ServiciosPortada& portada, QWidget* parent, QWi
 }
 
 void PaginaFunciones::name_controls() {
-  nombra({{SSTab3, "SSTab3"}, {textnfb, "textnfb"}, {sbfb, "sbfb"}, {filas, "filas"}, {datos, "datos"},
+  nombra({{SSTab3, "SSTab3"},
+          {textnfb, "textnfb"},
+          {sbfb, "sbfb"},
+          {filas, "filas"},
+          {datos, "datos"},
           {ventana_fbase, "ventana_fbase"}});
 }
 

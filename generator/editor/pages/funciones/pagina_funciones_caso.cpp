@@ -59,8 +59,8 @@ void PaginaFunciones::muestra_cuenta(std::int16_t num_fb) {
 void PaginaFunciones::muestra_poligonales(const CasoArchivo& leido) {
   if (!leido.poligonales) return;
   const PoligonalesLeidas& poligonales = *leido.poligonales;
-  datos->muestra_poligonales(texto_de(poligonales.numero), texto_de(poligonales.vertices),
-                             texto_de(poligonales.inicio), texto_de(poligonales.fin));
+  datos->muestra_poligonales(texto_de(poligonales.numero), texto_de(poligonales.vertices), texto_de(poligonales.inicio),
+                             texto_de(poligonales.fin));
 }
 
 void PaginaFunciones::muestra_centradas(const CasoArchivo& leido) {

@@ -293,7 +293,10 @@ void TablaFilasFb::centra(bool abajo) { btcentrafb->setChecked(abajo); }
 void TablaFilasFb::habilita_cadena(bool habilitada) { btchain->setEnabled(habilitada); }
 
 void TablaFilasFb::name_controls() {
-  nombra({{frmfondo1, "frmfondo1"}, {frmscroll1, "frmscroll1"}, {VScroll1, "VScroll1"}, {btcentrafb, "btcentrafb"},
+  nombra({{frmfondo1, "frmfondo1"},
+          {frmscroll1, "frmscroll1"},
+          {VScroll1, "VScroll1"},
+          {btcentrafb, "btcentrafb"},
           {btchain, "btchain"}});
   nombra(sstit1, "sstit1");
   nombra(ssline1, "ssline1");

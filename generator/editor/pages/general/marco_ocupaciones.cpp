@@ -83,8 +83,15 @@ MarcoOcupaciones::MarcoOcupaciones(ServiciosPortada& portada, QWidget* parent, Q
 }
 
 void MarcoOcupaciones::name_controls() {
-  nombra({{lbnoc, "lbnoc"}, {btautonoc, "btautonoc"}, {gridnoc, "gridnoc"}, {lbcoc, "lbcoc"}, {gridcoc, "gridcoc"},
-          {btmnula, "btmnula"}, {btmunidad, "btmunidad"}, {btleeres, "btleeres"}, {txtnoc, "txtnoc"},
+  nombra({{lbnoc, "lbnoc"},
+          {btautonoc, "btautonoc"},
+          {gridnoc, "gridnoc"},
+          {lbcoc, "lbcoc"},
+          {gridcoc, "gridcoc"},
+          {btmnula, "btmnula"},
+          {btmunidad, "btmunidad"},
+          {btleeres, "btleeres"},
+          {txtnoc, "txtnoc"},
           {txtcoc, "txtcoc"}});
   nombra(optnoc, "optnoc");
 }

@@ -130,16 +130,38 @@ void PaginaGeneral::make_room_for_boxes() {
     marco->setGeometry(marco->x() + crece - falta, marco->y(), marco->width() + falta, marco->height());
 }
 
-
 void PaginaGeneral::name_controls() {
-  nombra({{marco_nombre, "marco_nombre"}, {textfichdat, "textfichdat"}, {btejecutar, "btejecutar"},
-           {frmintegra, "frmintegra"}, {txtgss, "txtgss"}, {UpDgss, "UpDgss"}, {Textint, "Textint"},
-           {frmnpuntos, "frmnpuntos"}, {Textnp, "Textnp"}, {sbnpunt, "sbnpunt"}, {frmsemilla, "frmsemilla"},
-           {txtsemilla, "txtsemilla"}, {UpDsemilla, "UpDsemilla"}, {frmscf, "frmscf"}, {frmiterat, "frmiterat"},
-           {Label1, "Label1"}, {textnivconverg, "textnivconverg"}, {chkamort, "chkamort"}, {lbfactor, "lbfactor"},
-           {txtfactor, "txtfactor"}, {lbini, "lbini"}, {txtini, "txtini"}, {frmpotextern, "frmpotextern"},
-           {textptex, "textptex"}, {textptey, "textptey"}, {textptez, "textptez"}, {frmunasola, "frmunasola"},
-           {chkunasola, "chkunasola"}, {Lb, "Lb"}, {Cmbtipoint, "Cmbtipoint"}, {frmnoc, "frmnoc"}});
+  nombra({{marco_nombre, "marco_nombre"},
+          {textfichdat, "textfichdat"},
+          {btejecutar, "btejecutar"},
+          {frmintegra, "frmintegra"},
+          {txtgss, "txtgss"},
+          {UpDgss, "UpDgss"},
+          {Textint, "Textint"},
+          {frmnpuntos, "frmnpuntos"},
+          {Textnp, "Textnp"},
+          {sbnpunt, "sbnpunt"},
+          {frmsemilla, "frmsemilla"},
+          {txtsemilla, "txtsemilla"},
+          {UpDsemilla, "UpDsemilla"},
+          {frmscf, "frmscf"},
+          {frmiterat, "frmiterat"},
+          {Label1, "Label1"},
+          {textnivconverg, "textnivconverg"},
+          {chkamort, "chkamort"},
+          {lbfactor, "lbfactor"},
+          {txtfactor, "txtfactor"},
+          {lbini, "lbini"},
+          {txtini, "txtini"},
+          {frmpotextern, "frmpotextern"},
+          {textptex, "textptex"},
+          {textptey, "textptey"},
+          {textptez, "textptez"},
+          {frmunasola, "frmunasola"},
+          {chkunasola, "chkunasola"},
+          {Lb, "Lb"},
+          {Cmbtipoint, "Cmbtipoint"},
+          {frmnoc, "frmnoc"}});
   nombra(optint, "optint");
   nombra(optscf, "optscf");
   nombra(optitmet, "optitmet");

@@ -234,7 +234,9 @@ void PaginaNucleos::pon_valores_nuevos() {
   }
 }
 
-void PaginaNucleos::elige_cartesianas() { elige(opcoord[0], [this] { opcoord_Click(0); }); }
+void PaginaNucleos::elige_cartesianas() {
+  elige(opcoord[0], [this] { opcoord_Click(0); });
+}
 
 void PaginaNucleos::pon_numero_de_nucleos(int n) { Textnnucleos->setText(QString::number(n)); }
 

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "generator/editor/pages/nombres_controles.h"
 #include "generator/editor/pages/nucleos/elementos.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_room.h"
@@ -51,6 +52,17 @@ TablaPeriodica::Lugar TablaPeriodica::lugar(int z) {
   return {0, 0};
 }
 
+void TablaPeriodica::name_controls() {
+  nombra({{lbventana, "lbventana"},
+          {lbventnombre, "lbventnombre"},
+          {lbventsimb, "lbventsimb"},
+          {lbventcn, "lbventcn"},
+          {lbventmatom, "lbventmatom"},
+          {cmbotros, "cmbotros"}});
+  nombra(lbatomos, "lbatomos", 1);
+  Timer->setObjectName("Timer");
+}
+
 TablaPeriodica::TablaPeriodica(ServiciosPortada& portada, NucleosDefinidos& nucleos, OcupacionesDefinidas& ocupaciones,
                                QWidget* parent, QPoint arriba_izquierda)
     : QFrame(parent), portada_(portada), nucleos_(nucleos), ocupaciones_(ocupaciones) {
@@ -63,6 +75,7 @@ TablaPeriodica::TablaPeriodica(ServiciosPortada& portada, NucleosDefinidos& nucl
   create_window();
   create_others();
   connect_atom_boxes();
+  name_controls();
   platform_qt::on_pointer_move(this, [this] { frmtp_MouseMove(); });
 }
 

@@ -30,15 +30,6 @@ class TablaPeriodica : public QFrame {
 
   static constexpr int lado_boton = 255;  // twips
 
-  std::array<QToolButton*, 104> lbatomos{};  // 1..103
-  QFrame* lbventana;
-  QLabel* lbventnombre;
-  QLabel* lbventsimb;
-  QLabel* lbventcn;
-  QLabel* lbventmatom;
-  QComboBox* cmbotros;
-  QTimer* Timer;
-
   // Row 1..7 of the long table, 8 and 9 the f-rows; column 1..18.
   struct Lugar {
     int fila;
@@ -61,6 +52,8 @@ class TablaPeriodica : public QFrame {
   void sin_carga(int k);
 
  private:
+  // Every control named as the data set calls it, for tests to find it by.
+  void name_controls();
   void create_buttons();
   void create_window();
   void create_others();
@@ -74,6 +67,15 @@ class TablaPeriodica : public QFrame {
   void carga_puntual(int k);
   void fuera_de_tabla(int k);
   void marca_modificado();
+
+  std::array<QToolButton*, 104> lbatomos{};  // 1..103
+  QFrame* lbventana;
+  QLabel* lbventnombre;
+  QLabel* lbventsimb;
+  QLabel* lbventcn;
+  QLabel* lbventmatom;
+  QComboBox* cmbotros;
+  QTimer* Timer;
 
   ServiciosPortada& portada_;
   NucleosDefinidos& nucleos_;

@@ -57,31 +57,30 @@ class NuevoArchivo : public QObject {
     QVERIFY(controles(g).optscf[0]->isChecked() && controles(g).optitmet[1]->isChecked());
     QCOMPARE(controles(g).textnivconverg->text(), QString("0.0000001"));
     QVERIFY(!controles(g).chkamort->isChecked() && !controles(g).chkunasola->isChecked());
-    for (QLineEdit* caja : {controles(g).textptex, controles(g).textptey, controles(g).textptez})
-      QCOMPARE(caja->text(), QString("0"));
-    QCOMPARE(generator_test::controles_nucleos(f->nucleos()).Textnnucleos->text(), QString("1"));
-    QVERIFY(generator_test::controles_nucleos(f->nucleos()).opcoord[0]->isChecked());
+    for (QLineEdit* caja : {controles(g).textptex, controles(g).textptey, controles(g).textptez}) QCOMPARE(caja->text(), QString("0"));
+    QCOMPARE(f->en_nucleos().Textnnucleos->text(), QString("1"));
+    QVERIFY(f->en_nucleos().opcoord[0]->isChecked());
     for (int k = 1; k <= 5; ++k) {
-      const PestanaAtomo& atomo = generator_test::controles_nucleos(f->nucleos()).atomo(k);
+      const PestanaAtomo& atomo = f->en_nucleos().atomo(k);
       QCOMPARE(atomo.Textcnuclear->text(), QString());
       QCOMPARE(atomo.Textnombre->text(), QString());
       QCOMPARE(atomo.Label5->text(), QString("Carga nuclear:"));
       // Enabled in their tab (tabs beyond the count are disabled whole).
       for (QLineEdit* caja : {atomo.Textcnuclear, atomo.Textmatomica})
         QVERIFY(!caja->testAttribute(Qt::WA_ForceDisabled));
-      QCOMPARE(generator_test::controles_nucleos(f->nucleos()).sstab2->tabText(k), "Átomo " + QString::number(k));
+      QCOMPARE(f->en_nucleos().sstab2->tabText(k), "Átomo " + QString::number(k));
       for (QLineEdit* caja : atomo.cartesianas) QCOMPARE(caja->text(), QString("0"));
     }
-    QCOMPARE(generator_test::controles_funciones(f->funciones()).textnfb->text(), QString("1"));
-    QCOMPARE(generator_test::controles_funciones(f->funciones()).filas->filas(), 1);
-    const FilaFb& fila = generator_test::controles_funciones(f->funciones()).filas->fila(1);
+    QCOMPARE(f->en_funciones().textnfb->text(), QString("1"));
+    QCOMPARE(f->en_funciones().filas->filas(), 1);
+    const FilaFb& fila = f->en_funciones().filas->fila(1);
     QCOMPARE(fila.lbradiala1->text(), QString("exp(-R)"));
     QCOMPARE(fila.lbanga1->text(), QString("S"));
     for (QLineEdit* caja : fila.origen()) QCOMPARE(caja->text(), QString("0"));
     QCOMPARE(mdkalp.fexp[0], (std::array<QString, 3>{"0", "1", "0"}));
-    QVERIFY(generator_test::controles_funciones(f->funciones()).datos.opttipofb[0]->isChecked());
-    QCOMPARE(generator_test::controles_funciones(f->funciones()).datos.marco->tipo_recorte(), std::int16_t(0));
-    QVERIFY(!generator_test::controles_funciones(f->funciones()).tabla.btcentrafb->isChecked());
+    QVERIFY(f->en_funciones().datos.opttipofb[0]->isChecked());
+    QCOMPARE(f->en_funciones().datos.marco->tipo_recorte(), std::int16_t(0));
+    QVERIFY(!f->en_funciones().tabla.btcentrafb->isChecked());
     QCOMPARE(mdkalp.caso.num_fb, std::int16_t(1));
     QCOMPARE(mdkalp.caso.fbase.size(), std::size_t(1));
     QCOMPARE(mdkalp.caso.noc_alfa, std::vector<std::int16_t>{0});
@@ -100,22 +99,22 @@ class NuevoArchivo : public QObject {
   // and kind: a new data set puts all of it back.
   void newAfterFiveNucleiAndTwelveRows() {
     f->nombre("h2");
-    for (int paso = 0; paso < 4; ++paso) generator_test::controles_nucleos(f->nucleos()).sbnnuc->step_up();
-    generator_test::controles_nucleos(f->nucleos()).sstab2->setCurrentIndex(3);
+    for (int paso = 0; paso < 4; ++paso) f->en_nucleos().sbnnuc->step_up();
+    f->en_nucleos().sstab2->setCurrentIndex(3);
     controles_portada(*f->portada).frmtp->cmbotros_Click(1);
-    QCOMPARE(generator_test::controles_nucleos(f->nucleos()).atomo(3).Textnombre->text(), QString("Carga"));
+    QCOMPARE(f->en_nucleos().atomo(3).Textnombre->text(), QString("Carga"));
     f->carga(2, "8");
-    generator_test::controles_nucleos(f->nucleos()).atomo(5).Textx()->setText("1.5");
+    f->en_nucleos().atomo(5).Textx()->setText("1.5");
     f->funciones_hasta(12);
     f->metodo(generator_test::GSS);
     f->recorte(1);
     f->centradas(true);
     controles(f->general()).chkunasola->setChecked(true);
-    generator_test::controles_nucleos(f->nucleos()).molecula->bt3di_Click();
+    f->en_nucleos().molecula->bt3di_Click();
     f->servicios.message_box.expect(35, pregunta_guardar, 7);
     f->portada->nuevoarchivo_Click();
     comprueba_valores_por_defecto();
-    QCOMPARE(generator_test::controles_nucleos(f->nucleos()).molecula->vista, std::int16_t(frmmolecula::caballera));
+    QCOMPARE(f->en_nucleos().molecula->vista, std::int16_t(frmmolecula::caballera));
     QCOMPARE(mdkalp.num_filas_fb, std::int16_t(1));
   }
 

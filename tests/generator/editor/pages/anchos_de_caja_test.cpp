@@ -116,13 +116,20 @@ Ventana principal(Banco& banco) {
   const generator_test::ControlesFunciones f = generator_test::controles_funciones(*p.funciones);
   for (int fila = 1; fila < 4; ++fila) f.sbfb->step_up();
   const PaginaGeneral& g = *p.pagina_general;
-  Largos largos{{controles(g).textfichdat, {"textfichdat", sin_limite}}, {controles(g).Textint, {"Textint", sin_limite}},
-                {controles(g).txtgss, {"txtgss", 2}},                    {controles(g).txtsemilla, {"txtsemilla", 5}},
-                {controles(g).Textnp, {"Textnp", 10}},                   {controles(g).textnivconverg, {"textnivconverg", 16}},
-                {controles(g).txtfactor, {"txtfactor", 7}},              {controles(g).txtini, {"txtini", 5}},
-                {controles(g).textptex, {"textptex", 4}},                {controles(g).textptey, {"textptey", 4}},
-                {controles(g).textptez, {"textptez", 4}},                {controles(g).ocupaciones.txtnoc, {"txtnoc", 1}},
-                {controles(g).ocupaciones.txtcoc, {"txtcoc", 10}},           {generator_test::controles_nucleos(*p.nucleos).Textnnucleos, {"Textnnucleos", 1}},
+  Largos largos{{controles(g).textfichdat, {"textfichdat", sin_limite}},
+                {controles(g).Textint, {"Textint", sin_limite}},
+                {controles(g).txtgss, {"txtgss", 2}},
+                {controles(g).txtsemilla, {"txtsemilla", 5}},
+                {controles(g).Textnp, {"Textnp", 10}},
+                {controles(g).textnivconverg, {"textnivconverg", 16}},
+                {controles(g).txtfactor, {"txtfactor", 7}},
+                {controles(g).txtini, {"txtini", 5}},
+                {controles(g).textptex, {"textptex", 4}},
+                {controles(g).textptey, {"textptey", 4}},
+                {controles(g).textptez, {"textptez", 4}},
+                {controles(g).ocupaciones.txtnoc, {"txtnoc", 1}},
+                {controles(g).ocupaciones.txtcoc, {"txtcoc", 10}},
+                {generator_test::controles_nucleos(*p.nucleos).Textnnucleos, {"Textnnucleos", 1}},
                 {f.textnfb, {"textnfb", 3}}};
   for (int i = 1; i <= 4; ++i) largos[controles(g).txtint[i]] = {QString("txtint(%1)").arg(i), 2};
   const char* cartesianas[] = {"Textx", "Texty", "Textz"};

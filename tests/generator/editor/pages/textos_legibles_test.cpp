@@ -178,7 +178,8 @@ class TextosLegibles : public QObject {
     const QStringList pestanas = parte.split(" / ");
     controles_portada(p).SSTab1->setCurrentIndex(pestanas[0].toInt());
     if (pestanas[0] == "1") generator_test::controles_nucleos(*p.nucleos).sstab2->setCurrentIndex(pestanas[1].toInt());
-    if (pestanas[0] == "2") generator_test::controles_funciones(*p.funciones).SSTab3->setCurrentIndex(pestanas[1].toInt());
+    if (pestanas[0] == "2")
+      generator_test::controles_funciones(*p.funciones).SSTab3->setCurrentIndex(pestanas[1].toInt());
     return *controles_portada(p).SSTab1;
   }
 

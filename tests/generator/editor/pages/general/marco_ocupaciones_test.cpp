@@ -68,14 +68,18 @@ class Ocupaciones : public QObject {
   std::unique_ptr<frmportada> portada;
   MarcoOcupaciones* marco = nullptr;
   std::optional<generator_test::ControlesOcupaciones> noc;
+  generator_test::ControlesNucleos en_nucleos() const { return generator_test::controles_nucleos(*portada->nucleos); }
+  generator_test::ControlesFunciones en_funciones() const {
+    return generator_test::controles_funciones(*portada->funciones);
+  }
 
   void funciones(int n) {
-    generator_test::controles_funciones(*portada->funciones).textnfb->setText(QString::number(n));
+    en_funciones().textnfb->setText(QString::number(n));
     marco->redimensiona_noc();
   }
   void nucleos(const QStringList& cargas) {
-    generator_test::controles_nucleos(*portada->nucleos).Textnnucleos->setText(QString::number(cargas.size()));
-    for (int k = 1; k <= 5; ++k) generator_test::controles_nucleos(*portada->nucleos).atomo(k).Textcnuclear->setText(k <= cargas.size() ? cargas[k - 1] : "");
+    en_nucleos().Textnnucleos->setText(QString::number(cargas.size()));
+    for (int k = 1; k <= 5; ++k) en_nucleos().atomo(k).Textcnuclear->setText(k <= cargas.size() ? cargas[k - 1] : "");
   }
   // Orbitals occupied in the spin shown, from the arrays.
   void ocupa(std::int16_t espin, const QString& cuales) {
@@ -131,7 +135,7 @@ class Ocupaciones : public QObject {
     QFETCH(int, n);
     funciones(n);
     this->nucleos(cargas);
-    generator_test::controles_nucleos(*portada->nucleos).Textnnucleos->setText(QString::number(nucleos));
+    en_nucleos().Textnnucleos->setText(QString::number(nucleos));
     noc->btautonoc->click();
     QFETCH(QString, alfa);
     QFETCH(QString, beta);
@@ -304,15 +308,15 @@ class Ocupaciones : public QObject {
   // Every arrow of the count replaces the occupations by the automatic ones.
   void countArrowsResizeAndRunAuto() {
     nucleos({"3"});
-    generator_test::controles_funciones(*portada->funciones).sbfb->step_up();
+    en_funciones().sbfb->step_up();
     QCOMPARE(mdkalp.caso.num_fb, 2);
     QCOMPARE(ocupaciones(mdkalp.caso.noc_alfa), QString("11"));
     pulsa(*noc->gridnoc, 1, 2);
     QTest::keyClick(noc->txtnoc, Qt::Key_Backspace);
     QCOMPARE(ocupaciones(mdkalp.caso.noc_alfa), QString("10"));
-    generator_test::controles_funciones(*portada->funciones).sbfb->step_down();
+    en_funciones().sbfb->step_down();
     banco.services().message_box.expect(64, "Nº mínimo de funciones de base = 1", 1);
-    generator_test::controles_funciones(*portada->funciones).sbfb->step_down();  // at the bound: the count stays, Auto still runs
+    en_funciones().sbfb->step_down();  // at the bound: the count stays, Auto still runs
     QCOMPARE(mdkalp.caso.num_fb, 1);
     QCOMPARE(ocupaciones(mdkalp.caso.noc_alfa), QString("1"));
     QCOMPARE(ocupaciones(mdkalp.caso.noc_beta), QString("1"));

@@ -52,6 +52,10 @@ class General : public QObject {
   ScriptedServices& servicios() { return banco.services(); }
   std::unique_ptr<frmportada> portada;
   PaginaGeneral* pagina = nullptr;
+  generator_test::ControlesNucleos en_nucleos() const { return generator_test::controles_nucleos(*portada->nucleos); }
+  generator_test::ControlesFunciones en_funciones() const {
+    return generator_test::controles_funciones(*portada->funciones);
+  }
 
   void sin_modificar() {
     mdkalp.modificado = false;
@@ -64,7 +68,7 @@ class General : public QObject {
     mdkalp.nombre_programa = "Brelto";
     portada = std::make_unique<frmportada>();
     pagina = portada->pagina_general;
-    generator_test::controles_funciones(*portada->funciones).datos.opttipofb[1]->setChecked(true);
+    en_funciones().datos.opttipofb[1]->setChecked(true);
   }
   void cleanup() {
     portada.reset();
@@ -119,9 +123,9 @@ class General : public QObject {
     QFETCH(bool, exponenciales);
     QFETCH(bool, semilla_resaltada);
     QFETCH(bool, puntos_resaltados);
-    generator_test::controles_nucleos(*portada->nucleos).Textnnucleos->setText("1");
+    en_nucleos().Textnnucleos->setText("1");
     controles(*pagina).optint[metodo == GSS ? HAM : GSS]->setChecked(true);
-    generator_test::controles_funciones(*portada->funciones).datos.opttipofb[1]->setChecked(true);
+    en_funciones().datos.opttipofb[1]->setChecked(true);
     sin_modificar();
     por_codigo ? controles(*pagina).optint[metodo]->setChecked(true) : controles(*pagina).optint[metodo]->click();
     // A box and its arrows go together: "?" when they part.
@@ -132,12 +136,12 @@ class General : public QObject {
     };
     QString vistos;
     vistos += activo(controles(*pagina).Textint, controles(*pagina).Textint);
-    vistos += activo(generator_test::controles_funciones(*portada->funciones).datos.opttipofb[1], generator_test::controles_funciones(*portada->funciones).datos.opttipofb[1]);
+    vistos += activo(en_funciones().datos.opttipofb[1], en_funciones().datos.opttipofb[1]);
     vistos += activo(controles(*pagina).Textnp, controles(*pagina).sbnpunt);
     vistos += activo(controles(*pagina).txtsemilla, controles(*pagina).UpDsemilla);
     vistos += activo(controles(*pagina).txtgss, controles(*pagina).UpDgss);
     QCOMPARE(vistos, activos);
-    QCOMPARE(generator_test::controles_funciones(*portada->funciones).datos.opttipofb[0]->isChecked(), exponenciales);
+    QCOMPARE(en_funciones().datos.opttipofb[0]->isChecked(), exponenciales);
     for (int i = 0; i < 7; ++i) QCOMPARE(colour(*controles(*pagina).optint[i]), i == metodo ? resalte : normal);
     QCOMPARE(controles(*pagina).frmsemilla->caption_colour(), semilla_resaltada ? resalte : normal);
     QCOMPARE(controles(*pagina).frmnpuntos->caption_colour(), puntos_resaltados ? resalte : normal);
@@ -155,7 +159,7 @@ class General : public QObject {
   void analyticNeedsExactlyOneNucleus() {
     QFETCH(QString, nucleos);
     QFETCH(int, queda);
-    generator_test::controles_nucleos(*portada->nucleos).Textnnucleos->setText(nucleos);
+    en_nucleos().Textnnucleos->setText(nucleos);
     sin_modificar();
     if (queda == GSS)
       servicios().message_box.expect(64, "Sólo son válidos los cálculos analíticos para un solo átomo", 1);
@@ -164,8 +168,8 @@ class General : public QObject {
     QVERIFY(!controles(*pagina).optint[queda == GSS ? ANL : GSS]->isChecked());
     QCOMPARE(controles(*pagina).txtgss->isEnabledTo(pagina), queda == GSS);
     QCOMPARE(controles(*pagina).UpDgss->isEnabledTo(pagina), queda == GSS);
-    QVERIFY(!generator_test::controles_funciones(*portada->funciones).datos.opttipofb[1]->isEnabledTo(generator_test::controles_funciones(*portada->funciones).datos.frmtipofb));
-    QVERIFY(generator_test::controles_funciones(*portada->funciones).datos.opttipofb[0]->isChecked());
+    QVERIFY(!en_funciones().datos.opttipofb[1]->isEnabledTo(en_funciones().datos.frmtipofb));
+    QVERIFY(en_funciones().datos.opttipofb[0]->isChecked());
     QCOMPARE(colour(*controles(*pagina).optint[queda]), resalte);
     QCOMPARE(colour(*controles(*pagina).optint[ANL == queda ? GSS : ANL]), normal);
     QVERIFY(mdkalp.modificado);

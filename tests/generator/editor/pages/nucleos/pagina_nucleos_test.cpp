@@ -268,17 +268,18 @@ class Nucleos : public QObject {
   // Rows 1 and 3 sit on nucleus 2, row 2 is free.
   void centredRowsFollowTheirNucleus() {
     cuenta("2");
-    PaginaFunciones& funciones = *portada->funciones;
-    for (int fila = 0; fila < 2; ++fila) generator_test::controles_funciones(funciones).sbfb->step_up();
+    const generator_test::ControlesFunciones en_funciones = generator_test::controles_funciones(*portada->funciones);
+    for (int fila = 0; fila < 2; ++fila) en_funciones.sbfb->step_up();
     for (int fila : {0, 2}) mdkalp.caso.fbase[fila].centro = 2;
-    auto origenes = [&funciones] {
+    auto origenes = [&en_funciones] {
       QStringList vistos;
-      for (int i = 1; i <= 3; ++i) vistos << generator_test::controles_funciones(funciones).filas->fila(i).textxa1->text() + "," + generator_test::controles_funciones(funciones).filas->fila(i).textya1->text();
+      for (int i = 1; i <= 3; ++i)
+        vistos << en_funciones.filas->fila(i).textxa1->text() + "," + en_funciones.filas->fila(i).textya1->text();
       return vistos;
     };
     en_pagina->atomo(2).Textx()->setText("1.5");
     QCOMPARE(origenes(), QStringList({"0,0", "0,0", "0,0"}));
-    generator_test::controles_funciones(funciones).tabla.btcentrafb->setChecked(true);
+    en_funciones.tabla.btcentrafb->setChecked(true);
     QCOMPARE(origenes(), QStringList({"1.5,0", "0,0", "1.5,0"}));
     en_pagina->atomo(2).Textx()->setText("2.5");
     en_pagina->atomo(1).Texty()->setText("9");
@@ -291,11 +292,11 @@ class Nucleos : public QObject {
   }
 
   void aCountStepLeavesTypedCutOffTextsAlone() {
-    PaginaFunciones& funciones = *portada->funciones;
-    generator_test::controles_funciones(funciones).filas->fila(1).textra1->setText("8");
+    const generator_test::ControlesFunciones en_funciones = generator_test::controles_funciones(*portada->funciones);
+    en_funciones.filas->fila(1).textra1->setText("8");
     en_pagina->sbnnuc->step_up();
-    QCOMPARE(generator_test::controles_funciones(funciones).filas->fila(1).textra1->text(), QString("8"));
-    QVERIFY(generator_test::controles_funciones(funciones).sbfb->isEnabled());
+    QCOMPARE(en_funciones.filas->fila(1).textra1->text(), QString("8"));
+    QVERIFY(en_funciones.sbfb->isEnabled());
   }
 
   // The geometry scan reads and writes the nuclei through the main window.

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "generator/editor/main_window/frmportada.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
@@ -54,13 +55,18 @@ class Tabla : public QObject {
   generator_test::TestBench banco;
   std::unique_ptr<frmportada> portada;
   TablaPeriodica* tabla = nullptr;
+  std::optional<generator_test::ControlesTablaPeriodica> en_tabla;
+  generator_test::ControlesNucleos en_nucleos() const { return generator_test::controles_nucleos(*portada->nucleos); }
+  generator_test::ControlesFunciones en_funciones() const {
+    return generator_test::controles_funciones(*portada->funciones);
+  }
   generator_test::ScriptedMessageBox& mensajes() { return banco.services().message_box; }
 
-  PestanaAtomo atomo(int k) const { return generator_test::controles_nucleos(*portada->nucleos).atomo(k); }
-  QString caption(int k) const { return generator_test::controles_nucleos(*portada->nucleos).sstab2->tabText(k); }
+  PestanaAtomo atomo(int k) const { return en_nucleos().atomo(k); }
+  QString caption(int k) const { return en_nucleos().sstab2->tabText(k); }
   void hover(int z) {
     QEnterEvent entrada(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QCoreApplication::sendEvent(tabla->lbatomos[z], &entrada);
+    QCoreApplication::sendEvent(en_tabla->lbatomos[z], &entrada);
   }
   // One user edit that replaces the whole charge, as a paste is.
   void pega(int k, const QString& texto) {
@@ -69,8 +75,8 @@ class Tabla : public QObject {
     atomo(k).Textcnuclear->paste();
   }
   void elige_otro(int cual) {
-    tabla->cmbotros->setCurrentIndex(cual);
-    emit tabla->cmbotros->activated(cual);
+    en_tabla->cmbotros->setCurrentIndex(cual);
+    emit en_tabla->cmbotros->activated(cual);
   }
   void presentacion(int k, const QString& esperado_nombre, const QString& esperada_masa, bool masa_activa,
                     const QString& esperada_carga, bool carga_activa, const QString& rotulo, const QString& titulo) {
@@ -89,14 +95,15 @@ class Tabla : public QObject {
     mdkalp.nombre_programa = "Brelto";
     portada = std::make_unique<frmportada>();
     tabla = controles_portada(*portada).frmtp;
+    en_tabla.emplace(*tabla);
     controles_portada(*portada).SSTab1->show();
     controles_portada(*portada).SSTab1->setCurrentWidget(controles_portada(*portada).pagina_nucleos);
     portada->show();
     QVERIFY(QTest::qWaitForWindowActive(portada.get()));
-    generator_test::controles_funciones(*portada->funciones).textnfb->setText("20");
+    en_funciones().textnfb->setText("20");
     controles(*portada->pagina_general).frmnoc->redimensiona_noc();
-    generator_test::controles_nucleos(*portada->nucleos).Textnnucleos->setText("2");
-    generator_test::controles_nucleos(*portada->nucleos).sstab2->setCurrentIndex(1);
+    en_nucleos().Textnnucleos->setText("2");
+    en_nucleos().sstab2->setCurrentIndex(1);
   }
   void cleanup() {
     portada.reset();
@@ -105,10 +112,10 @@ class Tabla : public QObject {
   }
 
   void buttonsFormTheLongTable() {
-    const QRect h = tabla->lbatomos[1]->geometry();
+    const QRect h = en_tabla->lbatomos[1]->geometry();
     const int lado = h.width();
     QCOMPARE(h.height(), lado);
-    const int debajo_de_fr = tabla->lbatomos[87]->geometry().bottom();
+    const int debajo_de_fr = en_tabla->lbatomos[87]->geometry().bottom();
     int vistos = 0;
     for (int fila = 0; fila < 9; ++fila) {
       const QStringList columnas = QString(tabla_larga[fila]).split(' ');
@@ -116,7 +123,7 @@ class Tabla : public QObject {
         if (columnas[columna] == ".") continue;
         const QToolButton* boton = nullptr;
         for (int z = 1; z <= 103; ++z)
-          if (tabla->lbatomos[z]->text() == columnas[columna]) boton = tabla->lbatomos[z];
+          if (en_tabla->lbatomos[z]->text() == columnas[columna]) boton = en_tabla->lbatomos[z];
         QVERIFY2(boton, qPrintable(columnas[columna]));
         QCOMPARE(boton->size(), QSize(lado, lado));
         QCOMPARE(boton->x(), h.x() + columna * lado);
@@ -126,44 +133,44 @@ class Tabla : public QObject {
     }
     QCOMPARE(vistos, 103);
     // The f-rows below a gap, one under the other.
-    const int ce = tabla->lbatomos[58]->y();
+    const int ce = en_tabla->lbatomos[58]->y();
     QVERIFY(ce > debajo_de_fr + 1);
-    QCOMPARE(tabla->lbatomos[90]->y(), ce + lado);
-    QVERIFY(tabla->cmbotros->x() >= tabla->lbatomos[71]->geometry().right());
-    QCOMPARE(tabla->cmbotros->placeholderText(), QString("Otros tipos"));
-    QVERIFY(!tabla->lbventana->isVisible());
+    QCOMPARE(en_tabla->lbatomos[90]->y(), ce + lado);
+    QVERIFY(en_tabla->cmbotros->x() >= en_tabla->lbatomos[71]->geometry().right());
+    QCOMPARE(en_tabla->cmbotros->placeholderText(), QString("Otros tipos"));
+    QVERIFY(!en_tabla->lbventana->isVisible());
   }
 
   void hoverShowsTheElementForFiveSeconds() {
-    QVERIFY(!tabla->Timer->isActive());
+    QVERIFY(!en_tabla->Timer->isActive());
     hover(1);
-    QVERIFY(tabla->lbventana->isVisible());
-    QCOMPARE(tabla->lbventnombre->text(), QString("Hidrógeno"));
-    QCOMPARE(tabla->lbventsimb->text(), QString("H"));
-    QCOMPARE(tabla->lbventcn->text(), QString("1"));
-    QCOMPARE(tabla->lbventmatom->text(), QString("1.0079"));
-    QVERIFY(tabla->Timer->isActive());
-    QCOMPARE(tabla->Timer->interval(), 5000);
+    QVERIFY(en_tabla->lbventana->isVisible());
+    QCOMPARE(en_tabla->lbventnombre->text(), QString("Hidrógeno"));
+    QCOMPARE(en_tabla->lbventsimb->text(), QString("H"));
+    QCOMPARE(en_tabla->lbventcn->text(), QString("1"));
+    QCOMPARE(en_tabla->lbventmatom->text(), QString("1.0079"));
+    QVERIFY(en_tabla->Timer->isActive());
+    QCOMPARE(en_tabla->Timer->interval(), 5000);
     tabla->Timer_Timer();
-    QVERIFY(!tabla->lbventana->isVisible());
-    QVERIFY(!tabla->Timer->isActive());
+    QVERIFY(!en_tabla->lbventana->isVisible());
+    QVERIFY(!en_tabla->Timer->isActive());
 
     hover(67);
-    QCOMPARE(tabla->lbventmatom->text(), QString("164.93"));
+    QCOMPARE(en_tabla->lbventmatom->text(), QString("164.93"));
     QMouseEvent sobre_el_marco(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
                                Qt::NoModifier);
     QCoreApplication::sendEvent(tabla, &sobre_el_marco);
-    QVERIFY(!tabla->lbventana->isVisible());
-    QVERIFY(tabla->Timer->isActive());
-    QCOMPARE(tabla->lbventnombre->text(), QString("Holmio"));
+    QVERIFY(!en_tabla->lbventana->isVisible());
+    QVERIFY(en_tabla->Timer->isActive());
+    QCOMPARE(en_tabla->lbventnombre->text(), QString("Holmio"));
   }
 
   void clickedElementGoesToTheSelectedAtom() {
     atomo(1).Textcnuclear->setText("1");
-    generator_test::controles_nucleos(*portada->nucleos).sstab2->setCurrentIndex(2);
+    en_nucleos().sstab2->setCurrentIndex(2);
     mdkalp.modificado = false;
     hover(26);
-    tabla->lbatomos[26]->click();
+    en_tabla->lbatomos[26]->click();
     presentacion(2, "Hierro", "55.847", true, "26", true, "Carga nuclear:", "Hierro");
     // 27 electrons: 14 alpha, 13 beta.
     QCOMPARE(std::count(mdkalp.caso.noc_alfa.begin(), mdkalp.caso.noc_alfa.end(), 1), 14);
@@ -174,19 +181,19 @@ class Tabla : public QObject {
   // The element of the button pressed, not the one the window shows.
   void keyboardPressGivesTheButtonsElement() {
     hover(8);
-    QCOMPARE(tabla->lbventnombre->text(), QString("Oxígeno"));
-    tabla->lbatomos[26]->setFocus();
-    QTest::keyClick(tabla->lbatomos[26], Qt::Key_Space);
+    QCOMPARE(en_tabla->lbventnombre->text(), QString("Oxígeno"));
+    en_tabla->lbatomos[26]->setFocus();
+    QTest::keyClick(en_tabla->lbatomos[26], Qt::Key_Space);
     presentacion(1, "Hierro", "55.847", true, "26", true, "Carga nuclear:", "Hierro");
   }
 
   void generalTabTakesNoElement() {
-    generator_test::controles_nucleos(*portada->nucleos).sstab2->setCurrentIndex(0);
+    en_nucleos().sstab2->setCurrentIndex(0);
     atomo(1).Textcnuclear->setText("2");
     mdkalp.caso.noc_alfa.assign(20, 0);
     mdkalp.modificado = false;
     mensajes().expect(64, "Elegir primero una carpeta con los datos del átomo", 1);
-    tabla->lbatomos[6]->click();
+    en_tabla->lbatomos[6]->click();
     mensajes().expect(64, "Elegir primero una carpeta con los datos del átomo", 1);
     elige_otro(0);
     presentacion(1, "Helio", "4.0026", true, "2", true, "Carga nuclear:", "Helio");
@@ -217,7 +224,7 @@ class Tabla : public QObject {
     QFETCH(QString, carga);
     QFETCH(QString, titulo);
     presentacion(1, nombre, masa, true, carga, true, "Carga nuclear:", titulo);
-    if (aviso) QCOMPARE(tabla->lbventnombre->text(), QString());
+    if (aviso) QCOMPARE(en_tabla->lbventnombre->text(), QString());
   }
 
   void keysOfAnElementAndOfAPointCharge() {
@@ -238,7 +245,7 @@ class Tabla : public QObject {
     atomo(1).Textcnuclear->setFocus();
     QTest::keyClicks(atomo(1).Textcnuclear, "0.5");
     presentacion(1, "Carga", "", false, "0.5", true, "Carga puntual:", "Carga");
-    tabla->lbatomos[6]->click();
+    en_tabla->lbatomos[6]->click();
     presentacion(1, "Carbono", "12.011", true, "6", true, "Carga nuclear:", "Carbono");
   }
 
@@ -256,12 +263,12 @@ class Tabla : public QObject {
     }
     elige_otro(0);
     presentacion(1, "Ficticio", "", false, "0", false, "Carga nuclear:", "Ficticio");
-    QCOMPARE(tabla->cmbotros->currentText(), QString("Ficticio"));
-    tabla->cmbotros->setFocus();
-    QVERIFY(tabla->cmbotros->hasFocus());
-    generator_test::controles_nucleos(*portada->nucleos).sstab2->setFocus();
-    QCOMPARE(tabla->cmbotros->currentIndex(), -1);
-    QCOMPARE(tabla->cmbotros->currentText(), QString());
+    QCOMPARE(en_tabla->cmbotros->currentText(), QString("Ficticio"));
+    en_tabla->cmbotros->setFocus();
+    QVERIFY(en_tabla->cmbotros->hasFocus());
+    en_nucleos().sstab2->setFocus();
+    QCOMPARE(en_tabla->cmbotros->currentIndex(), -1);
+    QCOMPARE(en_tabla->cmbotros->currentText(), QString());
   }
 
   // The kind is not saved: a charge written by code decides it from its text.
@@ -292,7 +299,7 @@ class Tabla : public QObject {
     atomo(2).Textcnuclear->setText("8");
     atomo(2).Textcnuclear->clear();
     presentacion(2, "", "", true, "", true, "Carga nuclear:", "Átomo 2");
-    QCOMPARE(tabla->lbventnombre->text(), QString());
+    QCOMPARE(en_tabla->lbventnombre->text(), QString());
   }
 };
 
