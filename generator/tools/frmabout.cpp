@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/colours.h"
@@ -77,6 +78,15 @@ frmAbout::frmAbout(QWidget* owner)
   cmdOK->setGeometry(rect_in_twips(3120, 3090, 1920, 345));
   cmdOK->setDefault(true);
   connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+  // Found by their names, as a user finds them on screen.
+  for (auto [control, nombre] : {std::pair<QObject*, const char*>{Animation1, "Animation1"},
+                                 {lblTitle, "lblTitle"},
+                                 {lblVersion, "lblVersion"},
+                                 {lblDisclaimer, "lblDisclaimer"},
+                                 {Label4, "Label4"},
+                                 {cmdSysInfo, "cmdSysInfo"},
+                                 {cmdOK, "cmdOK"}})
+    control->setObjectName(nombre);
   Form_Load();
 }
 

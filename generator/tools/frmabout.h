@@ -23,6 +23,14 @@ class frmAbout : public platform_qt::Form {
   // Starts the first system-information tool installed, else says none is.
   void StartSysInfo();
 
+ protected:
+  // cmdOK is the default and the cancel button: Enter and Esc close.
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Form_Load();
+
   platform_qt::Animation* Animation1;
   QLabel* lblTitle;
   QLabel* lblVersion;
@@ -35,12 +43,4 @@ class frmAbout : public platform_qt::Form {
   QLabel* Label4;
   QPushButton* cmdSysInfo;
   QPushButton* cmdOK;
-
- protected:
-  // cmdOK is the default and the cancel button: Enter and Esc close.
-  void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void Form_Load();
 };

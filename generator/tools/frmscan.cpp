@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <initializer_list>
+#include <utility>
 
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/shared_state/mdkalp.h"
@@ -86,6 +88,19 @@ frmscan::frmscan(QWidget* owner, Portada& portada, EditorScan& editor)
   connect(OKButton, &QPushButton::clicked, this, &frmscan::OKButton_Click);
   btCancel = pie.cancelar;
   connect(btCancel, &QPushButton::clicked, this, &frmscan::btCancel_Click);
+  // Found by their names, as a user finds them on screen.
+  for (auto [control, nombre] : std::initializer_list<std::pair<QObject*, const char*>>{{Label1, "Label1"},
+                                                                                        {File1, "File1"},
+                                                                                        {Label2, "Label2"},
+                                                                                        {File2, "File2"},
+                                                                                        {lbscasos, "lbscasos"},
+                                                                                        {txtscasos, "txtscasos"},
+                                                                                        {chkmd, "chkmd"},
+                                                                                        {pgbscan, "pgbscan"},
+                                                                                        {lbactual, "lbactual"},
+                                                                                        {OKButton, "OKButton"},
+                                                                                        {btCancel, "btCancel"}})
+    control->setObjectName(nombre);
   Form_Load();
 }
 

@@ -29,6 +29,7 @@ class frmscan : public FormEjecucion {
   void btCancel_Click();
   void OKButton_Click();
 
+ private:
   QLabel* Label1;
   platform_qt::FileList* File1;
   QLabel* Label2;
@@ -41,7 +42,6 @@ class frmscan : public FormEjecucion {
   QPushButton* OKButton;
   QPushButton* btCancel;
 
- private:
   // The places one end file gives the nuclei and the functions' origins.
   struct Extremo {
     std::vector<Coordenadas> nucleos;

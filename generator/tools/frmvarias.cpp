@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+#include <initializer_list>
+#include <utility>
 
 #include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/console_window.h"
@@ -49,6 +51,18 @@ frmvarias::frmvarias(QWidget* owner, Portada& portada)
   connect(OKButton, &QPushButton::clicked, this, &frmvarias::OKButton_Click);
   btCancel = pie.cancelar;
   connect(btCancel, &QPushButton::clicked, this, &frmvarias::btCancel_Click);
+  // Found by their names, as a user finds them on screen.
+  for (auto [control, nombre] : std::initializer_list<std::pair<QObject*, const char*>>{{Label1, "Label1"},
+                                                                                        {File1, "File1"},
+                                                                                        {Label2, "Label2"},
+                                                                                        {List1, "List1"},
+                                                                                        {btadd, "btadd"},
+                                                                                        {btdel, "btdel"},
+                                                                                        {OKButton, "OKButton"},
+                                                                                        {btCancel, "btCancel"},
+                                                                                        {pgbvarias, "pgbvarias"},
+                                                                                        {lbactual, "lbactual"}})
+    control->setObjectName(nombre);
   Form_Load();
 }
 

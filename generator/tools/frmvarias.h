@@ -20,6 +20,7 @@ class frmvarias : public FormEjecucion {
   void btCancel_Click();
   void OKButton_Click();
 
+ private:
   QLabel* Label1;
   platform_qt::FileList* File1;
   QLabel* Label2;
@@ -31,7 +32,6 @@ class frmvarias : public FormEjecucion {
   QProgressBar* pgbvarias;
   QLabel* lbactual;
 
- private:
   void closeEvent(QCloseEvent* event) override;
   void Form_Load();
   void permite_edicion(bool permitida);

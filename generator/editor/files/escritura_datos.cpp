@@ -72,6 +72,142 @@ void coeficientes(Caso& caso, std::string_view titulo, const std::vector<std::in
   }
 }
 
+// The method, the integral file and the sizes of the case.
+void metodo_y_tamano(Caso& escrito, const DatosCaso& caso, const AjustesEscritura& ajustes) {
+  escrito.cabecera("TIPO DE INTEGRACION Y DE SCF:");
+  escrito.linea("  " + bytes(caso.tipo_integracion) + " " + entero(caso.criterio_convergencia) + " " +
+                bytes(caso.tipo_scf));
+  if (ajustes.con_criterios) {
+    escrito.cabecera("CRITERIOS DE CONVERGENCIA:");
+    escrito.linea("  " + bytes(caso.nivel_convergencia) + "  " + bytes(caso.factor_amortiguacion) + "  " +
+                  bytes(caso.inicio_amortiguacion));
+  }
+  escrito.cabecera("NOMBRE DEL FICHERO DE INTEGRALES:");
+  escrito.linea("  " + bytes(caso.archivo_integrales));
+  escrito.cabecera("NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:");
+  escrito.linea(std::string(10, ' ') + entero(caso.num_nucleos) + std::string(9, ' ') + entero(caso.num_fb));
+  escrito.cabecera("UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS");
+  escrito.linea("  " + bytes(caso.tipo_funciones));
+}
+
+// Each function's radial part and its angular part.
+void funciones_de_base(Caso& escrito, const DatosCaso& caso) {
+  const bool exponenciales = caso.tipo_funciones == "E";
+  const int n = caso.num_fb;
+  escrito.cabecera(exponenciales ? "VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))" : "FUNCIONES DE BASE:");
+  for (int k = 0; k < n; ++k) {
+    const FuncionBase& funcion = caso.fbase[static_cast<std::size_t>(k)];
+    if (!exponenciales) {
+      escrito.linea("  " + bytes(funcion.expresion));
+      continue;
+    }
+    LineaDatos linea;
+    linea.blancos(2);
+    linea.texto(bytes(funcion.nab[0]));
+    linea.en_zona(bytes(funcion.nab[1]));
+    linea.en_zona(bytes(funcion.nab[2]));
+    escrito.linea(linea);
+  }
+  escrito.cabecera("PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):");
+  std::vector<std::int16_t> angulares;
+  for (int k = 0; k < n; ++k) angulares.push_back(caso.fbase[static_cast<std::size_t>(k)].angular);
+  escrito.linea(lista_de_cifras(angulares, n));
+}
+
+// The development of the Gaussians and the one integral asked for.
+void integral(Caso& escrito, const DatosCaso& caso, const AjustesEscritura& ajustes) {
+  if (caso.tipo_integracion == "GSS") {
+    escrito.cabecera("Nº DE GAUSSIANAS PARA EL DESARROLLO:");
+    escrito.linea("  " + bytes(ajustes.gaussianas));
+  }
+  escrito.cabecera("CALCULAR UNA SOLA INTEGRAL:");
+  escrito.linea(ajustes.una_sola ? "  S" : "  N");
+  if (ajustes.una_sola) {
+    escrito.cabecera("TIPO E INTEGRAL A CALCULAR");
+    escrito.linea("  " + bytes(ajustes.letra_integral));
+    const auto& indices = caso.indices_integral;
+    LineaDatos linea;
+    linea.blancos(2);
+    linea.texto(entero(indices[0]));
+    if (ajustes.bielectronica) {
+      for (int i = 1; i < 4; ++i) linea.en_zona(entero(indices[static_cast<std::size_t>(i)]));
+    } else {
+      linea.en_zona(entero(indices[2]));
+    }
+    escrito.linea(linea);
+  }
+}
+
+// The polygonals of generic functions and the cut-off of each function.
+void poligonales_y_recorte(Caso& escrito, const DatosCaso& caso) {
+  const int n = caso.num_fb;
+  if (caso.tipo_funciones == "G") {
+    escrito.cabecera("NUMERO DE POLIGONALES A UTILIZAR:");
+    escrito.linea("  " + bytes(caso.num_poligonales));
+    escrito.cabecera("INICIO FIN Y NUMERO DE VERTICES DE LA POLIGONAL:");
+    LineaDatos linea;
+    linea.blancos(2);
+    linea.texto(bytes(caso.inicio_poligonal));
+    linea.en_zona(bytes(caso.fin_poligonal));
+    linea.en_zona(entero(caso.vertices_poligonal));
+    escrito.linea(linea);
+  }
+  escrito.cabecera("UTILIZAR FUNCIONES RECORTADAS:");
+  escrito.linea("  " + entero(caso.tipo_recorte));
+  if (caso.tipo_recorte == 1 || caso.tipo_recorte == 2) {
+    escrito.cabecera("RADIO DE CORTE R0 Y ANCHURA DE CORTE D:");
+    for (int k = 0; k < n; ++k) {
+      const FuncionBase& funcion = caso.fbase[static_cast<std::size_t>(k)];
+      LineaDatos linea;
+      linea.en_columna(3, bytes(funcion.r0));
+      linea.en_columna(13, bytes(funcion.d));
+      escrito.linea(linea);
+    }
+  }
+}
+
+// The nuclei, the external potential and the origins of the functions.
+void geometria(Caso& escrito, const DatosCaso& caso, const AjustesEscritura& ajustes) {
+  const int n = caso.num_fb;
+  if (caso.num_nucleos != 0) {
+    escrito.cabecera("COORDENADAS Y CARGA NUCLEARES:");
+    const int nucleos = caso.num_nucleos;
+    for (int k = 0; k < nucleos; ++k) {
+      const Nucleo& nucleo = caso.nucleos[static_cast<std::size_t>(k)];
+      LineaDatos linea = tres_coordenadas(nucleo.posicion);
+      linea.en_columna(37, bytes(nucleo.carga));
+      escrito.linea(linea);
+    }
+  }
+  escrito.cabecera("COEFICIENTES DEL POTENCIAL EXTERNO:");
+  escrito.linea(tres_coordenadas(caso.potencial));
+  escrito.cabecera("ORIGENES DE LAS FUNCIONES DE BASE:");
+  for (int k = 0; k < n; ++k) {
+    const FuncionBase& funcion = caso.fbase[static_cast<std::size_t>(k)];
+    LineaDatos linea = tres_coordenadas(funcion.origen);
+    linea.en_columna(33, ajustes.centradas ? entero(funcion.centro) : std::string("0 "));
+    escrito.linea(linea);
+  }
+}
+
+// The occupations, the initial coefficients and the integration points.
+void orbitales_y_puntos(Caso& escrito, const DatosCaso& caso, const AjustesEscritura& ajustes) {
+  const int n = caso.num_fb;
+  escrito.cabecera("NUMEROS DE OCUPACION ALFA:");
+  escrito.linea(lista_de_cifras(caso.noc_alfa, n));
+  escrito.cabecera("NUMEROS DE OCUPACION BETA:");
+  escrito.linea(lista_de_cifras(caso.noc_beta, n));
+  coeficientes(escrito, "COEFICIENTES INICIALES (ALFA):", caso.noc_alfa, caso.coef_alfa, n);
+  coeficientes(escrito, "COEFICIENTES INICIALES (BETA):", caso.noc_beta, caso.coef_beta, n);
+  if (ajustes.con_puntos) {
+    escrito.cabecera("NUMERO DE PUNTOS DE LA INTEGRACION:");
+    LineaDatos linea;
+    linea.en_columna(9, bytes(caso.num_puntos));
+    linea.en_columna(22, bytes(caso.semilla));
+    escrito.linea(linea);
+  }
+}
+
 }  // namespace
 
 void LineaDatos::blancos(int n) { linea_.append(static_cast<std::size_t>(std::max(n, 0)), ' '); }
@@ -106,117 +242,11 @@ std::string entero(int valor) { return (valor < 0 ? "-" : " ") + std::to_string(
 std::string texto_caso(const DatosCaso& caso, const AjustesEscritura& ajustes) {
   Caso escrito;
   escrito.linea(std::string());
-
-  escrito.cabecera("TIPO DE INTEGRACION Y DE SCF:");
-  escrito.linea("  " + bytes(caso.tipo_integracion) + " " + entero(caso.criterio_convergencia) + " " +
-                bytes(caso.tipo_scf));
-  if (ajustes.con_criterios) {
-    escrito.cabecera("CRITERIOS DE CONVERGENCIA:");
-    escrito.linea("  " + bytes(caso.nivel_convergencia) + "  " + bytes(caso.factor_amortiguacion) + "  " +
-                  bytes(caso.inicio_amortiguacion));
-  }
-  escrito.cabecera("NOMBRE DEL FICHERO DE INTEGRALES:");
-  escrito.linea("  " + bytes(caso.archivo_integrales));
-  escrito.cabecera("NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:");
-  escrito.linea(std::string(10, ' ') + entero(caso.num_nucleos) + std::string(9, ' ') + entero(caso.num_fb));
-  escrito.cabecera("UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS");
-  escrito.linea("  " + bytes(caso.tipo_funciones));
-
-  const int n = caso.num_fb;
-  const bool exponenciales = caso.tipo_funciones == "E";
-  escrito.cabecera(exponenciales ? "VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))" : "FUNCIONES DE BASE:");
-  for (int k = 0; k < n; ++k) {
-    const FuncionBase& funcion = caso.fbase[static_cast<std::size_t>(k)];
-    if (!exponenciales) {
-      escrito.linea("  " + bytes(funcion.expresion));
-      continue;
-    }
-    LineaDatos linea;
-    linea.blancos(2);
-    linea.texto(bytes(funcion.nab[0]));
-    linea.en_zona(bytes(funcion.nab[1]));
-    linea.en_zona(bytes(funcion.nab[2]));
-    escrito.linea(linea);
-  }
-  escrito.cabecera("PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):");
-  std::vector<std::int16_t> angulares;
-  for (int k = 0; k < n; ++k) angulares.push_back(caso.fbase[static_cast<std::size_t>(k)].angular);
-  escrito.linea(lista_de_cifras(angulares, n));
-
-  if (caso.tipo_integracion == "GSS") {
-    escrito.cabecera("Nº DE GAUSSIANAS PARA EL DESARROLLO:");
-    escrito.linea("  " + bytes(ajustes.gaussianas));
-  }
-  escrito.cabecera("CALCULAR UNA SOLA INTEGRAL:");
-  escrito.linea(ajustes.una_sola ? "  S" : "  N");
-  if (ajustes.una_sola) {
-    escrito.cabecera("TIPO E INTEGRAL A CALCULAR");
-    escrito.linea("  " + bytes(ajustes.letra_integral));
-    const auto& indices = caso.indices_integral;
-    LineaDatos linea;
-    linea.blancos(2);
-    linea.texto(entero(indices[0]));
-    if (ajustes.bielectronica) {
-      for (int i = 1; i < 4; ++i) linea.en_zona(entero(indices[static_cast<std::size_t>(i)]));
-    } else {
-      linea.en_zona(entero(indices[2]));
-    }
-    escrito.linea(linea);
-  }
-  if (caso.tipo_funciones == "G") {
-    escrito.cabecera("NUMERO DE POLIGONALES A UTILIZAR:");
-    escrito.linea("  " + bytes(caso.num_poligonales));
-    escrito.cabecera("INICIO FIN Y NUMERO DE VERTICES DE LA POLIGONAL:");
-    LineaDatos linea;
-    linea.blancos(2);
-    linea.texto(bytes(caso.inicio_poligonal));
-    linea.en_zona(bytes(caso.fin_poligonal));
-    linea.en_zona(entero(caso.vertices_poligonal));
-    escrito.linea(linea);
-  }
-  escrito.cabecera("UTILIZAR FUNCIONES RECORTADAS:");
-  escrito.linea("  " + entero(caso.tipo_recorte));
-  if (caso.tipo_recorte == 1 || caso.tipo_recorte == 2) {
-    escrito.cabecera("RADIO DE CORTE R0 Y ANCHURA DE CORTE D:");
-    for (int k = 0; k < n; ++k) {
-      const FuncionBase& funcion = caso.fbase[static_cast<std::size_t>(k)];
-      LineaDatos linea;
-      linea.en_columna(3, bytes(funcion.r0));
-      linea.en_columna(13, bytes(funcion.d));
-      escrito.linea(linea);
-    }
-  }
-  if (caso.num_nucleos != 0) {
-    escrito.cabecera("COORDENADAS Y CARGA NUCLEARES:");
-    const int nucleos = caso.num_nucleos;
-    for (int k = 0; k < nucleos; ++k) {
-      const Nucleo& nucleo = caso.nucleos[static_cast<std::size_t>(k)];
-      LineaDatos linea = tres_coordenadas(nucleo.posicion);
-      linea.en_columna(37, bytes(nucleo.carga));
-      escrito.linea(linea);
-    }
-  }
-  escrito.cabecera("COEFICIENTES DEL POTENCIAL EXTERNO:");
-  escrito.linea(tres_coordenadas(caso.potencial));
-  escrito.cabecera("ORIGENES DE LAS FUNCIONES DE BASE:");
-  for (int k = 0; k < n; ++k) {
-    const FuncionBase& funcion = caso.fbase[static_cast<std::size_t>(k)];
-    LineaDatos linea = tres_coordenadas(funcion.origen);
-    linea.en_columna(33, ajustes.centradas ? entero(funcion.centro) : std::string("0 "));
-    escrito.linea(linea);
-  }
-  escrito.cabecera("NUMEROS DE OCUPACION ALFA:");
-  escrito.linea(lista_de_cifras(caso.noc_alfa, n));
-  escrito.cabecera("NUMEROS DE OCUPACION BETA:");
-  escrito.linea(lista_de_cifras(caso.noc_beta, n));
-  coeficientes(escrito, "COEFICIENTES INICIALES (ALFA):", caso.noc_alfa, caso.coef_alfa, n);
-  coeficientes(escrito, "COEFICIENTES INICIALES (BETA):", caso.noc_beta, caso.coef_beta, n);
-  if (ajustes.con_puntos) {
-    escrito.cabecera("NUMERO DE PUNTOS DE LA INTEGRACION:");
-    LineaDatos linea;
-    linea.en_columna(9, bytes(caso.num_puntos));
-    linea.en_columna(22, bytes(caso.semilla));
-    escrito.linea(linea);
-  }
+  metodo_y_tamano(escrito, caso, ajustes);
+  funciones_de_base(escrito, caso);
+  integral(escrito, caso, ajustes);
+  poligonales_y_recorte(escrito, caso);
+  geometria(escrito, caso, ajustes);
+  orbitales_y_puntos(escrito, caso, ajustes);
   return escrito.texto();
 }

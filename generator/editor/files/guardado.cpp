@@ -1,48 +1,38 @@
-// The menu's save: validation, the question before an existing file is
-// touched, and the writer.
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
+#include "generator/editor/files/guardado.h"
+
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QToolButton>
 
 #include "generator/editor/files/archivo_en_disco.h"
 #include "generator/editor/files/escritura_datos.h"
-#include "generator/editor/main_window/frmportada.h"
-#include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/platform_qt/message_box.h"
+#include "generator/shared_state/mdkalp.h"
 
 namespace respuesta = platform_qt::respuesta;
 
-AjustesEscritura frmportada::ajustes_escritura() const {
-  const QString metodo = metodo_elegido();
+AjustesEscritura GuardadoCaso::ajustes_escritura() const {
+  const QString metodo = general_.metodo_elegido();
   AjustesEscritura ajustes;
-  pagina_general->anota_ajustes(ajustes);
-  ajustes.centradas = funciones->centradas_en_nucleos();
+  general_.anota_ajustes(ajustes);
+  ajustes.centradas = funciones_.centradas_en_nucleos();
   ajustes.con_puntos = metodo != "LEE" && metodo != "ANL" && metodo != "GSS";
   return ajustes;
 }
 
-QString frmportada::guarda_archivo(const QString& archivo, std::int16_t modo) {
+QString GuardadoCaso::guarda_archivo(const QString& archivo, std::int16_t modo) const {
   return escribe_caso(archivo, texto_caso(mdkalp.caso, ajustes_escritura()), modo == 2);
 }
 
-void frmportada::guardafich_Click() { guarda(); }
-
-bool frmportada::guarda() {
-  if (!validar_archivo()) {
+bool GuardadoCaso::guarda() {
+  if (!valida_()) {
     mdkalp.respuesta = respuesta::no;
     return false;
   }
   return guarda_con_aviso(mdkalp.dir_datos + mdkalp.caso.archivo_actual);
 }
 
-bool frmportada::guarda_con_aviso(const QString& ruta) {
+bool GuardadoCaso::guarda_con_aviso(const QString& ruta) {
   std::int16_t modo = 0;
   if (QFileInfo::exists(ruta_en_disco(ruta))) {
     const std::int16_t eleccion = muestra_mensaje("El archivo ya existe. ¿Deseas sobreescribirlo (S) o Ampliarlo (N)?",
@@ -56,8 +46,6 @@ bool frmportada::guarda_con_aviso(const QString& ruta) {
     return false;
   }
   mdkalp.modificado = false;
-  cambia_titulo();
-  for (QAction* devuelta : {ejecutar, boton(11), boton(4)}) devuelta->setEnabled(true);
-  btejecutar->setEnabled(true);
+  emit guardado();
   return true;
 }

@@ -18,16 +18,21 @@
 #include <QToolButton>
 #include <functional>
 
+#include "generator/editor/files/guardado.h"
+#include "generator/editor/files/nuevo_archivo.h"
 #include "generator/editor/main_window/carpetas.h"
-#include "generator/shared_state/filtros_teclado.h"
+#include "generator/editor/main_window/ejecucion_caso.h"
 #include "generator/editor/main_window/iconos_barra.h"
-#include "generator/editor/pages/general/marco_ocupaciones.h"
-#include "generator/shared_state/mdkalp.h"
+#include "generator/editor/main_window/portada_herramientas.h"
+#include "generator/editor/main_window/salida.h"
+#include "generator/editor/main_window/ventanas_herramientas.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
-#include "generator/editor/pages/funciones/tabla_filas_fb.h"
+#include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
 #include "generator/editor/pages/nucleos/tabla_periodica.h"
+#include "generator/editor/viewer/visor_archivos.h"
+#include "generator/platform_qt/animation.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"
@@ -35,6 +40,8 @@
 #include "generator/platform_qt/services.h"
 #include "generator/platform_qt/spanish.h"
 #include "generator/platform_qt/twips.h"
+#include "generator/shared_state/filtros_teclado.h"
+#include "generator/shared_state/mdkalp.h"
 
 using platform_qt::rect_in_twips;
 using platform_qt::to_pixels;
@@ -71,9 +78,11 @@ const BotonBarra botones_barra[20] = {
     {"salir", "Salir", [](frmportada& f) { f.confirma_salida(); }},
 };
 
+constexpr int largo_sin_ayuda = 18;  // a longer name shows itself as tooltip
+
 const QStringList calculadoras = {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"};
-const QStringList editores = {"mousepad", "gedit", "gnome-text-editor", "kate", "kwrite", "pluma", "xed",
-                              "leafpad", "featherpad", "xedit"};
+const QStringList editores = {"mousepad", "gedit", "gnome-text-editor", "kate",       "kwrite",
+                              "pluma",    "xed",   "leafpad",           "featherpad", "xedit"};
 
 QPixmap dibujo_de_fondo() {
   QPixmap imagen(64, 64);
@@ -95,20 +104,22 @@ int ancho_pixeles(const frmportada& portada) { return to_pixels(frmportada::anch
 frmportada::frmportada(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      fondo(new QWidget(this)) {
+      fondo_(new QWidget(this)) {
   setWindowTitle("Generador de datos");
-  setCentralWidget(fondo);
+  setCentralWidget(fondo_);
   create_menus();
-  SSFrame1 = new QFrame(fondo);
-  SSFrame1->setFrameShape(QFrame::HLine);
-  SSFrame1->setFrameShadow(QFrame::Sunken);
-  imgfondo = new QLabel(fondo);
-  imgfondo->setScaledContents(true);
-  imgfondo->setPixmap(dibujo_de_fondo());
+  SSFrame1_ = new QFrame(fondo_);
+  SSFrame1_->setFrameShape(QFrame::HLine);
+  SSFrame1_->setFrameShadow(QFrame::Sunken);
+  imgfondo_ = new QLabel(fondo_);
+  imgfondo_->setObjectName("imgfondo");
+  imgfondo_->setScaledContents(true);
+  imgfondo_->setPixmap(dibujo_de_fondo());
   create_toolbar();
   create_pages();
   create_calendar();
-  Toolbar->resize(ancho_pixeles(*this), Toolbar->height());
+  create_parts();
+  Toolbar_->resize(ancho_pixeles(*this), Toolbar_->height());
   setFixedSize(ancho_pixeles(*this), to_pixels(alto_twips));
   platform_qt::centre_on_screen(*this);
   Form_Load();
@@ -117,58 +128,61 @@ frmportada::frmportada(QWidget* parent)
 frmportada::~frmportada() = default;
 
 void frmportada::create_menus() {
-  auto entrada = [this](QMenu* menu, const char* titulo, void (frmportada::*accion)()) {
+  // Each entry is found by the name of its command.
+  auto entrada = [this](QMenu* menu, const char* nombre, const char* titulo, void (frmportada::*accion)()) {
     QAction* hecha = menu->addAction(QString::fromUtf8(titulo));
+    hecha->setObjectName(nombre);
     connect(hecha, &QAction::triggered, this, accion);
     return hecha;
   };
   QMenu* archivos = menuBar()->addMenu("&Archivos");
-  nuevoarchivo = entrada(archivos, "&Nuevo archivo datos", &frmportada::nuevoarchivo_Click);
-  abrefich = entrada(archivos, "&Abrir archivo datos...", &frmportada::abrefich_Click);
+  entrada(archivos, "nuevoarchivo", "&Nuevo archivo datos", &frmportada::nuevoarchivo_Click);
+  entrada(archivos, "abrefich", "&Abrir archivo datos...", &frmportada::abrefich_Click);
   archivos->addSeparator();
-  guardafich = entrada(archivos, "&Guardar archivo datos", &frmportada::guardafich_Click);
+  guardafich_ = entrada(archivos, "guardafich", "&Guardar archivo datos", &frmportada::guardafich_Click);
   archivos->addSeparator();
-  ejecutar = entrada(archivos, "&Ejecutar archivo", &frmportada::btejecutar_Click);
-  varios = entrada(archivos, "E&jecutar varios archivos", &frmportada::varios_Click);
+  ejecutar_ = entrada(archivos, "ejecutar", "&Ejecutar archivo", &frmportada::btejecutar_Click);
+  entrada(archivos, "varios", "E&jecutar varios archivos", &frmportada::varios_Click);
   archivos->addSeparator();
-  salir = entrada(archivos, "&Salir", &frmportada::salir_Click);
+  QAction* salir = entrada(archivos, "salir", "&Salir", &frmportada::salir_Click);
   salir->setShortcut(QKeySequence("Ctrl+S"));
 
   QMenu* ver = menuBar()->addMenu("&Ver");
-  barra = entrada(ver, "Mostrar barra de botones", &frmportada::barra_Click);
-  barra->setCheckable(true);
-  barra->setChecked(true);
+  barra_ = entrada(ver, "barra", "Mostrar barra de botones", &frmportada::barra_Click);
+  barra_->setCheckable(true);
+  barra_->setChecked(true);
 
   QMenu* herramientas = menuBar()->addMenu("&Herramientas");
-  calculadora = entrada(herramientas, "&Calculadora", &frmportada::calculadora_Click);
-  unit = entrada(herramientas, "&Unidades atómicas y constantes físicas", &frmportada::unit_Click);
-  editor = entrada(herramientas, "&Editor de texto", &frmportada::editor_Click);
-  calendar = entrada(herramientas, "Ca&lendario", &frmportada::calendar_Click);
-  calendar->setCheckable(true);
-  apaga = entrada(herramientas, "&Apagar ordenador", &frmportada::apaga_Click);
-  purgue = entrada(herramientas, "&Purgue", &frmportada::purgue_Click);
+  entrada(herramientas, "calculadora", "&Calculadora", &frmportada::calculadora_Click);
+  entrada(herramientas, "unit", "&Unidades atómicas y constantes físicas", &frmportada::unit_Click);
+  entrada(herramientas, "editor", "&Editor de texto", &frmportada::editor_Click);
+  calendar_ = entrada(herramientas, "calendar", "Ca&lendario", &frmportada::calendar_Click);
+  calendar_->setCheckable(true);
+  entrada(herramientas, "apaga", "&Apagar ordenador", &frmportada::apaga_Click);
+  entrada(herramientas, "purgue", "&Purgue", &frmportada::purgue_Click);
 
   QMenu* ayuda = menuBar()->addMenu("Ay&uda...");
-  ayudadebrelto = entrada(ayuda, "&Ayuda de Brelto", &frmportada::ayudadebrelto_Click);
-  acercadebrelto = entrada(ayuda, "A&cerca de Brelto", &frmportada::acercadebrelto_Click);
+  entrada(ayuda, "ayudadebrelto", "&Ayuda de Brelto", &frmportada::ayudadebrelto_Click);
+  entrada(ayuda, "acercadebrelto", "A&cerca de Brelto", &frmportada::acercadebrelto_Click);
 }
 
 void frmportada::create_toolbar() {
-  Toolbar = new QToolBar(fondo);
-  Toolbar->setMovable(false);
-  Toolbar->setFloatable(false);
-  Toolbar->setIconSize(QSize(16, 16));
-  Toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  Toolbar_ = new QToolBar(fondo_);
+  Toolbar_->setObjectName("Toolbar");
+  Toolbar_->setMovable(false);
+  Toolbar_->setFloatable(false);
+  Toolbar_->setIconSize(QSize(16, 16));
+  Toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
   for (std::size_t i = 0; i < botones_.size(); ++i) {
     const BotonBarra& definido = botones_barra[i];
-    QAction* boton = definido.accion ? Toolbar->addAction(icono_barra(definido.clave), QString())
-                                     : Toolbar->addSeparator();
+    QAction* boton =
+        definido.accion ? Toolbar_->addAction(icono_barra(definido.clave), QString()) : Toolbar_->addSeparator();
     boton->setData(QString(definido.clave));
     boton->setToolTip(QString::fromUtf8(definido.ayuda));
     botones_[i] = boton;
   }
-  connect(Toolbar, &QToolBar::actionTriggered, this, &frmportada::Toolbar_ButtonClick);
-  Toolbar->setGeometry(0, 0, to_pixels(ancho_twips), Toolbar->sizeHint().height());
+  connect(Toolbar_, &QToolBar::actionTriggered, this, &frmportada::Toolbar_ButtonClick);
+  Toolbar_->setGeometry(0, 0, to_pixels(ancho_twips), Toolbar_->sizeHint().height());
 }
 
 QString frmportada::metodo_elegido() const {
@@ -176,11 +190,12 @@ QString frmportada::metodo_elegido() const {
 }
 
 void frmportada::create_pages() {
-  SSTab1 = new QTabWidget(fondo);
-  pagina_nucleos = new QWidget;
-  pagina_funciones = new QWidget;
-  funciones = new PaginaFunciones(*this, pagina_funciones, this);
-  nucleos = new PaginaNucleos(*this, pagina_nucleos);
+  SSTab1_ = new QTabWidget(fondo_);
+  SSTab1_->setObjectName("SSTab1");
+  pagina_nucleos_ = new QWidget;
+  pagina_funciones_ = new QWidget;
+  funciones = new PaginaFunciones(*this, pagina_funciones_, this);
+  nucleos = new PaginaNucleos(*this, pagina_nucleos_);
   pagina_general = new PaginaGeneral(*this, nullptr);
   // Each page reads the others only through what it needs of them.
   MarcoOcupaciones& ocupaciones = pagina_general->ocupaciones();
@@ -188,52 +203,80 @@ void frmportada::create_pages() {
   nucleos->enlaza(*funciones);
   pagina_general->enlaza(*nucleos, *funciones);
   textfichdat = &pagina_general->caja_nombre();
-  btejecutar = &pagina_general->boton_ejecutar();
-  connect(btejecutar, &QPushButton::clicked, this, &frmportada::btejecutar_Click);
-  frmtp = new TablaPeriodica(*this, *nucleos, ocupaciones, pagina_nucleos, {4590, 2460});
+  btejecutar_ = &pagina_general->boton_ejecutar();
+  connect(btejecutar_, &QPushButton::clicked, this, &frmportada::btejecutar_Click);
+  frmtp_ = new TablaPeriodica(*this, *nucleos, ocupaciones, pagina_nucleos_, {4590, 2460});
+  frmtp_->setObjectName("frmtp");
   // A new data set's empty charge box, also one that was empty already.
-  connect(nucleos, &PaginaNucleos::carga_borrada, frmtp, &TablaPeriodica::sin_carga);
+  connect(nucleos, &PaginaNucleos::carga_borrada, frmtp_, &TablaPeriodica::sin_carga);
   connect(textfichdat, &QLineEdit::textChanged, this, &frmportada::textfichdat_Change);
-  platform_qt::on_key_press(textfichdat, [this](std::int16_t& tecla) { textfichdat_KeyPress(tecla); });
+  platform_qt::on_key_press(textfichdat, [](std::int16_t&) { mdkalp.modificado = true; });
   // The clips sit in the free corners of the first two pages.
-  Animation1 = new platform_qt::Animation(pagina_general);
-  Animation1->setGeometry(rect_in_twips(4800, 5040, 390, 390));
-  Animation2 = new platform_qt::Animation(pagina_nucleos);
-  Animation2->setGeometry(rect_in_twips(3420, 2760, 855, 855));
+  Animation1_ = new platform_qt::Animation(pagina_general);
+  Animation1_->setObjectName("Animation1");
+  Animation1_->setGeometry(rect_in_twips(4800, 5040, 390, 390));
+  Animation2_ = new platform_qt::Animation(pagina_nucleos_);
+  Animation2_->setObjectName("Animation2");
+  Animation2_->setGeometry(rect_in_twips(3420, 2760, 855, 855));
   pagina_general->make_room_for_boxes();
-  SSTab1->addTab(pagina_general, "General");
-  SSTab1->addTab(pagina_nucleos, "Núcleos");
-  SSTab1->addTab(pagina_funciones, "Funciones de Base");
-  SSTab1->hide();
+  SSTab1_->addTab(pagina_general, "General");
+  SSTab1_->addTab(pagina_nucleos_, "Núcleos");
+  SSTab1_->addTab(pagina_funciones_, "Funciones de Base");
+  SSTab1_->hide();
 }
 
 // A month view as the desktop's: Spanish names, no week numbers. Only the
 // calendar speaks Spanish through its locale: numbers elsewhere keep ".".
 void frmportada::create_calendar() {
-  calendario = new QCalendarWidget(fondo);
-  calendario->setLocale(platform_qt::spanish());
-  calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-  platform_qt::fit_month_button(*calendario);
-  calendario->hide();
+  calendario_ = new QCalendarWidget(fondo_);
+  calendario_->setObjectName("calendario");
+  calendario_->setLocale(platform_qt::spanish());
+  calendario_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  platform_qt::fit_month_button(*calendario_);
+  calendario_->hide();
 }
 
-int frmportada::alto_barra_twips() const { return to_twips(Toolbar->height()); }
+// The parts that carry out the commands, each knowing only what it acts on.
+void frmportada::create_parts() {
+  ejecucion_ = std::make_unique<EjecucionCaso>(*this);
+  connect(ejecucion_.get(), &EjecucionCaso::empieza, this, [this] { boton(12)->setEnabled(false); });
+  connect(ejecucion_.get(), &EjecucionCaso::terminada, this, [this] { boton(12)->setEnabled(true); });
+  connect(ejecucion_.get(), &EjecucionCaso::apagado_elegido, this, [this](bool activado) {
+    boton(14)->setIcon(icono_barra(activado ? "apaga_activado" : "apaga"));
+    boton(14)->setToolTip(activado ? "Apaga el ordenador al terminar (Activado)"
+                                   : "Apaga el ordenador al terminar (Desactivado)");
+  });
+  visor_ = std::make_unique<VisorArchivos>(*this);
+  guardado_ = std::make_unique<GuardadoCaso>(*pagina_general, *funciones, [this] { return validar_archivo(); });
+  connect(guardado_.get(), &GuardadoCaso::guardado, this, [this] {
+    cambia_titulo();
+    permite_ejecutar();
+  });
+  salida_ = std::make_unique<Salida>(*this, *guardado_);
+  portada_herramientas_ = std::make_unique<PortadaHerramientas>(
+      PortadaHerramientas::Partes{*ejecucion_, *visor_, *guardado_, *this, *nucleos, *funciones, *textfichdat,
+                                  *boton(11)});
+  herramientas_ = std::make_unique<VentanasHerramientas>(*this, *portada_herramientas_, *portada_herramientas_);
+}
+
+int frmportada::alto_barra_twips() const { return to_twips(Toolbar_->height()); }
 
 void frmportada::Form_Load() {
   const int barra_twips = alto_barra_twips();
   const int alto_fondo_twips = to_twips(to_pixels(alto_twips) - menuBar()->sizeHint().height());
-  imgfondo->setGeometry(
+  imgfondo_->setGeometry(
       rect_in_twips(0, barra_twips, ancho_twips, alto_fondo_twips - barra_twips).adjusted(0, 0, ancho_extra(*this), 0));
-  SSFrame1->setGeometry(0, 0, ancho_pixeles(*this), 2);
-  SSFrame1->lower();
+  SSFrame1_->setGeometry(0, 0, ancho_pixeles(*this), 2);
+  SSFrame1_->lower();
   sstab1_top_twips_ = barra_twips + 60;
-  SSTab1->setGeometry(rect_in_twips(60, sstab1_top_twips_, ancho_twips - 120, alto_fondo_twips - sstab1_top_twips_ - 60)
-                          .adjusted(0, 0, ancho_extra(*this), 0));
+  SSTab1_->setGeometry(
+      rect_in_twips(60, sstab1_top_twips_, ancho_twips - 120, alto_fondo_twips - sstab1_top_twips_ - 60)
+          .adjusted(0, 0, ancho_extra(*this), 0));
   // As large as its twips give, or as Qt's month view needs to show every
   // day and weekday whole.
   const QRect calendario_twips = rect_in_twips(120, barra_twips + 120, 2625, 2370);
-  calendario->setGeometry(
-      {calendario_twips.topLeft(), calendario_twips.size().expandedTo(calendario->minimumSizeHint())});
+  calendario_->setGeometry(
+      {calendario_twips.topLeft(), calendario_twips.size().expandedTo(calendario_->minimumSizeHint())});
 
   const Carpetas carpetas = prepara_carpetas(QDir::currentPath(), QCoreApplication::applicationDirPath());
   mdkalp.dir_programa = carpetas.programa;
@@ -242,8 +285,8 @@ void frmportada::Form_Load() {
   mdkalp.dir_help = carpetas.help;
 
   for (int posicion : {3, 4, 11, 12}) boton(posicion)->setEnabled(false);
-  guardafich->setEnabled(false);
-  ejecutar->setEnabled(false);
+  guardafich_->setEnabled(false);
+  ejecutar_->setEnabled(false);
   mdkalp.apagar_al_terminar = false;
   mdkalp.color_normal = 0;
   mdkalp.color_resalte = 12582912;
@@ -252,11 +295,16 @@ void frmportada::Form_Load() {
 void frmportada::cambia_titulo() {
   mdkalp.titulo_documento = textfichdat->text().isEmpty() ? QString("(Sin Título)") : textfichdat->text();
   setWindowTitle(mdkalp.nombre_programa + "-" + mdkalp.titulo_documento + (mdkalp.modificado ? "*" : ""));
-  guardafich->setEnabled(mdkalp.modificado);
+  guardafich_->setEnabled(mdkalp.modificado);
   boton(3)->setEnabled(mdkalp.modificado);
   if (!mdkalp.modificado) return;
-  for (QAction* retirada : {boton(4), boton(11), boton(12), ejecutar}) retirada->setEnabled(false);
-  btejecutar->setEnabled(false);
+  for (QAction* retirada : {boton(4), boton(11), boton(12), ejecutar_}) retirada->setEnabled(false);
+  btejecutar_->setEnabled(false);
+}
+
+void frmportada::permite_ejecutar() {
+  for (QAction* devuelta : {ejecutar_, boton(11), boton(4)}) devuelta->setEnabled(true);
+  btejecutar_->setEnabled(true);
 }
 
 void frmportada::validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena) {
@@ -275,16 +323,16 @@ void frmportada::barra_Click() {
   const int paso = alto_barra_twips() - 70;
   // The toolbar's own state leads: a checkable entry has already flipped its
   // tick when its handler runs.
-  const bool mostrar = Toolbar->isHidden();
-  barra->setChecked(mostrar);
-  Toolbar->setVisible(mostrar);
+  const bool mostrar = Toolbar_->isHidden();
+  barra_->setChecked(mostrar);
+  Toolbar_->setVisible(mostrar);
   sstab1_top_twips_ += mostrar ? paso : -paso;
   alto_actual_twips_ += mostrar ? paso : -paso;
   const int arriba_fondo = mostrar ? alto_barra_twips() : 0;
   setFixedSize(ancho_pixeles(*this), to_pixels(alto_actual_twips_));
-  const int alto_fondo = to_twips(fondo->height());
-  SSTab1->move(SSTab1->x(), to_pixels(sstab1_top_twips_));
-  imgfondo->setGeometry(
+  const int alto_fondo = to_twips(fondo_->height());
+  SSTab1_->move(SSTab1_->x(), to_pixels(sstab1_top_twips_));
+  imgfondo_->setGeometry(
       rect_in_twips(0, arriba_fondo, ancho_twips, alto_fondo - arriba_fondo).adjusted(0, 0, ancho_extra(*this), 0));
 }
 
@@ -299,16 +347,16 @@ void frmportada::calculadora_Click() { inicia_programa(calculadoras, "No se ha e
 void frmportada::editor_Click() { inicia_programa(editores, "No se ha encontrado ningún editor de textos"); }
 
 void frmportada::calendar_Click() {
-  if (!calendario->isHidden()) {
-    calendario->hide();
-    calendar->setChecked(false);
+  if (!calendario_->isHidden()) {
+    calendario_->hide();
+    calendar_->setChecked(false);
     return;
   }
-  calendario->show();
-  calendario->raise();
-  calendar->setChecked(true);
-  calendario->setGridVisible(true);
-  calendario->setSelectedDate(QDate::currentDate());
+  calendario_->show();
+  calendario_->raise();
+  calendar_->setChecked(true);
+  calendario_->setGridVisible(true);
+  calendario_->setSelectedDate(QDate::currentDate());
 }
 
 void frmportada::ayudadebrelto_Click() {
@@ -317,6 +365,51 @@ void frmportada::ayudadebrelto_Click() {
                     platform_qt::estilo::informacion);
 }
 
+void frmportada::unit_Click() { herramientas_->muestra_convert(); }
+void frmportada::purgue_Click() { herramientas_->muestra_purgue(); }
+void frmportada::varios_Click() { herramientas_->muestra_varias(); }
+void frmportada::acercadebrelto_Click() { herramientas_->muestra_about(); }
+void frmportada::muestra_scan() { herramientas_->muestra_scan(); }
+
+void frmportada::btejecutar_Click() { ejecucion_->ejecuta(); }
+void frmportada::apaga_Click() { ejecucion_->elige_apagado(); }
+
+void frmportada::escribir_archivo_pantalla(const QString& archivo) { visor_->muestra(archivo); }
+void frmportada::ver_archivo(int cual) { visor_->ver_archivo(cual, pagina_general->pide_una_integral()); }
+
+void frmportada::nuevoarchivo_Click() {
+  if (salida_->deja_datos_actuales()) nuevo_caso();
+}
+
+void frmportada::nuevo_caso() {
+  const PaginasCaso paginas{*pagina_general, *nucleos, *funciones};
+  pon_valores_por_defecto(paginas);
+  setWindowTitle(mdkalp.nombre_programa + "-" + mdkalp.titulo_documento);
+  for (QAction* retirada : {guardafich_, boton(3), ejecutar_, boton(4), boton(11), boton(12)})
+    retirada->setEnabled(false);
+  btejecutar_->setEnabled(false);
+  SSTab1_->show();
+  completa_caso_nuevo(paginas);
+  Animation1_->open(mdkalp.dir_help + "logo256.avi");
+  Animation1_->play();
+  Animation2_->open(mdkalp.dir_help + "atom.avi");
+  Animation2_->play();
+}
+
+// The name box keeps the integral-file name in step with it.
+void frmportada::textfichdat_Change() {
+  const QString nombre = textfichdat->text();
+  pagina_general->nombre_cambiado(nombre);
+  textfichdat->setToolTip(nombre.size() > largo_sin_ayuda ? nombre : QString());
+  mdkalp.modificado = true;
+  cambia_titulo();
+}
+
+void frmportada::guardafich_Click() { guardado_->guarda(); }
+
+bool frmportada::confirma_salida() { return salida_->confirma_salida(); }
+void frmportada::salir_Click() { confirma_salida(); }
+void frmportada::closeEvent(QCloseEvent* event) { salida_->al_cerrar(*event); }
+
 // The data set's other commands come with their editors.
 void frmportada::btrada1_Click(std::int16_t Index) { funciones->btrada1_Click(Index); }
-

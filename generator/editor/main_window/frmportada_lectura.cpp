@@ -5,16 +5,16 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QRadioButton>
 #include <optional>
 #include <string>
 
 #include "generator/editor/files/carga_caso.h"
 #include "generator/editor/main_window/frmportada.h"
+#include "generator/editor/main_window/salida.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
-#include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/general/pagina_general.h"
+#include "generator/shared_state/mdkalp.h"
 #include "generator/lectura/archivo_datos.h"
 #include "generator/lectura/resultado.h"
 #include "generator/platform_qt/file_chooser.h"
@@ -25,8 +25,8 @@ namespace {
 
 const QString error_al_abrir = "Se ha producido un error al abrir el archivo";
 const QString seleccion_cancelada = "Seleccion cancelada";
-const QString funciones_distintas = QString::fromUtf8(
-    "El número de funciones de base del archivo no se corresponde con el actual");
+const QString funciones_distintas =
+    QString::fromUtf8("El número de funciones de base del archivo no se corresponde con el actual");
 
 std::optional<std::string> contenido(const QString& archivo) {
   QFile fichero(archivo);
@@ -51,16 +51,16 @@ bool del_tamano(const DatosCaso& caso) {
 }  // namespace
 
 void frmportada::abrefich_Click() {
-  if (!deja_datos_actuales()) return;
-  const std::optional<QString> elegido = platform_qt::file_chooser().choose(
-      mdkalp.dir_datos, "Archivos de datos (*.dat);;Todos los archivos (*.*)");
+  if (!salida_->deja_datos_actuales()) return;
+  const std::optional<QString> elegido =
+      platform_qt::file_chooser().choose(mdkalp.dir_datos, "Archivos de datos (*.dat);;Todos los archivos (*.*)");
   const QString mensaje = elegido ? lee_archivo(*elegido) : seleccion_cancelada;
   if (!mensaje.isEmpty()) {
     muestra_mensaje(mensaje, platform_qt::estilo::informacion);
     return;
   }
-  for (QAction* habilitada : {guardafich, ejecutar, boton(11), boton(4)}) habilitada->setEnabled(true);
-  btejecutar->setEnabled(true);
+  guardafich_->setEnabled(true);
+  permite_ejecutar();
 }
 
 QString frmportada::lee_archivo(const QString& archivo) {

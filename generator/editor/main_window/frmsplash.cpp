@@ -13,6 +13,7 @@ frmSplash::frmSplash(const QString& logo)
   blanco.setColor(QPalette::Window, Qt::white);
   setPalette(blanco);
   setAutoFillBackground(true);
+  Image1->setObjectName("Image1");
   Image1->setGeometry(rect());
   Image1->setScaledContents(true);
   Image1->setPixmap(QPixmap(logo));

@@ -13,7 +13,6 @@ class frmSplash : public platform_qt::Form {
   // logo: the path of logo.bmp; a picture that cannot be read leaves the window white.
   explicit frmSplash(const QString& logo);
 
-  QLabel* Image1;
   QTimer Timer1;
 
   void Timer1_Timer();
@@ -28,6 +27,8 @@ class frmSplash : public platform_qt::Form {
 
  private:
   void descarga();
+
+  QLabel* Image1;
 
   std::int16_t ticks_ = 0;
   bool descargado_ = false;

@@ -13,15 +13,15 @@ struct Dibujo {
 
 const std::map<QString, Dibujo>& dibujos() {
   static const std::map<QString, Dibujo> tabla = {
-      {"nuevo", {QColor(40, 120, 220), "N"}},   {"abrir", {QColor(230, 180, 20), "A"}},
-      {"guardar", {QColor(30, 60, 200), "G"}},  {"ejecutar", {QColor(20, 160, 40), "\u25B6"}},
+      {"nuevo", {QColor(40, 120, 220), "N"}},       {"abrir", {QColor(230, 180, 20), "A"}},
+      {"guardar", {QColor(30, 60, 200), "G"}},      {"ejecutar", {QColor(20, 160, 40), "\u25B6"}},
       {"calculadora", {QColor(120, 90, 200), "+"}}, {"unit", {QColor(200, 60, 60), "u"}},
-      {"calendar", {QColor(220, 40, 90), "C"}}, {"purgue", {QColor(230, 110, 20), "X"}},
-      {"editor", {QColor(20, 150, 170), "D"}},  {"editor1", {QColor(150, 160, 20), "R"}},
-      {"apaga", {QColor(200, 20, 20), ""}},     {"apaga_activado", {QColor(20, 160, 40), ""}},
-      {"varios", {QColor(160, 40, 160), "V"}},
-      {"scan", {QColor(20, 170, 120), "S"}},    {"help", {QColor(40, 90, 230), "?"}},
-      {"acercade", {QColor(0, 140, 140), "i"}}, {"salir", {QColor(190, 30, 30), "\u2715"}},
+      {"calendar", {QColor(220, 40, 90), "C"}},     {"purgue", {QColor(230, 110, 20), "X"}},
+      {"editor", {QColor(20, 150, 170), "D"}},      {"editor1", {QColor(150, 160, 20), "R"}},
+      {"apaga", {QColor(200, 20, 20), ""}},         {"apaga_activado", {QColor(20, 160, 40), ""}},
+      {"varios", {QColor(160, 40, 160), "V"}},      {"scan", {QColor(20, 170, 120), "S"}},
+      {"help", {QColor(40, 90, 230), "?"}},         {"acercade", {QColor(0, 140, 140), "i"}},
+      {"salir", {QColor(190, 30, 30), "\u2715"}},
   };
   return tabla;
 }

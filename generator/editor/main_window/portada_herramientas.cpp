@@ -2,14 +2,15 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QTabWidget>
 
-#include "generator/editor/main_window/frmportada.h"
-#include "generator/shared_state/mdkalp.h"
+#include "generator/editor/files/guardado.h"
+#include "generator/editor/main_window/ejecucion_caso.h"
+#include "generator/editor/main_window/lecturas_editor.h"
+#include "generator/editor/main_window/shell32.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
-#include "generator/editor/main_window/shell32.h"
-#include "generator/editor/pages/funciones/tabla_filas_fb.h"
+#include "generator/editor/viewer/visor_archivos.h"
+#include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/services.h"
 
@@ -22,14 +23,14 @@ bool PortadaHerramientas::rechaza_si_en_marcha() { return ::rechaza_si_en_marcha
 
 void PortadaHerramientas::detiene_motor() { platform_qt::launcher().stop_waited(); }
 
-void PortadaHerramientas::apagar() { portada_.apagar(); }
+void PortadaHerramientas::apagar() { partes_.ejecucion.apagar(); }
 
-void PortadaHerramientas::retira_ver_datos() { portada_.boton(11)->setEnabled(false); }
+void PortadaHerramientas::retira_ver_datos() { partes_.ver_datos.setEnabled(false); }
 
 std::vector<Coordenadas> PortadaHerramientas::posiciones() const {
   std::vector<Coordenadas> todas;
-  for (int k = 1; k <= portada_.nucleos->numero_de_nucleos(); ++k) {
-    const auto [x, y, z] = portada_.nucleos->posicion(k);
+  for (int k = 1; k <= partes_.nucleos.numero_de_nucleos(); ++k) {
+    const auto [x, y, z] = partes_.nucleos.posicion(k);
     todas.push_back({x, y, z});
   }
   return todas;
@@ -37,42 +38,42 @@ std::vector<Coordenadas> PortadaHerramientas::posiciones() const {
 
 QStringList PortadaHerramientas::nombres_nucleos() const {
   QStringList nombres;
-  for (int k = 1; k <= portada_.nucleos->numero_de_nucleos(); ++k) nombres << portada_.nucleos->titulo(k);
+  for (int k = 1; k <= partes_.nucleos.numero_de_nucleos(); ++k) nombres << partes_.nucleos.titulo(k);
   return nombres;
 }
 
 void PortadaHerramientas::pon_posicion(int nucleo, const Coordenadas& posicion) {
-  portada_.nucleos->pon_posicion(nucleo, {posicion.x, posicion.y, posicion.z});
+  partes_.nucleos.pon_posicion(nucleo, {posicion.x, posicion.y, posicion.z});
 }
 
 std::vector<Coordenadas> PortadaHerramientas::origenes() const {
   std::vector<Coordenadas> todos;
-  for (int i = 1; i <= portada_.funciones->num_filas(); ++i) {
-    const auto [x, y, z] = portada_.funciones->origen(i);
+  for (int i = 1; i <= partes_.funciones.num_filas(); ++i) {
+    const auto [x, y, z] = partes_.funciones.origen(i);
     todos.push_back({x, y, z});
   }
   return todos;
 }
 
 bool PortadaHerramientas::sigue_a_su_nucleo(int funcion) const {
-  const int k = portada_.funciones->centro(funcion);
-  return portada_.funciones->centradas_en_nucleos() && k >= 1 && k <= portada_.nucleos->numero_de_nucleos();
+  const int k = partes_.funciones.centro(funcion);
+  return partes_.funciones.centradas_en_nucleos() && k >= 1 && k <= partes_.nucleos.numero_de_nucleos();
 }
 
 void PortadaHerramientas::pon_origen(int funcion, const Coordenadas& origen) {
-  portada_.funciones->escribe_origen_fila(funcion, {origen.x, origen.y, origen.z});
+  partes_.funciones.escribe_origen_fila(funcion, {origen.x, origen.y, origen.z});
 }
 
-void PortadaHerramientas::pon_nombre_archivo(const QString& nombre) { portada_.textfichdat->setText(nombre); }
-QString PortadaHerramientas::lee_archivo(const QString& archivo) { return portada_.lee_archivo(archivo); }
-QString PortadaHerramientas::leeres(const QString& archivo) { return portada_.leeres(archivo); }
+void PortadaHerramientas::pon_nombre_archivo(const QString& nombre) { partes_.nombre_archivo.setText(nombre); }
+QString PortadaHerramientas::lee_archivo(const QString& archivo) { return partes_.lecturas.lee_archivo(archivo); }
+QString PortadaHerramientas::leeres(const QString& archivo) { return partes_.lecturas.leeres(archivo); }
 
 // The validation's box has told the user already; the scan stops on its text.
 QString PortadaHerramientas::valida_y_guarda(const QString& archivo) {
-  if (!portada_.validar_archivo()) return mdkalp.mensaje;
-  if (const QString motivo = portada_.guarda_archivo(archivo, 0); !motivo.isEmpty())
+  if (!partes_.guardado.valida()) return mdkalp.mensaje;
+  if (const QString motivo = partes_.guardado.guarda_archivo(archivo, 0); !motivo.isEmpty())
     return "no se ha podido guardar el archivo " + archivo + ": " + motivo;
   return {};
 }
 
-void PortadaHerramientas::escribir_archivo_pantalla(const QString& archivo) { portada_.escribir_archivo_pantalla(archivo); }
+void PortadaHerramientas::escribir_archivo_pantalla(const QString& archivo) { partes_.visor.muestra(archivo); }

@@ -3,11 +3,29 @@
 #include "generator/tools/editor_scan.h"
 #include "generator/tools/portada.h"
 
-class frmportada;
+class EjecucionCaso;
+class GuardadoCaso;
+class LecturasEditor;
+class PaginaFunciones;
+class PaginaNucleos;
+class QAction;
+class QLineEdit;
+class VisorArchivos;
 
 class PortadaHerramientas final : public Portada, public EditorScan {
  public:
-  explicit PortadaHerramientas(frmportada& portada) : portada_(portada) {}
+  // The parts of the main window the tool windows act through.
+  struct Partes {
+    EjecucionCaso& ejecucion;
+    VisorArchivos& visor;
+    GuardadoCaso& guardado;
+    LecturasEditor& lecturas;
+    PaginaNucleos& nucleos;
+    PaginaFunciones& funciones;
+    QLineEdit& nombre_archivo;
+    QAction& ver_datos;  // toolbar button 11
+  };
+  explicit PortadaHerramientas(const Partes& partes) : partes_(partes) {}
 
   int shell_y_espera(const QString& nombre) override;
   bool rechaza_si_en_marcha() override;
@@ -28,5 +46,5 @@ class PortadaHerramientas final : public Portada, public EditorScan {
   QString valida_y_guarda(const QString& archivo) override;
 
  private:
-  frmportada& portada_;
+  Partes partes_;
 };

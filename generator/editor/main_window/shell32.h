@@ -8,7 +8,6 @@
 
 #include "generator/tools/estado_motor.h"
 
-
 // The window style of a start: 0..6 as given, none or out of range 6.
 int estilo_de_ventana(std::optional<int> estilo);
 
@@ -30,4 +29,3 @@ bool motor_en_marcha();
 
 // While a run is in progress: says so in the shared box and answers true.
 bool rechaza_si_en_marcha();
-

@@ -17,11 +17,12 @@
 using platform_qt::rect_in_twips;
 
 Datos::Datos(QWidget* owner)
-    : Form(owner, "Archivo de datos y resultados", ancho_twips, alto_twips),
-      rtxtdatos(new QPlainTextEdit(this)),
-      btprint(new QPushButton("&Imprimir", this)),
-      btdaceptar(new QPushButton("&Aceptar", this)) {
+    : Form(owner, "Archivo de datos y resultados", ancho_twips, alto_twips), rtxtdatos(new QPlainTextEdit(this)),
+      btprint(new QPushButton("&Imprimir", this)), btdaceptar(new QPushButton("&Aceptar", this)) {
   platform_qt::keep_in_place(*this);
+  rtxtdatos->setObjectName("rtxtdatos");
+  btprint->setObjectName("btprint");
+  btdaceptar->setObjectName("btdaceptar");
   rtxtdatos->setGeometry(rect_in_twips(150, 60, 8895, 4455));
   rtxtdatos->setReadOnly(true);
   rtxtdatos->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -54,5 +55,6 @@ void Datos::btprint_Click() {
   const QString pdf = imprime_texto(*impresora, texto_, cabecera, QDate::currentDate());
   close();
   if (!pdf.isEmpty())
-    muestra_mensaje("No hay ninguna impresora: el documento se ha guardado en " + pdf, platform_qt::estilo::informacion);
+    muestra_mensaje("No hay ninguna impresora: el documento se ha guardado en " + pdf,
+                    platform_qt::estilo::informacion);
 }

@@ -23,11 +23,10 @@ class Datos final : public platform_qt::Form {
   void btprint_Click();
   void btdaceptar_Click();
 
+ private:
   QPlainTextEdit* rtxtdatos;
   QPushButton* btprint;
   QPushButton* btdaceptar;
-
- private:
   QString archivo_;
   // The text as given: the box would hand back a lone carriage return as a
   // line end, which the printout does not break at.

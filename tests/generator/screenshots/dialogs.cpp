@@ -26,6 +26,9 @@
 #include "generator/platform_qt/spanish.h"
 #include "tests/generator/screenshots/x_geometry.h"
 #include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::controles_portada;
 
 using generator_test::x_answer_ms;
 using generator_test::x_frame_extents;
@@ -135,7 +138,7 @@ class Dialogs : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&main_window, x_answer_ms));
     main_window.calendar_Click();
     for (const auto& [month, file] : {std::pair{12, "calendario_diciembre.png"}, std::pair{9, "calendario_septiembre.png"}}) {
-      main_window.calendario->setCurrentPage(2026, month);
+      controles_portada(main_window).calendario->setCurrentPage(2026, month);
       QVERIFY(save_screen(main_window, file));
     }
   }

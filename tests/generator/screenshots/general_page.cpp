@@ -25,6 +25,9 @@
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::controles_portada;
 
 using generator_test::controles;
 
@@ -78,7 +81,7 @@ class GeneralPage : public QObject {
     services = std::make_unique<generator_test::ScriptedServices>();
     mdkalp.nombre_programa = "Brelto";
     shown = std::make_unique<frmportada>();
-    shown->SSTab1->show();
+    controles_portada(*shown).SSTab1->show();
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown.get(), generator_test::x_answer_ms));
   }
@@ -94,7 +97,8 @@ class GeneralPage : public QObject {
     frmportada& portada = *shown;
     PaginaGeneral& pagina = *portada.pagina_general;
     controles(pagina).optint[1]->click();
-    CaptionStrip semilla(*controles(pagina).frmsemilla), puntos(*controles(pagina).frmnpuntos), metodo(*controles(pagina).frmscf);
+    CaptionStrip semilla(*controles(pagina).frmsemilla), puntos(*controles(pagina).frmnpuntos),
+        metodo(*controles(pagina).frmscf);
     const QImage window = picture_of(portada, "general_haselgrove.png");
     QVERIFY(highlighted_in(window, *controles(pagina).optint[1], portada) > 20);
     QVERIFY(highlighted_in(window, semilla, portada) > 20);
@@ -115,16 +119,16 @@ class GeneralPage : public QObject {
     controles(*portada.pagina_general).frmnoc->btautonoc_Click();
     picture_of(portada, "general_occupations.png");
 
-    portada.SSTab1->setCurrentWidget(portada.pagina_nucleos);
+    controles_portada(portada).SSTab1->setCurrentWidget(controles_portada(portada).pagina_nucleos);
     generator_test::controles_nucleos(*portada.nucleos).sstab2->setCurrentIndex(1);
-    portada.frmtp->lbatomos_MouseMove(1);
+    controles_portada(portada).frmtp->lbatomos_MouseMove(1);
     const QImage window = picture_of(portada, "nuclei_hydrogen.png");
     QCOMPARE(window.size(), QSize(634 + portada.funciones->ancho_extra(), 453));
     QCOMPARE(portada.windowTitle(), QString("Brelto-(Sin Título)*"));
-    const QWidget& ventana = *generator_test::ControlesTablaPeriodica(*portada.frmtp).lbventana;
+    const QWidget& ventana = *generator_test::ControlesTablaPeriodica(*controles_portada(portada).frmtp).lbventana;
     const QPoint inside = ventana.mapTo(&portada, QPoint(ventana.width() - 4, ventana.height() / 2));
     QCOMPARE(QColor(window.pixel(inside)), QColor(255, 255, 192));
-    QCOMPARE(generator_test::ControlesTablaPeriodica(*portada.frmtp).lbventnombre->text(), QString("Hidrógeno"));
+    QCOMPARE(generator_test::ControlesTablaPeriodica(*controles_portada(portada).frmtp).lbventnombre->text(), QString("Hidrógeno"));
   }
 
 };

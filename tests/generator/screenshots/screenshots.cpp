@@ -38,6 +38,9 @@
 #include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::controles_portada;
 
 using generator_test::controles;
 
@@ -211,7 +214,7 @@ class LayoutProbe {
   // with the mouse.
   void new_data_set(const QRect& real_window) {
     window.nuevoarchivo_Click();
-    click_at(centre_on_screen(real_window, window.Toolbar->widgetForAction(window.boton(1))));
+    click_at(centre_on_screen(real_window, controles_portada(window).Toolbar->widgetForAction(window.boton(1))));
   }
   // The copy catches up with a real window that goes on with the data set
   // the checks before it edited (a new one would first ask about the edits).
@@ -336,7 +339,7 @@ class Screenshots : public QObject {
     const generator_test::ControlesNucleos nucleos = generator_test::controles_nucleos(*copy.nucleos);
 
     probe.new_data_set(real);
-    probe.choose_tab(real, copy.SSTab1, 1);
+    probe.choose_tab(real, controles_portada(copy).SSTab1, 1);
     probe.press_up(real, nucleos.sbnnuc, 2);
     const std::vector<QStringList> positions = {{"1.5", "1", "0.5"}, {"-1", "1", "1.5"}};
     for (int k = 2; k <= 3; ++k) {
@@ -404,7 +407,7 @@ class Screenshots : public QObject {
     frmportada& copy = probe.window;
     const generator_test::ControlesFunciones funciones = generator_test::controles_funciones(*copy.funciones);
     probe.follow_edited_data_set();
-    probe.choose_tab(real, copy.SSTab1, 2);
+    probe.choose_tab(real, controles_portada(copy).SSTab1, 2);
     probe.press_up(real, funciones.sbfb, 11);
     const QRadioButton* exponentials = funciones.datos.opttipofb[0];
     auto highlighted_in = [&](const QImage& window) {

@@ -6,6 +6,9 @@
 
 #include "generator/shared_state/mdkalp.h"
 #include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::control_llamado;
 
 class AcercaDe : public QObject {
   Q_OBJECT
@@ -28,17 +31,18 @@ class AcercaDe : public QObject {
 
   void showsTitleVersionAndTheLogoClip() {
     QCOMPARE(window->windowTitle(), QString("Acerca de Brelto"));
-    QCOMPARE(window->lblTitle->text(), QString("Brelto"));
-    QCOMPARE(window->lblVersion->text(), QString("Versión: 1.0 para Windows 98 (Marzo 2000)"));
-    QCOMPARE(window->lblDisclaimer->text(), QString("Realizado por:"));
-    QVERIFY(window->Animation1->frame_count() > 0);
-    QVERIFY(window->Animation1->is_playing());
+    QCOMPARE(control_llamado<QLabel>(*window, "lblTitle")->text(), QString("Brelto"));
+    QCOMPARE(control_llamado<QLabel>(*window, "lblVersion")->text(),
+             QString("Versión: 1.0 para Windows 98 (Marzo 2000)"));
+    QCOMPARE(control_llamado<QLabel>(*window, "lblDisclaimer")->text(), QString("Realizado por:"));
+    QVERIFY(control_llamado<platform_qt::Animation>(*window, "Animation1")->frame_count() > 0);
+    QVERIFY(control_llamado<platform_qt::Animation>(*window, "Animation1")->is_playing());
   }
 
   void withoutTheClipTheAnimationStaysBlank() {
     mdkalp.dir_help = bench.folder() + "/";
     frmAbout blank(nullptr);
-    QCOMPARE(blank.Animation1->frame_count(), 0);
+    QCOMPARE(control_llamado<platform_qt::Animation>(blank, "Animation1")->frame_count(), 0);
   }
 
   void enterAndEscapeClose_data() {
@@ -48,15 +52,15 @@ class AcercaDe : public QObject {
   }
   void enterAndEscapeClose() {
     QFETCH(int, key);
-    window->cmdSysInfo->setFocus();
-    QTest::keyClick(window->cmdSysInfo, Qt::Key(key));
+    control_llamado<QPushButton>(*window, "cmdSysInfo")->setFocus();
+    QTest::keyClick(control_llamado<QPushButton>(*window, "cmdSysInfo"), Qt::Key(key));
     QVERIFY(window.isNull() || !window->isVisible());
   }
 
   void systemInformationStartsTheFirstToolInstalled() {
     bench.services().launcher.installed = {"kinfocenter", "hardinfo"};
     bench.services().launcher.starts.expect("start hardinfo", true);
-    window->cmdSysInfo->click();
+    control_llamado<QPushButton>(*window, "cmdSysInfo")->click();
   }
 
   void withoutAToolTheBoxSaysSo_data() {
@@ -71,14 +75,14 @@ class AcercaDe : public QObject {
     bench.services().launcher.installed = installed;
     if (starts) bench.services().launcher.starts.expect("start hardinfo", false);
     bench.services().message_box.expect(0, "Esta información no está disponible en este momento", 1);
-    window->cmdSysInfo->click();
+    control_llamado<QPushButton>(*window, "cmdSysInfo")->click();
     QCOMPARE(bench.services().message_box.titles, QStringList({"Brelto"}));
   }
 
   void theLinkOpensTheAddress() {
     bench.services().launcher.starts.expect("open address " + frmAbout::direccion_web, true);
-    QTest::mouseClick(window->Label4, Qt::LeftButton);
-    QCOMPARE(window->Label4->text(), frmAbout::direccion_web);
+    QTest::mouseClick(control_llamado<QLabel>(*window, "Label4"), Qt::LeftButton);
+    QCOMPARE(control_llamado<QLabel>(*window, "Label4")->text(), frmAbout::direccion_web);
   }
 };
 

@@ -9,11 +9,15 @@
 #include "generator/editor/main_window/frmportada.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/main_window/portada_herramientas.h"
+#include "generator/editor/main_window/ventanas_herramientas.h"
 #include "generator/editor/main_window/shell32.h"
 #include "generator/tools/frmscan.h"
 #include "generator/tools/resumen_scan.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/tools/fake_editor_scan.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::control_llamado;
 
 using generator_test::FakeEditorScan;
 
@@ -171,10 +175,16 @@ void write(const QString& path, const QByteArray& bytes) {
 // The main window's own scan window, on the two named data files.
 frmscan& scan_window(frmportada& portada, const QString& initial, const QString& final_, int steps) {
   portada.muestra_scan();
-  frmscan& window = *portada.ventana_scan.existing();
-  window.File1->findItems(initial, Qt::MatchExactly).front()->setSelected(true);
-  window.File2->findItems(final_, Qt::MatchExactly).front()->setSelected(true);
-  window.txtscasos->setText(QString::number(steps));
+  frmscan& window = *portada.herramientas().scan();
+  control_llamado<platform_qt::FileList>(window, "File1")
+      ->findItems(initial, Qt::MatchExactly)
+      .front()
+      ->setSelected(true);
+  control_llamado<platform_qt::FileList>(window, "File2")
+      ->findItems(final_, Qt::MatchExactly)
+      .front()
+      ->setSelected(true);
+  control_llamado<QLineEdit>(window, "txtscasos")->setText(QString::number(steps));
   return window;
 }
 
@@ -202,7 +212,7 @@ class ScanEngine : public QObject {
   // no diameter.
   void heliumMovedAlongXKeepsItsEnergy() {
     frmportada portada;
-    PortadaHerramientas herramientas(portada);
+    PortadaHerramientas& herramientas = portada.para_herramientas();
     FakeEditorScan editor;
     editor.saved_form = [](const FakeEditorScan& saved) { return helium_data_file(saved.nuclei.at(0), "he.int"); };
     for (const auto& [name, x] : {std::pair{"he.dat", "0"}, std::pair{"he_fin.dat", "1.5"}}) {
@@ -211,10 +221,16 @@ class ScanEngine : public QObject {
       file.write(QString("Helio %1 0 0\ncoeficientes\n").arg(x).toUtf8());
     }
     frmscan window(nullptr, herramientas, editor);
-    window.File1->findItems("he.dat", Qt::MatchExactly).front()->setSelected(true);
-    window.File2->findItems("he_fin.dat", Qt::MatchExactly).front()->setSelected(true);
-    window.txtscasos->setText("3");
-    window.OKButton->click();
+    control_llamado<platform_qt::FileList>(window, "File1")
+        ->findItems("he.dat", Qt::MatchExactly)
+        .front()
+        ->setSelected(true);
+    control_llamado<platform_qt::FileList>(window, "File2")
+        ->findItems("he_fin.dat", Qt::MatchExactly)
+        .front()
+        ->setSelected(true);
+    control_llamado<QLineEdit>(window, "txtscasos")->setText("3");
+    control_llamado<QPushButton>(window, "OKButton")->click();
     QCOMPARE(mdkalp.codigo_salida, 0.0);
     const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + "he.min")).split("\r\n");
     QCOMPARE(table.size(), 14);
@@ -246,13 +262,13 @@ class ScanEngine : public QObject {
     bench.services().message_box.expect(
         platform_qt::estilo::informacion,
         "El scan se ha detenido en el caso he_0: El programa kalp no se puede ejecutar", 1);
-    scan_window(portada, "he.dat", "he_fin.dat", 3).OKButton->click();
+    control_llamado<QPushButton>(scan_window(portada, "he.dat", "he_fin.dat", 3), "OKButton")->click();
     QVERIFY(!QFile::exists(mdkalp.dir_datos + "he_1.dat"));
     QVERIFY(QFile::remove("kalp"));
 
-    scan_window(portada, "he.dat", "he_fin.dat", 3).OKButton->click();
+    control_llamado<QPushButton>(scan_window(portada, "he.dat", "he_fin.dat", 3), "OKButton")->click();
     QCOMPARE(mdkalp.codigo_salida, 0.0);
-    QVERIFY(!portada.ventana_scan.existing());
+    QVERIFY(!portada.herramientas().scan());
     const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + "he.min")).split("\r\n");
     QCOMPARE(table.size(), 14);
     QCOMPARE(table[2], QString::fromUtf8(" Scan de los átomos: Helio "));  // cp1252, the tab's caption
@@ -278,7 +294,7 @@ class ScanEngine : public QObject {
     frmportada portada;
     write(mdkalp.dir_datos + "h2.dat", hydrogen_data_file("0.6"));
     write(mdkalp.dir_datos + "h2_fin.dat", hydrogen_data_file("0.8"));
-    scan_window(portada, "h2.dat", "h2_fin.dat", 2).OKButton->click();
+    control_llamado<QPushButton>(scan_window(portada, "h2.dat", "h2_fin.dat", 2), "OKButton")->click();
     QCOMPARE(mdkalp.codigo_salida, 0.0);
     const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + "h2.min")).split("\r\n");
     QCOMPARE(table.size(), 13);
@@ -302,7 +318,7 @@ class ScanEngine : public QObject {
     const QString initial_energy = lee_energia_min("lih");
     QCOMPARE(ejecuta_motor("lih_fin"), 0);
     const QString final_energy = lee_energia_min("lih_fin");
-    scan_window(portada, "lih.dat", "lih_fin.dat", 3).OKButton->click();
+    control_llamado<QPushButton>(scan_window(portada, "lih.dat", "lih_fin.dat", 3), "OKButton")->click();
     QCOMPARE(mdkalp.codigo_salida, 0.0);
     // The table replaces the engine's summary of the initial file, lih.MIN.
     const QStringList table = QString::fromLatin1(read(busca_archivo(mdkalp.dir_result, "lih.min"))).split("\r\n");
@@ -333,7 +349,7 @@ class ScanEngine : public QObject {
     bench.services().message_box.expect(platform_qt::estilo::informacion, cause, 1);
     bench.services().message_box.expect(platform_qt::estilo::informacion,
                                         "El scan se ha detenido en el caso " + stem + "_10: " + cause, 1);
-    scan_window(portada, stem + ".dat", "he_fin.dat", 10).OKButton->click();
+    control_llamado<QPushButton>(scan_window(portada, stem + ".dat", "he_fin.dat", 10), "OKButton")->click();
     QVERIFY(QFile::exists(mdkalp.dir_datos + stem + "_9.dat"));
     QVERIFY(!QFile::exists(mdkalp.dir_datos + stem + "_10.dat"));
     const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + stem + ".min")).split("\r\n");

@@ -16,6 +16,9 @@
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/tools/fake_editor_scan.h"
 #include "tests/generator/tools/fake_portada.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::control_llamado;
 
 using generator_test::FakeEditorScan;
 using generator_test::FakePortada;
@@ -77,9 +80,17 @@ class Scan : public QObject {
   }
 
   void choose(const QString& initial, const QString& final_, const QString& steps) {
-    if (!initial.isEmpty()) window->File1->findItems(initial, Qt::MatchExactly).front()->setSelected(true);
-    if (!final_.isEmpty()) window->File2->findItems(final_, Qt::MatchExactly).front()->setSelected(true);
-    window->txtscasos->setText(steps);
+    if (!initial.isEmpty())
+      control_llamado<platform_qt::FileList>(*window, "File1")
+          ->findItems(initial, Qt::MatchExactly)
+          .front()
+          ->setSelected(true);
+    if (!final_.isEmpty())
+      control_llamado<platform_qt::FileList>(*window, "File2")
+          ->findItems(final_, Qt::MatchExactly)
+          .front()
+          ->setSelected(true);
+    control_llamado<QLineEdit>(*window, "txtscasos")->setText(steps);
   }
 
   QStringList runs() const { return portada.calls.filter(QRegularExpression("^run ")); }
@@ -112,13 +123,13 @@ class Scan : public QObject {
 
   void startsWithBothListsAndTheCheckTicked() {
     QCOMPARE(window->windowTitle(), QString("Scan"));
-    QCOMPARE(window->File1->count(), 6);
-    QCOMPARE(window->File2->count(), 6);
-    QVERIFY(window->chkmd->isChecked());
-    QCOMPARE(dynamic_cast<platform_qt::TextBox&>(*window->txtscasos).typing_limit(), 4);
-    window->txtscasos->setFocus();
-    QTest::keyClicks(window->txtscasos, "1a2-");
-    QCOMPARE(window->txtscasos->text(), QString("12"));
+    QCOMPARE(control_llamado<platform_qt::FileList>(*window, "File1")->count(), 6);
+    QCOMPARE(control_llamado<platform_qt::FileList>(*window, "File2")->count(), 6);
+    QVERIFY(control_llamado<QCheckBox>(*window, "chkmd")->isChecked());
+    QCOMPARE(dynamic_cast<platform_qt::TextBox&>(*control_llamado<QLineEdit>(*window, "txtscasos")).typing_limit(), 4);
+    control_llamado<QLineEdit>(*window, "txtscasos")->setFocus();
+    QTest::keyClicks(control_llamado<QLineEdit>(*window, "txtscasos"), "1a2-");
+    QCOMPARE(control_llamado<QLineEdit>(*window, "txtscasos")->text(), QString("12"));
   }
 
   void checksInTheirOrderBeforeAnythingIsLoaded_data() {
@@ -139,7 +150,7 @@ class Scan : public QObject {
     QFETCH(QString, message);
     choose(initial, final_, steps);
     boxes().expect(64, message, 1);
-    window->OKButton->click();
+    control_llamado<QPushButton>(*window, "OKButton")->click();
     QVERIFY(editor.calls.isEmpty());
     QVERIFY(portada.calls.isEmpty());
     QCOMPARE(mdkalp.mensaje, message);
@@ -157,13 +168,13 @@ class Scan : public QObject {
     QFETCH(QString, message);
     write(mdkalp.dir_datos + "h2o_2f.dat", "Hidrógeno 0 0 0\nHidrógeno 2 0 0\nOxígeno 0 1 0\nfuncion 0 0 0\n"
                                           "funcion 0 1 0\ncoeficientes\n");
-    window->File2->refresh();
+    control_llamado<platform_qt::FileList>(*window, "File2")->refresh();
     choose("h2o.dat", final_, "3");
     boxes().expect(64, message, 1);
-    window->OKButton->click();
+    control_llamado<QPushButton>(*window, "OKButton")->click();
     QCOMPARE(editor.calls, QStringList({"lee h2o.dat", "lee " + final_}));
     QVERIFY(portada.calls.isEmpty());
-    QVERIFY(window->OKButton->isEnabled());
+    QVERIFY(control_llamado<QPushButton>(*window, "OKButton")->isEnabled());
   }
 
   // Another run in progress: the scan loads, writes and starts nothing.
@@ -171,7 +182,7 @@ class Scan : public QObject {
     engine_writes_results();
     choose("h2o.dat", "h2o_fin.dat", "10");
     portada.engine_running = true;
-    window->OKButton->click();
+    control_llamado<QPushButton>(*window, "OKButton")->click();
     QCOMPARE(portada.calls, QStringList({"rechaza"}));
     QVERIFY(!QFile::exists(mdkalp.dir_datos + "h2o_0.dat"));
   }
@@ -182,7 +193,7 @@ class Scan : public QObject {
     write(mdkalp.dir_result + "h2o.MIN", "summary of the initial data set");
     engine_writes_results();
     choose("h2o.dat", "h2o_fin.dat", "10");
-    window->OKButton->click();
+    control_llamado<QPushButton>(*window, "OKButton")->click();
     QByteArray expected =
         " PROGRAMA  *KALP*   V1.0 para WIN98\r\n"
         " \r\n"
@@ -204,7 +215,7 @@ class Scan : public QObject {
     QCOMPARE(runs().size(), 11);
     QCOMPARE(portada.calls.front(), QString("retira ver datos"));
     QCOMPARE(portada.calls.back(), "muestra " + mdkalp.dir_result + "h2o.MIN");
-    QCOMPARE(window->pgbscan->maximum(), 11);
+    QCOMPARE(control_llamado<QProgressBar>(*window, "pgbscan")->maximum(), 11);
     QCOMPARE(editor.name_box, QString("h2o_10"));
     QCOMPARE(editor.written.last(), QString("3: 0. 1. 0."));
     QVERIFY(!mdkalp.modificado);
@@ -222,17 +233,20 @@ class Scan : public QObject {
                                         "funcion 0 0 0 centrada\nfuncion 0 0 -2\ncoeficientes\n");
     write(mdkalp.dir_datos + "dos_fin.dat", "Helio 1.4 0 0\nHelio 0 5 -1.25\nfuncion 1.4 0 0\nfuncion 0 5 -1.25\n"
                                             "funcion 1.4 0 0 centrada\nfuncion 0 0 -2.5\ncoeficientes\n");
-    window->File1->refresh();
-    window->File2->refresh();
+    control_llamado<platform_qt::FileList>(*window, "File1")->refresh();
+    control_llamado<platform_qt::FileList>(*window, "File2")->refresh();
     choose("dos.dat", "dos_fin.dat", "2");
     // The names are taken at the start: another highlight meanwhile changes nothing.
     const auto engine = portada.during_run;
     portada.during_run = [&](const QString& name) {
       engine(name);
-      window->File1->clearSelection();
-      window->File1->findItems("he.dat", Qt::MatchExactly).front()->setSelected(true);
+      control_llamado<platform_qt::FileList>(*window, "File1")->clearSelection();
+      control_llamado<platform_qt::FileList>(*window, "File1")
+          ->findItems("he.dat", Qt::MatchExactly)
+          .front()
+          ->setSelected(true);
     };
-    window->OKButton->click();
+    control_llamado<QPushButton>(*window, "OKButton")->click();
     QCOMPARE(editor.written,
              QStringList({"1: 0. 0. 0.", "2: 0. 5. -1.25", "f1: 0. 0. 0.", "f2: 0. 5. -1.25", "f4: 0. 0. -2.",
                           "1: 0.7 0. 0.", "2: 0. 5. -1.25", "f1: 0.7 0. 0.", "f2: 0. 5. -1.25", "f4: 0. 0. -2.25",
@@ -243,7 +257,7 @@ class Scan : public QObject {
   void eachStepStartsFromTheOrbitalsOfTheStepBefore() {
     engine_writes_results();
     choose("he.dat", "he_fin.dat", "2");
-    window->OKButton->click();
+    control_llamado<QPushButton>(*window, "OKButton")->click();
     QCOMPARE(editor.calls, QStringList({"lee he.dat", "lee he_fin.dat", "guarda he_0.dat", "leeres he_0.RES",
                                         "guarda he_1.dat", "leeres he_1.RES", "guarda he_2.dat"}));
     QVERIFY(read(mdkalp.dir_datos + "he_0.dat").endsWith("coeficientes he fin\n"));
@@ -255,9 +269,9 @@ class Scan : public QObject {
 
   void unticked_everyStepKeepsTheFinalOrbitals() {
     engine_writes_results();
-    window->chkmd->setChecked(false);
+    control_llamado<QCheckBox>(*window, "chkmd")->setChecked(false);
     choose("he.dat", "he_fin.dat", "1");
-    window->OKButton->click();
+    control_llamado<QPushButton>(*window, "OKButton")->click();
     QVERIFY(editor.calls.filter("leeres").isEmpty());
     QVERIFY(read(mdkalp.dir_datos + "he_1.dat").endsWith("coeficientes he fin\n"));
   }
@@ -295,14 +309,15 @@ class Scan : public QObject {
       editor.failures["h2_1.dat"] = save_failure;
     choose("h2.dat", "h2_fin.dat", "2");
     boxes().expect(64, "El scan se ha detenido en el caso h2_1: " + cause, 1);
-    window->OKButton->click();
+    control_llamado<QPushButton>(*window, "OKButton")->click();
     QVERIFY(window->isVisible());
-    QVERIFY(window->OKButton->isEnabled() && window->File1->isEnabled());
+    QVERIFY(control_llamado<QPushButton>(*window, "OKButton")->isEnabled() &&
+            control_llamado<platform_qt::FileList>(*window, "File1")->isEnabled());
     QVERIFY(!portada.calls.contains("apagar"));
     QCOMPARE(read(mdkalp.dir_result + "h2.min").count("\r\n"), 7);
     editor.failures.clear();
     portada.calls.clear();
-    window->OKButton->click();
+    control_llamado<QPushButton>(*window, "OKButton")->click();
     QCOMPARE(runs(), QStringList({"run h2_0", "run h2_1", "run h2_2"}));
     QCOMPARE(portada.calls.mid(portada.calls.size() - 2),
              QStringList({"apagar", "muestra " + mdkalp.dir_result + "h2.min"}));
@@ -315,10 +330,11 @@ class Scan : public QObject {
     const auto engine = portada.during_run;
     portada.during_run = [&](const QString& name) {
       engine(name);
-      QVERIFY(!window->OKButton->isEnabled() && !window->File1->isEnabled());
-      if (name == "he_1") window->btCancel->click();
+      QVERIFY(!control_llamado<QPushButton>(*window, "OKButton")->isEnabled() &&
+              !control_llamado<platform_qt::FileList>(*window, "File1")->isEnabled());
+      if (name == "he_1") control_llamado<QPushButton>(*window, "btCancel")->click();
     };
-    window->OKButton->click();
+    control_llamado<QPushButton>(*window, "OKButton")->click();
     QCOMPARE(runs(), QStringList({"run he_0", "run he_1"}));
     QCOMPARE(read(mdkalp.dir_result + "he.min").count("\r\n"), 8);
     QVERIFY(portada.calls.filter("muestra").isEmpty());

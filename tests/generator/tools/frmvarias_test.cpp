@@ -13,6 +13,9 @@
 #include "tests/generator/support/list_texts.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/tools/fake_portada.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::control_llamado;
 
 using generator_test::FakePortada;
 
@@ -21,8 +24,12 @@ using generator_test::entries;
 namespace {
 
 void select_files(frmvarias& window, const QStringList& names) {
-  window.File1->clearSelection();
-  for (const QString& name : names) window.File1->findItems(name, Qt::MatchExactly).front()->setSelected(true);
+  control_llamado<platform_qt::FileList>(window, "File1")->clearSelection();
+  for (const QString& name : names)
+    control_llamado<platform_qt::FileList>(window, "File1")
+        ->findItems(name, Qt::MatchExactly)
+        .front()
+        ->setSelected(true);
 }
 
 }  // namespace
@@ -36,7 +43,7 @@ class Varias : public QObject {
 
   void add(const QStringList& names) {
     select_files(*window, names);
-    window->btadd->click();
+    control_llamado<QToolButton>(*window, "btadd")->click();
   }
 
  private slots:
@@ -60,12 +67,13 @@ class Varias : public QObject {
 
   void listsTheDataFilesAndAddsHighlightedOnesInOrder() {
     QCOMPARE(window->windowTitle(), QString("Selección de múltiples ficheros de datos"));
-    QCOMPARE(entries(*window->File1), QStringList({"a.dat", "b.dat", "h2o.dat"}));
-    window->btadd->click();
-    QCOMPARE(window->List1->count(), 0);
+    QCOMPARE(entries(*control_llamado<platform_qt::FileList>(*window, "File1")),
+             QStringList({"a.dat", "b.dat", "h2o.dat"}));
+    control_llamado<QToolButton>(*window, "btadd")->click();
+    QCOMPARE(control_llamado<QListWidget>(*window, "List1")->count(), 0);
     add({"h2o.dat", "a.dat"});
     add({"a.dat"});
-    QCOMPARE(entries(*window->List1), QStringList({"a.dat", "h2o.dat", "a.dat"}));
+    QCOMPARE(entries(*control_llamado<QListWidget>(*window, "List1")), QStringList({"a.dat", "h2o.dat", "a.dat"}));
   }
 
   void removeTakesTheLastHighlightedElseTheFirst_data() {
@@ -79,21 +87,21 @@ class Varias : public QObject {
     QFETCH(QList<int>, highlighted);
     QFETCH(QStringList, left);
     add({"a.dat", "b.dat", "h2o.dat"});
-    window->List1->setSelectionMode(QAbstractItemView::MultiSelection);
-    window->List1->clearSelection();
-    for (int index : highlighted) window->List1->item(index)->setSelected(true);
-    window->btdel->click();
-    QCOMPARE(entries(*window->List1), left);
+    control_llamado<QListWidget>(*window, "List1")->setSelectionMode(QAbstractItemView::MultiSelection);
+    control_llamado<QListWidget>(*window, "List1")->clearSelection();
+    for (int index : highlighted) control_llamado<QListWidget>(*window, "List1")->item(index)->setSelected(true);
+    control_llamado<QToolButton>(*window, "btdel")->click();
+    QCOMPARE(entries(*control_llamado<QListWidget>(*window, "List1")), left);
   }
 
   void removeOnAnEmptyListDoesNothing() {
-    window->btdel->click();
-    QCOMPARE(window->List1->count(), 0);
+    control_llamado<QToolButton>(*window, "btdel")->click();
+    QCOMPARE(control_llamado<QListWidget>(*window, "List1")->count(), 0);
   }
 
   void emptyListRunsNothingAndStaysOpen() {
     window->show();
-    window->OKButton->click();
+    control_llamado<QPushButton>(*window, "OKButton")->click();
     QVERIFY(portada.calls.isEmpty());
     QVERIFY(window->isVisible());
   }
@@ -103,10 +111,10 @@ class Varias : public QObject {
     add({"a.dat"});
     portada.engine_running = true;
     window->show();
-    window->OKButton->click();
+    control_llamado<QPushButton>(*window, "OKButton")->click();
     QCOMPARE(portada.calls, QStringList({"rechaza"}));
     QVERIFY(window->isVisible());
-    QVERIFY(window->OKButton->isEnabled());
+    QVERIFY(control_llamado<QPushButton>(*window, "OKButton")->isEnabled());
   }
 
   // Three entries, one of them twice: each run by its bare name, in order,
@@ -119,11 +127,13 @@ class Varias : public QObject {
     QStringList seen;
     portada.statuses = {0, 0, 0};
     portada.during_run = [&](const QString&) {
-      seen << window->lbactual->text() + " " + QString::number(window->pgbvarias->value()) + "/" +
-                  QString::number(window->pgbvarias->maximum()) + (window->OKButton->isEnabled() ? " on" : " off");
+      seen << control_llamado<QLabel>(*window, "lbactual")->text() + " " +
+                  QString::number(control_llamado<QProgressBar>(*window, "pgbvarias")->value()) + "/" +
+                  QString::number(control_llamado<QProgressBar>(*window, "pgbvarias")->maximum()) +
+                  (control_llamado<QPushButton>(*window, "OKButton")->isEnabled() ? " on" : " off");
     };
     window->show();
-    window->OKButton->click();
+    control_llamado<QPushButton>(*window, "OKButton")->click();
     QCOMPARE(portada.calls, QStringList({"retira ver datos", "run a", "run h2o", "run a", "apagar"}));
     QCOMPARE(seen, QStringList({"Ejecutando... a 0/3 off", "Ejecutando... h2o 1/3 off", "Ejecutando... a 2/3 off"}));
     QVERIFY(window.isNull() || !window->isVisible());
@@ -137,7 +147,7 @@ class Varias : public QObject {
     portada.statuses = {2, 0, -2147221451};
     bench.services().message_box.expect(
         64, "No se han ejecutado correctamente:\na (Código 2: el cálculo se ha detenido por un error)\nh2o (No se encuentra el programa kalp)", 1);
-    window->OKButton->click();
+    control_llamado<QPushButton>(*window, "OKButton")->click();
     QCOMPARE(portada.calls, QStringList({"retira ver datos", "run a", "run b", "run h2o"}));
     QCOMPARE(mdkalp.codigo_salida, -2147221451.0);
   }
@@ -153,7 +163,7 @@ class Varias : public QObject {
         "No se han ejecutado correctamente:\na (Código 2: el cálculo se ha detenido por un error)\n\n"
         "La ejecución se ha detenido en b: Cálculo detenido por el usuario",
         1);
-    window->OKButton->click();
+    control_llamado<QPushButton>(*window, "OKButton")->click();
     QCOMPARE(portada.calls, QStringList({"retira ver datos", "run a", "run b"}));
     QCOMPARE(mdkalp.codigo_salida, double(calculo_detenido));
   }
@@ -188,10 +198,10 @@ class Varias : public QObject {
       if (closing)
         window->close();
       else
-        window->btCancel->click();
-      left_open = window->isVisible() && window->lbactual->text() == "Ejecutando... b";
+        control_llamado<QPushButton>(*window, "btCancel")->click();
+      left_open = window->isVisible() && control_llamado<QLabel>(*window, "lbactual")->text() == "Ejecutando... b";
     };
-    window->OKButton->click();
+    control_llamado<QPushButton>(*window, "OKButton")->click();
     QCOMPARE(portada.calls, calls);
     QVERIFY(left_open);
     QVERIFY(window.isNull() || !window->isVisible());

@@ -16,6 +16,9 @@
 #include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/formulario.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::controles_portada;
 
 using generator_test::controles;
 
@@ -101,7 +104,8 @@ QByteArray valores_largos() {
   const std::string xy = "  -1.2345678  12345.6789";
   const std::string z = std::string(22, ' ') + "-0.0000001";
   std::vector<std::string> escritas = lineas_nuevo("HAM", "largos.int", "1", true);
-  escritas = cambiada(escritas, "   0 ", {"   1 ", "  RADIO DE CORTE R0 Y ANCHURA DE CORTE D:", "  10.0000001  0.12345"});
+  escritas =
+      cambiada(escritas, "   0 ", {"   1 ", "  RADIO DE CORTE R0 Y ANCHURA DE CORTE D:", "  10.0000001  0.12345"});
   escritas = cambiada(escritas, "  0         0         0             1", {xy, z + "    1"});
   escritas = cambiada(escritas, "  0         0         0         0 ", {xy, z + "  0 "});
   return lineas(escritas);
@@ -129,12 +133,12 @@ QByteArray cien_funciones() {
     return linea;
   };
   escritas.insert(escritas.end(), 100, "  0           1             0");
-  escritas.insert(
-      escritas.end(),
-      {"  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):", repetida("0     "), "  CALCULAR UNA SOLA INTEGRAL:", "  S",
-       "  TIPO E INTEGRAL A CALCULAR", "  T", "   1           99 ", "  UTILIZAR FUNCIONES RECORTADAS:", "   0 ",
-       "  COORDENADAS Y CARGA NUCLEARES:", "  0         0         0             1",
-       "  COEFICIENTES DEL POTENCIAL EXTERNO:", "  0         0         0", "  ORIGENES DE LAS FUNCIONES DE BASE:"});
+  escritas.insert(escritas.end(), {"  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):", repetida("0     "),
+                                   "  CALCULAR UNA SOLA INTEGRAL:", "  S", "  TIPO E INTEGRAL A CALCULAR", "  T",
+                                   "   1           99 ", "  UTILIZAR FUNCIONES RECORTADAS:", "   0 ",
+                                   "  COORDENADAS Y CARGA NUCLEARES:", "  0         0         0             1",
+                                   "  COEFICIENTES DEL POTENCIAL EXTERNO:", "  0         0         0",
+                                   "  ORIGENES DE LAS FUNCIONES DE BASE:"});
   escritas.insert(escritas.end(), 100, "  0         0         0         0 ");
   escritas.insert(escritas.end(), {"  NUMEROS DE OCUPACION ALFA:", repetida("0     "),
                                    "  NUMEROS DE OCUPACION BETA:", repetida("0     "),
@@ -312,7 +316,7 @@ class Guardado : public QObject {
     const QByteArray esperado = casos == 2 ? primero + segundo : guardado ? segundo : primero;
     QCOMPARE(generator_test::contenido(f->datos(en_disco)), esperado);
     QCOMPARE(mdkalp.modificado, !guardado);
-    QCOMPARE(f->portada->btejecutar->isEnabled(), guardado);
+    QCOMPARE(controles_portada(*f->portada).btejecutar->isEnabled(), guardado);
   }
 
   // A save gives back run and the data-file view; the next edit takes them.
@@ -321,17 +325,17 @@ class Guardado : public QObject {
     f->nombre("h");
     f->carga(1, "1");
     p.boton(12)->setEnabled(false);
-    QVERIFY(p.guardafich->isEnabled());
+    QVERIFY(controles_portada(p).guardafich->isEnabled());
     guarda();
     QCOMPARE(p.windowTitle(), QString("Brelto-h.dat"));
-    for (QAction* accion : {p.ejecutar, p.boton(4), p.boton(11)}) QVERIFY(accion->isEnabled());
-    QVERIFY(p.btejecutar->isEnabled());
+    for (QAction* accion : {controles_portada(p).ejecutar, p.boton(4), p.boton(11)}) QVERIFY(accion->isEnabled());
+    QVERIFY(controles_portada(p).btejecutar->isEnabled());
     QVERIFY(!p.boton(12)->isEnabled());
-    QVERIFY(!p.guardafich->isEnabled() && !p.boton(3)->isEnabled());
+    QVERIFY(!controles_portada(p).guardafich->isEnabled() && !p.boton(3)->isEnabled());
     f->carga(1, "2");
-    for (QAction* accion : {p.ejecutar, p.boton(4), p.boton(11)}) QVERIFY(!accion->isEnabled());
-    QVERIFY(!p.btejecutar->isEnabled());
-    QVERIFY(p.guardafich->isEnabled());
+    for (QAction* accion : {controles_portada(p).ejecutar, p.boton(4), p.boton(11)}) QVERIFY(!accion->isEnabled());
+    QVERIFY(!controles_portada(p).btejecutar->isEnabled());
+    QVERIFY(controles_portada(p).guardafich->isEnabled());
   }
 
   // A write that fails names the file and why; the old file stays whole,
@@ -380,7 +384,7 @@ class Guardado : public QObject {
     QVERIFY(mdkalp.modificado);
     QCOMPARE(mdkalp.respuesta, std::int16_t(7));
     QVERIFY(f->portada->windowTitle().endsWith("*"));
-    QVERIFY(!f->portada->btejecutar->isEnabled());
+    QVERIFY(!controles_portada(*f->portada).btejecutar->isEnabled());
   }
 
   void missingDataFolderIsReported() {
@@ -396,7 +400,7 @@ class Guardado : public QObject {
   // The scan's save of a step: validation and writer through the window,
   // the file replaced without a question, and either failure told back.
   void scanStepSavesThroughTheWindow() {
-    PortadaHerramientas herramientas(*f->portada);
+    PortadaHerramientas& herramientas = f->portada->para_herramientas();
     f->carga(1, "2");
     herramientas.pon_nombre_archivo("nuevo");
     const QString ruta = f->datos("nuevo.dat");

@@ -15,6 +15,9 @@
 #include "tests/generator/support/fixtures.h"
 #include "tests/generator/support/formulario.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::controles_portada;
 
 using generator_test::controles;
 
@@ -40,10 +43,11 @@ class NuevoArchivo : public QObject {
     PaginaGeneral& g = f->general();
     QCOMPARE(p.windowTitle(), QString("Brelto-(Sin Título)"));
     QVERIFY(!mdkalp.modificado);
-    QVERIFY(!p.SSTab1->isHidden());
-    for (QAction* accion : {p.guardafich, p.ejecutar, p.boton(3), p.boton(4), p.boton(11), p.boton(12)})
+    QVERIFY(!controles_portada(p).SSTab1->isHidden());
+    for (QAction* accion : {controles_portada(p).guardafich, controles_portada(p).ejecutar, p.boton(3), p.boton(4),
+                            p.boton(11), p.boton(12)})
       QVERIFY(!accion->isEnabled());
-    QVERIFY(!p.btejecutar->isEnabled());
+    QVERIFY(!controles_portada(p).btejecutar->isEnabled());
     QCOMPARE(p.metodo_elegido(), QString("HAM"));
     QCOMPARE(controles(g).Textnp->text(), QString("10000"));
     QCOMPARE(controles(g).txtsemilla->text(), QString("1"));
@@ -97,7 +101,7 @@ class NuevoArchivo : public QObject {
     f->nombre("h2");
     for (int paso = 0; paso < 4; ++paso) f->en_nucleos().sbnnuc->step_up();
     f->en_nucleos().sstab2->setCurrentIndex(3);
-    f->portada->frmtp->cmbotros_Click(1);
+    controles_portada(*f->portada).frmtp->cmbotros_Click(1);
     QCOMPARE(f->en_nucleos().atomo(3).Textnombre->text(), QString("Carga"));
     f->carga(2, "8");
     f->en_nucleos().atomo(5).Textx()->setText("1.5");
@@ -214,12 +218,14 @@ class NuevoArchivo : public QObject {
   }
 
   void clipsPlayAndMissingOnesAreSilent() {
-    QVERIFY(f->portada->Animation1->frame_count() > 1 && f->portada->Animation1->is_playing());
-    QVERIFY(f->portada->Animation2->frame_count() > 1 && f->portada->Animation2->is_playing());
+    QVERIFY(controles_portada(*f->portada).Animation1->frame_count() > 1 &&
+            controles_portada(*f->portada).Animation1->is_playing());
+    QVERIFY(controles_portada(*f->portada).Animation2->frame_count() > 1 &&
+            controles_portada(*f->portada).Animation2->is_playing());
     mdkalp.dir_help = f->carpeta.path() + "/sin_ayuda/";
     f->portada->nuevoarchivo_Click();
-    QCOMPARE(f->portada->Animation1->frame_count(), 0);
-    QCOMPARE(f->portada->Animation2->frame_count(), 0);
+    QCOMPARE(controles_portada(*f->portada).Animation1->frame_count(), 0);
+    QCOMPARE(controles_portada(*f->portada).Animation2->frame_count(), 0);
   }
 
   // Leaving: what was modified, the way out, the answers given, and what

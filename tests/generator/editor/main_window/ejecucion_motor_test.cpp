@@ -27,6 +27,10 @@
 #include "generator/tools/estado_motor.h"
 #include "tests/engine/run/numeric_case_lines.h"
 #include "tests/generator/support/scripted_services.h"
+#include "generator/editor/viewer/visor_archivos.h"
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::control_llamado;
 
 namespace estilo = platform_qt::estilo;
 namespace respuesta = platform_qt::respuesta;
@@ -140,9 +144,11 @@ class EjecucionMotor : public QObject {
     servicios().message_box.expect(estilo::pregunta_cancelable, "¿Quieres ver sólo el resumen de los resultados?",
                                    respuesta::si);
     portada->ver_archivo(1);
-    Datos& visor = *portada->ventana_datos.existing();
+    Datos& visor = *portada->visor().abierto();
     QCOMPARE(visor.archivo(), mdkalp.dir_result + "he5.MIN");
-    QVERIFY(visor.rtxtdatos->toPlainText().contains("    ENERGIA TOTAL (HF) =              -2.8616799\n"));
+    QVERIFY(control_llamado<QPlainTextEdit>(visor, "rtxtdatos")
+                ->toPlainText()
+                .contains("    ENERGIA TOTAL (HF) =              -2.8616799\n"));
 
     const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
     if (pdfinfo.isEmpty()) QSKIP("pdfinfo missing (scripts/setup.sh installs poppler-utils)");
@@ -150,8 +156,9 @@ class EjecucionMotor : public QObject {
     platform_qt::services().printers = &sistema;
     const QString pdf = mdkalp.dir_result + "he5.MIN.pdf";
     servicios().message_box.expect(estilo::informacion,
-                                   "No hay ninguna impresora: el documento se ha guardado en " + pdf, respuesta::aceptar);
-    visor.btprint->click();
+                                   "No hay ninguna impresora: el documento se ha guardado en " + pdf,
+                                   respuesta::aceptar);
+    control_llamado<QPushButton>(visor, "btprint")->click();
     QProcess info;
     info.start(pdfinfo, {pdf});
     QVERIFY(info.waitForFinished(10000));
@@ -210,9 +217,9 @@ class EjecucionMotor : public QObject {
     qputenv("KALP_THREADS", "1");
     servicios().message_box.expect(estilo::pregunta, "¿Detener el cálculo?", respuesta::no);
     servicios().message_box.expect(estilo::pregunta, "¿Detener el cálculo?", respuesta::si);
-    servicios().message_box.expect(
-        estilo::informacion, "El fichero no se ha ejecutado correctamente\nCálculo detenido por el usuario",
-        respuesta::aceptar);
+    servicios().message_box.expect(estilo::informacion,
+                                   "El fichero no se ha ejecutado correctamente\nCálculo detenido por el usuario",
+                                   respuesta::aceptar);
     QFileSystemWatcher watcher({mdkalp.dir_result});
     bool asked = false;
     bool running_after_no = false;

@@ -15,6 +15,11 @@
 #include "generator/editor/main_window/shell32.h"
 #include "generator/tools/frmvarias.h"
 #include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::control_llamado;
+
+using generator_test::controles_portada;
 
 using platform_qt::WaitOutcome;
 namespace estilo = platform_qt::estilo;
@@ -72,12 +77,12 @@ class Ejecucion : public QObject {
     QTest::addColumn<bool>("apagado");
     QTest::newRow("0") << termina(0) << false << "" << true << false;
     QTest::newRow("0, armed") << termina(0) << true << "" << true << true;
-    QTest::newRow("1") << termina(1) << false
-                       << fallo + "\nCódigo 1: no se ha podido abrir, leer o escribir un archivo" << false << false;
-    QTest::newRow("2, armed") << termina(2) << true
-                              << fallo + "\nCódigo 2: el cálculo se ha detenido por un error" << false << false;
-    QTest::newRow("3") << termina(3) << false
-                       << fallo + "\nCódigo 3: el cálculo se ha detenido a petición del usuario" << false << false;
+    QTest::newRow("1") << termina(1) << false << fallo + "\nCódigo 1: no se ha podido abrir, leer o escribir un archivo"
+                       << false << false;
+    QTest::newRow("2, armed") << termina(2) << true << fallo + "\nCódigo 2: el cálculo se ha detenido por un error"
+                              << false << false;
+    QTest::newRow("3") << termina(3) << false << fallo + "\nCódigo 3: el cálculo se ha detenido a petición del usuario"
+                       << false << false;
     QTest::newRow("137") << termina(137) << false << fallo + "\nCódigo 137" << false << false;
     const QString leido = "LINEA 31: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \"abc\"";
     QTest::newRow("1, the engine's words under the cause")
@@ -90,10 +95,10 @@ class Ejecucion : public QObject {
     QTest::newRow("signal") << termina(-1) << true << fallo << false << false;
     QTest::newRow("signal, whatever was written last")
         << termina_diciendo(-1, " ITERACION 3") << false << fallo << false << false;
-    QTest::newRow("missing program") << no_empieza(53) << true
-                                     << fallo + "\nNo se encuentra el programa kalp" << false << false;
-    QTest::newRow("not executable") << no_empieza(70) << false
-                                    << fallo + "\nEl programa kalp no se puede ejecutar" << false << false;
+    QTest::newRow("missing program") << no_empieza(53) << true << fallo + "\nNo se encuentra el programa kalp" << false
+                                     << false;
+    QTest::newRow("not executable") << no_empieza(70) << false << fallo + "\nEl programa kalp no se puede ejecutar"
+                                    << false << false;
   }
   void eachEndOfARun() {
     QFETCH(WaitOutcome, fin);
@@ -122,8 +127,8 @@ class Ejecucion : public QObject {
     mdkalp.caso.archivo_actual = "h2.dat";
     servicios().launcher.waits.expect("wait " + mdkalp.dir_programa + " 1 " + mdkalp.dir_programa + "kalp h2",
                                       termina(0));
-    portada->btejecutar->setEnabled(true);
-    portada->btejecutar->click();
+    controles_portada(*portada).btejecutar->setEnabled(true);
+    controles_portada(*portada).btejecutar->click();
     QVERIFY(portada->boton(12)->isEnabled());
   }
 
@@ -139,8 +144,7 @@ class Ejecucion : public QObject {
     QTest::newRow("none") << std::optional<int>() << 6;
     QTest::newRow("-1") << std::optional<int>(-1) << 6;
     QTest::newRow("7") << std::optional<int>(7) << 6;
-    for (int estilo = 0; estilo <= 6; ++estilo)
-      QTest::addRow("%d", estilo) << std::optional<int>(estilo) << estilo;
+    for (int estilo = 0; estilo <= 6; ++estilo) QTest::addRow("%d", estilo) << std::optional<int>(estilo) << estilo;
   }
   void theStyleOfAStart() {
     QFETCH(std::optional<int>, dado);
@@ -151,18 +155,17 @@ class Ejecucion : public QObject {
   // Run, the batch and the scan each refuse to start a second engine on the
   // same files while one runs.
   void nothingElseStartsWhileARunWaits() {
-    PortadaHerramientas herramientas(*portada);
+    PortadaHerramientas& herramientas = portada->para_herramientas();
     frmvarias varias(nullptr, herramientas);
     const QString negativa = "Ya hay un cálculo en marcha: espera a que termine para ejecutar otro";
     servicios().launcher.waits.expect(espera_de_he5(), termina(0));
-    for (int vez = 0; vez < 4; ++vez)
-      servicios().message_box.expect(estilo::informacion, negativa, respuesta::aceptar);
+    for (int vez = 0; vez < 4; ++vez) servicios().message_box.expect(estilo::informacion, negativa, respuesta::aceptar);
     int durante = -1;
     servicios().launcher.during_wait = [&] {
       QVERIFY(motor_en_marcha());
       portada->btejecutar_Click();
-      varias.List1->addItem("a.dat");
-      varias.OKButton->click();
+      control_llamado<QListWidget>(varias, "List1")->addItem("a.dat");
+      control_llamado<QPushButton>(varias, "OKButton")->click();
       durante = herramientas.shell_y_espera("b");
       QCOMPARE(shell_y_espera("kalp", {"c"}), inicio_rechazado);
       herramientas.rechaza_si_en_marcha();
@@ -180,12 +183,12 @@ class Ejecucion : public QObject {
     mdkalp.apagar_al_terminar = true;
     servicios().launcher.waits.expect(espera_de_he5(), termina(0));
     servicios().launcher.during_wait = [] { mdkalp.modificado = true; };
-    servicios().message_box.expect(
-        estilo::informacion, "El ordenador no se apaga: el archivo de datos ha cambiado y no se ha guardado",
-        respuesta::aceptar);
+    servicios().message_box.expect(estilo::informacion,
+                                   "El ordenador no se apaga: el archivo de datos ha cambiado y no se ha guardado",
+                                   respuesta::aceptar);
     portada->btejecutar_Click();
     QVERIFY(portada->boton(12)->isEnabled());
-    PortadaHerramientas herramientas(*portada);
+    PortadaHerramientas& herramientas = portada->para_herramientas();
     mdkalp.modificado = false;
     servicios().shutdown.script.expect("power off", true);
     herramientas.apagar();
@@ -214,7 +217,7 @@ class Ejecucion : public QObject {
       QCOMPARE(mdkalp.apagar_al_terminar, armado);
       QCOMPARE(portada->boton(14)->toolTip(), QString(ayuda));
     }
-    QVERIFY(portada->apaga->isEnabled());
+    QVERIFY(controles_portada(*portada).apaga->isEnabled());
   }
 };
 

@@ -28,6 +28,9 @@
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::controles_portada;
 
 using generator_test::controles;
 
@@ -49,7 +52,8 @@ QByteArray desde_caso(const QByteArray& archivo, int k) {
 
 QString escribe(const QString& ruta, const QByteArray& bytes) {
   QFile file(ruta);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(ruta));
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    qFatal("cannot write %s", qPrintable(ruta));
   return ruta;
 }
 
@@ -65,7 +69,8 @@ QString marca(const QAbstractButton* boton) { return boton->isChecked() ? "x" : 
 QString espin(const std::vector<std::int16_t>& noc, const std::vector<std::vector<QString>>& coef) {
   QStringList orbitales;
   for (std::size_t k = 0; k < noc.size(); ++k)
-    orbitales << QString::number(noc[k]) + (noc[k] == 1 ? ":" + QStringList(coef[k].begin() + 1, coef[k].end()).join(',') : "");
+    orbitales << QString::number(noc[k]) +
+                     (noc[k] == 1 ? ":" + QStringList(coef[k].begin() + 1, coef[k].end()).join(',') : "");
   return orbitales.join(' ');
 }
 
@@ -77,18 +82,22 @@ QString editor(frmportada& portada) {
   const DatosCaso& caso = mdkalp.caso;
   QStringList lineas;
   lineas << portada.windowTitle() + " " + caso.archivo_actual;
-  lineas << "metodo " + elegida(controles(g).optint) + " scf " + elegida(controles(g).optscf) + " iter " + elegida(controles(g).optitmet) + " " +
-                controles(g).textnivconverg->text() + " " + controles(g).txtfactor->text() + " " + controles(g).txtini->text() + " amort " +
-                marca(controles(g).chkamort) + " | " + caso.tipo_integracion + " " + QString::number(caso.criterio_convergencia) +
-                " " + caso.tipo_scf + " " + caso.factor_amortiguacion + " " + caso.inicio_amortiguacion;
-  lineas << "int " + controles(g).Textint->text() + " gss " + controles(g).txtgss->text() + " puntos " + controles(g).Textnp->text() + " " +
-                controles(g).txtsemilla->text();
+  lineas << "metodo " + elegida(controles(g).optint) + " scf " + elegida(controles(g).optscf) + " iter " +
+                elegida(controles(g).optitmet) + " " + controles(g).textnivconverg->text() + " " +
+                controles(g).txtfactor->text() + " " + controles(g).txtini->text() + " amort " +
+                marca(controles(g).chkamort) + " | " + caso.tipo_integracion + " " +
+                QString::number(caso.criterio_convergencia) + " " + caso.tipo_scf + " " + caso.factor_amortiguacion +
+                " " + caso.inicio_amortiguacion;
+  lineas << "int " + controles(g).Textint->text() + " gss " + controles(g).txtgss->text() + " puntos " +
+                controles(g).Textnp->text() + " " + controles(g).txtsemilla->text();
   QString una = "una " + marca(controles(g).chkunasola);
   if (controles(g).chkunasola->isChecked())
-    una += " " + elegida(controles(g).opttipoint) + " " + controles(g).Cmbtipoint->currentText() + " " + controles(g).txtint[1]->text() + " " +
-           controles(g).txtint[2]->text() + " " + controles(g).txtint[3]->text() + " " + controles(g).txtint[4]->text();
+    una += " " + elegida(controles(g).opttipoint) + " " + controles(g).Cmbtipoint->currentText() + " " +
+           controles(g).txtint[1]->text() + " " + controles(g).txtint[2]->text() + " " +
+           controles(g).txtint[3]->text() + " " + controles(g).txtint[4]->text();
   lineas << una;
-  lineas << "potencial " + controles(g).textptex->text() + " " + controles(g).textptey->text() + " " + controles(g).textptez->text();
+  lineas << "potencial " + controles(g).textptex->text() + " " + controles(g).textptey->text() + " " +
+                controles(g).textptez->text();
   lineas << "nucleos " + generator_test::controles_nucleos(n).Textnnucleos->text();
   for (int k = 1; k <= n.numero_de_nucleos(); ++k) {
     const PestanaAtomo& atomo = generator_test::controles_nucleos(n).atomo(k);
@@ -244,9 +253,12 @@ void LecturaPortada::everyRecordLandsInItsControl() {
 void LecturaPortada::everyDataFileOfTheProjectOpens_data() {
   QTest::addColumn<QString>("archivo");
   QTest::addColumn<int>("funciones");
-  for (const auto& [archivo, funciones] : std::initializer_list<std::pair<const char*, int>>{
-           {"examples/helio.dat", 1}, {"examples/ne74.dat", 74}, {"tests/fixtures/helio_base_repetida.dat", 2},
-           {"tests/fixtures/helio_clementi_lee.dat", 5}, {"tests/fixtures/helio_una_integral.dat", 1}})
+  for (const auto& [archivo, funciones] :
+       std::initializer_list<std::pair<const char*, int>>{{"examples/helio.dat", 1},
+                                                          {"examples/ne74.dat", 74},
+                                                          {"tests/fixtures/helio_base_repetida.dat", 2},
+                                                          {"tests/fixtures/helio_clementi_lee.dat", 5},
+                                                          {"tests/fixtures/helio_una_integral.dat", 1}})
     QTest::newRow(archivo) << archivo << funciones;
 }
 
@@ -262,15 +274,15 @@ void LecturaPortada::everyDataFileOfTheProjectOpens() {
 void LecturaPortada::openEnablesSavingAndRunningButNotTheResult() {
   portada->boton(12)->setEnabled(true);
   abre(en_datos("he5.dat", fixture("examples/helio_clementi.dat")));
-  QVERIFY(!portada->SSTab1->isHidden());
+  QVERIFY(!controles_portada(*portada).SSTab1->isHidden());
   QVERIFY(mdkalp.modificado);
   QCOMPARE(portada->windowTitle(), QString("Brelto-he5.dat*"));
   QCOMPARE(portada->textfichdat->text(), QString("he5.dat"));
   for (int boton : {3, 4, 11}) QVERIFY(habilitado(boton));
   QVERIFY(!habilitado(12));
-  QVERIFY(portada->guardafich->isEnabled());
-  QVERIFY(portada->ejecutar->isEnabled());
-  QVERIFY(portada->btejecutar->isEnabled());
+  QVERIFY(controles_portada(*portada).guardafich->isEnabled());
+  QVERIFY(controles_portada(*portada).ejecutar->isEnabled());
+  QVERIFY(controles_portada(*portada).btejecutar->isEnabled());
 }
 
 void LecturaPortada::aCancelOrABadFileChangesNothing_data() {
@@ -325,7 +337,7 @@ void LecturaPortada::readBackFillsTheOccupiedOrbitalsAndMarksTheDataSetModified(
   QCOMPARE(rejilla(*controles(*portada->pagina_general).ocupaciones.gridcoc),
            QString("1 0.76837722 0.22345806 0.04081865 -0.00994077 0.00229638"));
   QCOMPARE(portada->windowTitle(), QString("Brelto-he5.dat*"));
-  QVERIFY(portada->guardafich->isEnabled());
+  QVERIFY(controles_portada(*portada).guardafich->isEnabled());
 }
 
 void LecturaPortada::readBackOfASpinUnrestrictedResultFillsEachSpin() {
@@ -333,7 +345,8 @@ void LecturaPortada::readBackOfASpinUnrestrictedResultFillsEachSpin() {
   const generator_test::ControlesOcupaciones marco = controles(*portada->pagina_general).ocupaciones;
   marco.optnoc[1]->click();
   lee_resultado(en_result("li.RES", fixture("tests/fixtures/resultados/li.RES")));
-  QCOMPARE(espin(mdkalp.caso.noc_alfa, mdkalp.caso.coef_alfa), QString("1:0.99751842,0.01459613 1:-0.17950148,1.01343511"));
+  QCOMPARE(espin(mdkalp.caso.noc_alfa, mdkalp.caso.coef_alfa),
+           QString("1:0.99751842,0.01459613 1:-0.17950148,1.01343511"));
   QCOMPARE(espin(mdkalp.caso.noc_beta, mdkalp.caso.coef_beta), QString("1:0.99717331,0.01653422 0"));
   // The spin shown is refreshed.
   QCOMPARE(rejilla(*marco.gridcoc), QString("1 0.99717331 0.01653422"));
@@ -344,8 +357,9 @@ void LecturaPortada::aFailedReadBackChangesNothing_data() {
   QTest::addColumn<QByteArray>("a");
   QTest::addColumn<QString>("aviso");
   QTest::newRow("cancel") << QByteArray() << QByteArray() << "64 Seleccion cancelada";
-  QTest::newRow("another count of functions") << QByteArray("BASE:    5") << QByteArray("BASE:    4")
-                                              << QString::fromUtf8("64 El número de funciones de base del archivo no se corresponde con el actual");
+  QTest::newRow("another count of functions")
+      << QByteArray("BASE:    5") << QByteArray("BASE:    4")
+      << QString::fromUtf8("64 El número de funciones de base del archivo no se corresponde con el actual");
   QTest::newRow("asterisks") << QByteArray("0.04081865") << QByteArray("**********") << error_al_abrir;
   QTest::newRow("a cut file") << QByteArray("0.22345806   0.04081865") << QByteArray("|") << error_al_abrir;
 }
@@ -393,7 +407,7 @@ void LecturaPortada::theEnginesOwnResultReadsBack() {
 }
 
 void LecturaPortada::theScanOpensAndReadsBackThroughTheMainWindow() {
-  PortadaHerramientas herramientas(*portada);
+  PortadaHerramientas& herramientas = portada->para_herramientas();
   EditorScan& editor_scan = herramientas;
   QCOMPARE(editor_scan.lee_archivo(en_datos("he5.dat", fixture("examples/helio_clementi.dat"))), QString());
   QCOMPARE(mdkalp.caso.num_fb, std::int16_t(5));

@@ -19,8 +19,13 @@
 #include "generator/editor/main_window/carpetas.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
+#include "generator/editor/main_window/ventanas_herramientas.h"
+#include "generator/platform_qt/form.h"
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::controles_portada;
 
 using generator_test::ScriptedServices;
 
@@ -42,22 +47,20 @@ class Portada : public QObject {
   // What the last command did that can be seen from outside.
   QStringList efectos(frmportada& portada) {
     QStringList vistos;
-    if (portada.ventana_convert.existing()) vistos << "Convert";
-    if (portada.ventana_purgue.existing()) vistos << "frmpurgue";
-    if (portada.ventana_varias.existing()) vistos << "frmvarias";
-    if (portada.ventana_about.existing()) vistos << "frmAbout";
-    if (portada.ventana_scan.existing()) vistos << "frmscan";
-    if (!portada.calendario->isHidden()) vistos << "calendario";
-    if (portada.Toolbar->isHidden()) vistos << "sin barra";
+    if (portada.herramientas().convert()) vistos << "Convert";
+    if (portada.herramientas().purgue()) vistos << "frmpurgue";
+    if (portada.herramientas().varias()) vistos << "frmvarias";
+    if (portada.herramientas().about()) vistos << "frmAbout";
+    if (portada.herramientas().scan()) vistos << "frmscan";
+    if (!controles_portada(portada).calendario->isHidden()) vistos << "calendario";
+    if (controles_portada(portada).Toolbar->isHidden()) vistos << "sin barra";
     if (!portada.isVisible()) vistos << "cerrada";
     vistos << servicios().launcher.starts.calls << servicios().program_end.script.calls;
     return vistos;
   }
 
  private slots:
-  void init() {
-    banco.start();
-  }
+  void init() { banco.start(); }
   void cleanup() {
     const QString problemas = banco.finish();
     QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
@@ -68,11 +71,15 @@ class Portada : public QObject {
     QTest::addColumn<QStringList>("despues");
     QTest::addColumn<QString>("datos");
     QTest::addColumn<QString>("result");
-    QTest::newRow("empty") << QStringList{} << QStringList{"datos", "result"} << "datos" << "result";
+    QTest::newRow("empty") << QStringList{} << QStringList{"datos", "result"} << "datos"
+                           << "result";
     // A datos/ without result/ gets its result/: the engine makes no folder.
-    QTest::newRow("datos only") << QStringList{"datos"} << QStringList{"datos", "result"} << "datos" << "result";
-    QTest::newRow("result only") << QStringList{"result"} << QStringList{"datos", "result"} << "datos" << "result";
-    QTest::newRow("both") << QStringList{"datos", "result"} << QStringList{"datos", "result"} << "datos" << "result";
+    QTest::newRow("datos only") << QStringList{"datos"} << QStringList{"datos", "result"} << "datos"
+                                << "result";
+    QTest::newRow("result only") << QStringList{"result"} << QStringList{"datos", "result"} << "datos"
+                                 << "result";
+    QTest::newRow("both") << QStringList{"datos", "result"} << QStringList{"datos", "result"} << "datos"
+                          << "result";
     QTest::newRow("DATOS and Result") << QStringList{"DATOS", "Result"} << QStringList{"DATOS", "Result"} << "DATOS"
                                       << "Result";
   }
@@ -130,9 +137,9 @@ class Portada : public QObject {
     QStringList botones;
     for (int posicion = 1; posicion <= 20; ++posicion) {
       QAction* boton = portada.boton(posicion);
-      botones << (boton->isSeparator() ? QString("-")
-                                       : boton->data().toString() + (boton->isEnabled() ? "" : " (off)") + ": " +
-                                             boton->toolTip());
+      botones << (boton->isSeparator()
+                      ? QString("-")
+                      : boton->data().toString() + (boton->isEnabled() ? "" : " (off)") + ": " + boton->toolTip());
     }
     QCOMPARE(botones, QStringList({"nuevo: Nuevo archivo",
                                    "abrir: Abrir archivo",
@@ -162,23 +169,39 @@ class Portada : public QObject {
                      (entrada->isEnabled() ? "" : " (off)") + (entrada->isChecked() ? " (ticked)" : "") +
                      (entrada->shortcut().isEmpty() ? "" : " " + entrada->shortcut().toString());
     }
-    QCOMPARE(menus, QStringList({"&Archivos", "  &Nuevo archivo datos", "  &Abrir archivo datos...", "  -",
-                                 "  &Guardar archivo datos (off)", "  -", "  &Ejecutar archivo (off)",
-                                 "  E&jecutar varios archivos", "  -", "  &Salir Ctrl+S", "&Ver",
-                                 "  Mostrar barra de botones (ticked)", "&Herramientas", "  &Calculadora",
-                                 "  &Unidades atómicas y constantes físicas", "  &Editor de texto", "  Ca&lendario",
-                                 "  &Apagar ordenador", "  &Purgue", "Ay&uda...", "  &Ayuda de Brelto",
+    QCOMPARE(menus, QStringList({"&Archivos",
+                                 "  &Nuevo archivo datos",
+                                 "  &Abrir archivo datos...",
+                                 "  -",
+                                 "  &Guardar archivo datos (off)",
+                                 "  -",
+                                 "  &Ejecutar archivo (off)",
+                                 "  E&jecutar varios archivos",
+                                 "  -",
+                                 "  &Salir Ctrl+S",
+                                 "&Ver",
+                                 "  Mostrar barra de botones (ticked)",
+                                 "&Herramientas",
+                                 "  &Calculadora",
+                                 "  &Unidades atómicas y constantes físicas",
+                                 "  &Editor de texto",
+                                 "  Ca&lendario",
+                                 "  &Apagar ordenador",
+                                 "  &Purgue",
+                                 "Ay&uda...",
+                                 "  &Ayuda de Brelto",
                                  "  A&cerca de Brelto"}));
-    QVERIFY(portada.SSTab1->isHidden());
-    QCOMPARE(portada.SSTab1->count(), 3);
-    QCOMPARE(portada.SSTab1->tabText(0), QString("General"));
-    QCOMPARE(portada.SSTab1->tabText(1), QString("Núcleos"));
-    QCOMPARE(portada.SSTab1->tabText(2), QString("Funciones de Base"));
-    QCOMPARE(portada.btejecutar->text(), QString("Ejecutar"));
-    QVERIFY(portada.calendario->isHidden());
-    QCOMPARE(portada.calendario->pos(), QPoint(8, portada.Toolbar->height() + 8));
-    QVERIFY(portada.calendario->width() >= 175 && portada.calendario->height() >= 158);
-    QCOMPARE(portada.imgfondo->y(), portada.Toolbar->height());
+    QVERIFY(controles_portada(portada).SSTab1->isHidden());
+    QCOMPARE(controles_portada(portada).SSTab1->count(), 3);
+    QCOMPARE(controles_portada(portada).SSTab1->tabText(0), QString("General"));
+    QCOMPARE(controles_portada(portada).SSTab1->tabText(1), QString("Núcleos"));
+    QCOMPARE(controles_portada(portada).SSTab1->tabText(2), QString("Funciones de Base"));
+    QCOMPARE(controles_portada(portada).btejecutar->text(), QString("Ejecutar"));
+    QVERIFY(controles_portada(portada).calendario->isHidden());
+    QCOMPARE(controles_portada(portada).calendario->pos(), QPoint(8, controles_portada(portada).Toolbar->height() + 8));
+    QVERIFY(controles_portada(portada).calendario->width() >= 175 &&
+            controles_portada(portada).calendario->height() >= 158);
+    QCOMPARE(controles_portada(portada).imgfondo->y(), controles_portada(portada).Toolbar->height());
     QCOMPARE(mdkalp.color_resalte, 12582912.0);
     QCOMPARE(mdkalp.color_normal, 0.0);
     QVERIFY(!mdkalp.apagar_al_terminar);
@@ -195,8 +218,8 @@ class Portada : public QObject {
     QTest::newRow("new, modified") << "" << true << false << "Brelto-(Sin Título)*" << true << false;
     QTest::newRow("named, not modified") << "h2.dat" << false << false << "Brelto-h2.dat" << false << false;
     QTest::newRow("saved: run and view stay") << "h2.dat" << false << true << "Brelto-h2.dat" << false << true;
-    QTest::newRow("edit after a save withdraws run and view") << "h2.dat" << true << true << "Brelto-h2.dat*"
-                                                                  << true << false;
+    QTest::newRow("edit after a save withdraws run and view")
+        << "h2.dat" << true << true << "Brelto-h2.dat*" << true << false;
   }
   void cambiaTituloTable() {
     QFETCH(QString, nombre);
@@ -209,17 +232,18 @@ class Portada : public QObject {
     mdkalp.nombre_programa = "Brelto";
     portada.textfichdat->setText(nombre);
     for (int posicion : {4, 11, 12}) portada.boton(posicion)->setEnabled(antes);
-    portada.ejecutar->setEnabled(antes);
-    portada.btejecutar->setEnabled(antes);
+    controles_portada(portada).ejecutar->setEnabled(antes);
+    controles_portada(portada).btejecutar->setEnabled(antes);
     mdkalp.modificado = modificado;
     portada.cambia_titulo();
     QCOMPARE(portada.windowTitle(), titulo);
     QCOMPARE(mdkalp.titulo_documento, nombre.isEmpty() ? QString("(Sin Título)") : nombre);
-    QCOMPARE(portada.guardafich->isEnabled(), guardar);
+    QCOMPARE(controles_portada(portada).guardafich->isEnabled(), guardar);
     QCOMPARE(portada.boton(3)->isEnabled(), guardar);
-    for (QAction* retirada : {portada.boton(4), portada.boton(11), portada.boton(12), portada.ejecutar})
+    for (QAction* retirada :
+         {portada.boton(4), portada.boton(11), portada.boton(12), controles_portada(portada).ejecutar})
       QCOMPARE(retirada->isEnabled(), ejecutar_ver);
-    QCOMPARE(portada.btejecutar->isEnabled(), ejecutar_ver);
+    QCOMPARE(controles_portada(portada).btejecutar->isEnabled(), ejecutar_ver);
   }
 
   void eachToolbarPositionRunsItsActionOrNothing_data() {
@@ -234,7 +258,8 @@ class Portada : public QObject {
     QTest::newRow("9 purgue") << 9 << QStringList{"frmpurgue"};
     QTest::newRow("15 varios") << 15 << QStringList{"frmvarias"};
     QTest::newRow("16 scan") << 16 << QStringList{"frmscan"};
-    QTest::newRow("18 help") << 18 << QStringList{"open " + QCoreApplication::applicationDirPath() + "/help/tiv-pxr.htm"};
+    QTest::newRow("18 help") << 18
+                             << QStringList{"open " + QCoreApplication::applicationDirPath() + "/help/tiv-pxr.htm"};
     QTest::newRow("19 acercade") << 19 << QStringList{"frmAbout"};
     QTest::newRow("20 salir") << 20 << QStringList{"end now"};
   }
@@ -245,9 +270,11 @@ class Portada : public QObject {
     portada.show();
     servicios().launcher.installed = {"xcalc"};
     for (const QString& llamada : efectos)
-      if (llamada.startsWith("start ") || llamada.startsWith("open ")) servicios().launcher.starts.expect(llamada, true);
+      if (llamada.startsWith("start ") || llamada.startsWith("open "))
+        servicios().launcher.starts.expect(llamada, true);
     if (posicion == 2) {
-      servicios().file_chooser.script.expect(mdkalp.dir_datos + " Archivos de datos (*.dat);;Todos los archivos (*.*)", "");
+      servicios().file_chooser.script.expect(mdkalp.dir_datos + " Archivos de datos (*.dat);;Todos los archivos (*.*)",
+                                             "");
       servicios().message_box.expect(64, "Seleccion cancelada", platform_qt::respuesta::aceptar);
     }
     // Saving an unnamed set stops at validation; leaving an unmodified one asks first.
@@ -266,14 +293,48 @@ class Portada : public QObject {
     servicios().launcher.installed = {"mousepad"};
     // The menu's "editor" starts the text editor; the toolbar's shows the data file.
     servicios().launcher.starts.expect("start mousepad", true);
-    portada.editor->trigger();
-    portada.unit->trigger();
-    portada.acercadebrelto->trigger();
+    controles_portada(portada).editor->trigger();
+    controles_portada(portada).unit->trigger();
+    controles_portada(portada).acercadebrelto->trigger();
     QCOMPARE(efectos(portada), QStringList({"Convert", "frmAbout", "start mousepad"}));
     servicios().message_box.expect(36, "Estás seguro que deseas abandonar el programa", 6);
     servicios().program_end.script.expect("end now", true);
-    portada.salir->trigger();
+    controles_portada(portada).salir->trigger();
     QCOMPARE(servicios().program_end.script.calls, QStringList{"end now"});
+  }
+
+  // The close button asks as the menu's Salir does; the window stays
+  // unless the program ends, and with it the work a failed save kept.
+  void closeButtonClosesOnlyWhenLeavingIsSettled_data() {
+    QTest::addColumn<bool>("modificado");
+    QTest::addColumn<int>("respuesta");
+    QTest::addColumn<QStringList>("efectos");
+    QTest::newRow("unmodified, stay") << false << int(platform_qt::respuesta::no) << QStringList{};
+    QTest::newRow("unmodified, leave") << false << int(platform_qt::respuesta::si) << QStringList{"cerrada", "end now"};
+    QTest::newRow("modified, save fails") << true << int(platform_qt::respuesta::si) << QStringList{};
+    QTest::newRow("modified, not saved") << true << int(platform_qt::respuesta::no)
+                                         << QStringList{"cerrada", "end now"};
+  }
+  void closeButtonClosesOnlyWhenLeavingIsSettled() {
+    QFETCH(bool, modificado);
+    QFETCH(int, respuesta);
+    QFETCH(QStringList, efectos);
+    frmportada portada;
+    portada.show();
+    portada.nuevoarchivo_Click();
+    mdkalp.modificado = modificado;
+    if (modificado) {
+      servicios().message_box.expect(36, "El archivo de datos ha cambiado. ¿Deseas guardar los cambios?",
+                                     static_cast<std::int16_t>(respuesta));
+      if (respuesta == platform_qt::respuesta::si)
+        servicios().message_box.expect(64, "Debes introducir un nombre para el archivo de datos", 1);
+    } else {
+      servicios().message_box.expect(36, "Estás seguro que deseas abandonar el programa",
+                                     static_cast<std::int16_t>(respuesta));
+    }
+    if (efectos.contains("end now")) servicios().program_end.script.expect("end now", true);
+    portada.close();
+    QCOMPARE(this->efectos(portada), efectos);
   }
 
   void toolWindowsOpenOnceWithTheirCaptionsAndSizes_data() {
@@ -324,42 +385,43 @@ class Portada : public QObject {
     frmportada portada;
     portada.show();
     const QSize tamano = portada.size();
-    const QRect pestanas = portada.SSTab1->geometry();
-    const int paso = platform_qt::to_pixels(platform_qt::to_twips(portada.Toolbar->height()) - 70);
+    const QRect pestanas = controles_portada(portada).SSTab1->geometry();
+    const int paso = platform_qt::to_pixels(platform_qt::to_twips(controles_portada(portada).Toolbar->height()) - 70);
     QVERIFY(paso > 0);
-    portada.barra->trigger();
-    QVERIFY(!portada.barra->isChecked());
-    QVERIFY(portada.Toolbar->isHidden());
-    QCOMPARE(portada.alto_actual_twips(), frmportada::alto_twips - (platform_qt::to_twips(portada.Toolbar->height()) - 70));
+    controles_portada(portada).barra->trigger();
+    QVERIFY(!controles_portada(portada).barra->isChecked());
+    QVERIFY(controles_portada(portada).Toolbar->isHidden());
+    QCOMPARE(portada.alto_actual_twips(),
+             frmportada::alto_twips - (platform_qt::to_twips(controles_portada(portada).Toolbar->height()) - 70));
     QCOMPARE(portada.height(), tamano.height() - paso);
-    QCOMPARE(portada.SSTab1->geometry(), pestanas.translated(0, -paso));
-    QCOMPARE(portada.imgfondo->y(), 0);
-    QCOMPARE(portada.imgfondo->height(), portada.centralWidget()->height());
+    QCOMPARE(controles_portada(portada).SSTab1->geometry(), pestanas.translated(0, -paso));
+    QCOMPARE(controles_portada(portada).imgfondo->y(), 0);
+    QCOMPARE(controles_portada(portada).imgfondo->height(), portada.centralWidget()->height());
     portada.barra_Click();
-    QVERIFY(portada.barra->isChecked());
-    QVERIFY(!portada.Toolbar->isHidden());
+    QVERIFY(controles_portada(portada).barra->isChecked());
+    QVERIFY(!controles_portada(portada).Toolbar->isHidden());
     QCOMPARE(portada.size(), tamano);
     QCOMPARE(portada.alto_actual_twips(), frmportada::alto_twips);
-    QCOMPARE(portada.SSTab1->geometry(), pestanas);
-    QCOMPARE(portada.imgfondo->y(), portada.Toolbar->height());
+    QCOMPARE(controles_portada(portada).SSTab1->geometry(), pestanas);
+    QCOMPARE(controles_portada(portada).imgfondo->y(), controles_portada(portada).Toolbar->height());
   }
 
   void calendarTwiceHidesAndEveryOpeningSelectsToday() {
     frmportada portada;
     portada.show();
-    portada.calendar->trigger();
-    QVERIFY(portada.calendario->isVisible());
-    QVERIFY(portada.calendar->isChecked());
-    QVERIFY(portada.calendario->isGridVisible());
-    QCOMPARE(portada.calendario->selectedDate(), QDate::currentDate());
-    portada.calendario->setSelectedDate(QDate::currentDate().addDays(-40));
+    controles_portada(portada).calendar->trigger();
+    QVERIFY(controles_portada(portada).calendario->isVisible());
+    QVERIFY(controles_portada(portada).calendar->isChecked());
+    QVERIFY(controles_portada(portada).calendario->isGridVisible());
+    QCOMPARE(controles_portada(portada).calendario->selectedDate(), QDate::currentDate());
+    controles_portada(portada).calendario->setSelectedDate(QDate::currentDate().addDays(-40));
     portada.Toolbar_ButtonClick(portada.boton(8));
-    QVERIFY(portada.calendario->isHidden());
-    QVERIFY(!portada.calendar->isChecked());
+    QVERIFY(controles_portada(portada).calendario->isHidden());
+    QVERIFY(!controles_portada(portada).calendar->isChecked());
     portada.calendar_Click();
-    QVERIFY(portada.calendario->isVisible());
-    QVERIFY(portada.calendar->isChecked());
-    QCOMPARE(portada.calendario->selectedDate(), QDate::currentDate());
+    QVERIFY(controles_portada(portada).calendario->isVisible());
+    QVERIFY(controles_portada(portada).calendar->isChecked());
+    QCOMPARE(controles_portada(portada).calendario->selectedDate(), QDate::currentDate());
   }
 
   // Each month's name stands a blank clear of the arrow of the month list,
@@ -370,7 +432,9 @@ class Portada : public QObject {
     frmportada portada;
     portada.show();
     portada.calendar_Click();
-    const auto parte = [&portada](const char* nombre) { return portada.calendario->findChild<QToolButton*>(nombre); };
+    const auto parte = [&portada](const char* nombre) {
+      return controles_portada(portada).calendario->findChild<QToolButton*>(nombre);
+    };
     QToolButton* mes = parte("qt_calendar_monthbutton");
     QToolButton* anio = parte("qt_calendar_yearbutton");
     QToolButton* anterior = parte("qt_calendar_prevmonth");
@@ -378,12 +442,13 @@ class Portada : public QObject {
     QVERIFY(mes && anio && anterior && siguiente);
     const int flecha = mes->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, mes);
     for (int numero = 1; numero <= 12; ++numero) {
-      portada.calendario->setCurrentPage(2026, numero);
+      controles_portada(portada).calendario->setCurrentPage(2026, numero);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
       const QFontMetrics medidas(mes->font());
       const int fin_del_nombre = (mes->width() + medidas.horizontalAdvance(mes->text())) / 2;
       QVERIFY2(fin_del_nombre + medidas.horizontalAdvance(' ') <= mes->width() + 4 - flecha,
-               qPrintable(QString("%1 ends at %2 of %3 pixels").arg(mes->text()).arg(fin_del_nombre).arg(mes->width())));
+               qPrintable(
+                   QString("%1 ends at %2 of %3 pixels").arg(mes->text()).arg(fin_del_nombre).arg(mes->width())));
       QVERIFY(!anterior->geometry().intersects(mes->geometry()));
       QVERIFY(!siguiente->geometry().intersects(anio->geometry()));
     }
@@ -413,12 +478,12 @@ class Portada : public QObject {
     frmportada portada;
     portada.show();
     portada.calendar_Click();
-    portada.calendario->setCurrentPage(2026, 12);
+    controles_portada(portada).calendario->setCurrentPage(2026, 12);
     QVERIFY(QTest::qWaitForWindowExposed(&portada));
-    const auto* mes = portada.calendario->findChild<QToolButton*>("qt_calendar_monthbutton");
+    const auto* mes = controles_portada(portada).calendario->findChild<QToolButton*>("qt_calendar_monthbutton");
     QVERIFY(mes);
     QCOMPARE(mes->text(), QString("diciembre"));
-    const auto* vista = portada.calendario->findChild<QTableView*>("qt_calendar_calendarview");
+    const auto* vista = controles_portada(portada).calendario->findChild<QTableView*>("qt_calendar_calendarview");
     QVERIFY(vista);
     QCOMPARE(vista->model()->columnCount(), 7);
     const QStringList dias{"lun", "mar", "mié", "jue", "vie", "sáb", "dom"};
@@ -427,12 +492,15 @@ class Portada : public QObject {
       QCOMPARE(vista->model()->index(0, columna).data().toString(), dias[columna]);
       const QAbstractItemView& celdas = *vista;
       QVERIFY2(celdas.sizeHintForColumn(columna) <= vista->columnWidth(columna),
-               qPrintable(QString("%1: %2 px of %3").arg(dias[columna]).arg(celdas.sizeHintForColumn(columna))
+               qPrintable(QString("%1: %2 px of %3")
+                              .arg(dias[columna])
+                              .arg(celdas.sizeHintForColumn(columna))
                               .arg(vista->columnWidth(columna))));
       ancho_dias += vista->columnWidth(columna);
     }
     QVERIFY(ancho_dias <= vista->viewport()->width());
-    QVERIFY(portada.calendario->height() >= portada.calendario->minimumSizeHint().height());
+    QVERIFY(controles_portada(portada).calendario->height() >=
+            controles_portada(portada).calendario->minimumSizeHint().height());
   }
 
   void helpWithoutABrowserSaysWhatToInstall() {
@@ -451,8 +519,9 @@ class Portada : public QObject {
     QTest::addColumn<bool>("arranca");
     QTest::addColumn<QString>("llamada");
     QTest::addColumn<QString>("aviso");
-    QTest::newRow("calculator: first of the list") << true << QStringList{"xcalc", "gnome-calculator"} << true
-                                                   << "start gnome-calculator" << "";
+    QTest::newRow("calculator: first of the list")
+        << true << QStringList{"xcalc", "gnome-calculator"} << true << "start gnome-calculator"
+        << "";
     QTest::newRow("calculator: none") << true << QStringList{"mousepad"} << false << ""
                                       << "No se ha encontrado ninguna calculadora";
     QTest::newRow("calculator: fails to start") << true << QStringList{"kcalc"} << false << "start kcalc"

@@ -3,6 +3,10 @@
 #include <QPointer>
 #include <QtTest>
 
+#include "tests/generator/support/controles_general.h"
+
+using generator_test::control_llamado;
+
 namespace {
 
 const QString logo = QString(HELP_DIR) + "/logo.bmp";
@@ -16,10 +20,10 @@ class Splash : public QObject {
   void loadsTheLogoOverTheWholeWindow() {
     frmSplash splash(logo);
     QCOMPARE(splash.size(), QSize(492, 283));
-    QCOMPARE(splash.Image1->geometry(), splash.rect());
+    QCOMPARE(control_llamado<QLabel>(splash, "Image1")->geometry(), splash.rect());
     QVERIFY(splash.windowFlags() & Qt::SplashScreen);
     QVERIFY(splash.windowTitle().isEmpty());
-    const QImage imagen = splash.Image1->pixmap().toImage();
+    const QImage imagen = control_llamado<QLabel>(splash, "Image1")->pixmap().toImage();
     QCOMPARE(imagen.size(), QSize(492, 283));
     QCOMPARE(QColor(imagen.pixel(10, 10)), QColor(0, 0, 192));
     QVERIFY(splash.Timer1.isActive());
@@ -28,7 +32,7 @@ class Splash : public QObject {
 
   void aMissingLogoLeavesTheWindowWhite() {
     frmSplash splash(QString(HELP_DIR) + "/no-such-logo.bmp");
-    QVERIFY(splash.Image1->pixmap().isNull());
+    QVERIFY(control_llamado<QLabel>(splash, "Image1")->pixmap().isNull());
     QCOMPARE(QColor(splash.grab().toImage().pixel(100, 100)), QColor(Qt::white));
   }
 
@@ -56,7 +60,7 @@ class Splash : public QObject {
     splash->show();
     int mostrada = 0;
     connect(splash, &frmSplash::muestra_principal, this, [&] { ++mostrada; });
-    QTest::mouseClick(splash->Image1, Qt::LeftButton);
+    QTest::mouseClick(control_llamado<QLabel>(*splash, "Image1"), Qt::LeftButton);
     QCOMPARE(mostrada, 1);
     QVERIFY(!splash->Timer1.isActive());
     for (int tick = 1; tick <= 5; ++tick) splash->Timer1_Timer();

@@ -32,6 +32,8 @@
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
 
+using generator_test::control_llamado;
+
 using generator_test::controles;
 
 namespace {
@@ -186,7 +188,7 @@ Ventana purga(Banco& banco) {
 Ventana scan(Banco& banco) {
   banco.portada().muestra_scan();
   frmscan& ventana = banco.abierta<frmscan>();
-  return {&ventana, {{ventana.txtscasos, {"txtscasos", 4}}}};
+  return {&ventana, {{control_llamado<QLineEdit>(ventana, "txtscasos"), {"txtscasos", 4}}}};
 }
 
 Ventana consola(Banco&) {

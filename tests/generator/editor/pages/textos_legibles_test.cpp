@@ -32,6 +32,9 @@
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::controles_portada;
 
 using generator_test::controles;
 
@@ -173,11 +176,11 @@ class TextosLegibles : public QObject {
       return generator_test::editor_de_funciones(p);
     }
     const QStringList pestanas = parte.split(" / ");
-    p.SSTab1->setCurrentIndex(pestanas[0].toInt());
+    controles_portada(p).SSTab1->setCurrentIndex(pestanas[0].toInt());
     if (pestanas[0] == "1") generator_test::controles_nucleos(*p.nucleos).sstab2->setCurrentIndex(pestanas[1].toInt());
     if (pestanas[0] == "2")
       generator_test::controles_funciones(*p.funciones).SSTab3->setCurrentIndex(pestanas[1].toInt());
-    return *p.SSTab1;
+    return *controles_portada(p).SSTab1;
   }
 
  private slots:

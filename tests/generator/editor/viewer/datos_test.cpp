@@ -20,7 +20,10 @@
 #include "generator/editor/main_window/portada_herramientas.h"
 #include "generator/platform_qt/print_surface.h"
 #include "tests/generator/support/scripted_services.h"
+#include "generator/editor/viewer/visor_archivos.h"
 #include "tests/generator/support/controles_general.h"
+
+using generator_test::control_llamado;
 
 using generator_test::controles;
 
@@ -47,8 +50,9 @@ class Visor : public QObject {
 
   generator_test::ScriptedServices& servicios() { return banco.services(); }
   QString mostrado() const {
-    Datos* visor = portada->ventana_datos.existing();
-    return visor && visor->isVisible() ? visor->rtxtdatos->toPlainText() : QString();
+    Datos* visor = portada->visor().abierto();
+    return visor && visor->isVisible() ? control_llamado<QPlainTextEdit>(*visor, "rtxtdatos")->toPlainText()
+                                       : QString();
   }
 
  private slots:
@@ -58,7 +62,9 @@ class Visor : public QObject {
     portada->nuevoarchivo_Click();
     mdkalp.caso.archivo_actual = "he5.dat";
     // The engine's spelling of its results, code page 1252.
-    write(mdkalp.dir_result + "he5.MIN", "resumen: ENERG\xCD" "A\r\n");
+    write(mdkalp.dir_result + "he5.MIN",
+          "resumen: ENERG\xCD"
+          "A\r\n");
     write(mdkalp.dir_result + "he5.RES", "completo\r\n");
     write(mdkalp.dir_datos + "he5.dat", "\r\n  TIPO DE INTEGRACION Y DE SCF:\r\n");
   }
@@ -71,13 +77,14 @@ class Visor : public QObject {
 
   void theWindowAsItOpens() {
     portada->ver_archivo(0);
-    Datos& visor = *portada->ventana_datos.existing();
+    Datos& visor = *portada->visor().abierto();
     QCOMPARE(visor.windowTitle(), QString("Archivo de datos y resultados"));
     QCOMPARE(visor.size(), QSize(613, 361));
-    QCOMPARE(visor.rtxtdatos->size(), QSize(593, 297));
-    QCOMPARE(visor.btprint->text(), QString("&Imprimir"));
-    QCOMPARE(visor.btdaceptar->text(), QString("&Aceptar"));
-    QVERIFY(visor.btprint->x() < visor.btdaceptar->x());
+    QCOMPARE(control_llamado<QPlainTextEdit>(visor, "rtxtdatos")->size(), QSize(593, 297));
+    QCOMPARE(control_llamado<QPushButton>(visor, "btprint")->text(), QString("&Imprimir"));
+    QCOMPARE(control_llamado<QPushButton>(visor, "btdaceptar")->text(), QString("&Aceptar"));
+    QVERIFY(control_llamado<QPushButton>(visor, "btprint")->x() <
+            control_llamado<QPushButton>(visor, "btdaceptar")->x());
     QCOMPARE(visor.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint), Qt::WindowFlags());
     QCOMPARE(mostrado(), QString("\n  TIPO DE INTEGRACION Y DE SCF:\n"));
   }
@@ -89,10 +96,14 @@ class Visor : public QObject {
     QTest::addColumn<int>("contesta");
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("one integral") << true << 0 << "he5.min" << "resumen: ENERGÍA\n";
-    QTest::newRow("Yes") << false << int(respuesta::si) << "he5.min" << "resumen: ENERGÍA\n";
-    QTest::newRow("No") << false << int(respuesta::no) << "he5.res" << "completo\n";
-    QTest::newRow("Cancel") << false << int(respuesta::cancelar) << "he5" << "";
+    QTest::newRow("one integral") << true << 0 << "he5.min"
+                                  << "resumen: ENERGÍA\n";
+    QTest::newRow("Yes") << false << int(respuesta::si) << "he5.min"
+                         << "resumen: ENERGÍA\n";
+    QTest::newRow("No") << false << int(respuesta::no) << "he5.res"
+                        << "completo\n";
+    QTest::newRow("Cancel") << false << int(respuesta::cancelar) << "he5"
+                            << "";
   }
   void theResultButtonChoosesTheFile() {
     QFETCH(bool, una_integral);
@@ -112,7 +123,7 @@ class Visor : public QObject {
     mdkalp.caso.archivo_actual = "";
     portada->ver_archivo(0);
     portada->ver_archivo(1);
-    QVERIFY(!portada->ventana_datos.existing());
+    QVERIFY(!portada->visor().abierto());
   }
 
   void aFileThatCannotBeShownIsNamedInABox() {
@@ -120,25 +131,25 @@ class Visor : public QObject {
     servicios().message_box.expect(estilo::informacion,
                                    "No se puede mostrar el archivo " + falta + ": no existe o no se puede leer",
                                    respuesta::aceptar);
-    PortadaHerramientas(*portada).escribir_archivo_pantalla(falta);
-    QVERIFY(!portada->ventana_datos.existing());
+    portada->para_herramientas().escribir_archivo_pantalla(falta);
+    QVERIFY(!portada->visor().abierto());
   }
 
   // "Aceptar" only hides the viewer; the next file replaces its text; a
   // print closes it, with a heading naming the data set whatever it showed.
   void acceptHidesAndPrintCloses() {
     portada->escribir_archivo_pantalla(mdkalp.dir_result + "he5.res");
-    QPointer<Datos> visor = portada->ventana_datos.existing();
-    visor->btdaceptar->click();
+    QPointer<Datos> visor = portada->visor().abierto();
+    control_llamado<QPushButton>(*visor, "btdaceptar")->click();
     QVERIFY(visor && visor->isHidden());
-    QCOMPARE(visor->rtxtdatos->toPlainText(), QString("completo\n"));
+    QCOMPARE(control_llamado<QPlainTextEdit>(*visor, "rtxtdatos")->toPlainText(), QString("completo\n"));
     portada->escribir_archivo_pantalla(mdkalp.dir_result + "HE5.min");
-    QCOMPARE(portada->ventana_datos.existing(), visor.data());
+    QCOMPARE(portada->visor().abierto(), visor.data());
     QCOMPARE(mostrado(), QString("resumen: ENERGÍA\n"));
-    visor->btprint->click();
+    control_llamado<QPushButton>(*visor, "btprint")->click();
     drain_deferred_deletes();
     QVERIFY(!visor);
-    QVERIFY(!portada->ventana_datos.existing());
+    QVERIFY(!portada->visor().abierto());
     QCOMPARE(servicios().printers.documents.size(), std::size_t(1));
     const generator_test::PrintedDocument& hoja = servicios().printers.documents.front();
     QCOMPARE(hoja.folder + "/" + hoja.name, mdkalp.dir_result + "he5.MIN");
@@ -153,7 +164,7 @@ class Visor : public QObject {
   void aLoneCarriageReturnDoesNotBreakThePrintedLine() {
     write(mdkalp.dir_result + "cr.res", "fin\rsolo-CR\rotra\r\nsiguiente\r\n");
     portada->escribir_archivo_pantalla(mdkalp.dir_result + "cr.res");
-    portada->ventana_datos.existing()->btprint->click();
+    control_llamado<QPushButton>(*portada->visor().abierto(), "btprint")->click();
     const generator_test::PrintedDocument& hoja = servicios().printers.documents.front();
     QCOMPARE(hoja.line(1, 1200), QString("finsolo-CRotra"));
     QCOMPARE(hoja.line(1, 1440), QString("siguiente"));
@@ -172,9 +183,10 @@ class Visor : public QObject {
     platform_qt::services().printers = &sistema;
     const QString pdf = mdkalp.dir_result + "largo.res.pdf";
     servicios().message_box.expect(estilo::informacion,
-                                   "No hay ninguna impresora: el documento se ha guardado en " + pdf, respuesta::aceptar);
+                                   "No hay ninguna impresora: el documento se ha guardado en " + pdf,
+                                   respuesta::aceptar);
     portada->escribir_archivo_pantalla(mdkalp.dir_result + "largo.res");
-    portada->ventana_datos.existing()->btprint->click();
+    control_llamado<QPushButton>(*portada->visor().abierto(), "btprint")->click();
 
     platform_qt::PrinterSurface medida(banco.folder(), "medida");
     medida.set_paper(QPageSize::A4);

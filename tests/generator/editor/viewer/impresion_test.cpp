@@ -55,8 +55,8 @@ class Impresion : public QObject {
     QCOMPARE(hoja.line(1, 2 * alto), cabecera);
     QCOMPARE(hoja.line(1, 3 * alto), QString(" "));
     QCOMPARE(hoja.line(1, 4 * alto), QString());
-    const auto centrada = std::find_if(hoja.texts.begin(), hoja.texts.end(),
-                                       [&](const PrintedText& t) { return t.text == cabecera; });
+    const auto centrada =
+        std::find_if(hoja.texts.begin(), hoja.texts.end(), [&](const PrintedText& t) { return t.text == cabecera; });
     QCOMPARE(centrada->x, (RecordingSurface::width - ancho * int(cabecera.size())) / 2);
     QCOMPARE(cuerpo(hoja, 1), QStringList{"1440,1200 PROGRAMA"});
     QCOMPARE(pie(hoja, 1), QString("Página: 1"));
@@ -79,7 +79,10 @@ class Impresion : public QObject {
                                        << QStringList{x + ",1200 " + QString(79, 'X'), "10920,1200  ", x + ",1440 b"};
     // Wider than margin to edge: a new line even on an empty one.
     QTest::newRow("long word") << QString(90, 'W') << QStringList{x + ",1440 " + QString(90, 'W')};
-    QTest::newRow("other control characters") << QString("a\x01\x1f" "b") << QStringList{x + ",1200 a", "1560,1200 b"};
+    QTest::newRow("other control characters") << QString(
+                                                     "a\x01\x1f"
+                                                     "b")
+                                              << QStringList{x + ",1200 a", "1560,1200 b"};
   }
   void wordsBlanksTabsAndLineEnds() {
     QFETCH(QString, texto);

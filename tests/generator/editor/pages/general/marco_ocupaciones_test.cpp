@@ -21,6 +21,9 @@
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::controles_portada;
 
 using generator_test::controles;
 
@@ -96,7 +99,7 @@ class Ocupaciones : public QObject {
     portada = std::make_unique<frmportada>();
     marco = controles(*portada->pagina_general).frmnoc;
     noc.emplace(*marco);
-    portada->SSTab1->show();
+    controles_portada(*portada).SSTab1->show();
     portada->show();
     QVERIFY(QTest::qWaitForWindowActive(portada.get()));
     funciones(1);

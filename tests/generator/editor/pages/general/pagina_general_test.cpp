@@ -19,6 +19,9 @@
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::controles_portada;
 
 using generator_test::controles;
 
@@ -302,7 +305,7 @@ class General : public QObject {
   }
 
   void theFocusSelectsTheWholeText() {
-    portada->SSTab1->show();
+    controles_portada(*portada).SSTab1->show();
     portada->show();
     QApplication::setActiveWindow(portada.get());
     QVERIFY(QTest::qWaitForWindowActive(portada.get()));

@@ -302,7 +302,7 @@ class Nucleos : public QObject {
 
   // The geometry scan reads and writes the nuclei through the main window.
   void scanReadsAndMovesTheNucleiBoxes() {
-    PortadaHerramientas herramientas(*portada);
+    PortadaHerramientas& herramientas = portada->para_herramientas();
     cuenta("2");
     escribe(1, {"0", "0", "0"});
     escribe(2, {"1.4", "0", "0"});

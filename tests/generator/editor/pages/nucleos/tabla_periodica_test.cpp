@@ -23,6 +23,9 @@
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
+#include "tests/generator/support/controles_portada.h"
+
+using generator_test::controles_portada;
 
 using generator_test::controles;
 
@@ -91,10 +94,10 @@ class Tabla : public QObject {
     banco.start();
     mdkalp.nombre_programa = "Brelto";
     portada = std::make_unique<frmportada>();
-    tabla = portada->frmtp;
+    tabla = controles_portada(*portada).frmtp;
     en_tabla.emplace(*tabla);
-    portada->SSTab1->show();
-    portada->SSTab1->setCurrentWidget(portada->pagina_nucleos);
+    controles_portada(*portada).SSTab1->show();
+    controles_portada(*portada).SSTab1->setCurrentWidget(controles_portada(*portada).pagina_nucleos);
     portada->show();
     QVERIFY(QTest::qWaitForWindowActive(portada.get()));
     en_funciones().textnfb->setText("20");
