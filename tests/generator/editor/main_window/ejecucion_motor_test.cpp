@@ -209,48 +209,62 @@ class EjecucionMotor : public QObject {
     // Atomic Data and Nuclear Data Tables 14, 177 (1974)), less what six
     // Gaussians miss of each Slater function: some microhartree.
     QVERIFY2(std::abs(uninterrupted.split(' ').last().toDouble() + 2.86168) < 1e-5, uninterrupted.constData());
-    QVERIFY(QFile::remove(integral_file));
+    QVERIFY(QFile::exists(integral_file));
 
     // One thread, so that the integrals are stored one by one. The question
     // comes at the first file the run writes, the stop once a checkpoint
-    // holds a tenth of the integrals: the engine went on after the No.
+    // holds a tenth of the integrals but not all: the engine went on after
+    // the No. On a loaded machine the watcher's news can come late, after
+    // the last of the integrals: that run cannot show a resume, and the
+    // stop is tried again on a run of its own.
     qputenv("KALP_THREADS", "1");
-    servicios().message_box.expect(estilo::pregunta, "¿Detener el cálculo?", respuesta::no);
-    servicios().message_box.expect(estilo::pregunta, "¿Detener el cálculo?", respuesta::si);
-    servicios().message_box.expect(estilo::informacion,
-                                   "El fichero no se ha ejecutado correctamente\nCálculo detenido por el usuario",
-                                   respuesta::aceptar);
-    QFileSystemWatcher watcher({mdkalp.dir_result});
-    bool asked = false;
-    bool running_after_no = false;
     long stopped_at = 0;
+    std::pair<int, long> left{0, 0};
     QElapsedTimer since_yes;
-    connect(&watcher, &QFileSystemWatcher::directoryChanged, this, [&] {
-      platform_qt::ConsoleWindow* console = lanzador.console();
-      if (!console || !console->running() || stopped_at > 0) return;
-      if (!asked) {
-        asked = true;
-        running_after_no = !console->close() && console->running();
-        return;
+    for (int attempt = 0; attempt < 3 && (stopped_at == 0 || left.second >= complete); ++attempt) {
+      QFile::remove(integral_file);
+      servicios().message_box.expect(estilo::pregunta, "¿Detener el cálculo?", respuesta::no);
+      QFileSystemWatcher watcher({mdkalp.dir_result});
+      bool asked = false;
+      bool running_after_no = false;
+      stopped_at = 0;
+      connect(&watcher, &QFileSystemWatcher::directoryChanged, this, [&] {
+        platform_qt::ConsoleWindow* console = lanzador.console();
+        if (!console || !console->running() || stopped_at > 0) return;
+        if (!asked) {
+          asked = true;
+          running_after_no = !console->close() && console->running();
+          return;
+        }
+        const auto [stage, counter] = integral_status(integral_file);
+        if (stage != 4 || counter < complete / 10 || counter >= complete) return;
+        stopped_at = counter;
+        servicios().message_box.expect(estilo::pregunta, "¿Detener el cálculo?", respuesta::si);
+        servicios().message_box.expect(estilo::informacion,
+                                       "El fichero no se ha ejecutado correctamente\nCálculo detenido por el usuario",
+                                       respuesta::aceptar);
+        since_yes.start();
+        console->close();
+      });
+      portada->btejecutar_Click();
+      QVERIFY(running_after_no);
+      if (stopped_at == 0) {
+        // The run ended before a partial checkpoint was seen.
+        QCOMPARE(mdkalp.codigo_ejecucion, 0.0);
+        continue;
       }
-      const auto [stage, counter] = integral_status(integral_file);
-      if (stage != 4 || counter < complete / 10) return;
-      stopped_at = counter;
-      since_yes.start();
-      console->close();
-    });
-    portada->btejecutar_Click();
+      QCOMPARE(mdkalp.codigo_ejecucion, double(calculo_detenido));
+      QVERIFY(!portada->boton(12)->isEnabled());
+      platform_qt::ConsoleWindow& console = *lanzador.console();
+      QVERIFY(console.isVisible());
+      QVERIFY(console.output->toPlainText().endsWith("\nCálculo detenido por el usuario\n"));
+      left = integral_status(integral_file);
+    }
     qunsetenv("KALP_THREADS");
-    QVERIFY(running_after_no);
     QVERIFY(stopped_at > 0);
-    QCOMPARE(mdkalp.codigo_ejecucion, double(calculo_detenido));
-    QVERIFY(!portada->boton(12)->isEnabled());
-    platform_qt::ConsoleWindow& console = *lanzador.console();
-    QVERIFY(console.isVisible());
-    QVERIFY(console.output->toPlainText().endsWith("\nCálculo detenido por el usuario\n"));
     // The file holds the last checkpoint whole: a stage-4 status with part of
     // the integrals.
-    const auto [stage, counter] = integral_status(integral_file);
+    const auto [stage, counter] = left;
     QCOMPARE(stage, 4);
     QVERIFY2(counter >= stopped_at && counter < complete, qPrintable(QString("%1 of %2").arg(counter).arg(complete)));
     qInfo("stopped %lld ms after the answer, its file at %ld of %ld integrals",
