@@ -147,6 +147,8 @@ KALP_LANES_INLINE void HermiteCoulomb::compute(const std::array<Lanes, 3>& PQ, c
     case 2: return hermite_steps::recurse<2>(PQ_apart, r);
     case 3: return hermite_steps::recurse<3>(PQ_apart, r);
     case 4: return hermite_steps::recurse<4>(PQ_apart, r);
+    case 5: return hermite_steps::recurse<5>(PQ_apart, r);
+    case 6: return hermite_steps::recurse<6>(PQ_apart, r);
     default: break;
   }
   const Lanes X = PQ[0], Y = PQ[1], Z = PQ[2];

@@ -127,6 +127,7 @@ KALP_LANES_INLINE void add_terms_of_one_function(const std::vector<HermitePlace>
   }
   for (std::size_t h = 0; h < bra_used; ++h) {
     Value sum = x[h];
+#pragma GCC unroll 4
     for (std::size_t n = 0; n < N; ++n) sum += factor[n] * R[n][shifted[n][h]];
     x[h] = sum;
   }
