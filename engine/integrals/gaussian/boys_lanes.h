@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "engine/integrals/gaussian/boys.h"
@@ -29,19 +30,16 @@ const BoysTable& boys_table();
 
 }  // namespace boys_table_layout
 
-// F_0 .. F_n of the four arguments of t, each in its lane of F[m], n <= 16
-// (boys.h). Each F_m from its Taylor series, the orders side by side, up
-// to n = direct_orders - 1; above, F_n alone from its series, and the
-// orders below it from the downward recursion
-// F_m = (2t F_(m+1) + exp(-t)) / (2m + 1), whose exponential is the
-// table's at the same point times the series of exp(-delta). The series
-// are summed as a tree of products, short chains that let the four lanes'
-// loads and the next arguments' work overlap them. Every lane goes through
-// the same operations.
-template <class Lanes>
-KALP_LANES_INLINE void boys_f0_to_fn(const Lanes& t, std::span<Lanes> F) {
+namespace boys_orders {
+
+inline constexpr std::size_t direct_orders = 5;
+
+// F[0 .. n] as boys_f0_to_fn below; n a std::integral_constant below
+// direct_orders, so that the loops unroll and the values stay in
+// registers, or a std::size_t from direct_orders on.
+template <class Lanes, class Order>
+KALP_LANES_INLINE void compute(const Lanes& t, Lanes* F, Order n) {
   using namespace boys_table_layout;
-  static constexpr std::size_t direct_orders = 5;
   static constexpr auto reciprocal_factorial = [] {
     std::array<double, taylor_terms> factors{};
     double factorial = 1.0;
@@ -56,8 +54,8 @@ KALP_LANES_INLINE void boys_f0_to_fn(const Lanes& t, std::span<Lanes> F) {
     for (std::size_t m = 0; m < factors.size(); ++m) factors[m] = 1.0 / static_cast<double>(2 * m + 1);
     return factors;
   }();
+  constexpr bool direct = !std::is_same_v<Order, std::size_t>;
   const BoysTable& table = boys_table();
-  const std::size_t n = F.size() - 1;
   std::array<const double*, lane_count> row;
   Lanes minus_delta;
   bool any_far = false;
@@ -72,17 +70,20 @@ KALP_LANES_INLINE void boys_f0_to_fn(const Lanes& t, std::span<Lanes> F) {
   }
   // The columns of the table the series take, each four of every row in
   // one load, turned into lanes.
-  const bool direct = n < direct_orders;
   const std::size_t first_column = direct ? 0 : n;
-  const std::size_t columns = direct ? n + taylor_terms : taylor_terms;
-  std::array<Lanes, direct_orders + taylor_terms - 1> c;
-  for (std::size_t block = 0; block * lane_count < columns; ++block) {
+  constexpr std::size_t columns = [] {
+    if constexpr (direct) return Order::value + taylor_terms;
+    return std::size_t{taylor_terms};
+  }();
+  constexpr std::size_t blocks = (columns + lane_count - 1) / lane_count;
+  std::array<Lanes, blocks * lane_count> c;
+#pragma GCC unroll 8
+  for (std::size_t block = 0; block < blocks; ++block) {
     const std::size_t at = first_column + block * lane_count;
     const std::array<Lanes, lane_count> loaded =
         transposed(std::array<Lanes, lane_count>{load_lanes<Lanes>(row[0] + at), load_lanes<Lanes>(row[1] + at),
                                                  load_lanes<Lanes>(row[2] + at), load_lanes<Lanes>(row[3] + at)});
-    for (std::size_t i = 0; i < lane_count && block * lane_count + i < c.size(); ++i)
-      c[block * lane_count + i] = loaded[i];
+    for (std::size_t i = 0; i < lane_count; ++i) c[block * lane_count + i] = loaded[i];
   }
   // w_j = x^j / j!, x = -delta.
   const Lanes& x = minus_delta;
@@ -99,8 +100,9 @@ KALP_LANES_INLINE void boys_f0_to_fn(const Lanes& t, std::span<Lanes> F) {
     return ((c[i] + c[i + 1] * w[1]) + (c[i + 2] * w[2] + c[i + 3] * w[3])) +
            ((c[i + 4] * w[4] + c[i + 5] * w[5]) + (c[i + 6] * w[6] + c[i + 7] * w[7]));
   };
-  if (direct) {
-    for (std::size_t m = 0; m <= n; ++m) F[m] = series(m);
+  if constexpr (direct) {
+#pragma GCC unroll 8
+    for (std::size_t m = 0; m < Order::value + 1; ++m) F[m] = series(m);
   } else {
     F[n] = series(0);
     const Lanes exponential = (((w[0] + w[1]) + (w[2] + w[3])) + ((w[4] + w[5]) + (w[6] + w[7]))) *
@@ -115,10 +117,35 @@ KALP_LANES_INLINE void boys_f0_to_fn(const Lanes& t, std::span<Lanes> F) {
     if (t_lane < asymptotic_start) continue;
     // F_0 = sqrt(pi / t) / 2, upward by F_(m+1) = (2m + 1) F_m / (2t).
     double value = half_sqrt_pi / std::sqrt(t_lane);
-    for (std::size_t m = 0; m < F.size(); ++m) {
+    for (std::size_t m = 0; m <= n; ++m) {
       F[m].set(lane, value);
       value = value * static_cast<double>(2 * m + 1) / (2.0 * t_lane);
     }
+  }
+}
+
+}  // namespace boys_orders
+
+// F_0 .. F_n of the four arguments of t, each in its lane of F[m], n <= 16
+// (boys.h). Each F_m from its Taylor series, the orders side by side, for
+// n below boys_orders::direct_orders; above, F_n alone from its series,
+// and the orders below it from the downward recursion
+// F_m = (2t F_(m+1) + exp(-t)) / (2m + 1), whose exponential is the
+// table's at the same point times the series of exp(-delta). The series
+// are summed as a tree of products, short chains that let the four lanes'
+// loads and the next arguments' work overlap them. Every lane goes through
+// the same operations.
+template <class Lanes>
+KALP_LANES_INLINE void boys_f0_to_fn(const Lanes& t, std::span<Lanes> F) {
+  using boys_orders::compute;
+  static_assert(boys_orders::direct_orders == 5);
+  switch (F.size() - 1) {
+    case 0: return compute(t, F.data(), std::integral_constant<std::size_t, 0>{});
+    case 1: return compute(t, F.data(), std::integral_constant<std::size_t, 1>{});
+    case 2: return compute(t, F.data(), std::integral_constant<std::size_t, 2>{});
+    case 3: return compute(t, F.data(), std::integral_constant<std::size_t, 3>{});
+    case 4: return compute(t, F.data(), std::integral_constant<std::size_t, 4>{});
+    default: return compute(t, F.data(), F.size() - 1);
   }
 }
 
