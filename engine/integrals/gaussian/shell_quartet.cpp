@@ -84,8 +84,9 @@ double work_per_primitive_quartet(const ShellPair& bra, const ShellPair& ket) {
 }
 
 // x^n by repeated products: pow would cost more than the sum it weights.
-double integer_power(double x, int n) {
-  double value = 1.0;
+template <class Lanes>
+KALP_LANES_INLINE Lanes integer_power(const Lanes& x, int n) {
+  Lanes value(1.0);
   for (int i = 0; i < n; ++i) value *= x;
   return value;
 }
@@ -381,7 +382,7 @@ KALP_LANES_INLINE std::vector<double> general_ket_integrals(const ShellPair& bra
         for (std::size_t i = 0; i < lane_count; ++i) factors[t + i] = place_sign[t + i] * by_place[i];
       }
       for (; t < ket_places; ++t)
-        for (std::size_t lane = 0; lane < lane_count; ++lane) factors[t].set(lane, place_sign[t] * E[lane][t]);
+        factors[t] = place_sign[t] * Lanes(E[0][t], E[1][t], E[2][t], E[3][t]);
       add_ket_terms(ket.places, factors.data(), work.shifts, bra_used, X.data(), [r](std::size_t) { return r; });
     }
     for (std::size_t x = 0; x < X.size(); ++x) X_summed[x] = lane_sum(X[x]);
@@ -415,8 +416,7 @@ KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& 
     for (std::size_t first = 0; first < work.kept.count; first += lane_count) {
       work.hermite_coulomb(first);
       const Lanes step = Lanes(1.0) / (2.0 * load_lanes<Lanes>(&work.kept.p[first]));
-      Lanes weight;
-      for (std::size_t lane = 0; lane < lane_count; ++lane) weight.set(lane, integer_power(step[lane], (ket.L + ket.L % 2) / 2));
+      Lanes weight = integer_power(step, (ket.L + ket.L % 2) / 2);
       for (std::size_t order = static_cast<std::size_t>(ket.L % 2); order <= static_cast<std::size_t>(ket.L); order += 2) {
         Lanes* sum = &sums[order / 2 * width];
         for (std::size_t w = 0; w < width; ++w) sum[w] += weight * work.r[w];
