@@ -73,11 +73,6 @@ double boys_f0(double t) {
 }
 
 BoysValues boys_f0_to_f16(double t) {
-  static constexpr auto reciprocal_odd = [] {
-    std::array<double, 17> factors{};
-    for (int m = 0; m <= 16; ++m) factors[static_cast<std::size_t>(m)] = 1.0 / (2 * m + 1);
-    return factors;
-  }();
   BoysValues F;
   if (t >= asymptotic_start) {  // every order by its asymptotic form (2m-1)!!/2^(m+1) sqrt(pi/t^(2m+1))
     boys_f0_to_fn(t, F);

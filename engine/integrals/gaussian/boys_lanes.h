@@ -23,6 +23,13 @@ inline constexpr int table_points = 701;  // 0 .. 70
 inline constexpr int table_orders = 17 + taylor_terms - 1;
 inline constexpr std::size_t exponential_column = table_orders;
 
+// 1 / (2m + 1), the downward recursion's divisors, m = 0..16.
+inline constexpr BoysValues reciprocal_odd = [] {
+  BoysValues factors{};
+  for (std::size_t m = 0; m < factors.size(); ++m) factors[m] = 1.0 / static_cast<double>(2 * m + 1);
+  return factors;
+}();
+
 // F_m(k step) at [k][m], exp(-k step) at [k][exponential_column];
 // dF_m/dt = -F_(m+1) gives the Taylor series.
 using BoysTable = std::vector<std::array<double, table_orders + 1>>;
@@ -47,11 +54,6 @@ KALP_LANES_INLINE void compute(const Lanes& t, Lanes* F, Order n) {
       if (j > 0) factorial *= j;
       factors[static_cast<std::size_t>(j)] = 1.0 / factorial;
     }
-    return factors;
-  }();
-  static constexpr auto reciprocal_odd = [] {
-    std::array<double, 17> factors{};
-    for (std::size_t m = 0; m < factors.size(); ++m) factors[m] = 1.0 / static_cast<double>(2 * m + 1);
     return factors;
   }();
   constexpr bool direct = !std::is_same_v<Order, std::size_t>;
