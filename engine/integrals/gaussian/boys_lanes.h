@@ -108,8 +108,8 @@ KALP_LANES_INLINE void compute(const Lanes& t, Lanes* F, Order n) {
   } else {
     F[n] = series(0);
     const Lanes exponential = (((w[0] + w[1]) + (w[2] + w[3])) + ((w[4] + w[5]) + (w[6] + w[7]))) *
-                              Lanes(row[0][exponential_column], row[1][exponential_column],
-                                    row[2][exponential_column], row[3][exponential_column]);
+                              Lanes(row[0][exponential_column], row[1][exponential_column], row[2][exponential_column],
+                                    row[3][exponential_column]);
     const Lanes two_t = 2.0 * t;
     for (std::size_t m = n; m-- > 0;) F[m] = (two_t * F[m + 1] + exponential) * reciprocal_odd[m];
   }

@@ -307,9 +307,9 @@ template <class Lanes>
 struct QuartetWork {
   QuartetWork(const ShellPair& bra, const ShellPair& ket, double screening_threshold)
       : bra(bra), ket(ket), screening_threshold(screening_threshold), ket_functions(ket.transferred()),
-        transferred(bra.transferred() * ket_functions, 0.0), R(bra.L + ket.L), r(R.size()),
-        stride(3 + R.start_count()), starts((ket.primitives.size() / lane_count + 1) * stride),
-        shifts(ket_shifts(bra, ket)), columns(ket_columns(ket)), kept(ket.primitives.size()),
+        transferred(bra.transferred() * ket_functions, 0.0), R(bra.L + ket.L), r(R.size()), stride(3 + R.start_count()),
+        starts((ket.primitives.size() / lane_count + 1) * stride), shifts(ket_shifts(bra, ket)),
+        columns(ket_columns(ket)), kept(ket.primitives.size()),
         bra_pairs(bra_pairs_in_reach(bra, ket, screening_threshold)) {}
 
   // The ket pairs kept against the bra's pair p and their groups' starts;
@@ -343,8 +343,8 @@ struct QuartetWork {
   std::vector<double> transferred;
   HermiteCoulomb R;
   std::vector<Lanes> r;
-  std::size_t stride;          // lanes of a group's start: PQ, then R^(n)_000
-  std::vector<Lanes> starts;   // of the groups kept against one bra pair
+  std::size_t stride;         // lanes of a group's start: PQ, then R^(n)_000
+  std::vector<Lanes> starts;  // of the groups kept against one bra pair
   KetShifts shifts;
   KetColumns columns;
   KeptKets kept;
@@ -381,8 +381,7 @@ KALP_LANES_INLINE std::vector<double> general_ket_integrals(const ShellPair& bra
                                                      load_lanes<Lanes>(E[2] + t), load_lanes<Lanes>(E[3] + t)});
         for (std::size_t i = 0; i < lane_count; ++i) factors[t + i] = place_sign[t + i] * by_place[i];
       }
-      for (; t < ket_places; ++t)
-        factors[t] = place_sign[t] * Lanes(E[0][t], E[1][t], E[2][t], E[3][t]);
+      for (; t < ket_places; ++t) factors[t] = place_sign[t] * Lanes(E[0][t], E[1][t], E[2][t], E[3][t]);
       add_ket_terms(ket.places, factors.data(), work.shifts, bra_used, X.data(), [r](std::size_t) { return r; });
     }
     for (std::size_t x = 0; x < X.size(); ++x) X_summed[x] = lane_sum(X[x]);
