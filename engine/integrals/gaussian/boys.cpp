@@ -56,9 +56,12 @@ double boys_series(int m, long double t) {
 const BoysTable& boys_table_layout::boys_table() {
   static const BoysTable table = [] {
     BoysTable rows(table_points);
-    for (int k = 0; k < table_points; ++k)
-      for (int m = 0; m < table_orders; ++m)
-        rows[static_cast<std::size_t>(k)][static_cast<std::size_t>(m)] = boys_series(m, k * static_cast<long double>(table_step));
+    for (int k = 0; k < table_points; ++k) {
+      const long double t = k * static_cast<long double>(table_step);
+      std::array<double, table_orders + 1>& row = rows[static_cast<std::size_t>(k)];
+      for (int m = 0; m < table_orders; ++m) row[static_cast<std::size_t>(m)] = boys_series(m, t);
+      row[exponential_column] = static_cast<double>(std::exp(-t));
+    }
     return rows;
   }();
   return table;
@@ -70,11 +73,6 @@ double boys_f0(double t) {
 }
 
 BoysValues boys_f0_to_f16(double t) {
-  static constexpr auto reciprocal_odd = [] {
-    std::array<double, 17> factors{};
-    for (int m = 0; m <= 16; ++m) factors[static_cast<std::size_t>(m)] = 1.0 / (2 * m + 1);
-    return factors;
-  }();
   BoysValues F;
   if (t >= asymptotic_start) {  // every order by its asymptotic form (2m-1)!!/2^(m+1) sqrt(pi/t^(2m+1))
     boys_f0_to_fn(t, F);

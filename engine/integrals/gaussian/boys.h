@@ -21,10 +21,10 @@ double boys_f0(double t);
 // F_16 from its fit, then downward F_m = (2t F_(m+1) + exp(-t)) / (2m + 1).
 BoysValues boys_f0_to_f16(double t);
 
-// F_0 .. F_n into F[0 .. n], n <= 16, for t >= 0, each
-// from its Taylor series about the nearest point of a table spaced 0.1
-// (eight terms, truncation below 1e-15 relative), the table summed once
-// from the power series. Far arguments as above.
+// F_0 .. F_n into F[0 .. n], n <= 16, for t >= 0: F_n from its Taylor
+// series about the nearest point of a table spaced 0.1 (eight terms,
+// truncation below 1e-15 relative), the table summed once from the power
+// series, then downward as above. Far arguments as above.
 void boys_f0_to_fn(double t, std::span<double> F);
 
 // The same for four arguments at once: boys_lanes.h.

@@ -102,12 +102,18 @@ class HermiteCoulomb {
   explicit HermiteCoulomb(int L);  // 1 <= L <= 12
   // Lanes the storage of one computation holds.
   std::size_t size() const { return size_; }
-  // Fills r[hermite_position(t, u, v)] with scale R_tuv in each lane, for
-  // the pair of exponent alpha = p q / (p + q) and PQ = P - Q; r holds
-  // size() lanes, the intermediate R^(n) past the R.
+  // Lanes of the recursion's start.
+  std::size_t start_count() const { return static_cast<std::size_t>(L_ + 1); }
+  // The recursion's start R^(n)_000 = scale (-2 alpha)^n F_n(alpha |PQ|^2),
+  // n = 0..L, into first[0 .. L], for the pair of exponent
+  // alpha = p q / (p + q) and PQ = P - Q.
   template <class Lanes>
-  KALP_LANES_INLINE void compute(const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale,
-                                 Lanes* r) const;
+  KALP_LANES_INLINE void start(const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale,
+                               Lanes* first) const;
+  // Fills r[hermite_position(t, u, v)] with scale R_tuv in each lane from
+  // that start; r holds size() lanes, the intermediate R^(n) past the R.
+  template <class Lanes>
+  KALP_LANES_INLINE void compute(const std::array<Lanes, 3>& PQ, const Lanes* first, Lanes* r) const;
 
  private:
   int L_;
@@ -122,13 +128,18 @@ class HermiteCoulomb {
 // indices of one t lie side by side in v, and so do those they come from
 // one and two orders below: each t is a run over v.
 template <class Lanes>
-KALP_LANES_INLINE void HermiteCoulomb::compute(const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale,
-                                               Lanes* r) const {
+KALP_LANES_INLINE void HermiteCoulomb::start(const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale,
+                                             Lanes* first) const {
   const Lanes T = alpha * (PQ[0] * PQ[0] + PQ[1] * PQ[1] + PQ[2] * PQ[2]);
   BoysValuesOf<Lanes> F;
   boys_f0_to_fn(T, std::span<Lanes>(F.data(), static_cast<std::size_t>(L_ + 1)));
   Lanes power = scale;
-  for (std::size_t n = 0; n <= static_cast<std::size_t>(L_); ++n, power *= -2.0 * alpha) r[start_[n]] = power * F[n];
+  for (std::size_t n = 0; n <= static_cast<std::size_t>(L_); ++n, power *= -2.0 * alpha) first[n] = power * F[n];
+}
+
+template <class Lanes>
+KALP_LANES_INLINE void HermiteCoulomb::compute(const std::array<Lanes, 3>& PQ, const Lanes* first, Lanes* r) const {
+  for (std::size_t n = 0; n <= static_cast<std::size_t>(L_); ++n) r[start_[n]] = first[n];
   const std::array<Lanes, 3> PQ_apart = PQ;  // held apart from r, which cannot overwrite them
   // The small L, most quartets, as straight-line code; the others by runs.
   switch (L_) {
@@ -136,6 +147,8 @@ KALP_LANES_INLINE void HermiteCoulomb::compute(const Lanes& alpha, const std::ar
     case 2: return hermite_steps::recurse<2>(PQ_apart, r);
     case 3: return hermite_steps::recurse<3>(PQ_apart, r);
     case 4: return hermite_steps::recurse<4>(PQ_apart, r);
+    case 5: return hermite_steps::recurse<5>(PQ_apart, r);
+    case 6: return hermite_steps::recurse<6>(PQ_apart, r);
     default: break;
   }
   const Lanes X = PQ[0], Y = PQ[1], Z = PQ[2];

@@ -102,6 +102,27 @@ KALP_LANES_INLINE BasicLanes<width> operator*(const BasicLanes<width>& x, double
 using NarrowLanes = BasicLanes<2>;
 using WideLanes = BasicLanes<4>;
 
+// Each lane's square root, correctly rounded on either unit, two lanes to
+// an SSE2 operation (which the code of either unit may use), with no trip
+// through memory.
+template <class Lanes>
+KALP_LANES_INLINE Lanes square_root(const Lanes& x) {
+  Lanes root;
+#if !defined(__x86_64__)
+  for (std::size_t lane = 0; lane < lane_count; ++lane) root.set(lane, __builtin_sqrt(x[lane]));
+#else
+  using Pair = VectorOf<2>::type;
+  if constexpr (Lanes::parts == 1) {
+    const Pair low = __builtin_ia32_sqrtpd(Pair{x.part[0][0], x.part[0][1]});
+    const Pair high = __builtin_ia32_sqrtpd(Pair{x.part[0][2], x.part[0][3]});
+    root.part[0] = __builtin_shufflevector(low, high, 0, 1, 2, 3);
+  } else {
+    for (std::size_t i = 0; i < Lanes::parts; ++i) root.part[i] = __builtin_ia32_sqrtpd(x.part[i]);
+  }
+#endif
+  return root;
+}
+
 // Four neighbouring values, from any alignment.
 template <class Lanes>
 KALP_LANES_INLINE Lanes load_lanes(const double* values) {
@@ -113,6 +134,12 @@ KALP_LANES_INLINE Lanes load_lanes(const double* values) {
     x.part[i] = part;
   }
   return x;
+}
+
+// The lanes into four neighbouring values, at any alignment.
+template <class Lanes>
+KALP_LANES_INLINE void store_lanes(const Lanes& x, double* values) {
+  std::memcpy(values, x.part, sizeof x.part);
 }
 
 // The 4 x 4 block of four lanes turned over: columns[i][lane] = rows[lane][i].

@@ -84,8 +84,9 @@ double work_per_primitive_quartet(const ShellPair& bra, const ShellPair& ket) {
 }
 
 // x^n by repeated products: pow would cost more than the sum it weights.
-double integer_power(double x, int n) {
-  double value = 1.0;
+template <class Lanes>
+KALP_LANES_INLINE Lanes integer_power(const Lanes& x, int n) {
+  Lanes value(1.0);
   for (int i = 0; i < n; ++i) value *= x;
   return value;
 }
@@ -127,6 +128,7 @@ KALP_LANES_INLINE void add_terms_of_one_function(const std::vector<HermitePlace>
   }
   for (std::size_t h = 0; h < bra_used; ++h) {
     Value sum = x[h];
+#pragma GCC unroll 4
     for (std::size_t n = 0; n < N; ++n) sum += factor[n] * R[n][shifted[n][h]];
     x[h] = sum;
   }
@@ -186,6 +188,14 @@ struct KeptKets {
     p[at] = ket.p[pair];
     for (std::size_t x = 0; x < 3; ++x) P[x][at] = ket.P[x][pair];
   }
+  // The four pairs from `pair` on, all kept, with their weights.
+  template <class Lanes>
+  KALP_LANES_INLINE void keep_four(const KetColumns& ket, std::size_t at, std::size_t pair, const Lanes& weights) {
+    for (std::size_t lane = 0; lane < lane_count; ++lane) q[at + lane] = pair + lane;
+    store_lanes(weights, &W[at]);
+    store_lanes(load_lanes<Lanes>(&ket.p[pair]), &p[at]);
+    for (std::size_t x = 0; x < 3; ++x) store_lanes(load_lanes<Lanes>(&ket.P[x][pair]), &P[x][at]);
+  }
 };
 
 // Bra pairs from this one on are screened against every ket pair (both
@@ -196,13 +206,6 @@ std::size_t bra_pairs_in_reach(const ShellPair& bra, const ShellPair& ket, doubl
   if (ket.primitives.empty()) return p;
   while (p < bra.primitives.size() && bra.primitives[p].bound * ket.primitives.front().bound >= limit) ++p;
   return p;
-}
-
-template <class Lanes>
-KALP_LANES_INLINE Lanes lanes_sqrt(const Lanes& x) {
-  Lanes root;
-  for (std::size_t lane = 0; lane < lane_count; ++lane) root.set(lane, std::sqrt(x[lane]));
-  return root;
 }
 
 // The ket pairs within the bound of the bra's pair P whose prefactor
@@ -220,7 +223,14 @@ KALP_LANES_INLINE void keep_ket_pairs(const PrimitivePair& P, const ShellPair& k
   for (; q + lane_count <= in_reach; q += lane_count) {
     const Lanes q_exponent = load_lanes<Lanes>(&columns.p[q]);
     const Lanes W =
-        scaled_prefactor * load_lanes<Lanes>(&columns.prefactor[q]) / (p * q_exponent * lanes_sqrt(p + q_exponent));
+        scaled_prefactor * load_lanes<Lanes>(&columns.prefactor[q]) / (p * q_exponent * square_root(p + q_exponent));
+    bool all = true;
+    for (std::size_t lane = 0; lane < lane_count; ++lane) all = all && std::fabs(W[lane]) >= screening_threshold;
+    if (all) {
+      kept.keep_four(columns, count, q, W);
+      count += lane_count;
+      continue;
+    }
     for (std::size_t lane = 0; lane < lane_count; ++lane)
       if (std::fabs(W[lane]) >= screening_threshold) kept.keep(columns, count++, q + lane, W[lane]);
   }
@@ -233,43 +243,48 @@ KALP_LANES_INLINE void keep_ket_pairs(const PrimitivePair& P, const ShellPair& k
   for (std::size_t pad = count; pad % lane_count != 0; ++pad) kept.keep(columns, pad, kept.q[count - 1], 0.0);
 }
 
-// Four kept ket pairs from `first` side by side, each against the bra's
-// pair P.
+// For each group of four kept pairs against the bra's pair P, PQ and the
+// recursion's start side by side, `stride` lanes a group: the Boys values
+// of one group do not wait for those of the one before, nor for its sums.
 template <class Lanes>
-struct KetLanes {
-  Lanes q, W;
-  std::array<Lanes, 3> PQ;
-  std::array<const double*, lane_count> E;  // each pair's Hermite coefficients
-};
-
-template <class Lanes>
-KALP_LANES_INLINE KetLanes<Lanes> ket_lanes(const PrimitivePair& P, const ShellPair& ket, const KeptKets& kept,
-                                            std::size_t first) {
-  KetLanes<Lanes> lanes;
-  lanes.q = load_lanes<Lanes>(&kept.p[first]);
-  lanes.W = load_lanes<Lanes>(&kept.W[first]);
-  for (std::size_t x = 0; x < 3; ++x) lanes.PQ[x] = Lanes(P.P[x]) - load_lanes<Lanes>(&kept.P[x][first]);
-  for (std::size_t lane = 0; lane < lane_count; ++lane) lanes.E[lane] = ket.values_of(kept.q[first + lane]);
-  return lanes;
+KALP_LANES_INLINE void start_groups(const HermiteCoulomb& R, const PrimitivePair& P, const KeptKets& kept,
+                                    std::size_t stride, Lanes* starts) {
+  const Lanes p(P.p);
+  for (std::size_t first = 0; first < kept.count; first += lane_count, starts += stride) {
+    const Lanes q = load_lanes<Lanes>(&kept.p[first]);
+    std::array<Lanes, 3> PQ;
+    for (std::size_t x = 0; x < 3; ++x) starts[x] = PQ[x] = Lanes(P.P[x]) - load_lanes<Lanes>(&kept.P[x][first]);
+    R.start(p * q / (p + q), PQ, load_lanes<Lanes>(&kept.W[first]), starts + 3);
+  }
 }
 
-// W R_tuv of the four pairs, for the bra's pair P, compiled once for each
-// vector unit rather than into each road: its straight-line code is long.
+// The group's W R_tuv into r from its start. Both are compiled once for
+// each vector unit rather than into each road: the recursion's
+// straight-line code is long.
 template <class Lanes>
-KALP_LANES_INLINE void compute_hermite_coulomb(const HermiteCoulomb& R, const PrimitivePair& P,
-                                               const KetLanes<Lanes>& lanes, Lanes* r) {
-  R.compute(P.p * lanes.q / (Lanes(P.p) + lanes.q), lanes.PQ, lanes.W, r);
+KALP_LANES_INLINE void compute_group(const HermiteCoulomb& R, const Lanes* start, Lanes* r) {
+  R.compute(std::array<Lanes, 3>{start[0], start[1], start[2]}, start + 3, r);
 }
 
-[[gnu::noinline]] void hermite_coulomb_of(const HermiteCoulomb& R, const PrimitivePair& P,
-                                          const KetLanes<NarrowLanes>& lanes, NarrowLanes* r) {
-  compute_hermite_coulomb(R, P, lanes, r);
+[[gnu::noinline]] void hermite_starts_of(const HermiteCoulomb& R, const PrimitivePair& P, const KeptKets& kept,
+                                         std::size_t stride, NarrowLanes* starts) {
+  start_groups(R, P, kept, stride, starts);
+}
+
+[[gnu::noinline]] void hermite_coulomb_of(const HermiteCoulomb& R, const NarrowLanes* start, NarrowLanes* r) {
+  compute_group(R, start, r);
 }
 
 #if KALP_HAS_AVX2_VARIANT
-[[gnu::noinline, gnu::target("avx2")]] void hermite_coulomb_of(const HermiteCoulomb& R, const PrimitivePair& P,
-                                                               const KetLanes<WideLanes>& lanes, WideLanes* r) {
-  compute_hermite_coulomb(R, P, lanes, r);
+[[gnu::noinline, gnu::target("avx2")]] void hermite_starts_of(const HermiteCoulomb& R, const PrimitivePair& P,
+                                                              const KeptKets& kept, std::size_t stride,
+                                                              WideLanes* starts) {
+  start_groups(R, P, kept, stride, starts);
+}
+
+[[gnu::noinline, gnu::target("avx2")]] void hermite_coulomb_of(const HermiteCoulomb& R, const WideLanes* start,
+                                                               WideLanes* r) {
+  compute_group(R, start, r);
 }
 #endif
 
@@ -292,22 +307,29 @@ template <class Lanes>
 struct QuartetWork {
   QuartetWork(const ShellPair& bra, const ShellPair& ket, double screening_threshold)
       : bra(bra), ket(ket), screening_threshold(screening_threshold), ket_functions(ket.transferred()),
-        transferred(bra.transferred() * ket_functions, 0.0), R(bra.L + ket.L), r(R.size()),
-        shifts(ket_shifts(bra, ket)), columns(ket_columns(ket)), kept(ket.primitives.size()),
+        transferred(bra.transferred() * ket_functions, 0.0), R(bra.L + ket.L), r(R.size()), stride(3 + R.start_count()),
+        starts((ket.primitives.size() / lane_count + 1) * stride), shifts(ket_shifts(bra, ket)),
+        columns(ket_columns(ket)), kept(ket.primitives.size()),
         bra_pairs(bra_pairs_in_reach(bra, ket, screening_threshold)) {}
 
-  // The ket pairs kept against the bra's pair p; false when there are none.
+  // The ket pairs kept against the bra's pair p and their groups' starts;
+  // false when there are none.
   KALP_LANES_INLINE bool keep(std::size_t p) {
     keep_ket_pairs<Lanes>(bra.primitives[p], ket, columns, screening_threshold, kept);
     computed += static_cast<std::int64_t>(kept.count);
-    return kept.count > 0;
+    if (kept.count == 0) return false;
+    hermite_starts_of(R, bra.primitives[p], kept, stride, starts.data());
+    return true;
   }
-  // The four kept pairs from `first` against the bra's pair p, their
-  // W R_tuv in r.
-  KALP_LANES_INLINE KetLanes<Lanes> lanes_with_hermite_coulomb(std::size_t p, std::size_t first) {
-    const KetLanes<Lanes> lanes = ket_lanes<Lanes>(bra.primitives[p], ket, kept, first);
-    hermite_coulomb_of(R, bra.primitives[p], lanes, r.data());
-    return lanes;
+  // W R_tuv of the four kept pairs from `first`, in r.
+  KALP_LANES_INLINE void hermite_coulomb(std::size_t first) {
+    hermite_coulomb_of(R, &starts[first / lane_count * stride], r.data());
+  }
+  // Each of those pairs' Hermite coefficients.
+  KALP_LANES_INLINE std::array<const double*, lane_count> coefficients(std::size_t first) const {
+    std::array<const double*, lane_count> E;
+    for (std::size_t lane = 0; lane < lane_count; ++lane) E[lane] = ket.values_of(kept.q[first + lane]);
+    return E;
   }
   std::vector<double> finish() {
     count_primitive_quartets(computed);
@@ -321,6 +343,8 @@ struct QuartetWork {
   std::vector<double> transferred;
   HermiteCoulomb R;
   std::vector<Lanes> r;
+  std::size_t stride;         // lanes of a group's start: PQ, then R^(n)_000
+  std::vector<Lanes> starts;  // of the groups kept against one bra pair
   KetShifts shifts;
   KetColumns columns;
   KeptKets kept;
@@ -347,7 +371,8 @@ KALP_LANES_INLINE std::vector<double> general_ket_integrals(const ShellPair& bra
     if (!work.keep(p)) continue;
     std::fill(X.begin(), X.end(), Lanes(0.0));
     for (std::size_t first = 0; first < work.kept.count; first += lane_count) {
-      const std::array<const double*, lane_count> E = work.lanes_with_hermite_coulomb(p, first).E;
+      work.hermite_coulomb(first);
+      const std::array<const double*, lane_count> E = work.coefficients(first);
       // Each pair's coefficients, four places at a time, turned into lanes.
       std::size_t t = 0;
       for (; t + lane_count <= ket_places; t += lane_count) {
@@ -356,8 +381,7 @@ KALP_LANES_INLINE std::vector<double> general_ket_integrals(const ShellPair& bra
                                                      load_lanes<Lanes>(E[2] + t), load_lanes<Lanes>(E[3] + t)});
         for (std::size_t i = 0; i < lane_count; ++i) factors[t + i] = place_sign[t + i] * by_place[i];
       }
-      for (; t < ket_places; ++t)
-        for (std::size_t lane = 0; lane < lane_count; ++lane) factors[t].set(lane, place_sign[t] * E[lane][t]);
+      for (; t < ket_places; ++t) factors[t] = place_sign[t] * Lanes(E[0][t], E[1][t], E[2][t], E[3][t]);
       add_ket_terms(ket.places, factors.data(), work.shifts, bra_used, X.data(), [r](std::size_t) { return r; });
     }
     for (std::size_t x = 0; x < X.size(); ++x) X_summed[x] = lane_sum(X[x]);
@@ -389,9 +413,9 @@ KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& 
     if (!work.keep(p)) continue;
     std::fill(sums.begin(), sums.end(), Lanes(0.0));
     for (std::size_t first = 0; first < work.kept.count; first += lane_count) {
-      const Lanes step = Lanes(1.0) / (2.0 * work.lanes_with_hermite_coulomb(p, first).q);
-      Lanes weight;
-      for (std::size_t lane = 0; lane < lane_count; ++lane) weight.set(lane, integer_power(step[lane], (ket.L + ket.L % 2) / 2));
+      work.hermite_coulomb(first);
+      const Lanes step = Lanes(1.0) / (2.0 * load_lanes<Lanes>(&work.kept.p[first]));
+      Lanes weight = integer_power(step, (ket.L + ket.L % 2) / 2);
       for (std::size_t order = static_cast<std::size_t>(ket.L % 2); order <= static_cast<std::size_t>(ket.L); order += 2) {
         Lanes* sum = &sums[order / 2 * width];
         for (std::size_t w = 0; w < width; ++w) sum[w] += weight * work.r[w];

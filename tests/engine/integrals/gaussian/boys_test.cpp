@@ -69,12 +69,13 @@ TEST(BoysFunctions, EveryOrderWithinItsRelativeToleranceAgainstTheSeries) {
     EXPECT_LT(worst[static_cast<std::size_t>(m)], 5e-14) << "F_" << m << " at t = " << worst_t[static_cast<std::size_t>(m)];
 }
 
-// The table's Taylor series and the downward recursion from each highest
-// order asked for; the far midpoints between table points are the worst.
+// The table's Taylor series of every order up to F_4, and from F_5 on the
+// series of the highest order asked for and the downward recursion; the
+// far midpoints between table points are the worst.
 TEST(BoysFunctions, TaylorTableWithinItsRelativeToleranceFromEveryHighestOrder) {
   std::vector<double> t = arguments();
   for (int k = 0; k < 700; ++k) t.push_back(0.1 * k + 0.05);
-  for (const int n : {0, 1, 2, 4, 7, 12, 16}) {
+  for (const int n : {0, 1, 2, 4, 5, 7, 12, 16}) {
     double worst = 0.0, worst_t = 0.0;
     int worst_m = 0;
     for (const double x : t) {
@@ -107,10 +108,10 @@ TEST(BoysFunctions, HugeArgumentsTakeTheAsymptoticFormOfEveryOrder) {
 TEST(BoysFunctions, EachLaneGivesWhatItsArgumentGivesAlone) {
   const WideLanes t(0.03, 71.5, 12.34, 3.96);
   for (std::size_t n = 0; n <= 16; ++n) {
-    std::array<WideLanes, 17> side_by_side;
+    BoysValuesOf<WideLanes> side_by_side;
     boys_f0_to_fn(t, std::span<WideLanes>(side_by_side.data(), n + 1));
     for (std::size_t lane = 0; lane < lane_count; ++lane) {
-      std::array<double, 17> alone;
+      BoysValues alone;
       boys_f0_to_fn(t[lane], std::span<double>(alone.data(), n + 1));
       for (std::size_t m = 0; m <= n; ++m) EXPECT_EQ(side_by_side[m][lane], alone[m]) << "lane " << lane << " F_" << m;
     }
