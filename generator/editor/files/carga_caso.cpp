@@ -1,15 +1,12 @@
 #include "generator/editor/files/carga_caso.h"
 
-#include "generator/editor/main_window/frmportada.h"
 #include "generator/editor/pages/lectura_numeros.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
-#include "platform/codepage.h"
-
-QString texto_de(const std::string& bytes) { return QString::fromStdString(platform::cp1252_to_utf8(bytes)); }
+#include "generator/editor/pages/texto_de_archivo.h"
 
 void pon_espin(const std::vector<std::int16_t>& noc, const std::vector<std::vector<std::string>>& coef,
                std::vector<std::int16_t>& noc_caso, std::vector<std::vector<QString>>& coef_caso) {
@@ -25,13 +22,10 @@ namespace {
 
 class CargaCaso {
  public:
-  CargaCaso(frmportada& portada, const CasoArchivo& leido)
-      : portada_(portada), general_(*portada.pagina_general), nucleos_(*portada.nucleos),
-        funciones_(*portada.funciones), leido_(leido) {}
+  CargaCaso(const PaginasCaso& paginas, const CasoArchivo& leido)
+      : general_(paginas.general), nucleos_(paginas.nucleos), funciones_(paginas.funciones), leido_(leido) {}
 
-  void carga(const QString& nombre_archivo) {
-    mdkalp.caso.archivo_actual = nombre_archivo;
-    portada_.textfichdat->setText(nombre_archivo);
+  void carga() {
     metodo();
     general_.muestra_archivo_integrales(texto_de(leido_.archivo_integrales));
     mdkalp.caso.archivo_integrales = texto_de(leido_.archivo_integrales);
@@ -47,7 +41,6 @@ class CargaCaso {
     general_.ocupaciones().muestra_alfa();
     funciones_.muestra_funciones(leido_);
     mdkalp.modificado = true;
-    portada_.cambia_titulo();
   }
 
  private:
@@ -100,7 +93,6 @@ class CargaCaso {
     pon_espin(leido_.noc_beta, leido_.coef_beta, caso.noc_beta, caso.coef_beta);
   }
 
-  frmportada& portada_;
   PaginaGeneral& general_;
   PaginaNucleos& nucleos_;
   PaginaFunciones& funciones_;
@@ -109,6 +101,4 @@ class CargaCaso {
 
 }  // namespace
 
-void carga_caso(frmportada& portada, const CasoArchivo& leido, const QString& nombre_archivo) {
-  CargaCaso(portada, leido).carga(nombre_archivo);
-}
+void carga_caso(const PaginasCaso& paginas, const CasoArchivo& leido) { CargaCaso(paginas, leido).carga(); }

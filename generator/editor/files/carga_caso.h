@@ -8,14 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "generator/editor/files/nuevo_archivo.h"
 #include "generator/lectura/archivo_datos.h"
 
-class frmportada;
-
-void carga_caso(frmportada& portada, const CasoArchivo& leido, const QString& nombre_archivo);
-
-// A text of a file (code page 1252) as the editor holds it.
-QString texto_de(const std::string& bytes);
+// The data set's file name and the window's title are the main window's:
+// it sets the one before and the other after.
+void carga_caso(const PaginasCaso& paginas, const CasoArchivo& leido);
 
 // One spin's occupations, and the coefficient rows the file gave (an empty
 // row keeps the data set's), into the data set's arrays of that spin.

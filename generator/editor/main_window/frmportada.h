@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "generator/editor/main_window/lecturas_editor.h"
-#include "generator/editor/main_window/servicios_portada.h"
+#include "generator/editor/pages/servicios_portada.h"
 
 class EjecucionCaso;
 class GuardadoCaso;

@@ -73,7 +73,11 @@ QString frmportada::lee_archivo(const QString& archivo) {
     return error_al_abrir + "\n" + QString::fromUtf8(error.what());
   }
   nuevo_caso();
-  carga_caso(*this, leido, QFileInfo(archivo).fileName());
+  const QString nombre_archivo = QFileInfo(archivo).fileName();
+  mdkalp.caso.archivo_actual = nombre_archivo;
+  textfichdat->setText(nombre_archivo);
+  carga_caso({*pagina_general, *nucleos, *funciones}, leido);
+  cambia_titulo();
   return {};
 }
 

@@ -14,7 +14,7 @@
 #include "generator/editor/pages/nucleos/nucleos_definidos.h"
 #include "generator/editor/pages/numeros_caja.h"
 #include "generator/editor/pages/general/ocupaciones_definidas.h"
-#include "generator/editor/main_window/servicios_portada.h"
+#include "generator/editor/pages/servicios_portada.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/message_box.h"

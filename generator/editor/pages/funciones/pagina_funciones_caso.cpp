@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "generator/editor/files/carga_caso.h"
+#include "generator/editor/pages/texto_de_archivo.h"
 #include "generator/editor/files/nombres_archivo.h"
 #include "generator/editor/pages/funciones/codigo_angular.h"
 #include "generator/editor/pages/funciones/datos_generales_fb.h"

@@ -12,7 +12,7 @@
 #include "generator/editor/pages/nombres_controles.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/nucleos/nucleos_definidos.h"
-#include "generator/editor/main_window/servicios_portada.h"
+#include "generator/editor/pages/servicios_portada.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/text_room.h"

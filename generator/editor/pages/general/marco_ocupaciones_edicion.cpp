@@ -5,7 +5,7 @@
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/shared_state/mdkalp.h"
-#include "generator/editor/main_window/servicios_portada.h"
+#include "generator/editor/pages/servicios_portada.h"
 
 using platform_qt::FlexGrid;
 

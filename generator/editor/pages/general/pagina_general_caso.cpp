@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/text/number_parsing.h"
-#include "generator/editor/files/carga_caso.h"
+#include "generator/editor/pages/texto_de_archivo.h"
 #include "generator/editor/files/escritura_datos.h"
 #include "generator/editor/files/nombres_archivo.h"
 #include "generator/editor/pages/eleccion.h"

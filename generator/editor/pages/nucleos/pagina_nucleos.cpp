@@ -17,7 +17,7 @@
 #include "generator/shared_state/datos_caso.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/numeros_caja.h"
-#include "generator/editor/main_window/servicios_portada.h"
+#include "generator/editor/pages/servicios_portada.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"

@@ -19,7 +19,7 @@
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/general/ocupaciones_definidas.h"
 #include "generator/editor/pages/nucleos/nucleos_definidos.h"
-#include "generator/editor/main_window/servicios_portada.h"
+#include "generator/editor/pages/servicios_portada.h"
 #include "generator/editor/pages/nucleos/tabla_periodica.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"

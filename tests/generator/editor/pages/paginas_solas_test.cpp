@@ -17,7 +17,7 @@
 #include "generator/editor/pages/nucleos/identidad_nucleo.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
-#include "generator/editor/main_window/servicios_portada.h"
+#include "generator/editor/pages/servicios_portada.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/events.h"
 #include "tests/generator/support/controles_general.h"
