@@ -39,6 +39,8 @@ struct WithoutFinish {
 struct RuleNotConstant : ScriptedMethod<numeric_resume_rule> {
   static const ResumeRule resume_rule;
 };
+// Defined, but not a constant the frame can read at compile time.
+const ResumeRule RuleNotConstant::resume_rule = numeric_resume_rule;
 
 static_assert(IntegralMethodSteps<ScriptedMethod<analytic_resume_rule>>);
 static_assert(!IntegralMethodSteps<WithoutFinish>);
