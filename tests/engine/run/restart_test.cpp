@@ -137,7 +137,8 @@ bool has_ended(pid_t child) {
 // it is held stopped for a while once it has left the phase's first write
 // (a millisecond of its time after the file appeared); its next stored
 // integral then brings the checkpoint it is killed at. A run that still
-// ends its phase first is run again. The status of the file it left.
+// ends its phase first is run again, held longer: on a loaded machine a
+// slow write puts the next one further off. The status of the file it left.
 FileStatus run_and_kill_in_the_two_electron_phase(const ScratchFolder& folder, const std::filesystem::path& complete) {
   const long length = status_of(complete).counter;
   const std::filesystem::path file = folder.result("num.int");
@@ -162,7 +163,7 @@ FileStatus run_and_kill_in_the_two_electron_phase(const ScratchFolder& folder, c
         while (processor_time(child) < written + 1000000 && !has_ended(child))
           std::this_thread::sleep_for(std::chrono::microseconds(100));
         ::kill(child, SIGSTOP);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500) * (1 + 3 * attempt));
         ::kill(child, SIGCONT);
         held = true;
         held_at = status.counter;
