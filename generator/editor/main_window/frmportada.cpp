@@ -190,8 +190,8 @@ void frmportada::create_pages() {
   pagina_nucleos_ = new QWidget;
   pagina_funciones_ = new QWidget;
   pagina_general = new PaginaGeneral(nullptr);
-  funciones = new PaginaFunciones([&general = *pagina_general] { return general.metodo_elegido(); },
-                                  pagina_funciones_, this);
+  funciones =
+      new PaginaFunciones([&general = *pagina_general] { return general.metodo_elegido(); }, pagina_funciones_, this);
   nucleos = new PaginaNucleos(pagina_nucleos_);
   // Each page reads the others only through what it needs of them.
   MarcoOcupaciones& ocupaciones = pagina_general->ocupaciones();

@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -108,21 +107,20 @@ inline frmfbase& editor_de_funciones(const QWidget& ventana_principal) {
 }
 
 // The editor's controls: the radial part's display, keypad, presets and
-// n, a, b fields with their edit menu; the angular and centre options; the
-// three buttons.
+// n, a, b fields with their edit menu's entries; the angular and centre
+// options; the three buttons.
 struct ControlesFbase {
   explicit ControlesFbase(const frmfbase& ventana)
       : textpantalla(control_llamado<QLineEdit>(ventana, "textpantalla")),
-        btchain(control_llamado<QToolButton>(ventana, "btchain")), bt(controles_llamados<QPushButton, 34>(ventana, "bt")),
+        btchain(control_llamado<QToolButton>(ventana, "btchain")),
+        bt(controles_llamados<QPushButton, 34>(ventana, "bt")),
         cmbfbase(control_llamado<QComboBox>(ventana, "cmbfbase")),
-        Lbfbexp(controles_llamados<QLabel, 2>(ventana, "Lbfbexp")), lbn(controles_llamados<QLabel, 3>(ventana, "lbn")),
         txtfbexp(controles_llamados<platform_qt::TextBox, 3>(ventana, "txtfbexp")),
         optangular(controles_llamados<QRadioButton, 16>(ventana, "optangular")),
         optcentro(controles_llamados<QRadioButton, 6>(ventana, "optcentro", 1)),
         btproxima(control_llamado<QPushButton>(ventana, "btproxima")),
         btCancel(control_llamado<QPushButton>(ventana, "btCancel")),
         btaceptar(control_llamado<QPushButton>(ventana, "btaceptar")),
-        edicion(control_llamado<QMenu>(ventana, "edicion")),
         ediccopiar(control_llamado<QAction>(ventana, "ediccopiar")),
         edicpegar(control_llamado<QAction>(ventana, "edicpegar")) {}
 
@@ -130,15 +128,12 @@ struct ControlesFbase {
   QToolButton* btchain;
   std::array<QPushButton*, 34> bt;
   QComboBox* cmbfbase;
-  std::array<QLabel*, 2> Lbfbexp;
-  std::array<QLabel*, 3> lbn;
   std::array<platform_qt::TextBox*, 3> txtfbexp;
   std::array<QRadioButton*, 16> optangular;
   std::array<QRadioButton*, 6> optcentro;  // 1..5; 0 unused
   QPushButton* btproxima;
   QPushButton* btCancel;
   QPushButton* btaceptar;
-  QMenu* edicion;
   QAction* ediccopiar;
   QAction* edicpegar;
 };

@@ -3,7 +3,6 @@
 // names as a user finds them on screen: what a test types into, clicks or
 // looks at.
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,55 +21,39 @@ namespace generator_test {
 
 struct ControlesPurgue {
   explicit ControlesPurgue(const frmpurgue& ventana)
-      : lbarchivos(control_llamado<QLabel>(ventana, "lbarchivos")),
-        txtarchivos(control_llamado<QLineEdit>(ventana, "txtarchivos")),
-        lbdirectorios(control_llamado<QLabel>(ventana, "lbdirectorios")),
+      : txtarchivos(control_llamado<QLineEdit>(ventana, "txtarchivos")),
         txtunidir(control_llamado<QLineEdit>(ventana, "txtunidir")),
         lstarchivos(control_llamado<platform_qt::FileList>(ventana, "lstarchivos")),
         lstdirectorio(control_llamado<platform_qt::FolderList>(ventana, "lstdirectorio")),
-        framopciones(control_llamado<QGroupBox>(ventana, "framopciones")),
         Option1(control_llamado<QRadioButton>(ventana, "Option1")),
         Option2(control_llamado<QRadioButton>(ventana, "Option2")),
         Option3(control_llamado<QRadioButton>(ventana, "Option3")),
-        Picture1(control_llamado<QLabel>(ventana, "Picture1")), lbcombo(control_llamado<QLabel>(ventana, "lbcombo")),
         cmbarchivos(control_llamado<QComboBox>(ventana, "cmbarchivos")),
-        lbunidades(control_llamado<QLabel>(ventana, "lbunidades")),
         cmbunidad(control_llamado<platform_qt::DriveList>(ventana, "cmbunidad")),
         lstencuentrarchivo(control_llamado<QListWidget>(ventana, "lstencuentrarchivo")),
-        lbbuscar(control_llamado<QLabel>(ventana, "lbbuscar")),
         lbcontador(control_llamado<QLabel>(ventana, "lbcontador")),
         btseleccionar(control_llamado<QPushButton>(ventana, "btseleccionar")),
-        btEliminar(control_llamado<QPushButton>(ventana, "btEliminar")),
-        btsalir(control_llamado<QPushButton>(ventana, "btsalir")) {}
+        btEliminar(control_llamado<QPushButton>(ventana, "btEliminar")) {}
 
-  QLabel* lbarchivos;
   QLineEdit* txtarchivos;
-  QLabel* lbdirectorios;
   QLineEdit* txtunidir;
   platform_qt::FileList* lstarchivos;
   platform_qt::FolderList* lstdirectorio;
-  QGroupBox* framopciones;
   QRadioButton* Option1;
   QRadioButton* Option2;
   QRadioButton* Option3;
-  QLabel* Picture1;
-  QLabel* lbcombo;
   QComboBox* cmbarchivos;
-  QLabel* lbunidades;
   platform_qt::DriveList* cmbunidad;
   QListWidget* lstencuentrarchivo;
-  QLabel* lbbuscar;
   QLabel* lbcontador;
   QPushButton* btseleccionar;
   QPushButton* btEliminar;
-  QPushButton* btsalir;
 };
 
 struct ControlesConvert {
   explicit ControlesConvert(const Convert& ventana)
       : st(control_llamado<QTabWidget>(ventana, "st")), grid(control_llamado<platform_qt::FlexGrid>(ventana, "grid")),
         lbua(control_llamado<QLabel>(ventana, "lbua")), grid1(control_llamado<platform_qt::FlexGrid>(ventana, "grid1")),
-        lbcf(control_llamado<QLabel>(ventana, "lbcf")), SSFrame1(control_llamado<QGroupBox>(ventana, "SSFrame1")),
         optunit(controles_llamados<QRadioButton, 2>(ventana, "optunit")),
         cmb(controles_llamados<QComboBox, 2>(ventana, "cmb")),
         txtunit(controles_llamados<QLineEdit, 2>(ventana, "txtunit")),
@@ -81,8 +64,6 @@ struct ControlesConvert {
   platform_qt::FlexGrid* grid;
   QLabel* lbua;
   platform_qt::FlexGrid* grid1;
-  QLabel* lbcf;
-  QGroupBox* SSFrame1;
   std::array<QRadioButton*, 2> optunit;
   std::array<QComboBox*, 2> cmb;
   std::array<QLineEdit*, 2> txtunit;

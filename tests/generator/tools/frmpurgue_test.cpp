@@ -223,7 +223,7 @@ class Purgue : public QObject {
     QCOMPARE(row_of(S + "/.oculta"), -1);
     controles().btseleccionar->click();
     QCOMPARE(entries(*controles().lstencuentrarchivo), QStringList({S + "/B/b.res", S + "/B/X.RES", S + "/A/A1/a1.res",
-                                                                S + "/A/a.res", S + "/s.dat", S + "/s.res"}));
+                                                                    S + "/A/a.res", S + "/s.dat", S + "/s.res"}));
     boxes().expect(52, confirmation, 6);
     controles().btEliminar->click();
     for (const char* hidden : {".h.res", ".oculta/h.res", "B/.git/HEAD", "B/.git/objects/x.res"})

@@ -52,9 +52,9 @@ class frmfbase : public QWidget {
   // A row's function as "Definir" shows it.
   struct Funcion {
     std::optional<std::array<QString, 3>> nab;  // n, a, b of an exponential
-    QString expresion;                         // else its typed expression
-    int angular = 0;                           // the angular part's code, 0..15
-    int centro = 0;                            // nucleus 1..5 it sits on, 0 none
+    QString expresion;                          // else its typed expression
+    int angular = 0;                            // the angular part's code, 0..15
+    int centro = 0;                             // nucleus 1..5 it sits on, 0 none
   };
   // Row fila's function in the fields, the centres as the nuclei are now;
   // the window shown on top.

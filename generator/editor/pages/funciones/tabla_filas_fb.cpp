@@ -200,7 +200,8 @@ void TablaFilasFb::crea_fila(int i, const FilaFb* modelo) {
 
 void TablaFilasFb::conecta_fila(int i) {
   FilaFb& nueva = fila(i);
-  connect(nueva.btrada1, &QPushButton::clicked, this, [this, i] { emit definir_pulsado(static_cast<std::int16_t>(i)); });
+  connect(nueva.btrada1, &QPushButton::clicked, this,
+          [this, i] { emit definir_pulsado(static_cast<std::int16_t>(i)); });
   const std::function<QLineEdit*(FilaFb&)> columnas[5] = {
       [](FilaFb& f) { return f.textxa1; }, [](FilaFb& f) { return f.textya1; }, [](FilaFb& f) { return f.textza1; },
       [](FilaFb& f) { return f.textra1; }, [](FilaFb& f) { return f.textda1; }};

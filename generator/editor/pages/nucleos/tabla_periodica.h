@@ -24,8 +24,7 @@ class TablaPeriodica : public QFrame {
   // Placed with its top left corner at top_left_twips inside parent. It
   // connects the handlers of the nuclei's atom tabs, and an element given
   // to a nucleus refills the occupations.
-  TablaPeriodica(NucleosDefinidos& nucleos, OcupacionesDefinidas& ocupaciones, QWidget* parent,
-                 QPoint top_left_twips);
+  TablaPeriodica(NucleosDefinidos& nucleos, OcupacionesDefinidas& ocupaciones, QWidget* parent, QPoint top_left_twips);
 
   static constexpr int lado_boton = 255;  // twips
 

@@ -186,8 +186,7 @@ Ventana purga(Banco& banco) {
   banco.portada().purgue_Click();
   frmpurgue& ventana = banco.abierta<frmpurgue>();
   const generator_test::ControlesPurgue en_ventana(ventana);
-  return {&ventana,
-          {{en_ventana.txtarchivos, {"txtarchivos", sin_limite}}, {en_ventana.txtunidir, {"txtunidir", 23}}}};
+  return {&ventana, {{en_ventana.txtarchivos, {"txtarchivos", sin_limite}}, {en_ventana.txtunidir, {"txtunidir", 23}}}};
 }
 
 Ventana scan(Banco& banco) {

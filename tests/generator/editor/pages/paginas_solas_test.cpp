@@ -31,7 +31,8 @@ class PortadaGrabada {
  public:
   template <typename Pagina>
   void escucha(Pagina& pagina) {
-    QObject::connect(&pagina, &Pagina::caso_modificado, [this] { llamadas << (mdkalp.modificado ? "titulo *" : "titulo"); });
+    QObject::connect(&pagina, &Pagina::caso_modificado,
+                     [this] { llamadas << (mdkalp.modificado ? "titulo *" : "titulo"); });
   }
   void escucha_leeres(MarcoOcupaciones& marco) {
     QObject::connect(&marco, &MarcoOcupaciones::leeres_pedido, [this] { llamadas << "btleeres_Click"; });

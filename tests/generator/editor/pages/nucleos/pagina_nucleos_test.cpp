@@ -21,7 +21,6 @@
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/prueba_nucleos.h"
 
-
 namespace {
 
 QStringList textos(const std::array<QLineEdit*, 3>& cajas) {
