@@ -1,5 +1,7 @@
 #include "generator/shared_state/filtros_teclado.h"
 
+#include "generator/shared_state/mdkalp.h"
+
 namespace {
 
 bool es_digito(std::int16_t tecla) { return tecla >= '0' && tecla <= '9'; }
@@ -19,6 +21,12 @@ bool filtra_decimal(std::int16_t nmax, std::int16_t& tecla, const QString& caden
   const bool permitida =
       es_digito(tecla) || tecla == teclas::retroceso || tecla == teclas::punto || tecla == teclas::menos;
   if (!permitida || puntos > 1) tecla = 0;
+  return true;
+}
+
+bool validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena) {
+  if (!filtra_decimal(nmax, tecla, cadena)) return false;
+  mdkalp.modificado = true;
   return true;
 }
 

@@ -20,6 +20,10 @@ void validanumint(std::int16_t& tecla);
 // was dropped for a second ".").
 bool filtra_decimal(std::int16_t nmax, std::int16_t& tecla, const QString& cadena);
 
+// The decimal filter of an editing box: filtra_decimal, then the data set
+// marked modified when it says so. True when it was: the caption must follow.
+bool validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena);
+
 // direccion 1: every "." becomes ","; -1: every "," becomes "."; any other
 // value empties the text.
 void cambiapuntocoma(std::int16_t direccion, QString& cadena);

@@ -14,6 +14,7 @@
 
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/shared_state/mdkalp.h"
+#include "generator/shared_state/nombres_controles.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/text_room.h"
@@ -153,8 +154,23 @@ Convert::Convert(QWidget* owner) : Form(owner, "Unidades", 8145, 3195) {
   st->addTab(pagina_de_tabla(grid1, lbcf, "Constantes físicas más utilizadas en química cuántica."),
              "Constantes Físicas");
   st->setCurrentIndex(1);
+  name_controls();
   Form_Load();
   deja_sitio_a_las_tablas();
+}
+
+void Convert::name_controls() {
+  nombra({{st, "st"},
+          {grid, "grid"},
+          {lbua, "lbua"},
+          {grid1, "grid1"},
+          {lbcf, "lbcf"},
+          {SSFrame1, "SSFrame1"},
+          {btigual, "btigual"},
+          {lbcoment, "lbcoment"}});
+  nombra(optunit, "optunit");
+  nombra(cmb, "cmb");
+  nombra(txtunit, "txtunit");
 }
 
 // The tables' columns keep their widths unless a text needs more at the

@@ -24,6 +24,7 @@ class Convert : public platform_qt::Form {
   void txtunit_KeyPress(int index, std::int16_t& tecla);
   void btigual_Click();
 
+ private:
   QTabWidget* st;
   platform_qt::FlexGrid* grid;
   QLabel* lbua;
@@ -36,7 +37,8 @@ class Convert : public platform_qt::Form {
   QPushButton* btigual;
   QLabel* lbcoment;
 
- private:
+  // Every control named as the data set calls it, for tests to find it by.
+  void name_controls();
   void Form_Load();
   void deja_sitio_a_las_tablas();
   void crea_pagina_conversion(QWidget& pagina);

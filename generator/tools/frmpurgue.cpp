@@ -19,6 +19,7 @@
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/platform_qt/volumes.h"
+#include "generator/shared_state/nombres_controles.h"
 #include "generator/tools/busqueda_archivos.h"
 #include "generator/tools/eliminacion_archivos.h"
 #include "generator/tools/letra_pequena.h"
@@ -90,8 +91,33 @@ frmpurgue::frmpurgue(QWidget* owner) : Form(owner, "Purgue", 6840, 4965) {
   connect(btEliminar, &QPushButton::clicked, this, &frmpurgue::btEliminar_Click);
   btsalir = coloca(new QPushButton("&Salir", this), 5400, 3900, 1320, 375);
   connect(btsalir, &QPushButton::clicked, this, &frmpurgue::btsalir_Click);
+  name_controls();
   deja_sitio_a_la_carpeta();
   Form_Load();
+}
+
+void frmpurgue::name_controls() {
+  nombra({{lbarchivos, "lbarchivos"},
+          {txtarchivos, "txtarchivos"},
+          {lbdirectorios, "lbdirectorios"},
+          {txtunidir, "txtunidir"},
+          {lstarchivos, "lstarchivos"},
+          {lstdirectorio, "lstdirectorio"},
+          {framopciones, "framopciones"},
+          {Option1, "Option1"},
+          {Option2, "Option2"},
+          {Option3, "Option3"},
+          {Picture1, "Picture1"},
+          {lbcombo, "lbcombo"},
+          {cmbarchivos, "cmbarchivos"},
+          {lbunidades, "lbunidades"},
+          {cmbunidad, "cmbunidad"},
+          {lstencuentrarchivo, "lstencuentrarchivo"},
+          {lbbuscar, "lbbuscar"},
+          {lbcontador, "lbcontador"},
+          {btseleccionar, "btseleccionar"},
+          {btEliminar, "btEliminar"},
+          {btsalir, "btsalir"}});
 }
 
 // The folder box shows its 23 characters whole: its column widens with it,

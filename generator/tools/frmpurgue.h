@@ -26,6 +26,11 @@ class frmpurgue : public platform_qt::Form {
   void btEliminar_Click();
   void btsalir_Click();
 
+ protected:
+  // Closing during a search stops it; the window goes when the walk has returned.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
   QLabel* lbarchivos;
   QLineEdit* txtarchivos;
   QLabel* lbdirectorios;
@@ -48,11 +53,8 @@ class frmpurgue : public platform_qt::Form {
   QPushButton* btEliminar;
   QPushButton* btsalir;
 
- protected:
-  // Closing during a search stops it; the window goes when the walk has returned.
-  void closeEvent(QCloseEvent* event) override;
-
- private:
+  // Every control named as the data set calls it, for tests to find it by.
+  void name_controls();
   void deja_sitio_a_la_carpeta();
   void Form_Load();
   void busqueda_recursiva();

@@ -2,22 +2,10 @@
 // The engine's data file as the generator prints it: one case, records 0 to
 // 22 in their order, each only when its condition holds, in code page 1252
 // with CR LF line ends. Every value goes in as the text the user typed.
-#include <QString>
 #include <string>
 
+#include "generator/editor/pages/general/ajustes_escritura.h"
 #include "generator/shared_state/datos_caso.h"
-
-// What the writer reads of the window itself, at the moment of writing,
-// beside the data set.
-struct AjustesEscritura {
-  bool con_criterios = true;   // the iteration control is not "on screen"
-  QString gaussianas;          // the Gaussians box
-  bool una_sola = false;       // "Calcular una sola integral" checked
-  QString letra_integral;      // the integral-letter combo's text
-  bool bielectronica = false;  // the two-electron option chosen
-  bool centradas = false;      // the functions follow the nuclei (ribbon down)
-  bool con_puntos = true;      // a sampling method (not LEE, ANL or GSS)
-};
 
 // One value line, built by the four line rules. A tab column the line has
 // already run past ends the line, and the value starts at that column of a

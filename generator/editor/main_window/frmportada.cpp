@@ -40,7 +40,6 @@
 #include "generator/platform_qt/services.h"
 #include "generator/platform_qt/spanish.h"
 #include "generator/platform_qt/twips.h"
-#include "generator/shared_state/filtros_teclado.h"
 #include "generator/shared_state/mdkalp.h"
 
 using platform_qt::rect_in_twips;
@@ -185,18 +184,15 @@ void frmportada::create_toolbar() {
   Toolbar_->setGeometry(0, 0, to_pixels(ancho_twips), Toolbar_->sizeHint().height());
 }
 
-QString frmportada::metodo_elegido() const {
-  return pagina_general == nullptr ? QString() : pagina_general->metodo_elegido();
-}
-
 void frmportada::create_pages() {
   SSTab1_ = new QTabWidget(fondo_);
   SSTab1_->setObjectName("SSTab1");
   pagina_nucleos_ = new QWidget;
   pagina_funciones_ = new QWidget;
-  funciones = new PaginaFunciones(*this, pagina_funciones_, this);
-  nucleos = new PaginaNucleos(*this, pagina_nucleos_);
-  pagina_general = new PaginaGeneral(*this, nullptr);
+  pagina_general = new PaginaGeneral(nullptr);
+  funciones =
+      new PaginaFunciones([&general = *pagina_general] { return general.metodo_elegido(); }, pagina_funciones_, this);
+  nucleos = new PaginaNucleos(pagina_nucleos_);
   // Each page reads the others only through what it needs of them.
   MarcoOcupaciones& ocupaciones = pagina_general->ocupaciones();
   funciones->enlaza(*nucleos, ocupaciones);
@@ -205,8 +201,14 @@ void frmportada::create_pages() {
   textfichdat = &pagina_general->caja_nombre();
   btejecutar_ = &pagina_general->boton_ejecutar();
   connect(btejecutar_, &QPushButton::clicked, this, &frmportada::btejecutar_Click);
-  frmtp_ = new TablaPeriodica(*this, *nucleos, ocupaciones, pagina_nucleos_, {4590, 2460});
+  frmtp_ = new TablaPeriodica(*nucleos, ocupaciones, pagina_nucleos_, {4590, 2460});
   frmtp_->setObjectName("frmtp");
+  // Every edit of the data set shows in the caption and the commands.
+  connect(pagina_general, &PaginaGeneral::caso_modificado, this, &frmportada::cambia_titulo);
+  connect(nucleos, &PaginaNucleos::caso_modificado, this, &frmportada::cambia_titulo);
+  connect(funciones, &PaginaFunciones::caso_modificado, this, &frmportada::cambia_titulo);
+  connect(frmtp_, &TablaPeriodica::caso_modificado, this, &frmportada::cambia_titulo);
+  connect(&ocupaciones, &MarcoOcupaciones::leeres_pedido, this, &frmportada::btleeres_Click);
   // A new data set's empty charge box, also one that was empty already.
   connect(nucleos, &PaginaNucleos::carga_borrada, frmtp_, &TablaPeriodica::sin_carga);
   connect(textfichdat, &QLineEdit::textChanged, this, &frmportada::textfichdat_Change);
@@ -307,12 +309,6 @@ void frmportada::permite_ejecutar() {
   btejecutar_->setEnabled(true);
 }
 
-void frmportada::validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena) {
-  if (!filtra_decimal(nmax, tecla, cadena)) return;
-  mdkalp.modificado = true;
-  cambia_titulo();
-}
-
 void frmportada::Toolbar_ButtonClick(QAction* pulsado) {
   const QString clave = pulsado->data().toString();
   for (const BotonBarra& definido : botones_barra)
@@ -410,6 +406,3 @@ void frmportada::guardafich_Click() { guardado_->guarda(); }
 bool frmportada::confirma_salida() { return salida_->confirma_salida(); }
 void frmportada::salir_Click() { confirma_salida(); }
 void frmportada::closeEvent(QCloseEvent* event) { salida_->al_cerrar(*event); }
-
-// The data set's other commands come with their editors.
-void frmportada::btrada1_Click(std::int16_t Index) { funciones->btrada1_Click(Index); }

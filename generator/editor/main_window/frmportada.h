@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "generator/editor/main_window/lecturas_editor.h"
-#include "generator/editor/pages/servicios_portada.h"
 
 class EjecucionCaso;
 class GuardadoCaso;
@@ -33,7 +32,7 @@ namespace platform_qt {
 class Animation;
 }
 
-class frmportada : public QMainWindow, public ServiciosPortada, public LecturasEditor {
+class frmportada : public QMainWindow, public LecturasEditor {
   Q_OBJECT
  public:
   // Loads the window: folders, toolbar, colours (Form_Load).
@@ -43,12 +42,12 @@ class frmportada : public QMainWindow, public ServiciosPortada, public LecturasE
   static constexpr int ancho_twips = 9510;
   static constexpr int alto_twips = 6795;
 
-  // What the pages use of this window.
-  void cambia_titulo() override;
-  void validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena) override;
-  void btrada1_Click(std::int16_t Index) override;
-  void btleeres_Click() override;
-  QString metodo_elegido() const override;
+  // Caption and the enabling of save, run and view, after every edit of the
+  // data set.
+  void cambia_titulo();
+  // "Lee *.res" of the occupations: the occupations and coefficients of a
+  // chosen result file.
+  void btleeres_Click();
 
   // On failure nothing changes.
   QString lee_archivo(const QString& archivo) override;

@@ -17,6 +17,7 @@
 #include "generator/tools/frmscan.h"
 #include "generator/tools/frmvarias.h"
 #include "tests/generator/screenshots/x_geometry.h"
+#include "tests/generator/support/controles_herramientas.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/tools/fake_editor_scan.h"
 #include "tests/generator/tools/fake_portada.h"
@@ -79,11 +80,12 @@ class ToolWindows : public QObject {
     // Wider than its twips where the tables' texts need the room.
     QVERIFY(window.width() >= 543);
     check(window, {window.width(), 213}, "Unidades", "convert.png");
-    window.st->setCurrentIndex(0);
+    const generator_test::ControlesConvert controles(window);
+    controles.st->setCurrentIndex(0);
     QCoreApplication::processEvents();  // the layout the page change asked for
     const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     picture.save(picture_folder + "/convert_unidades_atomicas.png");
-    const QRect note(window.lbua->mapTo(&window, QPoint(0, 0)), window.lbua->size());
+    const QRect note(controles.lbua->mapTo(&window, QPoint(0, 0)), controles.lbua->size());
     int blue = 0;
     for (int y = note.top(); y <= note.bottom(); ++y)
       for (int x = note.left(); x <= note.right(); ++x) {

@@ -3,11 +3,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "generator/editor/main_window/frmportada.h"
-#include "tests/generator/support/scripted_services.h"
-
-using generator_test::InTemporaryFolder;
-using generator_test::ScriptedServices;
+#include "generator/shared_state/mdkalp.h"
 
 class FiltrosTeclado : public QObject {
   Q_OBJECT
@@ -59,19 +55,12 @@ class FiltrosTeclado : public QObject {
     QFETCH(int, tecla);
     QFETCH(int, queda);
     QFETCH(bool, modificado);
-    InTemporaryFolder carpeta;
-    ScriptedServices servicios;
-    frmportada portada;
-    mdkalp.nombre_programa = "Brelto";
-    portada.textfichdat->setText("h2");
-    mdkalp.modificado = false;  // the name box's own change marked it
-    portada.cambia_titulo();
+    mdkalp.modificado = false;
     auto filtrada = static_cast<std::int16_t>(tecla);
-    portada.validanumfloat(static_cast<std::int16_t>(nmax), filtrada, cadena);
+    const bool refresca_titulo = validanumfloat(static_cast<std::int16_t>(nmax), filtrada, cadena);
     QCOMPARE(filtrada, queda);
     QCOMPARE(mdkalp.modificado, modificado);
-    QCOMPARE(portada.windowTitle(), modificado ? QString("Brelto-h2*") : QString("Brelto-h2"));
-    QVERIFY2(servicios.problems().isEmpty(), qPrintable(servicios.problems()));
+    QCOMPARE(refresca_titulo, modificado);
   }
 
   void cambiapuntocomaTable_data() {

@@ -1,11 +1,15 @@
 #pragma once
-// The controls of the "Funciones de Base" page, found by their names as a
-// user finds them on screen: what a test types into, clicks or looks at.
-// The rows of the table come from TablaFilasFb::fila.
+// The controls of the "Funciones de Base" page and of its basis-function
+// editor, found by their names as a user finds them on screen: what a test
+// types into, clicks or looks at. The rows of the table come from
+// TablaFilasFb::fila.
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -17,6 +21,7 @@
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/step_arrows.h"
+#include "generator/platform_qt/text_box.h"
 #include "tests/generator/support/controles_general.h"
 
 namespace generator_test {
@@ -100,5 +105,39 @@ inline ControlesFunciones controles_funciones(const QWidget& pagina) { return Co
 inline frmfbase& editor_de_funciones(const QWidget& ventana_principal) {
   return *control_llamado<frmfbase>(ventana_principal, "ventana_fbase");
 }
+
+// The editor's controls: the radial part's display, keypad, presets and
+// n, a, b fields with their edit menu's entries; the angular and centre
+// options; the three buttons.
+struct ControlesFbase {
+  explicit ControlesFbase(const frmfbase& ventana)
+      : textpantalla(control_llamado<QLineEdit>(ventana, "textpantalla")),
+        btchain(control_llamado<QToolButton>(ventana, "btchain")),
+        bt(controles_llamados<QPushButton, 34>(ventana, "bt")),
+        cmbfbase(control_llamado<QComboBox>(ventana, "cmbfbase")),
+        txtfbexp(controles_llamados<platform_qt::TextBox, 3>(ventana, "txtfbexp")),
+        optangular(controles_llamados<QRadioButton, 16>(ventana, "optangular")),
+        optcentro(controles_llamados<QRadioButton, 6>(ventana, "optcentro", 1)),
+        btproxima(control_llamado<QPushButton>(ventana, "btproxima")),
+        btCancel(control_llamado<QPushButton>(ventana, "btCancel")),
+        btaceptar(control_llamado<QPushButton>(ventana, "btaceptar")),
+        ediccopiar(control_llamado<QAction>(ventana, "ediccopiar")),
+        edicpegar(control_llamado<QAction>(ventana, "edicpegar")) {}
+
+  QLineEdit* textpantalla;
+  QToolButton* btchain;
+  std::array<QPushButton*, 34> bt;
+  QComboBox* cmbfbase;
+  std::array<platform_qt::TextBox*, 3> txtfbexp;
+  std::array<QRadioButton*, 16> optangular;
+  std::array<QRadioButton*, 6> optcentro;  // 1..5; 0 unused
+  QPushButton* btproxima;
+  QPushButton* btCancel;
+  QPushButton* btaceptar;
+  QAction* ediccopiar;
+  QAction* edicpegar;
+};
+
+inline ControlesFbase controles_fbase(const frmfbase& ventana) { return ControlesFbase(ventana); }
 
 }  // namespace generator_test

@@ -1,6 +1,6 @@
 #pragma once
 // The data and result files under the project's tests/fixtures and
-// examples, and bad copies of them. Needs PROJECT_SOURCE_DIR.
+// examples, their cases, and bad copies of them. Needs PROJECT_SOURCE_DIR.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -24,6 +24,13 @@ inline QByteArray estropeado(QByteArray bytes, const QByteArray& de, const QByte
   else
     bytes.replace(donde, de.size(), a);
   return bytes;
+}
+
+// Case k (1..) of a data file and every case after it.
+inline QByteArray desde_caso(const QByteArray& archivo, int k) {
+  qsizetype inicio = 0;
+  for (int i = 1; i < k; ++i) inicio = archivo.indexOf("\r\n\r\n", inicio + 1) + 2;
+  return archivo.mid(inicio);
 }
 
 }  // namespace generator_test

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <functional>
@@ -76,14 +77,15 @@ struct Formulario : NuevoCaso {
   void exponenciales(bool si) { en_funciones().datos.opttipofb[si ? 0 : 1]->setChecked(true); }
   // Row k through its "Definir" and the editor's "Aceptar".
   void funcion(int k, const Funcion& definida) {
-    portada->btrada1_Click(static_cast<std::int16_t>(k));
+    en_funciones().filas->fila(k).btrada1->click();
     frmfbase& editor = editor_de_funciones(*portada);
+    const ControlesFbase en_editor(editor);
     if (definida.nab.size() == 3)
-      for (int i = 0; i < 3; ++i) editor.txtfbexp[i]->setText(definida.nab[i]);
+      for (int i = 0; i < 3; ++i) en_editor.txtfbexp[i]->setText(definida.nab[i]);
     else
-      editor.textpantalla->setText(definida.nab.front());
-    editor.optangular[definida.angular]->setChecked(true);
-    if (definida.centro > 0) editor.optcentro[definida.centro]->setChecked(true);
+      en_editor.textpantalla->setText(definida.nab.front());
+    en_editor.optangular[definida.angular]->setChecked(true);
+    if (definida.centro > 0) en_editor.optcentro[definida.centro]->setChecked(true);
     editor.btaceptar_Click();
   }
   void origen(int k, const QStringList& xyz) {

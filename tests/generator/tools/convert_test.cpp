@@ -13,6 +13,7 @@
 #include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/twips.h"
+#include "tests/generator/support/controles_herramientas.h"
 #include "tests/generator/support/scripted_services.h"
 
 class Unidades : public QObject {
@@ -21,13 +22,15 @@ class Unidades : public QObject {
   generator_test::TestBench bench;
   std::unique_ptr<Convert> window;
 
+  generator_test::ControlesConvert controles() const { return generator_test::ControlesConvert(*window); }
+
   void choose(int list, int unit) {
-    window->cmb[list]->setCurrentIndex(unit);
-    emit window->cmb[list]->activated(unit);
+    controles().cmb[list]->setCurrentIndex(unit);
+    emit controles().cmb[list]->activated(unit);
   }
   void type(int box, const QString& text) {
-    window->txtunit[box]->setFocus();
-    QTest::keyClicks(window->txtunit[box], text);
+    controles().txtunit[box]->setFocus();
+    QTest::keyClicks(controles().txtunit[box], text);
   }
 
  private slots:
@@ -45,14 +48,14 @@ class Unidades : public QObject {
 
   void opensOnTheConverterWithEnergyHartreeAndCalPerMol() {
     QCOMPARE(window->windowTitle(), QString("Unidades"));
-    QCOMPARE(window->st->tabText(window->st->currentIndex()), QString("Cambio de Unidades"));
-    QVERIFY(window->optunit[0]->isChecked());
-    QCOMPARE(window->cmb[0]->currentText(), QString("Hartree (u.a.)"));
-    QCOMPARE(window->cmb[1]->currentText(), QString("cal/mol"));
-    QCOMPARE(window->cmb[0]->itemText(4), QString("K"));
-    QCOMPARE(window->btigual->text(), QString("»"));
-    QCOMPARE(platform_qt::text_colour(*window->optunit[0]), QColor(0, 0, 192));
-    QCOMPARE(platform_qt::text_colour(*window->optunit[1]), QColor(0, 0, 0));
+    QCOMPARE(controles().st->tabText(controles().st->currentIndex()), QString("Cambio de Unidades"));
+    QVERIFY(controles().optunit[0]->isChecked());
+    QCOMPARE(controles().cmb[0]->currentText(), QString("Hartree (u.a.)"));
+    QCOMPARE(controles().cmb[1]->currentText(), QString("cal/mol"));
+    QCOMPARE(controles().cmb[0]->itemText(4), QString("K"));
+    QCOMPARE(controles().btigual->text(), QString("»"));
+    QCOMPARE(platform_qt::text_colour(*controles().optunit[0]), QColor(0, 0, 192));
+    QCOMPARE(platform_qt::text_colour(*controles().optunit[1]), QColor(0, 0, 0));
   }
 
   void conversions_data() {
@@ -85,72 +88,72 @@ class Unidades : public QObject {
     QFETCH(int, source);
     QFETCH(QString, value);
     QFETCH(QString, result);
-    window->optunit[magnitud]->setChecked(true);
+    controles().optunit[magnitud]->setChecked(true);
     choose(0, left);
     choose(1, right);
-    window->txtunit[source]->setText(value);
+    controles().txtunit[source]->setText(value);
     mdkalp.sentido_conversion = static_cast<std::int16_t>(source);
-    window->btigual->click();
-    QCOMPARE(window->txtunit[1 - source]->text(), result);
+    controles().btigual->click();
+    QCOMPARE(controles().txtunit[1 - source]->text(), result);
   }
 
   void enterConvertsInTheDirectionSetBeforeTheKey() {
     type(0, "1");
-    QTest::keyClick(window->txtunit[0], Qt::Key_Return);
-    QCOMPARE(window->txtunit[1]->text(), QString("627510"));
+    QTest::keyClick(controles().txtunit[0], Qt::Key_Return);
+    QCOMPARE(controles().txtunit[1]->text(), QString("627510"));
     // A unit chosen on the right makes the right box the target; Enter in
     // the right box then converts left to right, and only then turns round.
     choose(1, 2);
-    QCOMPARE(window->btigual->text(), QString("»"));
-    QTest::keyClick(window->txtunit[1], Qt::Key_Return);
-    QCOMPARE(window->txtunit[1]->text(), QString("27.2114"));
-    QCOMPARE(window->btigual->text(), QString("«"));
+    QCOMPARE(controles().btigual->text(), QString("»"));
+    QTest::keyClick(controles().txtunit[1], Qt::Key_Return);
+    QCOMPARE(controles().txtunit[1]->text(), QString("27.2114"));
+    QCOMPARE(controles().btigual->text(), QString("«"));
     choose(0, 0);
-    QCOMPARE(window->btigual->text(), QString("«"));
+    QCOMPARE(controles().btigual->text(), QString("«"));
     QCOMPARE(mdkalp.sentido_conversion, std::int16_t(1));
   }
 
   void keyFilter() {
     type(0, "1,5.7a-");
-    QCOMPARE(window->txtunit[0]->text(), QString("1.57-"));
-    window->txtunit[0]->setText(QString(25, '1'));
-    window->txtunit[0]->end(false);
-    QTest::keyClick(window->txtunit[0], Qt::Key_1);
-    QCOMPARE(window->txtunit[0]->text().size(), 25);
-    QTest::keyClick(window->txtunit[0], Qt::Key_Backspace);
-    QCOMPARE(window->txtunit[0]->text().size(), 24);
+    QCOMPARE(controles().txtunit[0]->text(), QString("1.57-"));
+    controles().txtunit[0]->setText(QString(25, '1'));
+    controles().txtunit[0]->end(false);
+    QTest::keyClick(controles().txtunit[0], Qt::Key_1);
+    QCOMPARE(controles().txtunit[0]->text().size(), 25);
+    QTest::keyClick(controles().txtunit[0], Qt::Key_Backspace);
+    QCOMPARE(controles().txtunit[0]->text().size(), 24);
   }
 
   void switchingMagnitudeKeepsTextsAndResetsUnits() {
-    window->txtunit[0]->setText("3");
-    window->txtunit[1]->setText("4");
+    controles().txtunit[0]->setText("3");
+    controles().txtunit[1]->setText("4");
     choose(0, 2);
-    window->optunit[1]->setChecked(true);
-    QCOMPARE(window->cmb[0]->count(), 3);
-    QCOMPARE(window->cmb[0]->currentText(), QString("Bohr (u.a.)"));
-    QCOMPARE(window->cmb[1]->currentText(), QString("Ångstrom"));
-    QCOMPARE(window->btigual->text(), QString("»"));
-    QCOMPARE(window->txtunit[0]->text(), QString("3"));
-    QCOMPARE(window->txtunit[1]->text(), QString("4"));
-    QVERIFY(window->lbcoment->text().contains("Bohr y el Ångstrom"));
-    QCOMPARE(platform_qt::text_colour(*window->optunit[1]), QColor(0, 0, 192));
-    window->optunit[0]->setChecked(true);
-    QCOMPARE(window->cmb[1]->count(), 7);
+    controles().optunit[1]->setChecked(true);
+    QCOMPARE(controles().cmb[0]->count(), 3);
+    QCOMPARE(controles().cmb[0]->currentText(), QString("Bohr (u.a.)"));
+    QCOMPARE(controles().cmb[1]->currentText(), QString("Ångstrom"));
+    QCOMPARE(controles().btigual->text(), QString("»"));
+    QCOMPARE(controles().txtunit[0]->text(), QString("3"));
+    QCOMPARE(controles().txtunit[1]->text(), QString("4"));
+    QVERIFY(controles().lbcoment->text().contains("Bohr y el Ångstrom"));
+    QCOMPARE(platform_qt::text_colour(*controles().optunit[1]), QColor(0, 0, 192));
+    controles().optunit[0]->setChecked(true);
+    QCOMPARE(controles().cmb[1]->count(), 7);
   }
 
   // The tables as shown, with the texts that were plainly wrong corrected.
   void tables() {
-    QCOMPARE(window->grid->rowCount(), 13);
-    QCOMPARE(window->grid->columnCount(), 4);
-    QCOMPARE(window->grid->text(10, 3), QString("5.142250 E+11 V·m-1"));
-    QCOMPARE(window->grid->text(11, 0), QString("Momento Dipolar (QL)"));
-    QCOMPARE(window->grid->text(11, 3), QString("8.47842 E-30 C·m"));
-    QCOMPARE(window->grid->text(3, 2), QString("Tiempo del e- en la 1ª órbita de Bohr"));
-    QCOMPARE(window->grid1->rowCount(), 17);
-    QCOMPARE(window->grid1->text(16, 2), QString("8.314 J·K-1·mol-1"));
-    QCOMPARE(window->grid1->text(13, 3), QString("0.5"));
-    QCOMPARE(window->grid->item(0, 1)->textAlignment(), int(Qt::AlignCenter));
-    QCOMPARE(platform_qt::text_colour(*window->lbua), QColor(0, 0, 192));
+    QCOMPARE(controles().grid->rowCount(), 13);
+    QCOMPARE(controles().grid->columnCount(), 4);
+    QCOMPARE(controles().grid->text(10, 3), QString("5.142250 E+11 V·m-1"));
+    QCOMPARE(controles().grid->text(11, 0), QString("Momento Dipolar (QL)"));
+    QCOMPARE(controles().grid->text(11, 3), QString("8.47842 E-30 C·m"));
+    QCOMPARE(controles().grid->text(3, 2), QString("Tiempo del e- en la 1ª órbita de Bohr"));
+    QCOMPARE(controles().grid1->rowCount(), 17);
+    QCOMPARE(controles().grid1->text(16, 2), QString("8.314 J·K-1·mol-1"));
+    QCOMPARE(controles().grid1->text(13, 3), QString("0.5"));
+    QCOMPARE(controles().grid->item(0, 1)->textAlignment(), int(Qt::AlignCenter));
+    QCOMPARE(platform_qt::text_colour(*controles().lbua), QColor(0, 0, 192));
   }
 
   // Each cell's text on one line and whole, every column in sight without
@@ -163,9 +166,9 @@ class Unidades : public QObject {
   }
   void tablesShowEveryTextWhole() {
     QFETCH(int, page);
-    window->st->setCurrentIndex(page);
+    controles().st->setCurrentIndex(page);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    platform_qt::FlexGrid& grid = page == 0 ? *window->grid : *window->grid1;
+    platform_qt::FlexGrid& grid = page == 0 ? *controles().grid : *controles().grid1;
     QVERIFY(!grid.wordWrap());
     const QFontMetrics metrics(grid.font());
     // Qt draws a cell's text inside a margin on either side.
@@ -179,7 +182,7 @@ class Unidades : public QObject {
     QCOMPARE(grid.horizontalScrollBar()->maximum(), 0);
     const QRect in_window(grid.mapTo(window.get(), QPoint()), grid.size());
     QVERIFY(window->rect().contains(in_window));
-    QVERIFY(QRect(window->st->mapTo(window.get(), QPoint()), window->st->size()).contains(in_window));
+    QVERIFY(QRect(controles().st->mapTo(window.get(), QPoint()), controles().st->size()).contains(in_window));
     QVERIFY(window->width() >= platform_qt::to_pixels(8145));
     QCOMPARE(window->height(), platform_qt::to_pixels(3195));
   }

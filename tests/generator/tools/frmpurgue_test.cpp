@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "generator/tools/busqueda_archivos.h"
+#include "tests/generator/support/controles_herramientas.h"
 #include "tests/generator/support/list_texts.h"
 #include "tests/generator/support/scripted_services.h"
 
@@ -39,6 +40,7 @@ class Purgue : public QObject {
   const QString confirmation = "Estás seguro que deseas eliminar los archivos seleccionados";
 
   generator_test::ScriptedMessageBox& boxes() { return bench.services().message_box; }
+  generator_test::ControlesPurgue controles() const { return generator_test::ControlesPurgue(*window); }
 
   // S holds s.res; A holds a.res and A1/a1.res; B holds b.res and X.RES; a
   // link out of the tree, a loop back to S and a linked file sit among them,
@@ -55,14 +57,14 @@ class Purgue : public QObject {
   }
 
   void open_in(const QString& folder) {
-    window->lstdirectorio->set_path(folder);
+    controles().lstdirectorio->set_path(folder);
     window->lstdirectorio_Change();
   }
 
   // The row of the folder list that stands for that folder.
   int row_of(const QString& folder) const {
-    for (int row = 0; row < window->lstdirectorio->count(); ++row)
-      if (window->lstdirectorio->item(row)->data(platform_qt::FolderList::folder_role) == folder) return row;
+    for (int row = 0; row < controles().lstdirectorio->count(); ++row)
+      if (controles().lstdirectorio->item(row)->data(platform_qt::FolderList::folder_role) == folder) return row;
     return -1;
   }
 
@@ -82,12 +84,12 @@ class Purgue : public QObject {
 
   void loadsWithResultFilesInTheCurrentFolderAndBelow() {
     QCOMPARE(window->windowTitle(), QString("Purgue"));
-    QCOMPARE(window->txtarchivos->text(), QString("*.res"));
-    QCOMPARE(window->cmbarchivos->currentText(), QString("*.res"));
-    QVERIFY(window->Option2->isChecked());
-    QCOMPARE(window->lbcontador->text(), QString("0"));
-    QCOMPARE(window->btseleccionar->text(), QString("Se&leccionar"));
-    QCOMPARE(window->lstdirectorio->path(), QDir::currentPath());
+    QCOMPARE(controles().txtarchivos->text(), QString("*.res"));
+    QCOMPARE(controles().cmbarchivos->currentText(), QString("*.res"));
+    QVERIFY(controles().Option2->isChecked());
+    QCOMPARE(controles().lbcontador->text(), QString("0"));
+    QCOMPARE(controles().btseleccionar->text(), QString("Se&leccionar"));
+    QCOMPARE(controles().lstdirectorio->path(), QDir::currentPath());
   }
 
   // Depth first, the last subfolder first, a folder's own files after its
@@ -95,89 +97,89 @@ class Purgue : public QObject {
   // pattern matches any case.
   void treeWalkOrderStaysInsideTheTree() {
     open_in(S);
-    window->btseleccionar->click();
-    QCOMPARE(entries(*window->lstencuentrarchivo),
+    controles().btseleccionar->click();
+    QCOMPARE(entries(*controles().lstencuentrarchivo),
              QStringList({S + "/B/b.res", S + "/B/X.RES", S + "/A/A1/a1.res", S + "/A/a.res", S + "/s.res"}));
-    QCOMPARE(window->lbcontador->text(), QString("5"));
-    QCOMPARE(window->btseleccionar->text(), QString("&Deseleccionar"));
-    window->btseleccionar->click();
-    QCOMPARE(window->lstencuentrarchivo->count(), 0);
-    QCOMPARE(window->lbcontador->text(), QString("0"));
-    QCOMPARE(window->btseleccionar->text(), QString("Se&leccionar"));
+    QCOMPARE(controles().lbcontador->text(), QString("5"));
+    QCOMPARE(controles().btseleccionar->text(), QString("&Deseleccionar"));
+    controles().btseleccionar->click();
+    QCOMPARE(controles().lstencuentrarchivo->count(), 0);
+    QCOMPARE(controles().lbcontador->text(), QString("0"));
+    QCOMPARE(controles().btseleccionar->text(), QString("Se&leccionar"));
   }
 
   void aHighlightedFolderIsEnteredFirst() {
     open_in(S);
-    window->lstdirectorio->setCurrentRow(row_of(S + "/A"));
-    window->btseleccionar->click();
-    QCOMPARE(entries(*window->lstencuentrarchivo), QStringList({S + "/A/A1/a1.res", S + "/A/a.res"}));
-    QCOMPARE(window->txtunidir->text(), "..." + (S + "/A").right(20));
+    controles().lstdirectorio->setCurrentRow(row_of(S + "/A"));
+    controles().btseleccionar->click();
+    QCOMPARE(entries(*controles().lstencuentrarchivo), QStringList({S + "/A/A1/a1.res", S + "/A/a.res"}));
+    QCOMPARE(controles().txtunidir->text(), "..." + (S + "/A").right(20));
   }
 
   void currentFolderOnly() {
     open_in(S + "/B");
-    window->Option3->setChecked(true);
-    window->btseleccionar->click();
-    QCOMPARE(entries(*window->lstencuentrarchivo), QStringList({S + "/B/b.res", S + "/B/X.RES"}));
-    QCOMPARE(window->lbcontador->text(), QString(" 2"));
-    window->btseleccionar->click();
-    QCOMPARE(window->btseleccionar->text(), QString("Se&leccionar"));
-    window->lstarchivos->item(1)->setSelected(true);
-    window->btseleccionar->click();
-    QCOMPARE(entries(*window->lstencuentrarchivo), QStringList({S + "/B/X.RES"}));
+    controles().Option3->setChecked(true);
+    controles().btseleccionar->click();
+    QCOMPARE(entries(*controles().lstencuentrarchivo), QStringList({S + "/B/b.res", S + "/B/X.RES"}));
+    QCOMPARE(controles().lbcontador->text(), QString(" 2"));
+    controles().btseleccionar->click();
+    QCOMPARE(controles().btseleccionar->text(), QString("Se&leccionar"));
+    controles().lstarchivos->item(1)->setSelected(true);
+    controles().btseleccionar->click();
+    QCOMPARE(entries(*controles().lstencuentrarchivo), QStringList({S + "/B/X.RES"}));
   }
 
   void wholeDiskStartsAtTheDriveRoot() {
     bench.services().volumes.listed = {S};
     delete window;
     window = new frmpurgue(nullptr);
-    window->cmbunidad->refresh(bench.services().volumes);
-    window->cmbunidad->setCurrentIndex(0);
+    controles().cmbunidad->refresh(bench.services().volumes);
+    controles().cmbunidad->setCurrentIndex(0);
     open_in(S + "/A/A1");
-    window->txtarchivos->setText("*.dat");
-    window->Option1->setChecked(true);
-    window->btseleccionar->click();
-    QCOMPARE(entries(*window->lstencuentrarchivo), QStringList({S + "/s.dat"}));
+    controles().txtarchivos->setText("*.dat");
+    controles().Option1->setChecked(true);
+    controles().btseleccionar->click();
+    QCOMPARE(entries(*controles().lstencuentrarchivo), QStringList({S + "/s.dat"}));
   }
 
   void nothingFoundSaysSo() {
     open_in(S);
-    window->txtarchivos->setText("*.int");
+    controles().txtarchivos->setText("*.int");
     boxes().expect(64, "No se ha encontrado ningún archivo", 1);
-    window->btseleccionar->click();
-    QCOMPARE(window->btseleccionar->text(), QString("Se&leccionar"));
+    controles().btseleccionar->click();
+    QCOMPARE(controles().btseleccionar->text(), QString("Se&leccionar"));
   }
 
   // A click on "&Cancelar" gets in where the walk lets events through.
   void cancelThroughTheEventPump() {
     open_in(S);
     QTimer::singleShot(0, window, [this] {
-      QCOMPARE(window->btseleccionar->text(), QString("&Cancelar"));
-      window->btseleccionar->click();
+      QCOMPARE(controles().btseleccionar->text(), QString("&Cancelar"));
+      controles().btseleccionar->click();
     });
     boxes().expect(64, "No se ha encontrado ningún archivo", 1);
-    window->btseleccionar->click();
-    QCOMPARE(window->lstencuentrarchivo->count(), 0);
+    controles().btseleccionar->click();
+    QCOMPARE(controles().lstencuentrarchivo->count(), 0);
   }
 
   void patternChangeEmptiesTheFoundList() {
     open_in(S);
-    window->btseleccionar->click();
-    window->cmbarchivos->setCurrentIndex(1);
-    emit window->cmbarchivos->activated(1);
-    QCOMPARE(window->txtarchivos->text(), QString("*.min"));
-    QCOMPARE(window->lstencuentrarchivo->count(), 0);
+    controles().btseleccionar->click();
+    controles().cmbarchivos->setCurrentIndex(1);
+    emit controles().cmbarchivos->activated(1);
+    QCOMPARE(controles().txtarchivos->text(), QString("*.min"));
+    QCOMPARE(controles().lstencuentrarchivo->count(), 0);
   }
 
   void deleteAsksFirstAndNoDeletesNothing() {
     boxes().expect(64, "No has seleccionado ningún archivo", 1);
-    window->btEliminar->click();
+    controles().btEliminar->click();
     open_in(S + "/B");
-    window->btseleccionar->click();
+    controles().btseleccionar->click();
     boxes().expect(52, confirmation, 7);
-    window->btEliminar->click();
+    controles().btEliminar->click();
     QVERIFY(QFile::exists(S + "/B/b.res") && QFile::exists(S + "/B/X.RES"));
-    QCOMPARE(window->lstencuentrarchivo->count(), 2);
+    QCOMPARE(controles().lstencuentrarchivo->count(), 2);
   }
 
   // Between the search and "Eliminar" a listed file, or a folder on the way
@@ -194,36 +196,36 @@ class Purgue : public QObject {
     QFETCH(QString, swapped);
     QFETCH(QStringList, kept);
     open_in(S);
-    window->btseleccionar->click();
-    const QStringList listed = entries(*window->lstencuentrarchivo);
+    controles().btseleccionar->click();
+    const QStringList listed = entries(*controles().lstencuentrarchivo);
     const QString moved = outside.filePath(QFileInfo(swapped).fileName());
     QVERIFY(QDir().rename(S + "/" + swapped, moved));
     QVERIFY(QFile::link(moved, S + "/" + swapped));
     boxes().expect(52, confirmation, 6);
     boxes().expect(64, QString("No se han podido eliminar %1 de los archivos seleccionados").arg(kept.size()), 1);
-    window->btEliminar->click();
+    controles().btEliminar->click();
     for (const QString& file : kept) QVERIFY2(QFile::exists(outside.filePath(file)), qPrintable(file));
     for (const QString& file : listed)
       if (!file.startsWith(S + "/" + swapped)) QVERIFY2(!QFile::exists(file), qPrintable(file));
     QVERIFY(QFileInfo(S + "/" + swapped).isSymLink());
     QVERIFY(QFile::exists(outside.filePath("fuera.res")));
     QVERIFY(QFile::exists(S + "/s.dat"));
-    QCOMPARE(window->lbcontador->text(), QString("0"));
-    QCOMPARE(window->btseleccionar->text(), QString("Se&leccionar"));
+    QCOMPARE(controles().lbcontador->text(), QString("0"));
+    QCOMPARE(controles().btseleccionar->text(), QString("Se&leccionar"));
   }
 
   // Hidden files and folders are not shown, searched or deleted, whatever
   // the pattern.
   void hiddenFilesAndFoldersStayOut() {
     open_in(S);
-    window->txtarchivos->setText("*.*");
-    QCOMPARE(entries(*window->lstarchivos), QStringList({"s.dat", "s.res"}));
+    controles().txtarchivos->setText("*.*");
+    QCOMPARE(entries(*controles().lstarchivos), QStringList({"s.dat", "s.res"}));
     QCOMPARE(row_of(S + "/.oculta"), -1);
-    window->btseleccionar->click();
-    QCOMPARE(entries(*window->lstencuentrarchivo), QStringList({S + "/B/b.res", S + "/B/X.RES", S + "/A/A1/a1.res",
-                                                                S + "/A/a.res", S + "/s.dat", S + "/s.res"}));
+    controles().btseleccionar->click();
+    QCOMPARE(entries(*controles().lstencuentrarchivo), QStringList({S + "/B/b.res", S + "/B/X.RES", S + "/A/A1/a1.res",
+                                                                    S + "/A/a.res", S + "/s.dat", S + "/s.res"}));
     boxes().expect(52, confirmation, 6);
-    window->btEliminar->click();
+    controles().btEliminar->click();
     for (const char* hidden : {".h.res", ".oculta/h.res", "B/.git/HEAD", "B/.git/objects/x.res"})
       QVERIFY2(QFile::exists(S + "/" + hidden), hidden);
   }
@@ -233,17 +235,17 @@ class Purgue : public QObject {
   // deleted in.
   void anAncestorInTheFolderListIsOpenedOrSearched() {
     open_in(S + "/A/A1");
-    QCOMPARE(window->lstdirectorio->currentRow(), row_of(S + "/A/A1"));
-    emit window->lstdirectorio->itemDoubleClicked(window->lstdirectorio->item(row_of(S + "/A")));
-    QCOMPARE(window->lstdirectorio->path(), S + "/A");
-    QCOMPARE(entries(*window->lstarchivos), QStringList{"a.res"});
-    QCOMPARE(window->txtunidir->text(), "..." + (S + "/A").right(20));
-    window->lstdirectorio->setCurrentRow(row_of(S));
-    window->btseleccionar->click();
-    QCOMPARE(window->lstdirectorio->path(), S);
-    QCOMPARE(window->lbcontador->text(), QString("5"));
+    QCOMPARE(controles().lstdirectorio->currentRow(), row_of(S + "/A/A1"));
+    emit controles().lstdirectorio->itemDoubleClicked(controles().lstdirectorio->item(row_of(S + "/A")));
+    QCOMPARE(controles().lstdirectorio->path(), S + "/A");
+    QCOMPARE(entries(*controles().lstarchivos), QStringList{"a.res"});
+    QCOMPARE(controles().txtunidir->text(), "..." + (S + "/A").right(20));
+    controles().lstdirectorio->setCurrentRow(row_of(S));
+    controles().btseleccionar->click();
+    QCOMPARE(controles().lstdirectorio->path(), S);
+    QCOMPARE(controles().lbcontador->text(), QString("5"));
     boxes().expect(52, confirmation, 6);
-    window->btEliminar->click();
+    controles().btEliminar->click();
     for (const char* gone : {"B/b.res", "B/X.RES", "A/A1/a1.res", "A/a.res", "s.res"})
       QVERIFY2(!QFile::exists(S + "/" + gone), gone);
   }

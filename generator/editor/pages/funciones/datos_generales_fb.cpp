@@ -10,12 +10,11 @@
 #include <utility>
 
 #include "generator/editor/pages/eleccion.h"
-#include "generator/editor/pages/nombres_controles.h"
+#include "generator/shared_state/nombres_controles.h"
 #include "generator/shared_state/datos_caso.h"
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/numeros_caja.h"
-#include "generator/editor/pages/servicios_portada.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/events.h"
@@ -47,8 +46,7 @@ QColor resalte(bool elegido) {
 
 }  // namespace
 
-DatosGeneralesFb::DatosGeneralesFb(ServiciosPortada& portada, TablaFilasFb& filas, QWidget* parent)
-    : QWidget(parent), portada_(portada), filas_(filas) {
+DatosGeneralesFb::DatosGeneralesFb(TablaFilasFb& filas, QWidget* parent) : QWidget(parent), filas_(filas) {
   create_kind_frame();
   create_cut_off_frame();
   create_polygonal_frame();
@@ -206,7 +204,7 @@ void DatosGeneralesFb::pon_valores_nuevos() {
 
 void DatosGeneralesFb::marca_modificado() {
   mdkalp.modificado = true;
-  portada_.cambia_titulo();
+  emit caso_modificado();
 }
 
 void DatosGeneralesFb::opttipofb_Click(int index) {

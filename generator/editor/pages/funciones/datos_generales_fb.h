@@ -12,7 +12,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class ServiciosPortada;
 class TablaFilasFb;
 struct DatosCaso;
 
@@ -24,7 +23,7 @@ class StepArrows;
 class DatosGeneralesFb : public QWidget {
   Q_OBJECT
  public:
-  DatosGeneralesFb(ServiciosPortada& portada, TablaFilasFb& filas, QWidget* parent);
+  DatosGeneralesFb(TablaFilasFb& filas, QWidget* parent);
 
   bool exponenciales() const;
   // 0 none, 1 rigid, 2 soft.
@@ -57,6 +56,10 @@ class DatosGeneralesFb : public QWidget {
   // The basis-function editor follows the kind.
   std::function<void(bool exponencial)> al_cambiar_tipo;
 
+ signals:
+  // An edit marked the data set modified.
+  void caso_modificado();
+
  private:
   platform_qt::CaptionFrame* frmtipofb;
   platform_qt::CaptionFrame* frmrecort;
@@ -88,7 +91,6 @@ class DatosGeneralesFb : public QWidget {
   // An up-down's box past its bound goes back to it, with a message.
   void limita(QLineEdit& caja, bool arriba, int limite, const QString& mensaje);
 
-  ServiciosPortada& portada_;
   TablaFilasFb& filas_;
   int tipo_actual_ = -1;
   bool desmarcando_ = false;

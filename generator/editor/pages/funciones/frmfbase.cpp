@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "generator/editor/pages/funciones/codigo_angular.h"
+#include "generator/shared_state/nombres_controles.h"
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/colours.h"
@@ -85,7 +86,47 @@ frmfbase::frmfbase(DuenoFbase& dueno, QWidget* owner)
   ediccopiar = edicion->addAction("Copiar", this, &frmfbase::ediccopiar_Click);
   edicpegar = edicion->addAction("Pegar", this, &frmfbase::edicpegar_Click);
   connect(edicion, &QMenu::aboutToShow, this, &frmfbase::edicion_Click);
+  name_controls();
   platform_qt::centre_on_screen(*this);
+}
+
+void frmfbase::name_controls() {
+  nombra({{textpantalla, "textpantalla"},
+          {btchain, "btchain"},
+          {cmbfbase, "cmbfbase"},
+          {btproxima, "btproxima"},
+          {btCancel, "btCancel"},
+          {btaceptar, "btaceptar"},
+          {edicion, "edicion"}});
+  ediccopiar->setObjectName("ediccopiar");
+  edicpegar->setObjectName("edicpegar");
+  nombra(bt, "bt");
+  nombra(Lbfbexp, "Lbfbexp");
+  nombra(lbn, "lbn");
+  nombra(txtfbexp, "txtfbexp");
+  nombra(optangular, "optangular");
+  nombra(optcentro, "optcentro", 1);
+}
+
+void frmfbase::edita(std::int16_t fila, const Funcion& funcion) {
+  // The display follows n, a and b only when one of them changes.
+  if (funcion.nab) textpantalla->clear();
+  rellena(funcion);
+  if (!funcion.nab) textpantalla->setCursorPosition(textpantalla->text().size());
+  // Nuclei may have come or gone since the window was last loaded.
+  refresca_centros();
+  if (funcion.centro >= 1 && funcion.centro <= 5) optcentro[funcion.centro]->setChecked(true);
+  mdkalp.fb_actual = fila;
+  show();
+  raise();
+}
+
+void frmfbase::rellena(const Funcion& funcion) {
+  if (funcion.nab)
+    for (int i = 0; i < 3; ++i) txtfbexp[i]->setText((*funcion.nab)[i]);
+  else
+    textpantalla->setText(funcion.expresion);
+  optangular[funcion.angular]->setChecked(true);
 }
 
 void frmfbase::create_radial_frame() {

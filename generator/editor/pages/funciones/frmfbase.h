@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "generator/platform_qt/text_box.h"
 
@@ -48,6 +49,20 @@ class frmfbase : public QWidget {
 
   explicit frmfbase(DuenoFbase& dueno, QWidget* owner = nullptr);
 
+  // A row's function as "Definir" shows it.
+  struct Funcion {
+    std::optional<std::array<QString, 3>> nab;  // n, a, b of an exponential
+    QString expresion;                          // else its typed expression
+    int angular = 0;                            // the angular part's code, 0..15
+    int centro = 0;                             // nucleus 1..5 it sits on, 0 none
+  };
+  // Row fila's function in the fields, the centres as the nuclei are now;
+  // the window shown on top.
+  void edita(std::int16_t fila, const Funcion& funcion);
+  // The fields as a user types them: n, a and b or the expression, and the
+  // angular part; the centre stays.
+  void rellena(const Funcion& funcion);
+
   // Runs the loading steps when the window was closed since its last use.
   void asegura_cargado();
   // The controls of the kind: n, a, b or the keypad.
@@ -68,6 +83,20 @@ class frmfbase : public QWidget {
   void btproxima_Click();
   void btCancel_Click();
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void create_radial_frame();
+  void create_angular_frame();
+  void create_centre_frame();
+  // Every control named as the data set calls it, for tests to find it by.
+  void name_controls();
+  void txtfbexp_KeyPress(int index, std::int16_t& tecla);
+  void a_la_pantalla();
+  // Whether typing texto at field i's selection would keep every character.
+  bool se_puede_teclear(int index, const QString& texto) const;
+
   QLineEdit* textpantalla;
   QToolButton* btchain;
   std::array<QPushButton*, 34> bt{};
@@ -83,18 +112,6 @@ class frmfbase : public QWidget {
   QMenu* edicion;
   QAction* ediccopiar;
   QAction* edicpegar;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
- private:
-  void create_radial_frame();
-  void create_angular_frame();
-  void create_centre_frame();
-  void txtfbexp_KeyPress(int index, std::int16_t& tecla);
-  void a_la_pantalla();
-  // Whether typing texto at field i's selection would keep every character.
-  bool se_puede_teclear(int index, const QString& texto) const;
 
   DuenoFbase& dueno_;
   bool cargado_ = false;

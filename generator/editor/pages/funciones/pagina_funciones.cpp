@@ -9,12 +9,11 @@
 
 #include "generator/editor/pages/funciones/codigo_angular.h"
 #include "generator/editor/pages/funciones/datos_generales_fb.h"
-#include "generator/editor/pages/nombres_controles.h"
+#include "generator/shared_state/nombres_controles.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/nucleos/nucleos_definidos.h"
 #include "generator/editor/pages/numeros_caja.h"
 #include "generator/editor/pages/general/ocupaciones_definidas.h"
-#include "generator/editor/pages/servicios_portada.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/message_box.h"
@@ -22,24 +21,28 @@
 #include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
+#include "generator/shared_state/filtros_teclado.h"
 
 using platform_qt::rect_in_twips;
 
-PaginaFunciones::PaginaFunciones(ServiciosPortada& portada, QWidget* parent, QWidget* ventana_principal)
-    : QWidget(parent), portada_(portada) {
+PaginaFunciones::PaginaFunciones(std::function<QString()> metodo_elegido, QWidget* parent, QWidget* ventana_principal)
+    : QWidget(parent), metodo_elegido_(std::move(metodo_elegido)) {
   SSTab3 = new QTabWidget(this);
   SSTab3->setGeometry(rect_in_twips(60, 60, 9240, 5400));
-  filas = new TablaFilasFb(portada, nullptr);
+  filas = new TablaFilasFb(nullptr);
   SSTab3->resize(SSTab3->width() + filas->ancho_extra(), SSTab3->height());
-  datos = new DatosGeneralesFb(portada, *filas, nullptr);
+  datos = new DatosGeneralesFb(*filas, nullptr);
   SSTab3->addTab(datos, "Datos Generales");
   SSTab3->addTab(filas, "Definición de las funciones de Base");
   create_count_frame(datos);
   ventana_fbase = new frmfbase(*this, ventana_principal);
   name_controls();
   datos->al_cambiar_tipo = [this](bool exponencial) {
-    ventana_fbase->prepara_tipo(exponencial, portada_.metodo_elegido() == "GSS");
+    ventana_fbase->prepara_tipo(exponencial, metodo_elegido_() == "GSS");
   };
+  connect(filas, &TablaFilasFb::definir_pulsado, this, &PaginaFunciones::btrada1_Click);
+  connect(filas, &TablaFilasFb::caso_modificado, this, &PaginaFunciones::caso_modificado);
+  connect(datos, &DatosGeneralesFb::caso_modificado, this, &PaginaFunciones::caso_modificado);
 }
 
 void PaginaFunciones::name_controls() {
@@ -135,7 +138,7 @@ void PaginaFunciones::tras_flecha(bool anadida) {
   // The occupations follow every press: "Auto" again, the cell editor hidden.
   ocupaciones_->cuenta_fb_pulsada(false);
   mdkalp.modificado = true;
-  portada_.cambia_titulo();
+  emit caso_modificado();
 }
 
 void PaginaFunciones::textnfb_Change() {
@@ -144,7 +147,7 @@ void PaginaFunciones::textnfb_Change() {
     textnfb->setText("1");
   }
   mdkalp.modificado = true;
-  portada_.cambia_titulo();
+  emit caso_modificado();
 }
 
 int PaginaFunciones::numero_de_nucleos() const { return nucleos_->numero_de_nucleos(); }
@@ -156,7 +159,7 @@ std::array<QString, 3> PaginaFunciones::posicion_nucleo(int k) const { return nu
 bool PaginaFunciones::exponenciales() const { return datos->exponenciales(); }
 
 bool PaginaFunciones::metodo_analitico_o_gss() const {
-  const QString metodo = portada_.metodo_elegido();
+  const QString metodo = metodo_elegido_();
   return metodo == "ANL" || metodo == "GSS";
 }
 
@@ -178,27 +181,19 @@ void PaginaFunciones::escribe_origen_fila(int fila, const std::array<QString, 3>
 }
 
 void PaginaFunciones::validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena) {
-  portada_.validanumfloat(nmax, tecla, cadena);
+  if (::validanumfloat(nmax, tecla, cadena)) emit caso_modificado();
 }
 
 void PaginaFunciones::btrada1_Click(std::int16_t Index) {
-  frmfbase& ventana = *ventana_fbase;
   const FilaFb& fila = filas->fila(Index);
-  if (exponenciales()) {
-    datos->opttipofb_Click(0);
-    ventana.textpantalla->clear();
-    for (int i = 0; i < 3; ++i) ventana.txtfbexp[i]->setText(mdkalp.fexp[Index - 1][i]);
-  } else {
-    datos->opttipofb_Click(1);
-    ventana.textpantalla->setText(fila.lbradiala1->text());
-    ventana.textpantalla->setCursorPosition(ventana.textpantalla->text().size());
-  }
-  // Nuclei may have come or gone since the window was last loaded.
-  ventana.refresca_centros();
-  if (const int k = mdkalp.caso.fbase.at(Index - 1).centro; centradas_en_nucleos() && k >= 1 && k <= 5)
-    ventana.optcentro[k]->setChecked(true);
-  ventana.optangular[codigo_angular(fila.lbanga1->text())]->setChecked(true);
-  mdkalp.fb_actual = Index;
-  ventana.show();
-  ventana.raise();
+  const bool exponencial = exponenciales();
+  datos->opttipofb_Click(exponencial ? 0 : 1);
+  frmfbase::Funcion funcion;
+  if (exponencial)
+    funcion.nab = mdkalp.fexp[Index - 1];
+  else
+    funcion.expresion = fila.lbradiala1->text();
+  funcion.angular = codigo_angular(fila.lbanga1->text());
+  if (centradas_en_nucleos()) funcion.centro = mdkalp.caso.fbase.at(Index - 1).centro;
+  ventana_fbase->edita(Index, funcion);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "generator/editor/pages/funciones/frmfbase.h"
 #include "generator/editor/pages/funciones/funciones_definidas.h"
@@ -18,7 +19,6 @@ struct DatosCaso;
 class NucleosDefinidos;
 class OcupacionesDefinidas;
 class QTabWidget;
-class ServiciosPortada;
 class TablaFilasFb;
 
 namespace platform_qt {
@@ -28,8 +28,9 @@ class StepArrows;
 class PaginaFunciones : public QWidget, public FuncionesDefinidas, public DuenoFbase {
   Q_OBJECT
  public:
-  // The basis-function editor is a window of ventana_principal's.
-  PaginaFunciones(ServiciosPortada& portada, QWidget* parent, QWidget* ventana_principal);
+  // The basis-function editor is a window of ventana_principal's;
+  // metodo_elegido gives the code of the integration method chosen.
+  PaginaFunciones(std::function<QString()> metodo_elegido, QWidget* parent, QWidget* ventana_principal);
   // The nuclei the rows can sit on, and the occupations that follow the count.
   void enlaza(const NucleosDefinidos& nucleos, OcupacionesDefinidas& ocupaciones);
 
@@ -85,6 +86,10 @@ class PaginaFunciones : public QWidget, public FuncionesDefinidas, public DuenoF
   void btrada1_Click(std::int16_t Index) override;
   void validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena) override;
 
+ signals:
+  // An edit of this page marked the data set modified.
+  void caso_modificado();
+
  private:
   void create_count_frame(QWidget* datos_generales);
   // Every control named as the data set calls it, for tests to find it by.
@@ -99,7 +104,7 @@ class PaginaFunciones : public QWidget, public FuncionesDefinidas, public DuenoF
   DatosGeneralesFb* datos;
   frmfbase* ventana_fbase;
 
-  ServiciosPortada& portada_;
+  std::function<QString()> metodo_elegido_;
   const NucleosDefinidos* nucleos_ = nullptr;
   OcupacionesDefinidas* ocupaciones_ = nullptr;
 };

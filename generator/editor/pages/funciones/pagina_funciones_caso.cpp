@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "generator/editor/pages/texto_de_archivo.h"
-#include "generator/editor/files/nombres_archivo.h"
+#include "generator/editor/pages/nombres_archivo.h"
 #include "generator/editor/pages/funciones/codigo_angular.h"
 #include "generator/editor/pages/funciones/datos_generales_fb.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
@@ -73,16 +73,17 @@ void PaginaFunciones::muestra_funciones(const CasoArchivo& leido) {
   const bool exponencial = leido.exponenciales();
   if (exponencial || leido.tipo_funciones == "G" || leido.tipo_funciones == "g") {
     datos->elige_tipo(exponencial);
-    frmfbase& editor = *ventana_fbase;
     for (std::size_t k = 0; k < leido.funciones.size(); ++k) {
       const FuncionLeida& funcion = leido.funciones[k];
       btrada1_Click(static_cast<std::int16_t>(k + 1));
+      frmfbase::Funcion tecleada;
       if (exponencial)
-        for (int i = 0; i < 3; ++i) editor.txtfbexp[i]->setText(texto_de(funcion.nab[i]));
+        tecleada.nab = {texto_de(funcion.nab[0]), texto_de(funcion.nab[1]), texto_de(funcion.nab[2])};
       else
-        editor.textpantalla->setText(texto_de(funcion.expresion));
-      editor.optangular[funcion.angular]->setChecked(true);
-      editor.btaceptar_Click();
+        tecleada.expresion = texto_de(funcion.expresion);
+      tecleada.angular = funcion.angular;
+      ventana_fbase->rellena(tecleada);
+      ventana_fbase->btaceptar_Click();
     }
   }
   if (leido.tipo_recorte == 1 || leido.tipo_recorte == 2) datos->elige_recorte(leido.tipo_recorte);

@@ -9,14 +9,14 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "generator/editor/pages/nombres_controles.h"
+#include "generator/shared_state/nombres_controles.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/nucleos/nucleos_definidos.h"
-#include "generator/editor/pages/servicios_portada.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
+#include "generator/shared_state/filtros_teclado.h"
 
 using platform_qt::rect_in_twips;
 using platform_qt::to_pixels;
@@ -59,7 +59,7 @@ std::array<QWidget*, 14> FilaFb::controles() const {
           textya1,  lbza1,      textza1, lbra1,   textra1, lbda1,   textda1};
 }
 
-TablaFilasFb::TablaFilasFb(ServiciosPortada& portada, QWidget* parent) : QWidget(parent), portada_(portada) {
+TablaFilasFb::TablaFilasFb(QWidget* parent) : QWidget(parent) {
   frmfondo1 = new QWidget(this);
   frmscroll1 = new QWidget(frmfondo1);
   mide_columnas();
@@ -200,7 +200,8 @@ void TablaFilasFb::crea_fila(int i, const FilaFb* modelo) {
 
 void TablaFilasFb::conecta_fila(int i) {
   FilaFb& nueva = fila(i);
-  connect(nueva.btrada1, &QPushButton::clicked, this, [this, i] { portada_.btrada1_Click(static_cast<std::int16_t>(i)); });
+  connect(nueva.btrada1, &QPushButton::clicked, this,
+          [this, i] { emit definir_pulsado(static_cast<std::int16_t>(i)); });
   const std::function<QLineEdit*(FilaFb&)> columnas[5] = {
       [](FilaFb& f) { return f.textxa1; }, [](FilaFb& f) { return f.textya1; }, [](FilaFb& f) { return f.textza1; },
       [](FilaFb& f) { return f.textra1; }, [](FilaFb& f) { return f.textda1; }};
@@ -213,7 +214,7 @@ void TablaFilasFb::conecta_fila(int i) {
             });
     const int limite = c == 4 ? limite_d : limite_origen;
     platform_qt::on_key_press(caja, [this, caja, limite](std::int16_t& tecla) {
-      portada_.validanumfloat(static_cast<std::int16_t>(limite), tecla, caja->text());
+      if (validanumfloat(static_cast<std::int16_t>(limite), tecla, caja->text())) emit caso_modificado();
     });
     platform_qt::on_got_focus(caja, [caja] { QTimer::singleShot(0, caja, &QLineEdit::selectAll); });
   }

@@ -5,6 +5,7 @@
 // at a time; the scroll bar moves the rest into view.
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <deque>
 
@@ -15,7 +16,6 @@ class QPushButton;
 class QScrollBar;
 class NucleosDefinidos;
 class QToolButton;
-class ServiciosPortada;
 
 // Row i: element i of the fourteen control arrays, in the order they are
 // made and destroyed.
@@ -47,7 +47,7 @@ class TablaFilasFb : public QWidget {
   static constexpr int filas_visibles = 10;
   static constexpr int max_filas = 100;
 
-  TablaFilasFb(ServiciosPortada& portada, QWidget* parent);
+  explicit TablaFilasFb(QWidget* parent);
   // The nuclei whose positions the centred rows take.
   void enlaza(const NucleosDefinidos& nucleos);
 
@@ -71,6 +71,12 @@ class TablaFilasFb : public QWidget {
   void centra(bool abajo);
   // The ribbon that changes a whole column, enabled with the cut-off boxes.
   void habilita_cadena(bool habilitada);
+
+ signals:
+  // A key in a row's box marked the data set modified.
+  void caso_modificado();
+  // "Definir" of row fila.
+  void definir_pulsado(std::int16_t fila);
 
  private:
   // Every control of the heading named, for tests to find it by.
@@ -99,7 +105,6 @@ class TablaFilasFb : public QWidget {
   std::array<QRect, 14> columnas_{};
   int ancho_extra_ = 0;
 
-  ServiciosPortada& portada_;
   const NucleosDefinidos* nucleos_ = nullptr;
   std::deque<FilaFb> filas_;  // references to a row stay valid while rows come and go at the end
   int top_frmscroll1_ = 0;

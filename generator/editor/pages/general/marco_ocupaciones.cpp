@@ -13,11 +13,10 @@
 
 #include "generator/editor/pages/eleccion.h"
 #include "generator/editor/pages/funciones/funciones_definidas.h"
-#include "generator/editor/pages/nombres_controles.h"
+#include "generator/shared_state/nombres_controles.h"
 #include "generator/editor/pages/lectura_numeros.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/nucleos/nucleos_definidos.h"
-#include "generator/editor/pages/servicios_portada.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/text_room.h"
@@ -74,8 +73,8 @@ Matriz redimensionada(const Matriz& antes, int n) {
 
 }  // namespace
 
-MarcoOcupaciones::MarcoOcupaciones(ServiciosPortada& portada, QWidget* parent, QRect geometry_twips)
-    : CaptionFrame(QString::fromUtf8("Números de ocupación y coeficientes iniciales"), parent), portada_(portada) {
+MarcoOcupaciones::MarcoOcupaciones(QWidget* parent, QRect geometry_twips)
+    : CaptionFrame(QString::fromUtf8("Números de ocupación y coeficientes iniciales"), parent) {
   setGeometry(rect_in_twips(geometry_twips.x(), geometry_twips.y(), geometry_twips.width(), geometry_twips.height()));
   create_controls();
   connect_handlers();
@@ -195,7 +194,7 @@ void MarcoOcupaciones::connect_handlers() {
   });
   connect(btmnula, &QPushButton::clicked, this, &MarcoOcupaciones::btmnula_Click);
   connect(btmunidad, &QPushButton::clicked, this, &MarcoOcupaciones::btmunidad_Click);
-  connect(btleeres, &QPushButton::clicked, this, [this] { portada_.btleeres_Click(); });
+  connect(btleeres, &QPushButton::clicked, this, &MarcoOcupaciones::leeres_pedido);
   connect(gridnoc, &FlexGrid::clicked, this, &MarcoOcupaciones::gridnoc_Click);
   connect(gridcoc, &FlexGrid::clicked, this, &MarcoOcupaciones::gridcoc_Click);
   connect(txtnoc, &QLineEdit::textChanged, this, &MarcoOcupaciones::txtnoc_Change);
@@ -217,7 +216,7 @@ void MarcoOcupaciones::connect_editing(FlexGrid& grid, QLineEdit& caja) {
 
 void MarcoOcupaciones::marca_modificado() {
   mdkalp.modificado = true;
-  portada_.cambia_titulo();
+  emit caso_modificado();
 }
 
 int MarcoOcupaciones::numero_de_funciones() const {

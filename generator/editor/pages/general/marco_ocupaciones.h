@@ -20,13 +20,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class ServiciosPortada;
 
 class MarcoOcupaciones : public platform_qt::CaptionFrame, public OcupacionesDefinidas {
   Q_OBJECT
  public:
   // Placed at geometry_twips inside parent.
-  MarcoOcupaciones(ServiciosPortada& portada, QWidget* parent, QRect geometry_twips);
+  MarcoOcupaciones(QWidget* parent, QRect geometry_twips);
   // The nuclei whose charges give the electrons, the functions whose count
   // gives the orbitals.
   void enlaza(const NucleosDefinidos& nucleos, const FuncionesDefinidas& funciones);
@@ -61,6 +60,12 @@ class MarcoOcupaciones : public platform_qt::CaptionFrame, public OcupacionesDef
   void txtnoc_Change();
   void txtcoc_Change();
 
+ signals:
+  // An edit marked the data set modified.
+  void caso_modificado();
+  // "Lee *.res": the occupations and coefficients of a chosen result file.
+  void leeres_pedido();
+
  private:
   // Every control named as the data set calls it, for tests to find it by.
   void name_controls();
@@ -87,7 +92,6 @@ class MarcoOcupaciones : public platform_qt::CaptionFrame, public OcupacionesDef
   QLineEdit* txtnoc;
   QLineEdit* txtcoc;
 
-  ServiciosPortada& portada_;
   const NucleosDefinidos* nucleos_ = nullptr;
   const FuncionesDefinidas* funciones_ = nullptr;
 };

@@ -5,7 +5,6 @@
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/shared_state/mdkalp.h"
-#include "generator/editor/pages/servicios_portada.h"
 
 using platform_qt::FlexGrid;
 
@@ -42,7 +41,9 @@ void MarcoOcupaciones::txtnoc_KeyPress(std::int16_t& tecla) {
   if (tecla != '0' && tecla != '1' && tecla != teclas::retroceso && tecla != 13) tecla = 0;
 }
 
-void MarcoOcupaciones::txtcoc_KeyPress(std::int16_t& tecla) { portada_.validanumfloat(10, tecla, txtcoc->text()); }
+void MarcoOcupaciones::txtcoc_KeyPress(std::int16_t& tecla) {
+  if (validanumfloat(10, tecla, txtcoc->text())) emit caso_modificado();
+}
 
 void MarcoOcupaciones::txtnoc_Change() {
   escribe_celda(*gridnoc, *txtnoc);

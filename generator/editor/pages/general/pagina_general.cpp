@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "generator/editor/pages/general/marco_ocupaciones.h"
-#include "generator/editor/pages/nombres_controles.h"
+#include "generator/shared_state/nombres_controles.h"
 #include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
@@ -84,14 +84,15 @@ int comienzo_del_texto(const QRadioButton& opcion) {
 
 }  // namespace
 
-PaginaGeneral::PaginaGeneral(ServiciosPortada& portada, QWidget* parent) : QWidget(parent), portada_(portada) {
+PaginaGeneral::PaginaGeneral(QWidget* parent) : QWidget(parent) {
   create_name_and_run();
   create_method_frame();
   create_points_and_seed();
   create_scf_and_iteration();
   create_potential();
   create_single_integral();
-  frmnoc = new MarcoOcupaciones(portada_, this, {4740, 2310, 4560, 2670});
+  frmnoc = new MarcoOcupaciones(this, {4740, 2310, 4560, 2670});
+  connect(frmnoc, &MarcoOcupaciones::caso_modificado, this, &PaginaGeneral::caso_modificado);
   name_controls();
   connect_handlers();
   connect_boxes();

@@ -22,7 +22,6 @@ class QRadioButton;
 class FuncionesDefinidas;
 class MarcoOcupaciones;
 class NucleosDefinidos;
-class ServiciosPortada;
 struct AjustesEscritura;
 struct CasoArchivo;
 struct DatosCaso;
@@ -30,7 +29,7 @@ struct DatosCaso;
 class PaginaGeneral : public QWidget {
   Q_OBJECT
  public:
-  PaginaGeneral(ServiciosPortada& portada, QWidget* parent);
+  explicit PaginaGeneral(QWidget* parent);
   // The pages the method's rules and the occupations read.
   void enlaza(const NucleosDefinidos& nucleos, FuncionesDefinidas& funciones);
 
@@ -70,6 +69,10 @@ class PaginaGeneral : public QWidget {
   // it, and what stands in the right column moves along (the clip the main
   // window puts there too).
   void make_room_for_boxes();
+
+ signals:
+  // An edit of this page or its occupations marked the data set modified.
+  void caso_modificado();
 
  private:
   platform_qt::CaptionFrame* marco_nombre;
@@ -147,7 +150,6 @@ class PaginaGeneral : public QWidget {
   // A stepped count past its bound goes back to the bound, with a box naming it.
   void limita(QLineEdit& box, int bound, bool below, const char* aviso);
 
-  ServiciosPortada& portada_;
   const NucleosDefinidos* nucleos_ = nullptr;
   FuncionesDefinidas* funciones_ = nullptr;
 };

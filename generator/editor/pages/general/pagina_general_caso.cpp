@@ -13,9 +13,9 @@
 
 #include "engine/text/number_parsing.h"
 #include "generator/editor/pages/texto_de_archivo.h"
-#include "generator/editor/files/escritura_datos.h"
-#include "generator/editor/files/nombres_archivo.h"
+#include "generator/editor/pages/nombres_archivo.h"
 #include "generator/editor/pages/eleccion.h"
+#include "generator/editor/pages/general/ajustes_escritura.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/editor/pages/lectura_numeros.h"

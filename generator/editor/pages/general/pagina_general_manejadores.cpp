@@ -18,7 +18,6 @@
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/nucleos/nucleos_definidos.h"
 #include "generator/editor/pages/general/pagina_general.h"
-#include "generator/editor/pages/servicios_portada.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/twips.h"
@@ -63,7 +62,7 @@ QString decimal(double valor) {
 
 void PaginaGeneral::marca_modificado() {
   mdkalp.modificado = true;
-  portada_.cambia_titulo();
+  emit caso_modificado();
 }
 
 void PaginaGeneral::connect_handlers() {
@@ -97,7 +96,10 @@ void PaginaGeneral::connect_boxes() {
     QLineEdit* caja = filtrada.caja;
     const std::int16_t limite = filtrada.limite;
     platform_qt::on_key_press(caja, [this, caja, limite](std::int16_t& tecla) {
-      limite == 0 ? validanumint(tecla) : portada_.validanumfloat(limite, tecla, caja->text());
+      if (limite == 0)
+        validanumint(tecla);
+      else
+        validanumfloat(limite, tecla, caja->text());
       marca_modificado();
     });
     // After the click that gave the focus, which would place the caret.

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "generator/editor/pages/nombres_controles.h"
+#include "generator/shared_state/nombres_controles.h"
 #include "generator/editor/pages/nucleos/iconos_nucleos.h"
 #include "generator/editor/pages/nucleos/nucleos_definidos.h"
 #include "generator/platform_qt/events.h"

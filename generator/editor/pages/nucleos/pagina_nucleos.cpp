@@ -10,14 +10,14 @@
 #include <array>
 
 #include "generator/editor/pages/eleccion.h"
-#include "generator/editor/pages/nombres_controles.h"
+#include "generator/shared_state/nombres_controles.h"
 #include "generator/editor/pages/nucleos/frmmolecula.h"
 #include "generator/editor/pages/funciones/funciones_definidas.h"
 #include "generator/editor/pages/nucleos/iconos_nucleos.h"
 #include "generator/shared_state/datos_caso.h"
+#include "generator/shared_state/filtros_teclado.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/numeros_caja.h"
-#include "generator/editor/pages/servicios_portada.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"
@@ -58,7 +58,7 @@ QLineEdit* caja(QWidget* padre, QRect donde, const QString& texto = {}, int maxi
 
 }  // namespace
 
-PaginaNucleos::PaginaNucleos(ServiciosPortada& portada, QWidget* parent) : QWidget(parent), portada_(portada) {
+PaginaNucleos::PaginaNucleos(QWidget* parent) : QWidget(parent) {
   sstab2 = new QTabWidget(this);
   sstab2->setGeometry(rect_in_twips(3300, 120, 5880, 2520));
   // Six tabs in one row, as narrow as their captions allow.
@@ -184,7 +184,7 @@ void PaginaNucleos::create_atom_tab(int k) {
 void PaginaNucleos::connect_coordinate_box(QLineEdit* caja, int limite, std::function<void()> cambio) {
   connect(caja, &QLineEdit::textChanged, this, std::move(cambio));
   platform_qt::on_key_press(caja, [this, caja, limite](std::int16_t& tecla) {
-    portada_.validanumfloat(static_cast<std::int16_t>(limite), tecla, caja->text());
+    if (validanumfloat(static_cast<std::int16_t>(limite), tecla, caja->text())) emit caso_modificado();
   });
   // After the click that gave the focus has placed the cursor.
   platform_qt::on_got_focus(caja, [caja] { QTimer::singleShot(0, caja, &QLineEdit::selectAll); });
@@ -279,7 +279,7 @@ void PaginaNucleos::sbnnuc_SpinDown() {
     molecula->dibuja_molecula();
   }
   mdkalp.modificado = true;
-  portada_.cambia_titulo();
+  emit caso_modificado();
 }
 
 void PaginaNucleos::sbnnuc_SpinUp() {
@@ -293,7 +293,7 @@ void PaginaNucleos::sbnnuc_SpinUp() {
     molecula->dibuja_molecula();
   }
   mdkalp.modificado = true;
-  portada_.cambia_titulo();
+  emit caso_modificado();
 }
 
 void PaginaNucleos::Textnnucleos_Change() {
@@ -315,7 +315,7 @@ void PaginaNucleos::Textnnucleos_Change() {
   // Only the enabling: the R0 and D the user typed stay.
   funciones_->refresca_habilitado_recorte();
   mdkalp.modificado = true;
-  portada_.cambia_titulo();
+  emit caso_modificado();
 }
 
 void PaginaNucleos::opcoord_Click(int index) {

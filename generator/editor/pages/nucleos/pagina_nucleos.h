@@ -21,7 +21,6 @@ class QLineEdit;
 class QRadioButton;
 class QTabWidget;
 class frmmolecula;
-class ServiciosPortada;
 
 namespace platform_qt {
 class StepArrows;
@@ -47,7 +46,7 @@ struct PestanaAtomo : IdentidadNucleo {
 class PaginaNucleos : public QWidget, public NucleosDefinidos {
   Q_OBJECT
  public:
-  PaginaNucleos(ServiciosPortada& portada, QWidget* parent);
+  explicit PaginaNucleos(QWidget* parent);
   // The rows that follow the nuclei.
   void enlaza(FuncionesDefinidas& funciones);
 
@@ -93,6 +92,8 @@ class PaginaNucleos : public QWidget, public NucleosDefinidos {
   int conversiones = 0;
 
  signals:
+  // An edit of this page marked the data set modified.
+  void caso_modificado();
   // The charge box of nucleus k emptied for a new data set, also when it was
   // empty already: what shows its element must forget it.
   void carga_borrada(int k);
@@ -122,7 +123,6 @@ class PaginaNucleos : public QWidget, public NucleosDefinidos {
   bool ajusta_caja(QLineEdit& caja);
   bool cartesianas_elegidas() const;
 
-  ServiciosPortada& portada_;
   FuncionesDefinidas* funciones_ = nullptr;
   std::array<PestanaAtomo, max_nucleos> atomos_;
   bool convirtiendo_ = false;

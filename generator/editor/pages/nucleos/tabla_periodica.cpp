@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "generator/editor/pages/nombres_controles.h"
+#include "generator/shared_state/nombres_controles.h"
 #include "generator/editor/pages/nucleos/elementos.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_room.h"
@@ -63,9 +63,9 @@ void TablaPeriodica::name_controls() {
   Timer->setObjectName("Timer");
 }
 
-TablaPeriodica::TablaPeriodica(ServiciosPortada& portada, NucleosDefinidos& nucleos, OcupacionesDefinidas& ocupaciones,
-                               QWidget* parent, QPoint arriba_izquierda)
-    : QFrame(parent), portada_(portada), nucleos_(nucleos), ocupaciones_(ocupaciones) {
+TablaPeriodica::TablaPeriodica(NucleosDefinidos& nucleos, OcupacionesDefinidas& ocupaciones, QWidget* parent,
+                               QPoint arriba_izquierda)
+    : QFrame(parent), nucleos_(nucleos), ocupaciones_(ocupaciones) {
   setFrameShape(QFrame::Box);
   setFrameShadow(QFrame::Sunken);
   // Column 19 and row 10 start where the last column and the last f-row end.

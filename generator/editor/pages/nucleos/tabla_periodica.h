@@ -16,7 +16,6 @@ class QComboBox;
 class QLabel;
 class QTimer;
 class QToolButton;
-class ServiciosPortada;
 struct Elemento;
 
 class TablaPeriodica : public QFrame {
@@ -25,8 +24,7 @@ class TablaPeriodica : public QFrame {
   // Placed with its top left corner at top_left_twips inside parent. It
   // connects the handlers of the nuclei's atom tabs, and an element given
   // to a nucleus refills the occupations.
-  TablaPeriodica(ServiciosPortada& portada, NucleosDefinidos& nucleos, OcupacionesDefinidas& ocupaciones,
-                 QWidget* parent, QPoint top_left_twips);
+  TablaPeriodica(NucleosDefinidos& nucleos, OcupacionesDefinidas& ocupaciones, QWidget* parent, QPoint top_left_twips);
 
   static constexpr int lado_boton = 255;  // twips
 
@@ -50,6 +48,10 @@ class TablaPeriodica : public QFrame {
   void Textmatomica_KeyPress(int k, std::int16_t& tecla);
   // Tab k as a nucleus of no kind yet: name and mass empty, boxes enabled.
   void sin_carga(int k);
+
+ signals:
+  // An edit marked the data set modified.
+  void caso_modificado();
 
  private:
   // Every control named as the data set calls it, for tests to find it by.
@@ -77,7 +79,6 @@ class TablaPeriodica : public QFrame {
   QComboBox* cmbotros;
   QTimer* Timer;
 
-  ServiciosPortada& portada_;
   NucleosDefinidos& nucleos_;
   OcupacionesDefinidas& ocupaciones_;
 };

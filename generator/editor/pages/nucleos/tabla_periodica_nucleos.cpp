@@ -19,7 +19,6 @@
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/general/ocupaciones_definidas.h"
 #include "generator/editor/pages/nucleos/nucleos_definidos.h"
-#include "generator/editor/pages/servicios_portada.h"
 #include "generator/editor/pages/nucleos/tabla_periodica.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"
@@ -52,7 +51,7 @@ void TablaPeriodica::connect_atom_boxes() {
 
 void TablaPeriodica::marca_modificado() {
   mdkalp.modificado = true;
-  portada_.cambia_titulo();
+  emit caso_modificado();
 }
 
 int TablaPeriodica::pestana_elegida() const { return nucleos_.pestana_elegida(); }
@@ -170,7 +169,7 @@ void TablaPeriodica::fuera_de_tabla(int k) {
 void TablaPeriodica::Textcnuclear_KeyPress(int k, std::int16_t& tecla) {
   const IdentidadNucleo& atomo = nucleos_.identidad(k);
   if (atomo.Textnombre->text() == marca_carga)
-    portada_.validanumfloat(10, tecla, atomo.Textcnuclear->text());
+    validanumfloat(10, tecla, atomo.Textcnuclear->text());
   else
     validanumint(tecla);
   marca_modificado();
@@ -179,6 +178,6 @@ void TablaPeriodica::Textcnuclear_KeyPress(int k, std::int16_t& tecla) {
 void TablaPeriodica::Textmatomica_Change(int) { marca_modificado(); }
 
 void TablaPeriodica::Textmatomica_KeyPress(int k, std::int16_t& tecla) {
-  portada_.validanumfloat(17, tecla, nucleos_.identidad(k).Textmatomica->text());
+  validanumfloat(17, tecla, nucleos_.identidad(k).Textmatomica->text());
   marca_modificado();
 }

@@ -8,13 +8,13 @@
 #include "generator/editor/main_window/frmportada.h"
 #include "generator/shared_state/mdkalp.h"
 #include "tests/generator/support/fixtures.h"
-#include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/prueba_portada.h"
 
 namespace {
 
-const QString filtro_datos = "Archivos de datos (*.dat);;Todos los archivos (*.*)";
 const QString pregunta_existe = "El archivo ya existe. ¿Deseas sobreescribirlo (S) o Ampliarlo (N)?";
 
+using generator_test::desde_caso;
 using generator_test::estropeado;
 using generator_test::fixture;
 
@@ -22,13 +22,6 @@ using generator_test::fixture;
 QByteArray primer_caso(const QByteArray& archivo) {
   const qsizetype siguiente = archivo.indexOf("\r\n\r\n", 1);
   return siguiente < 0 ? archivo : archivo.left(siguiente + 2);
-}
-
-// Case k (1..) of a data file and every case after it.
-QByteArray desde_caso(const QByteArray& archivo, int k) {
-  qsizetype inicio = 0;
-  for (int i = 1; i < k; ++i) inicio = archivo.indexOf("\r\n\r\n", inicio + 1) + 2;
-  return archivo.mid(inicio);
 }
 
 // Helium's single integral over 100 functions, as the generator writes it:
@@ -55,36 +48,23 @@ QByteArray integral_entre_1_y_100() {
 
 }  // namespace
 
-class AbreYGuarda : public QObject {
+class AbreYGuarda : public generator_test::PruebaPortada {
   Q_OBJECT
-
-  generator_test::TestBench banco;
-  std::unique_ptr<frmportada> portada;
-
-  generator_test::ScriptedServices& servicios() { return banco.services(); }
 
   // Puts the bytes in the data folder as <nombre>, opens them through the
   // menu, saves over them and gives back what the save wrote.
   QByteArray abre_y_guarda(const QString& nombre, const QByteArray& bytes) {
-    const QString ruta = mdkalp.dir_datos + nombre;
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(ruta));
-    archivo.close();
-    servicios().file_chooser.script.expect(mdkalp.dir_datos + " " + filtro_datos, ruta);
-    portada->abrefich_Click();
+    QFile archivo(en_datos(nombre, bytes));
+    abre(archivo.fileName());
     servicios().message_box.expect(35, pregunta_existe, 6);
     portada->guardafich_Click();
     return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
   }
 
  private slots:
-  void init() {
-    banco.start();
-    portada = std::make_unique<frmportada>();
-  }
+  void init() { abre_portada(); }
   void cleanup() {
-    portada.reset();
-    const QString problemas = banco.finish();
+    const QString problemas = cierra_portada();
     QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
   }
 

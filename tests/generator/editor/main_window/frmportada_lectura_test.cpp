@@ -25,7 +25,7 @@
 #include "generator/platform_qt/flex_grid.h"
 #include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/fixtures.h"
-#include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/prueba_portada.h"
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
@@ -36,26 +36,14 @@ using generator_test::controles;
 
 namespace {
 
-const QString filtro_datos = "Archivos de datos (*.dat);;Todos los archivos (*.*)";
 const QString filtro_resultados = "Archivos de datos (*.res)";
 const QString error_al_abrir = "64 Se ha producido un error al abrir el archivo";
 
+using generator_test::desde_caso;
+using generator_test::escribe;
 using generator_test::estropeado;
+using generator_test::filtro_datos;
 using generator_test::fixture;
-
-// Case k (1..) of a data file and every case after it.
-QByteArray desde_caso(const QByteArray& archivo, int k) {
-  qsizetype inicio = 0;
-  for (int i = 1; i < k; ++i) inicio = archivo.indexOf("\r\n\r\n", inicio + 1) + 2;
-  return archivo.mid(inicio);
-}
-
-QString escribe(const QString& ruta, const QByteArray& bytes) {
-  QFile file(ruta);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-    qFatal("cannot write %s", qPrintable(ruta));
-  return ruta;
-}
 
 template <std::size_t n>
 QString elegida(const std::array<QRadioButton*, n>& grupo) {
@@ -134,37 +122,23 @@ QString rejilla(const platform_qt::FlexGrid& grid) {
 
 }  // namespace
 
-class LecturaPortada : public QObject {
+class LecturaPortada : public generator_test::PruebaPortada {
   Q_OBJECT
 
  private:
-  generator_test::TestBench banco;
-  std::unique_ptr<frmportada> portada;
-  generator_test::ScriptedServices& servicios() { return banco.services(); }
-
-  // Opens a file through the menu command, as the user does.
-  void abre(const QString& ruta) {
-    servicios().file_chooser.script.expect(mdkalp.dir_datos + " " + filtro_datos, ruta);
-    portada->abrefich_Click();
-  }
   void lee_resultado(const QString& ruta) {
     servicios().file_chooser.script.expect(mdkalp.dir_result + " " + filtro_resultados, ruta);
     controles(*portada->pagina_general).ocupaciones.btleeres->click();
   }
-  QString en_datos(const QString& nombre, const QByteArray& bytes) { return escribe(mdkalp.dir_datos + nombre, bytes); }
   QString en_result(const QString& nombre, const QByteArray& bytes) {
     return escribe(mdkalp.dir_result + nombre, bytes);
   }
   bool habilitado(int boton) const { return portada->boton(boton)->isEnabled(); }
 
  private slots:
-  void init() {
-    banco.start();
-    portada = std::make_unique<frmportada>();
-  }
+  void init() { abre_portada(); }
   void cleanup() {
-    portada.reset();
-    const QString problemas = banco.finish();
+    const QString problemas = cierra_portada();
     QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
   }
 

@@ -28,6 +28,7 @@
 #include "generator/tools/frmpurgue.h"
 #include "generator/tools/frmscan.h"
 #include "tests/generator/support/controles_funciones.h"
+#include "tests/generator/support/controles_herramientas.h"
 #include "tests/generator/support/nuevo_caso.h"
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
@@ -168,21 +169,24 @@ Ventana ventana_fbase(Banco& banco) {
   frmfbase& fbase = generator_test::editor_de_funciones(p);
   // The expression display keeps its design width, which shows some 45 of
   // its 100 characters: a longer expression shows whole in its tooltip.
-  Largos largos{{fbase.textpantalla, {"textpantalla", sin_limite}}};
-  for (int i = 0; i < 3; ++i) largos[fbase.txtfbexp[i]] = {QString("txtfbexp(%1)").arg(i), 9};
+  const generator_test::ControlesFbase en_fbase(fbase);
+  Largos largos{{en_fbase.textpantalla, {"textpantalla", sin_limite}}};
+  for (int i = 0; i < 3; ++i) largos[en_fbase.txtfbexp[i]] = {QString("txtfbexp(%1)").arg(i), 9};
   return {&fbase, largos};
 }
 
 Ventana conversor(Banco& banco) {
   banco.portada().unit_Click();
   Convert& ventana = banco.abierta<Convert>();
-  return {&ventana, {{ventana.txtunit[0], {"txtunit(0)", 25}}, {ventana.txtunit[1], {"txtunit(1)", 25}}}};
+  const generator_test::ControlesConvert en_ventana(ventana);
+  return {&ventana, {{en_ventana.txtunit[0], {"txtunit(0)", 25}}, {en_ventana.txtunit[1], {"txtunit(1)", 25}}}};
 }
 
 Ventana purga(Banco& banco) {
   banco.portada().purgue_Click();
   frmpurgue& ventana = banco.abierta<frmpurgue>();
-  return {&ventana, {{ventana.txtarchivos, {"txtarchivos", sin_limite}}, {ventana.txtunidir, {"txtunidir", 23}}}};
+  const generator_test::ControlesPurgue en_ventana(ventana);
+  return {&ventana, {{en_ventana.txtarchivos, {"txtarchivos", sin_limite}}, {en_ventana.txtunidir, {"txtunidir", 23}}}};
 }
 
 Ventana scan(Banco& banco) {

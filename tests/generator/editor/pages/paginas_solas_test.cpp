@@ -1,5 +1,5 @@
-// The editing pages built on their own, without a main window: each sees
-// only fakes of what it uses of the main window and of the other pages.
+// The editing pages built on their own, without a main window: what they
+// tell it is recorded, and they see only fakes of the other pages.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,7 +17,6 @@
 #include "generator/editor/pages/nucleos/identidad_nucleo.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
-#include "generator/editor/pages/servicios_portada.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/events.h"
 #include "tests/generator/support/controles_general.h"
@@ -26,17 +25,22 @@
 
 namespace {
 
-// Every call as a line. A title refresh says whether the data set had been
-// marked modified when it came.
-class PortadaGrabada final : public ServiciosPortada {
+// What the pages tell the main window, each as a line. An edit says whether
+// the data set had been marked modified when it came.
+class PortadaGrabada {
  public:
-  void cambia_titulo() override { llamadas << (mdkalp.modificado ? "titulo *" : "titulo"); }
-  void validanumfloat(std::int16_t nmax, std::int16_t&, const QString& cadena) override {
-    llamadas << QString("validanumfloat %1 %2").arg(nmax).arg(cadena);
+  template <typename Pagina>
+  void escucha(Pagina& pagina) {
+    QObject::connect(&pagina, &Pagina::caso_modificado,
+                     [this] { llamadas << (mdkalp.modificado ? "titulo *" : "titulo"); });
   }
-  void btrada1_Click(std::int16_t Index) override { llamadas << QString("btrada1_Click %1").arg(Index); }
-  void btleeres_Click() override { llamadas << "btleeres_Click"; }
-  QString metodo_elegido() const override { return "HAM"; }
+  void escucha_leeres(MarcoOcupaciones& marco) {
+    QObject::connect(&marco, &MarcoOcupaciones::leeres_pedido, [this] { llamadas << "btleeres_Click"; });
+  }
+  void escucha_definir(TablaFilasFb& filas) {
+    QObject::connect(&filas, &TablaFilasFb::definir_pulsado,
+                     [this](std::int16_t fila) { llamadas << QString("btrada1_Click %1").arg(fila); });
+  }
   QStringList llamadas;
 };
 
@@ -119,7 +123,8 @@ class PaginasSolas : public QObject {
     QFETCH(int, metodo);
     QFETCH(bool, admitidas);
     nucleos.cargas = {"2"};
-    PaginaGeneral pagina(portada, nullptr);
+    PaginaGeneral pagina(nullptr);
+    portada.escucha(pagina);
     pagina.enlaza(nucleos, funciones);
     const auto optint = generator_test::controles(pagina).optint;
     optint[metodo == GSS ? HAM : GSS]->setChecked(true);
@@ -133,7 +138,7 @@ class PaginasSolas : public QObject {
 
   void analyticRefusedForTwoNuclei() {
     nucleos.cargas = {"1", "1"};
-    PaginaGeneral pagina(portada, nullptr);
+    PaginaGeneral pagina(nullptr);
     pagina.enlaza(nucleos, funciones);
     banco.services().message_box.expect(platform_qt::estilo::informacion,
                                         "Sólo son válidos los cálculos analíticos para un solo átomo",
@@ -150,7 +155,7 @@ class PaginasSolas : public QObject {
   void occupationsReadChargesAndCount() {
     nucleos.cargas = {"2", "3", ""};
     funciones.filas = 4;
-    MarcoOcupaciones marco(portada, nullptr, {0, 0, 4560, 2670});
+    MarcoOcupaciones marco(nullptr, {0, 0, 4560, 2670});
     marco.enlaza(nucleos, funciones);
     marco.redimensiona_noc();
     marco.btautonoc_Click();
@@ -158,9 +163,13 @@ class PaginasSolas : public QObject {
     QCOMPARE(ocupaciones(mdkalp.caso.noc_beta), QString("1100"));
   }
 
+  // A coefficient key tells of its edit unless the box, of ten characters,
+  // was full.
   void occupationsAskTheMainWindow() {
     funciones.filas = 2;
-    MarcoOcupaciones marco(portada, nullptr, {0, 0, 4560, 2670});
+    MarcoOcupaciones marco(nullptr, {0, 0, 4560, 2670});
+    portada.escucha(marco);
+    portada.escucha_leeres(marco);
     marco.enlaza(nucleos, funciones);
     marco.redimensiona_noc();
     const generator_test::ControlesOcupaciones controles(marco);
@@ -168,10 +177,14 @@ class PaginasSolas : public QObject {
     controles.txtcoc->setText("0.5");
     std::int16_t tecla = '1';
     marco.txtcoc_KeyPress(tecla);
+    QCOMPARE(tecla, std::int16_t('1'));
+    controles.txtcoc->setText("0.12345678");
+    marco.txtcoc_KeyPress(tecla);
+    QCOMPARE(tecla, std::int16_t(0));
     mdkalp.modificado = false;
     controles.btmunidad->click();
     QCOMPARE(portada.llamadas.mid(portada.llamadas.indexOf("btleeres_Click")),
-             QStringList({"btleeres_Click", "titulo *", "validanumfloat 10 0.5", "titulo *"}));
+             QStringList({"btleeres_Click", "titulo *", "titulo *", "titulo *", "titulo *"}));
   }
 
   // What the other pages read of the nuclei comes from its boxes; an edited
@@ -180,7 +193,7 @@ class PaginasSolas : public QObject {
     funciones.filas = 3;
     funciones.centradas = true;
     funciones.centros = {{1, 2}, {2, 1}, {3, 2}};
-    PaginaNucleos pagina(portada, nullptr);
+    PaginaNucleos pagina(nullptr);
     pagina.enlaza(funciones);
     generator_test::controles_nucleos(pagina).Textnnucleos->setText("2");
     generator_test::controles_nucleos(pagina).atomo(2).Textcnuclear->setText("8");
@@ -196,7 +209,8 @@ class PaginasSolas : public QObject {
   }
 
   void nucleiCountEnablesTheRowCount() {
-    PaginaNucleos pagina(portada, nullptr);
+    PaginaNucleos pagina(nullptr);
+    portada.escucha(pagina);
     pagina.enlaza(funciones);
     mdkalp.modificado = false;
     generator_test::controles_nucleos(pagina).Textnnucleos->setText("3");
@@ -204,14 +218,15 @@ class PaginasSolas : public QObject {
     QCOMPARE(portada.llamadas, QStringList{"titulo *"});
   }
 
-  // "Definir" is the main window's; the centring ribbon copies each centred
-  // row's nucleus position.
+  // "Definir" is told to the page that owns the editor; the centring ribbon
+  // copies each centred row's nucleus position.
   void rowsAskTheMainWindowAndReadTheNuclei() {
     nucleos.cargas = {"1", "1"};
     nucleos.posiciones = {{"0", "0", "-0.7"}, {"0", "0", "0.7"}};
     mdkalp.caso.fbase.assign(2, FuncionBase{});
     mdkalp.caso.fbase[0].centro = 2;
-    TablaFilasFb filas(portada, nullptr);
+    TablaFilasFb filas(nullptr);
+    portada.escucha_definir(filas);
     filas.enlaza(nucleos);
     filas.anade_fila_fb();
     filas.fila(2).btrada1->click();

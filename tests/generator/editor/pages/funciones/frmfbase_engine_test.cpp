@@ -33,15 +33,16 @@ struct Etiqueta {
 
 std::function<void(frmfbase&)> preset(int indice) {
   return [indice](frmfbase& ventana) {
-    ventana.cmbfbase->setCurrentIndex(indice);
+    generator_test::controles_fbase(ventana).cmbfbase->setCurrentIndex(indice);
     ventana.cmbfbase_Click();
   };
 }
 
 std::function<void(frmfbase&)> teclas(QList<int> pulsadas) {
   return [pulsadas](frmfbase& ventana) {
-    ventana.bt[32]->click();
-    for (int tecla : pulsadas) ventana.bt[tecla]->click();
+    const generator_test::ControlesFbase teclado(ventana);
+    teclado.bt[32]->click();
+    for (int tecla : pulsadas) teclado.bt[tecla]->click();
   };
 }
 
@@ -84,7 +85,7 @@ class FbaseMotor : public QObject {
 
   // The label row 1 gets from the window.
   QString etiqueta_de(const std::function<void(frmfbase&)>& construye) {
-    caso->portada->btrada1_Click(1);
+    caso->portada->funciones->btrada1_Click(1);
     frmfbase& ventana = generator_test::editor_de_funciones(*caso->portada);
     construye(ventana);
     ventana.btaceptar_Click();
@@ -125,7 +126,7 @@ class FbaseMotor : public QObject {
   void nabLabelsMeanTheirFunctions() {
     for (const Nab& linea : exponenciales) {
       const QString hecha = etiqueta_de([&linea](frmfbase& ventana) {
-        for (int i = 0; i < 3; ++i) ventana.txtfbexp[i]->setText(linea.nab[i]);
+        for (int i = 0; i < 3; ++i) generator_test::controles_fbase(ventana).txtfbexp[i]->setText(linea.nab[i]);
       });
       QCOMPARE(hecha, linea.esperada);
       compara_con_el_motor(hecha, linea.valor);

@@ -34,6 +34,7 @@ class Fbase : public QObject {
   PaginaFunciones* funciones = nullptr;
   std::optional<generator_test::ControlesFunciones> controles_fb;
   frmfbase* ventana = nullptr;
+  std::optional<generator_test::ControlesFbase> en_ventana;
 
   void filas(int n) {
     while (funciones->num_filas() < n) controles_fb->sbfb->step_up();
@@ -41,7 +42,7 @@ class Fbase : public QObject {
   FilaFb& fila(int i) { return controles_fb->filas->fila(i); }
   void definidas_por_el_usuario() { controles_fb->datos.opttipofb[1]->setChecked(true); }
   void teclea(const QList<int>& teclas) {
-    for (int tecla : teclas) ventana->bt[tecla]->click();
+    for (int tecla : teclas) en_ventana->bt[tecla]->click();
   }
 
  private slots:
@@ -50,9 +51,11 @@ class Fbase : public QObject {
     funciones = caso->portada->funciones;
     controles_fb.emplace(*funciones);
     ventana = &generator_test::editor_de_funciones(*caso->portada);
+    en_ventana.emplace(*ventana);
   }
   void cleanup() {
     const QString problemas = caso->problems();
+    en_ventana.reset();
     controles_fb.reset();
     caso.reset();
     QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
@@ -74,9 +77,9 @@ class Fbase : public QObject {
   void nabFieldsBuildTheDisplay() {
     QFETCH(QStringList, nab);
     QFETCH(QString, pantalla);
-    caso->portada->btrada1_Click(1);
-    for (int i = 0; i < 3; ++i) ventana->txtfbexp[i]->setText(nab[i]);
-    QCOMPARE(ventana->textpantalla->text(), pantalla);
+    funciones->btrada1_Click(1);
+    for (int i = 0; i < 3; ++i) en_ventana->txtfbexp[i]->setText(nab[i]);
+    QCOMPARE(en_ventana->textpantalla->text(), pantalla);
   }
 
   void keypadKeysAppendTheirText_data() {
@@ -93,47 +96,47 @@ class Fbase : public QObject {
     QFETCH(QList<int>, teclas);
     QFETCH(QString, pantalla);
     definidas_por_el_usuario();
-    caso->portada->btrada1_Click(1);
-    ventana->bt[32]->click();
+    funciones->btrada1_Click(1);
+    en_ventana->bt[32]->click();
     teclea(teclas);
-    QCOMPARE(ventana->textpantalla->text(), pantalla);
-    QCOMPARE(ventana->textpantalla->cursorPosition(), pantalla.size());
+    QCOMPARE(en_ventana->textpantalla->text(), pantalla);
+    QCOMPARE(en_ventana->textpantalla->cursorPosition(), pantalla.size());
   }
 
   void aKeyThatDoesNotFitAppendsNothing() {
     definidas_por_el_usuario();
-    caso->portada->btrada1_Click(1);
-    ventana->textpantalla->setText(QString(97, 'R'));
+    funciones->btrada1_Click(1);
+    en_ventana->textpantalla->setText(QString(97, 'R'));
     teclea({15});
-    QCOMPARE(ventana->textpantalla->text().size(), 97);
+    QCOMPARE(en_ventana->textpantalla->text().size(), 97);
     teclea({21, 33});
-    QCOMPARE(ventana->textpantalla->text().size(), 100);
+    QCOMPARE(en_ventana->textpantalla->text().size(), 100);
   }
 
   void presetsAndKindsSetTheWindowUp() {
-    QCOMPARE(ventana->cmbfbase->count(), 3);
-    QCOMPARE(ventana->cmbfbase->itemText(2), QString("R^2*exp(-R)"));
-    QVERIFY(!ventana->bt[0]->isEnabled() && ventana->txtfbexp[2]->isEnabled());
+    QCOMPARE(en_ventana->cmbfbase->count(), 3);
+    QCOMPARE(en_ventana->cmbfbase->itemText(2), QString("R^2*exp(-R)"));
+    QVERIFY(!en_ventana->bt[0]->isEnabled() && en_ventana->txtfbexp[2]->isEnabled());
     definidas_por_el_usuario();
-    QVERIFY(ventana->bt[0]->isEnabled() && !ventana->txtfbexp[0]->isEnabled());
-    ventana->cmbfbase->setCurrentIndex(1);
+    QVERIFY(en_ventana->bt[0]->isEnabled() && !en_ventana->txtfbexp[0]->isEnabled());
+    en_ventana->cmbfbase->setCurrentIndex(1);
     ventana->cmbfbase_Click();
-    QCOMPARE(ventana->textpantalla->text(), QString("R*exp(-R)"));
+    QCOMPARE(en_ventana->textpantalla->text(), QString("R*exp(-R)"));
   }
 
   // "Definir" fills the window from the row; "Aceptar" writes it back.
   void anExponentialRowComesBackAsEdited() {
     filas(2);
     mdkalp.fexp[1] = {"1", "2", "0"};
-    caso->portada->btrada1_Click(2);
+    funciones->btrada1_Click(2);
     QVERIFY(ventana->isVisible());
     QCOMPARE(mdkalp.fb_actual, std::int16_t(2));
-    QCOMPARE(ventana->textpantalla->text(), QString("(R^1)*exp(-2*R)"));
-    ventana->txtfbexp[0]->setText("");
-    ventana->txtfbexp[1]->setText("");
-    ventana->txtfbexp[2]->setText("");
-    ventana->optangular[5]->setChecked(true);
-    ventana->btaceptar->click();
+    QCOMPARE(en_ventana->textpantalla->text(), QString("(R^1)*exp(-2*R)"));
+    en_ventana->txtfbexp[0]->setText("");
+    en_ventana->txtfbexp[1]->setText("");
+    en_ventana->txtfbexp[2]->setText("");
+    en_ventana->optangular[5]->setChecked(true);
+    en_ventana->btaceptar->click();
     QVERIFY(!ventana->isVisible());
     QCOMPARE(fila(2).lbradiala1->text(), QString("exp(-*R^2)"));
     QCOMPARE(fila(2).lbanga1->text(), QString("Dxy"));
@@ -151,9 +154,9 @@ class Fbase : public QObject {
     QFETCH(int, largo);
     QFETCH(bool, larga);
     definidas_por_el_usuario();
-    caso->portada->btrada1_Click(1);
+    funciones->btrada1_Click(1);
     const QString texto = "exp(-R)" + QString(largo - 7, 'R');
-    ventana->textpantalla->setText(texto);
+    en_ventana->textpantalla->setText(texto);
     ventana->btaceptar_Click();
     QCOMPARE(fila(1).lbradiala1->text(), texto);
     QCOMPARE(fila(1).lbradiala1->toolTip(), larga ? texto : QString());
@@ -163,10 +166,10 @@ class Fbase : public QObject {
   void anEmptiedDisplayWritesNothing() {
     definidas_por_el_usuario();
     fila(1).lbradiala1->setText("R*exp(-R)");
-    caso->portada->btrada1_Click(1);
-    QCOMPARE(ventana->textpantalla->text(), QString("R*exp(-R)"));
-    ventana->bt[32]->click();
-    ventana->optangular[3]->setChecked(true);
+    funciones->btrada1_Click(1);
+    QCOMPARE(en_ventana->textpantalla->text(), QString("R*exp(-R)"));
+    en_ventana->bt[32]->click();
+    en_ventana->optangular[3]->setChecked(true);
     ventana->btaceptar_Click();
     QCOMPARE(fila(1).lbradiala1->text(), QString("R*exp(-R)"));
     QCOMPARE(fila(1).lbanga1->text(), QString("S"));
@@ -178,23 +181,41 @@ class Fbase : public QObject {
     generator_test::controles_nucleos(*caso->portada->nucleos).sbnnuc->step_down();
     definidas_por_el_usuario();
     caso->nucleos_en({{"0", "0", "0"}, {"1", "2", "3"}, {"0", "0", "-1"}});
-    caso->portada->btrada1_Click(1);
+    funciones->btrada1_Click(1);
     QStringList vistas;
     for (int k = 1; k <= 5; ++k)
-      vistas << ventana->optcentro[k]->text() + (ventana->optcentro[k]->isEnabled() ? "" : " (off)");
+      vistas << en_ventana->optcentro[k]->text() + (en_ventana->optcentro[k]->isEnabled() ? "" : " (off)");
     QCOMPARE(vistas, QStringList({"1. Átomo 1", "2. Átomo 2", "3. Átomo 3", "Átomo 4 (off)", "Átomo 5 (off)"}));
-    ventana->optcentro[2]->setChecked(true);
+    en_ventana->optcentro[2]->setChecked(true);
     ventana->btaceptar_Click();
     QCOMPARE(mdkalp.caso.fbase[0].centro, std::int16_t(2));
     QCOMPARE(QStringList({fila(1).textxa1->text(), fila(1).textya1->text(), fila(1).textza1->text()}),
              QStringList({"1", "2", "3"}));
   }
 
+  // A row opens on its nucleus only while the functions follow the nuclei.
+  void aRowOpensOnItsCentre_data() {
+    QTest::addColumn<bool>("centradas");
+    QTest::newRow("ribbon down") << true;
+    QTest::newRow("ribbon up") << false;
+  }
+  void aRowOpensOnItsCentre() {
+    QFETCH(bool, centradas);
+    caso->nucleos_en({{"0", "0", "0"}, {"1", "2", "3"}});
+    funciones->btrada1_Click(1);
+    en_ventana->optcentro[2]->setChecked(true);
+    ventana->btaceptar_Click();
+    controles_fb->tabla.btcentrafb->setChecked(centradas);
+    funciones->btrada1_Click(1);
+    QCOMPARE(en_ventana->optcentro[2]->isChecked(), centradas);
+    QVERIFY(!en_ventana->optcentro[1]->isChecked());
+  }
+
   void withoutNucleiNoCentreCanBeChosen() {
     generator_test::controles_nucleos(*caso->portada->nucleos).sbnnuc->step_down();
     fila(1).textxa1->setText("4");
-    caso->portada->btrada1_Click(1);
-    for (int k = 1; k <= 5; ++k) QVERIFY(!ventana->optcentro[k]->isEnabled());
+    funciones->btrada1_Click(1);
+    for (int k = 1; k <= 5; ++k) QVERIFY(!en_ventana->optcentro[k]->isEnabled());
     ventana->btaceptar_Click();
     QCOMPARE(fila(1).textxa1->text(), QString("4"));
     QCOMPARE(mdkalp.caso.fbase[0].centro, std::int16_t(0));
@@ -202,24 +223,24 @@ class Fbase : public QObject {
 
   void nextOnTheLastRowCommitsAndCloses() {
     filas(2);
-    caso->portada->btrada1_Click(2);
-    ventana->optangular[1]->setChecked(true);
-    ventana->btproxima->click();
+    funciones->btrada1_Click(2);
+    en_ventana->optangular[1]->setChecked(true);
+    en_ventana->btproxima->click();
     QVERIFY(!ventana->isVisible());
     QCOMPARE(fila(2).lbanga1->text(), QString("Px"));
   }
 
   void theChainCarriesOneRowsValuesDownTheTable() {
     filas(4);
-    caso->portada->btrada1_Click(1);
-    ventana->btchain->setChecked(true);
-    ventana->txtfbexp[0]->setText("2");
-    ventana->optangular[3]->setChecked(true);
-    for (int vez = 0; vez < 3; ++vez) ventana->btproxima->click();
+    funciones->btrada1_Click(1);
+    en_ventana->btchain->setChecked(true);
+    en_ventana->txtfbexp[0]->setText("2");
+    en_ventana->optangular[3]->setChecked(true);
+    for (int vez = 0; vez < 3; ++vez) en_ventana->btproxima->click();
     QVERIFY(ventana->isVisible());
     QCOMPARE(mdkalp.fb_actual, std::int16_t(4));
-    QCOMPARE(ventana->textpantalla->text(), QString("(R^2)*exp(-1*R)"));
-    ventana->btaceptar->click();
+    QCOMPARE(en_ventana->textpantalla->text(), QString("(R^2)*exp(-1*R)"));
+    en_ventana->btaceptar->click();
     for (int i = 1; i <= 4; ++i) {
       QCOMPARE(fila(i).lbradiala1->text(), QString("(R^2)*exp(-1*R)"));
       QCOMPARE(fila(i).lbanga1->text(), QString("Pz"));
@@ -230,14 +251,14 @@ class Fbase : public QObject {
 
   void removingTheEditedRowClosesTheWindowUnwritten() {
     filas(3);
-    caso->portada->btrada1_Click(3);
-    ventana->optangular[2]->setChecked(true);
+    funciones->btrada1_Click(3);
+    en_ventana->optangular[2]->setChecked(true);
     controles_fb->sbfb->step_down();
     QVERIFY(!ventana->isVisible());
     QCOMPARE(controles_fb->filas->filas(), 2);
-    caso->portada->btrada1_Click(2);
-    QVERIFY(ventana->optangular[0]->isChecked());
-    ventana->btCancel->click();
+    funciones->btrada1_Click(2);
+    QVERIFY(en_ventana->optangular[0]->isChecked());
+    en_ventana->btCancel->click();
     QCOMPARE(fila(2).lbanga1->text(), QString("S"));
   }
 
@@ -245,7 +266,7 @@ class Fbase : public QObject {
     filas(2);
     controles_fb->datos.chkrc[0]->setChecked(true);
     fila(2).textra1->setText("8");
-    caso->portada->btrada1_Click(1);
+    funciones->btrada1_Click(1);
     QCOMPARE(fila(2).textra1->text(), QString("8"));
     QCOMPARE(fila(1).textra1->text(), QString("6.0"));
   }
@@ -260,16 +281,16 @@ class Fbase : public QObject {
   void fieldKeysPassTheDecimalFilterOfNine() {
     QFETCH(QString, tecleado);
     QFETCH(QString, queda);
-    caso->portada->btrada1_Click(1);
-    for (QLineEdit* campo : ventana->txtfbexp) {
+    funciones->btrada1_Click(1);
+    for (QLineEdit* campo : en_ventana->txtfbexp) {
       campo->clear();
       QTest::keyClicks(campo, tecleado);
       QCOMPARE(campo->text(), queda);
     }
-    ventana->txtfbexp[1]->setText("123456789");
-    ventana->txtfbexp[1]->selectAll();
-    QTest::keyClick(ventana->txtfbexp[1], Qt::Key_1);
-    QCOMPARE(ventana->txtfbexp[1]->text(), QString("123456789"));
+    en_ventana->txtfbexp[1]->setText("123456789");
+    en_ventana->txtfbexp[1]->selectAll();
+    QTest::keyClick(en_ventana->txtfbexp[1], Qt::Key_1);
+    QCOMPARE(en_ventana->txtfbexp[1]->text(), QString("123456789"));
   }
 
   void pasteInsertsOnlyWhatTypingCould_data() {
@@ -286,16 +307,16 @@ class Fbase : public QObject {
     QFETCH(QString, antes);
     QFETCH(QString, portapapeles);
     QFETCH(QString, queda);
-    caso->portada->btrada1_Click(1);
-    ventana->txtfbexp[0]->setText(antes);
-    ventana->txtfbexp[0]->setCursorPosition(antes.size());
+    funciones->btrada1_Click(1);
+    en_ventana->txtfbexp[0]->setText(antes);
+    en_ventana->txtfbexp[0]->setCursorPosition(antes.size());
     QApplication::clipboard()->setText(portapapeles);
     mdkalp.campo_edicion = 0;
     ventana->edicion_Click();
-    QVERIFY(ventana->edicpegar->isEnabled());
-    QVERIFY(!ventana->ediccopiar->isEnabled());
+    QVERIFY(en_ventana->edicpegar->isEnabled());
+    QVERIFY(!en_ventana->ediccopiar->isEnabled());
     ventana->edicpegar_Click();
-    QCOMPARE(ventana->txtfbexp[0]->text(), queda);
+    QCOMPARE(en_ventana->txtfbexp[0]->text(), queda);
   }
 
   // Under "GSS" n takes one digit at the keyboard; an n of two digits that
@@ -303,12 +324,12 @@ class Fbase : public QObject {
   void aTwoDigitNIsKeptUnderTheOneDigitLimit() {
     controles(*caso->portada->pagina_general).optint[6]->click();
     funciones->btrada1_Click(1);
-    QLineEdit& n = *ventana->txtfbexp[0];
+    QLineEdit& n = *en_ventana->txtfbexp[0];
     n.setText("10");
     n.setCursorPosition(2);
     QTest::keyClick(&n, Qt::Key_5);
     QCOMPARE(n.text(), QString("10"));
-    QCOMPARE(ventana->textpantalla->text(), QString("(R^10)*exp(-1*R)"));
+    QCOMPARE(en_ventana->textpantalla->text(), QString("(R^10)*exp(-1*R)"));
     QTest::keyClick(&n, Qt::Key_Backspace);
     QTest::keyClick(&n, Qt::Key_Backspace);
     QTest::keyClicks(&n, "23");
@@ -319,10 +340,10 @@ class Fbase : public QObject {
   void gaussianMethodLeavesNoBToType() {
     controles(*caso->portada->pagina_general).optint[6]->click();
     funciones->btrada1_Click(1);
-    QVERIFY(!ventana->txtfbexp[2]->isEnabledTo(ventana));
+    QVERIFY(!en_ventana->txtfbexp[2]->isEnabledTo(ventana));
     controles(*caso->portada->pagina_general).optint[3]->click();
     funciones->btrada1_Click(1);
-    QVERIFY(ventana->txtfbexp[2]->isEnabledTo(ventana));
+    QVERIFY(en_ventana->txtfbexp[2]->isEnabledTo(ventana));
   }
 };
 

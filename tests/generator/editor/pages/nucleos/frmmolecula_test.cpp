@@ -15,7 +15,7 @@
 #include "generator/platform_qt/step_arrows.h"
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/controles_nucleos.h"
-#include "tests/generator/support/nuevo_caso.h"
+#include "tests/generator/support/prueba_nucleos.h"
 
 using platform_qt::to_pixels;
 
@@ -32,14 +32,10 @@ int pixels_of(const QImage& imagen, const QColor& color) {
 
 }  // namespace
 
-class Molecula : public QObject {
+class Molecula : public generator_test::PruebaNucleos {
   Q_OBJECT
 
  private:
-  std::unique_ptr<generator_test::NuevoCaso> caso;
-  frmportada* portada = nullptr;
-  PaginaNucleos* nucleos = nullptr;
-  std::optional<generator_test::ControlesNucleos> en_pagina;
   frmmolecula* molecula = nullptr;
   std::optional<generator_test::ControlesMolecula> en_molecula;
 
@@ -51,16 +47,13 @@ class Molecula : public QObject {
 
  private slots:
   void init() {
-    caso = std::make_unique<generator_test::NuevoCaso>();
-    portada = caso->portada.get();
-    nucleos = caso->portada->nucleos;
-    en_pagina.emplace(*nucleos);
+    abre();
     molecula = en_pagina->molecula;
     en_molecula.emplace(*molecula);
   }
   void cleanup() {
-    const QString problemas = caso->problems();
-    caso.reset();
+    en_molecula.reset();
+    const QString problemas = cierra();
     QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
   }
 

@@ -19,8 +19,7 @@
 #include "generator/platform_qt/text_box.h"
 #include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/controles_nucleos.h"
-#include "tests/generator/support/nuevo_caso.h"
-
+#include "tests/generator/support/prueba_nucleos.h"
 
 namespace {
 
@@ -37,15 +36,10 @@ QStringList selectable_tabs(const QTabWidget& tabs) {
 
 }  // namespace
 
-class Nucleos : public QObject {
+class Nucleos : public generator_test::PruebaNucleos {
   Q_OBJECT
 
  private:
-  std::unique_ptr<generator_test::NuevoCaso> caso;
-  frmportada* portada = nullptr;
-  PaginaNucleos* nucleos = nullptr;
-  std::optional<generator_test::ControlesNucleos> en_pagina;
-
   void escribe(int k, const QStringList& xyz) {
     for (int eje = 0; eje < 3; ++eje) en_pagina->atomo(k).cartesianas[eje]->setText(xyz[eje]);
   }
@@ -54,15 +48,9 @@ class Nucleos : public QObject {
   }
 
  private slots:
-  void init() {
-    caso = std::make_unique<generator_test::NuevoCaso>();
-    portada = caso->portada.get();
-    nucleos = caso->portada->nucleos;
-    en_pagina.emplace(*nucleos);
-  }
+  void init() { abre(); }
   void cleanup() {
-    const QString problemas = caso->problems();
-    caso.reset();
+    const QString problemas = cierra();
     QVERIFY2(problemas.isEmpty(), qPrintable(problemas));
   }
 

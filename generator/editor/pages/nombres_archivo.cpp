@@ -1,4 +1,4 @@
-#include "generator/editor/files/nombres_archivo.h"
+#include "generator/editor/pages/nombres_archivo.h"
 
 #include <algorithm>
 
