@@ -1,9 +1,10 @@
 // Validation: the form checked in a fixed order, the names normalised, and
 // every setting copied into caso, from which the writer prints. The first
 // check that fails shows its one box and stops.
+#include "generator/editor/files/validacion.h"
+
 #include <algorithm>
 
-#include "generator/editor/main_window/frmportada.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
@@ -25,24 +26,25 @@ bool cocentrados(const DatosCaso& caso) {
 
 }  // namespace
 
-bool frmportada::validar_archivo() {
-  DatosCaso& caso = mdkalp.caso;
-  PaginaGeneral& general = *pagina_general;
+bool validar_archivo(const PaginasCaso& paginas, DatosCaso& caso) {
+  PaginaGeneral& general = paginas.general;
+  PaginaNucleos& nucleos = paginas.nucleos;
+  PaginaFunciones& funciones = paginas.funciones;
   auto falla = [](const QString& mensaje) {
     muestra_mensaje(mensaje, platform_qt::estilo::informacion);
     return false;
   };
 
   if (const QString motivo = general.pon_nombres_y_metodo(caso); !motivo.isEmpty()) return falla(motivo);
-  funciones->pon_tipo_y_cuenta(caso);
-  if (const QString motivo = nucleos->llena_caso(caso); !motivo.isEmpty()) return falla(motivo);
-  if (const QString motivo = funciones->pon_funciones(caso); !motivo.isEmpty()) return falla(motivo);
+  funciones.pon_tipo_y_cuenta(caso);
+  if (const QString motivo = nucleos.llena_caso(caso); !motivo.isEmpty()) return falla(motivo);
+  if (const QString motivo = funciones.pon_funciones(caso); !motivo.isEmpty()) return falla(motivo);
   if (caso.tipo_integracion == "ANL" && !cocentrados(caso))
     return falla(
         "Las integración analítica (Integrales atómicas) implica que tanto los núcleos como las funciones "
         "de base deben estar centrados en el mismo sitio");
   if (const QString motivo = general.pon_integral(caso); !motivo.isEmpty()) return falla(motivo);
-  funciones->pon_poligonales_y_recorte(caso);
+  funciones.pon_poligonales_y_recorte(caso);
   if (const QString motivo = general.pon_potencial_y_puntos(caso); !motivo.isEmpty()) return falla(motivo);
   return true;
 }

@@ -20,6 +20,7 @@
 
 #include "generator/editor/files/guardado.h"
 #include "generator/editor/files/nuevo_archivo.h"
+#include "generator/editor/files/validacion.h"
 #include "generator/editor/main_window/carpetas.h"
 #include "generator/editor/main_window/ejecucion_caso.h"
 #include "generator/editor/main_window/iconos_barra.h"
@@ -95,8 +96,8 @@ QPixmap dibujo_de_fondo() {
 
 // The design width, wider by what the basis-function rows need to show
 // their longest numbers whole.
-int ancho_extra(const frmportada& portada) { return portada.funciones->ancho_extra(); }
-int ancho_pixeles(const frmportada& portada) { return to_pixels(frmportada::ancho_twips) + ancho_extra(portada); }
+int ancho_extra_de(const frmportada& portada) { return portada.funciones->ancho_extra(); }
+int ancho_pixeles(const frmportada& portada) { return to_pixels(frmportada::ancho_twips) + ancho_extra_de(portada); }
 
 }  // namespace
 
@@ -241,12 +242,12 @@ void frmportada::create_calendar() {
 // The parts that carry out the commands, each knowing only what it acts on.
 void frmportada::create_parts() {
   ejecucion_ = std::make_unique<EjecucionCaso>(*this);
-  connect(ejecucion_.get(), &EjecucionCaso::empieza, this, [this] { boton(12)->setEnabled(false); });
-  connect(ejecucion_.get(), &EjecucionCaso::terminada, this, [this] { boton(12)->setEnabled(true); });
+  connect(ejecucion_.get(), &EjecucionCaso::empieza, this, [this] { boton_barra(12)->setEnabled(false); });
+  connect(ejecucion_.get(), &EjecucionCaso::terminada, this, [this] { boton_barra(12)->setEnabled(true); });
   connect(ejecucion_.get(), &EjecucionCaso::apagado_elegido, this, [this](bool activado) {
-    boton(14)->setIcon(icono_barra(activado ? "apaga_activado" : "apaga"));
-    boton(14)->setToolTip(activado ? "Apaga el ordenador al terminar (Activado)"
-                                   : "Apaga el ordenador al terminar (Desactivado)");
+    boton_barra(14)->setIcon(icono_barra(activado ? "apaga_activado" : "apaga"));
+    boton_barra(14)->setToolTip(activado ? "Apaga el ordenador al terminar (Activado)"
+                                         : "Apaga el ordenador al terminar (Desactivado)");
   });
   visor_ = std::make_unique<VisorArchivos>(*this);
   guardado_ = std::make_unique<GuardadoCaso>(*pagina_general, *funciones, [this] { return validar_archivo(); });
@@ -257,7 +258,7 @@ void frmportada::create_parts() {
   salida_ = std::make_unique<Salida>(*this, *guardado_);
   portada_herramientas_ = std::make_unique<PortadaHerramientas>(
       PortadaHerramientas::Partes{*ejecucion_, *visor_, *guardado_, *this, *nucleos, *funciones, *textfichdat,
-                                  *boton(11)});
+                                  *boton_barra(11)});
   herramientas_ = std::make_unique<VentanasHerramientas>(*this, *portada_herramientas_, *portada_herramientas_);
 }
 
@@ -266,14 +267,14 @@ int frmportada::alto_barra_twips() const { return to_twips(Toolbar_->height()); 
 void frmportada::Form_Load() {
   const int barra_twips = alto_barra_twips();
   const int alto_fondo_twips = to_twips(to_pixels(alto_twips) - menuBar()->sizeHint().height());
-  imgfondo_->setGeometry(
-      rect_in_twips(0, barra_twips, ancho_twips, alto_fondo_twips - barra_twips).adjusted(0, 0, ancho_extra(*this), 0));
+  imgfondo_->setGeometry(rect_in_twips(0, barra_twips, ancho_twips, alto_fondo_twips - barra_twips)
+                             .adjusted(0, 0, ancho_extra_de(*this), 0));
   SSFrame1_->setGeometry(0, 0, ancho_pixeles(*this), 2);
   SSFrame1_->lower();
   sstab1_top_twips_ = barra_twips + 60;
   SSTab1_->setGeometry(
       rect_in_twips(60, sstab1_top_twips_, ancho_twips - 120, alto_fondo_twips - sstab1_top_twips_ - 60)
-          .adjusted(0, 0, ancho_extra(*this), 0));
+          .adjusted(0, 0, ancho_extra_de(*this), 0));
   // As large as its twips give, or as Qt's month view needs to show every
   // day and weekday whole.
   const QRect calendario_twips = rect_in_twips(120, barra_twips + 120, 2625, 2370);
@@ -286,7 +287,7 @@ void frmportada::Form_Load() {
   mdkalp.dir_result = carpetas.result;
   mdkalp.dir_help = carpetas.help;
 
-  for (int posicion : {3, 4, 11, 12}) boton(posicion)->setEnabled(false);
+  for (int posicion : {3, 4, 11, 12}) boton_barra(posicion)->setEnabled(false);
   guardafich_->setEnabled(false);
   ejecutar_->setEnabled(false);
   mdkalp.apagar_al_terminar = false;
@@ -298,14 +299,14 @@ void frmportada::cambia_titulo() {
   mdkalp.titulo_documento = textfichdat->text().isEmpty() ? QString("(Sin Título)") : textfichdat->text();
   setWindowTitle(mdkalp.nombre_programa + "-" + mdkalp.titulo_documento + (mdkalp.modificado ? "*" : ""));
   guardafich_->setEnabled(mdkalp.modificado);
-  boton(3)->setEnabled(mdkalp.modificado);
+  boton_barra(3)->setEnabled(mdkalp.modificado);
   if (!mdkalp.modificado) return;
-  for (QAction* retirada : {boton(4), boton(11), boton(12), ejecutar_}) retirada->setEnabled(false);
+  for (QAction* retirada : {boton_barra(4), boton_barra(11), boton_barra(12), ejecutar_}) retirada->setEnabled(false);
   btejecutar_->setEnabled(false);
 }
 
 void frmportada::permite_ejecutar() {
-  for (QAction* devuelta : {ejecutar_, boton(11), boton(4)}) devuelta->setEnabled(true);
+  for (QAction* devuelta : {ejecutar_, boton_barra(11), boton_barra(4)}) devuelta->setEnabled(true);
   btejecutar_->setEnabled(true);
 }
 
@@ -329,7 +330,7 @@ void frmportada::barra_Click() {
   const int alto_fondo = to_twips(fondo_->height());
   SSTab1_->move(SSTab1_->x(), to_pixels(sstab1_top_twips_));
   imgfondo_->setGeometry(
-      rect_in_twips(0, arriba_fondo, ancho_twips, alto_fondo - arriba_fondo).adjusted(0, 0, ancho_extra(*this), 0));
+      rect_in_twips(0, arriba_fondo, ancho_twips, alto_fondo - arriba_fondo).adjusted(0, 0, ancho_extra_de(*this), 0));
 }
 
 void frmportada::inicia_programa(const QStringList& candidatos, const QString& aviso) {
@@ -373,6 +374,8 @@ void frmportada::apaga_Click() { ejecucion_->elige_apagado(); }
 void frmportada::escribir_archivo_pantalla(const QString& archivo) { visor_->muestra(archivo); }
 void frmportada::ver_archivo(int cual) { visor_->ver_archivo(cual, pagina_general->pide_una_integral()); }
 
+bool frmportada::validar_archivo() { return ::validar_archivo({*pagina_general, *nucleos, *funciones}, mdkalp.caso); }
+
 void frmportada::nuevoarchivo_Click() {
   if (salida_->deja_datos_actuales()) nuevo_caso();
 }
@@ -381,7 +384,7 @@ void frmportada::nuevo_caso() {
   const PaginasCaso paginas{*pagina_general, *nucleos, *funciones};
   pon_valores_por_defecto(paginas);
   setWindowTitle(mdkalp.nombre_programa + "-" + mdkalp.titulo_documento);
-  for (QAction* retirada : {guardafich_, boton(3), ejecutar_, boton(4), boton(11), boton(12)})
+  for (QAction* retirada : {guardafich_, boton_barra(3), ejecutar_, boton_barra(4), boton_barra(11), boton_barra(12)})
     retirada->setEnabled(false);
   btejecutar_->setEnabled(false);
   SSTab1_->show();

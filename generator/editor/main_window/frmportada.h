@@ -57,7 +57,7 @@ class frmportada : public QMainWindow, public LecturasEditor {
   bool validar_archivo();
 
   // Toolbar button at position 1..20, separators included.
-  QAction* boton(int posicion) const { return botones_.at(posicion - 1); }
+  QAction* boton_barra(int posicion) const { return botones_.at(posicion - 1); }
   int alto_actual_twips() const { return alto_actual_twips_; }
   const VentanasHerramientas& herramientas() const { return *herramientas_; }
   const VisorArchivos& visor() const { return *visor_; }

@@ -214,7 +214,7 @@ class LayoutProbe {
   // with the mouse.
   void new_data_set(const QRect& real_window) {
     window.nuevoarchivo_Click();
-    click_at(centre_on_screen(real_window, controles_portada(window).Toolbar->widgetForAction(window.boton(1))));
+    click_at(centre_on_screen(real_window, controles_portada(window).Toolbar->widgetForAction(window.boton_barra(1))));
   }
   // The copy catches up with a real window that goes on with the data set
   // the checks before it edited (a new one would first ask about the edits).

@@ -245,7 +245,7 @@ class ScanEngine : public QObject {
       QVERIFY2(std::abs(energy.toDouble() + 2.84765625) < 1e-6, qPrintable(energy));
       QCOMPARE(energy, table[6].mid(31));
     }
-    QVERIFY(!portada.boton(11)->isEnabled());
+    QVERIFY(!portada.boton_barra(11)->isEnabled());
   }
 
   // The main window itself as the scan's editor: it opens both end files,

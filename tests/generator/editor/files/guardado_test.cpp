@@ -324,16 +324,18 @@ class Guardado : public QObject {
     frmportada& p = *f->portada;
     f->nombre("h");
     f->carga(1, "1");
-    p.boton(12)->setEnabled(false);
+    p.boton_barra(12)->setEnabled(false);
     QVERIFY(controles_portada(p).guardafich->isEnabled());
     guarda();
     QCOMPARE(p.windowTitle(), QString("Brelto-h.dat"));
-    for (QAction* accion : {controles_portada(p).ejecutar, p.boton(4), p.boton(11)}) QVERIFY(accion->isEnabled());
+    for (QAction* accion : {controles_portada(p).ejecutar, p.boton_barra(4), p.boton_barra(11)})
+      QVERIFY(accion->isEnabled());
     QVERIFY(controles_portada(p).btejecutar->isEnabled());
-    QVERIFY(!p.boton(12)->isEnabled());
-    QVERIFY(!controles_portada(p).guardafich->isEnabled() && !p.boton(3)->isEnabled());
+    QVERIFY(!p.boton_barra(12)->isEnabled());
+    QVERIFY(!controles_portada(p).guardafich->isEnabled() && !p.boton_barra(3)->isEnabled());
     f->carga(1, "2");
-    for (QAction* accion : {controles_portada(p).ejecutar, p.boton(4), p.boton(11)}) QVERIFY(!accion->isEnabled());
+    for (QAction* accion : {controles_portada(p).ejecutar, p.boton_barra(4), p.boton_barra(11)})
+      QVERIFY(!accion->isEnabled());
     QVERIFY(!controles_portada(p).btejecutar->isEnabled());
     QVERIFY(controles_portada(p).guardafich->isEnabled());
   }

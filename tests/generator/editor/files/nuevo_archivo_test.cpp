@@ -44,8 +44,8 @@ class NuevoArchivo : public QObject {
     QCOMPARE(p.windowTitle(), QString("Brelto-(Sin Título)"));
     QVERIFY(!mdkalp.modificado);
     QVERIFY(!controles_portada(p).SSTab1->isHidden());
-    for (QAction* accion : {controles_portada(p).guardafich, controles_portada(p).ejecutar, p.boton(3), p.boton(4),
-                            p.boton(11), p.boton(12)})
+    for (QAction* accion : {controles_portada(p).guardafich, controles_portada(p).ejecutar, p.boton_barra(3),
+                            p.boton_barra(4), p.boton_barra(11), p.boton_barra(12)})
       QVERIFY(!accion->isEnabled());
     QVERIFY(!controles_portada(p).btejecutar->isEnabled());
     QCOMPARE(g.metodo_elegido(), QString("HAM"));

@@ -136,7 +136,7 @@ class EjecucionMotor : public QObject {
     portada->btejecutar_Click();
     QCOMPARE(mdkalp.codigo_ejecucion, 0.0);
     QVERIFY(temporizador);
-    QVERIFY(portada->boton(12)->isEnabled());
+    QVERIFY(portada->boton_barra(12)->isEnabled());
     const QString consola = lanzador.console()->output->toPlainText();
     QVERIFY2(consola.contains("...CALCULOS  CONCLUIDOS."), qPrintable(consola));
     QVERIFY(lanzador.console()->isVisible());
@@ -177,7 +177,7 @@ class EjecucionMotor : public QObject {
     QCOMPARE(mdkalp.codigo_ejecucion, 0.0);
     const QString consola = lanzador.console()->output->toPlainText();
     QCOMPARE(consola.count("si OMG=0  CONCLUYE el proceso iterativo"), 3);
-    QVERIFY(portada->boton(12)->isEnabled());
+    QVERIFY(portada->boton_barra(12)->isEnabled());
   }
 
   // The same function twice: the engine asks whether to go on, "N" ends
@@ -191,7 +191,7 @@ class EjecucionMotor : public QObject {
         respuesta::aceptar);
     portada->btejecutar_Click();
     QCOMPARE(mdkalp.codigo_ejecucion, 3.0);
-    QVERIFY(!portada->boton(12)->isEnabled());
+    QVERIFY(!portada->boton_barra(12)->isEnabled());
   }
 
   // Closing the console during a run asks: No lets the engine go on, Yes
@@ -254,7 +254,7 @@ class EjecucionMotor : public QObject {
         continue;
       }
       QCOMPARE(mdkalp.codigo_ejecucion, double(calculo_detenido));
-      QVERIFY(!portada->boton(12)->isEnabled());
+      QVERIFY(!portada->boton_barra(12)->isEnabled());
       platform_qt::ConsoleWindow& console = *lanzador.console();
       QVERIFY(console.isVisible());
       QVERIFY(console.output->toPlainText().endsWith("\nCálculo detenido por el usuario\n"));

@@ -59,7 +59,7 @@ class Ejecucion : public QObject {
     portada->show();
     portada->nuevoarchivo_Click();
     mdkalp.caso.archivo_actual = "he5.dat";  // as its save left it
-    portada->boton(12)->setEnabled(true);
+    portada->boton_barra(12)->setEnabled(true);
   }
   void cleanup() {
     portada.reset();
@@ -109,12 +109,12 @@ class Ejecucion : public QObject {
     mdkalp.apagar_al_terminar = armado;
     servicios().launcher.waits.expect(espera_de_he5(), fin);
     bool apagado_durante = true;
-    servicios().launcher.during_wait = [&] { apagado_durante = portada->boton(12)->isEnabled(); };
+    servicios().launcher.during_wait = [&] { apagado_durante = portada->boton_barra(12)->isEnabled(); };
     if (!aviso.isEmpty()) servicios().message_box.expect(estilo::informacion, aviso, respuesta::aceptar);
     if (apagado) servicios().shutdown.script.expect("power off", true);
     portada->btejecutar_Click();
     QVERIFY2(!apagado_durante, "button 12 is off during the run");
-    QCOMPARE(portada->boton(12)->isEnabled(), boton_12);
+    QCOMPARE(portada->boton_barra(12)->isEnabled(), boton_12);
     QCOMPARE(mdkalp.codigo_ejecucion, double(fin.started ? fin.status : -2147221504 + fin.start_error));
   }
 
@@ -129,7 +129,7 @@ class Ejecucion : public QObject {
                                       termina(0));
     controles_portada(*portada).btejecutar->setEnabled(true);
     controles_portada(*portada).btejecutar->click();
-    QVERIFY(portada->boton(12)->isEnabled());
+    QVERIFY(portada->boton_barra(12)->isEnabled());
   }
 
   // A missing program gives the start error 53 plus &H80040000.
@@ -174,7 +174,7 @@ class Ejecucion : public QObject {
     QCOMPARE(durante, inicio_rechazado);
     QVERIFY(!motor_en_marcha());
     QCOMPARE(servicios().launcher.waits.calls.size(), 1);
-    QVERIFY(portada->boton(12)->isEnabled());
+    QVERIFY(portada->boton_barra(12)->isEnabled());
   }
 
   // Edits made while the engine ran are unsaved: the shut-down says so and
@@ -187,7 +187,7 @@ class Ejecucion : public QObject {
                                    "El ordenador no se apaga: el archivo de datos ha cambiado y no se ha guardado",
                                    respuesta::aceptar);
     portada->btejecutar_Click();
-    QVERIFY(portada->boton(12)->isEnabled());
+    QVERIFY(portada->boton_barra(12)->isEnabled());
     PortadaHerramientas& herramientas = portada->para_herramientas();
     mdkalp.modificado = false;
     servicios().shutdown.script.expect("power off", true);
@@ -213,9 +213,9 @@ class Ejecucion : public QObject {
           std::tuple{respuesta::si, true, "Apaga el ordenador al terminar (Activado)"},
           std::tuple{respuesta::no, false, "Apaga el ordenador al terminar (Desactivado)"}}) {
       servicios().message_box.expect(estilo::pregunta, pregunta, contesta);
-      portada->Toolbar_ButtonClick(portada->boton(14));
+      portada->Toolbar_ButtonClick(portada->boton_barra(14));
       QCOMPARE(mdkalp.apagar_al_terminar, armado);
-      QCOMPARE(portada->boton(14)->toolTip(), QString(ayuda));
+      QCOMPARE(portada->boton_barra(14)->toolTip(), QString(ayuda));
     }
     QVERIFY(controles_portada(*portada).apaga->isEnabled());
   }

@@ -133,7 +133,7 @@ class LecturaPortada : public generator_test::PruebaPortada {
   QString en_result(const QString& nombre, const QByteArray& bytes) {
     return escribe(mdkalp.dir_result + nombre, bytes);
   }
-  bool habilitado(int boton) const { return portada->boton(boton)->isEnabled(); }
+  bool habilitado(int boton) const { return portada->boton_barra(boton)->isEnabled(); }
 
  private slots:
   void init() { abre_portada(); }
@@ -246,7 +246,7 @@ void LecturaPortada::everyDataFileOfTheProjectOpens() {
 }
 
 void LecturaPortada::openEnablesSavingAndRunningButNotTheResult() {
-  portada->boton(12)->setEnabled(true);
+  portada->boton_barra(12)->setEnabled(true);
   abre(en_datos("he5.dat", fixture("examples/helio_clementi.dat")));
   QVERIFY(!controles_portada(*portada).SSTab1->isHidden());
   QVERIFY(mdkalp.modificado);

@@ -136,7 +136,7 @@ class Portada : public QObject {
     QCOMPARE(portada.size(), QSize(634 + portada.funciones->ancho_extra(), 453));
     QStringList botones;
     for (int posicion = 1; posicion <= 20; ++posicion) {
-      QAction* boton = portada.boton(posicion);
+      QAction* boton = portada.boton_barra(posicion);
       botones << (boton->isSeparator()
                       ? QString("-")
                       : boton->data().toString() + (boton->isEnabled() ? "" : " (off)") + ": " + boton->toolTip());
@@ -231,7 +231,7 @@ class Portada : public QObject {
     frmportada portada;
     mdkalp.nombre_programa = "Brelto";
     portada.textfichdat->setText(nombre);
-    for (int posicion : {4, 11, 12}) portada.boton(posicion)->setEnabled(antes);
+    for (int posicion : {4, 11, 12}) portada.boton_barra(posicion)->setEnabled(antes);
     controles_portada(portada).ejecutar->setEnabled(antes);
     controles_portada(portada).btejecutar->setEnabled(antes);
     mdkalp.modificado = modificado;
@@ -239,9 +239,9 @@ class Portada : public QObject {
     QCOMPARE(portada.windowTitle(), titulo);
     QCOMPARE(mdkalp.titulo_documento, nombre.isEmpty() ? QString("(Sin Título)") : nombre);
     QCOMPARE(controles_portada(portada).guardafich->isEnabled(), guardar);
-    QCOMPARE(portada.boton(3)->isEnabled(), guardar);
-    for (QAction* retirada :
-         {portada.boton(4), portada.boton(11), portada.boton(12), controles_portada(portada).ejecutar})
+    QCOMPARE(portada.boton_barra(3)->isEnabled(), guardar);
+    for (QAction* retirada : {portada.boton_barra(4), portada.boton_barra(11), portada.boton_barra(12),
+                              controles_portada(portada).ejecutar})
       QCOMPARE(retirada->isEnabled(), ejecutar_ver);
     QCOMPARE(controles_portada(portada).btejecutar->isEnabled(), ejecutar_ver);
   }
@@ -283,7 +283,7 @@ class Portada : public QObject {
       servicios().message_box.expect(36, "Estás seguro que deseas abandonar el programa", 6);
       servicios().program_end.script.expect("end now", true);
     }
-    portada.Toolbar_ButtonClick(portada.boton(posicion));
+    portada.Toolbar_ButtonClick(portada.boton_barra(posicion));
     QCOMPARE(this->efectos(portada), efectos);
   }
 
@@ -363,8 +363,8 @@ class Portada : public QObject {
         if (hija->windowTitle() == titulo) encontradas << hija;
       return encontradas;
     };
-    portada.Toolbar_ButtonClick(portada.boton(posicion));
-    portada.Toolbar_ButtonClick(portada.boton(posicion));
+    portada.Toolbar_ButtonClick(portada.boton_barra(posicion));
+    portada.Toolbar_ButtonClick(portada.boton_barra(posicion));
     QCOMPARE(abiertas().size(), 1);
     QWidget* ventana = abiertas().first();
     QVERIFY(ventana->isVisible());
@@ -377,7 +377,7 @@ class Portada : public QObject {
     ventana->close();
     drain_deferred_deletes();
     QCOMPARE(abiertas().size(), 0);
-    portada.Toolbar_ButtonClick(portada.boton(posicion));
+    portada.Toolbar_ButtonClick(portada.boton_barra(posicion));
     QCOMPARE(abiertas().size(), 1);
   }
 
@@ -415,7 +415,7 @@ class Portada : public QObject {
     QVERIFY(controles_portada(portada).calendario->isGridVisible());
     QCOMPARE(controles_portada(portada).calendario->selectedDate(), QDate::currentDate());
     controles_portada(portada).calendario->setSelectedDate(QDate::currentDate().addDays(-40));
-    portada.Toolbar_ButtonClick(portada.boton(8));
+    portada.Toolbar_ButtonClick(portada.boton_barra(8));
     QVERIFY(controles_portada(portada).calendario->isHidden());
     QVERIFY(!controles_portada(portada).calendar->isChecked());
     portada.calendar_Click();
@@ -459,7 +459,7 @@ class Portada : public QObject {
   void windowsAreFixedWithoutMaximiseButton() {
     frmportada portada;
     portada.show();
-    for (int posicion : {7, 9, 15, 16, 19}) portada.Toolbar_ButtonClick(portada.boton(posicion));
+    for (int posicion : {7, 9, 15, 16, 19}) portada.Toolbar_ButtonClick(portada.boton_barra(posicion));
     QStringList ventanas;
     for (const QWidget* ventana : QApplication::topLevelWidgets()) {
       if (!ventana->isVisible()) continue;

@@ -114,7 +114,7 @@ class Visor : public QObject {
     if (!una_integral)
       servicios().message_box.expect(estilo::pregunta_cancelable, "¿Quieres ver sólo el resumen de los resultados?",
                                      std::int16_t(contesta));
-    portada->Toolbar_ButtonClick(portada->boton(12));
+    portada->Toolbar_ButtonClick(portada->boton_barra(12));
     QCOMPARE(mdkalp.caso.archivo_resultado, nombre);
     QCOMPARE(mostrado(), texto);
   }
