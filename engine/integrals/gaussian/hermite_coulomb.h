@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -102,14 +101,9 @@ class HermiteCoulomb {
   explicit HermiteCoulomb(int L);  // 1 <= L <= 12
   // Lanes the storage of one computation holds.
   std::size_t size() const { return size_; }
-  // Lanes of the recursion's start.
+  int L() const { return L_; }
+  // Lanes of the recursion's start (hermite_start below).
   std::size_t start_count() const { return static_cast<std::size_t>(L_ + 1); }
-  // The recursion's start R^(n)_000 = scale (-2 alpha)^n F_n(alpha |PQ|^2),
-  // n = 0..L, into first[0 .. L], for the pair of exponent
-  // alpha = p q / (p + q) and PQ = P - Q.
-  template <class Lanes>
-  KALP_LANES_INLINE void start(const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale,
-                               Lanes* first) const;
   // Fills r[hermite_position(t, u, v)] with scale R_tuv in each lane from
   // that start; r holds size() lanes, the intermediate R^(n) past the R.
   template <class Lanes>
@@ -127,14 +121,32 @@ class HermiteCoulomb {
 // and likewise along y (t = 0) or z (t = u = 0). Within an order the
 // indices of one t lie side by side in v, and so do those they come from
 // one and two orders below: each t is a run over v.
-template <class Lanes>
-KALP_LANES_INLINE void HermiteCoulomb::start(const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale,
-                                             Lanes* first) const {
-  const Lanes T = alpha * (PQ[0] * PQ[0] + PQ[1] * PQ[1] + PQ[2] * PQ[2]);
-  BoysValuesOf<Lanes> F;
-  boys_f0_to_fn(T, std::span<Lanes>(F.data(), static_cast<std::size_t>(L_ + 1)));
+// The recursion's start R^(n)_000 = scale (-2 alpha)^n F_n(alpha |PQ|^2),
+// n = 0..L, into first[0 .. L], for the pair of exponent
+// alpha = p q / (p + q) and PQ = P - Q; L known at compile time, so that
+// the Boys values stay in registers.
+template <std::size_t L, class Lanes>
+KALP_LANES_INLINE void hermite_start_of(const Lanes& alpha, const std::array<Lanes, L + 1>& F, const Lanes& scale,
+                                        Lanes* first) {
   Lanes power = scale;
-  for (std::size_t n = 0; n <= static_cast<std::size_t>(L_); ++n, power *= -2.0 * alpha) first[n] = power * F[n];
+#pragma GCC unroll 13
+  for (std::size_t n = 0; n <= L; ++n, power *= -2.0 * alpha) first[n] = power * F[n];
+}
+
+template <std::size_t L, class Lanes>
+KALP_LANES_INLINE void hermite_start(const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale,
+                                     Lanes* first) {
+  std::array<Lanes, L + 1> F;
+  boys_f0_to_fn(alpha * (PQ[0] * PQ[0] + PQ[1] * PQ[1] + PQ[2] * PQ[2]), F);
+  hermite_start_of<L>(alpha, F, scale, first);
+}
+
+// The same at PQ = 0, where F_n(0) = 1 / (2n + 1) needs no table.
+template <std::size_t L, class Lanes>
+KALP_LANES_INLINE void hermite_start_at_zero(const Lanes& alpha, const Lanes& scale, Lanes* first) {
+  std::array<Lanes, L + 1> F;
+  for (std::size_t n = 0; n <= L; ++n) F[n] = Lanes(boys_table_layout::reciprocal_odd[n]);
+  hermite_start_of<L>(alpha, F, scale, first);
 }
 
 template <class Lanes>

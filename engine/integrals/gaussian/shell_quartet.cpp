@@ -18,6 +18,8 @@ namespace {
 // test would keep.
 constexpr double bound_margin = 1.0 - 1e-12;
 
+constexpr std::size_t max_quartet_L = 12;  // four shells of l <= 3
+
 double prefactor(const PrimitivePair& P, const PrimitivePair& Q) {
   return two_pi_to_five_halves * P.prefactor * Q.prefactor / (P.p * Q.p * std::sqrt(P.p + Q.p));
 }
@@ -243,19 +245,45 @@ KALP_LANES_INLINE void keep_ket_pairs(const PrimitivePair& P, const ShellPair& k
   for (std::size_t pad = count; pad % lane_count != 0; ++pad) kept.keep(columns, pad, kept.q[count - 1], 0.0);
 }
 
+// Both pairs on one centre, and on the same one: every PQ is 0.
+bool same_centre(const ShellPair& bra, const ShellPair& ket) {
+  return bra.one_centre && ket.one_centre && !bra.primitives.empty() && !ket.primitives.empty() &&
+         bra.primitives.front().P == ket.primitives.front().P;
+}
+
 // For each group of four kept pairs against the bra's pair P, PQ and the
-// recursion's start side by side, `stride` lanes a group: the Boys values
-// of one group do not wait for those of the one before, nor for its sums.
-template <class Lanes>
-KALP_LANES_INLINE void start_groups(const HermiteCoulomb& R, const PrimitivePair& P, const KeptKets& kept,
-                                    std::size_t stride, Lanes* starts) {
+// recursion's start of order L side by side, `stride` lanes a group: the
+// Boys values of one group do not wait for those of the one before, nor
+// for its sums.
+template <std::size_t L, class Lanes>
+KALP_LANES_INLINE void start_groups_of(const PrimitivePair& P, const KeptKets& kept, bool at_zero, std::size_t stride,
+                                       Lanes* starts) {
   const Lanes p(P.p);
   for (std::size_t first = 0; first < kept.count; first += lane_count, starts += stride) {
     const Lanes q = load_lanes<Lanes>(&kept.p[first]);
+    const Lanes alpha = p * q / (p + q), W = load_lanes<Lanes>(&kept.W[first]);
+    if (at_zero) {
+      for (std::size_t x = 0; x < 3; ++x) starts[x] = Lanes(0.0);
+      hermite_start_at_zero<L>(alpha, W, starts + 3);
+      continue;
+    }
     std::array<Lanes, 3> PQ;
     for (std::size_t x = 0; x < 3; ++x) starts[x] = PQ[x] = Lanes(P.P[x]) - load_lanes<Lanes>(&kept.P[x][first]);
-    R.start(p * q / (p + q), PQ, load_lanes<Lanes>(&kept.W[first]), starts + 3);
+    hermite_start<L>(alpha, PQ, W, starts + 3);
   }
+}
+
+template <class Lanes, std::size_t... L>
+KALP_LANES_INLINE void start_groups(const HermiteCoulomb& R, const PrimitivePair& P, const KeptKets& kept,
+                                    bool at_zero, std::size_t stride, Lanes* starts, std::index_sequence<L...>) {
+  const std::size_t order = static_cast<std::size_t>(R.L());
+  ((order == L ? start_groups_of<L>(P, kept, at_zero, stride, starts) : void()), ...);
+}
+
+template <class Lanes>
+KALP_LANES_INLINE void start_groups(const HermiteCoulomb& R, const PrimitivePair& P, const KeptKets& kept,
+                                    bool at_zero, std::size_t stride, Lanes* starts) {
+  start_groups(R, P, kept, at_zero, stride, starts, std::make_index_sequence<max_quartet_L + 1>{});
 }
 
 // The group's W R_tuv into r from its start. Both are compiled once for
@@ -267,8 +295,8 @@ KALP_LANES_INLINE void compute_group(const HermiteCoulomb& R, const Lanes* start
 }
 
 [[gnu::noinline]] void hermite_starts_of(const HermiteCoulomb& R, const PrimitivePair& P, const KeptKets& kept,
-                                         std::size_t stride, NarrowLanes* starts) {
-  start_groups(R, P, kept, stride, starts);
+                                         bool at_zero, std::size_t stride, NarrowLanes* starts) {
+  start_groups(R, P, kept, at_zero, stride, starts);
 }
 
 [[gnu::noinline]] void hermite_coulomb_of(const HermiteCoulomb& R, const NarrowLanes* start, NarrowLanes* r) {
@@ -277,9 +305,9 @@ KALP_LANES_INLINE void compute_group(const HermiteCoulomb& R, const Lanes* start
 
 #if KALP_HAS_AVX2_VARIANT
 [[gnu::noinline, gnu::target("avx2")]] void hermite_starts_of(const HermiteCoulomb& R, const PrimitivePair& P,
-                                                              const KeptKets& kept, std::size_t stride,
+                                                              const KeptKets& kept, bool at_zero, std::size_t stride,
                                                               WideLanes* starts) {
-  start_groups(R, P, kept, stride, starts);
+  start_groups(R, P, kept, at_zero, stride, starts);
 }
 
 [[gnu::noinline, gnu::target("avx2")]] void hermite_coulomb_of(const HermiteCoulomb& R, const WideLanes* start,
@@ -310,7 +338,7 @@ struct QuartetWork {
         transferred(bra.transferred() * ket_functions, 0.0), R(bra.L + ket.L), r(R.size()), stride(3 + R.start_count()),
         starts((ket.primitives.size() / lane_count + 1) * stride), shifts(ket_shifts(bra, ket)),
         columns(ket_columns(ket)), kept(ket.primitives.size()),
-        bra_pairs(bra_pairs_in_reach(bra, ket, screening_threshold)) {}
+        bra_pairs(bra_pairs_in_reach(bra, ket, screening_threshold)), at_zero(same_centre(bra, ket)) {}
 
   // The ket pairs kept against the bra's pair p and their groups' starts;
   // false when there are none.
@@ -318,7 +346,7 @@ struct QuartetWork {
     keep_ket_pairs<Lanes>(bra.primitives[p], ket, columns, screening_threshold, kept);
     computed += static_cast<std::int64_t>(kept.count);
     if (kept.count == 0) return false;
-    hermite_starts_of(R, bra.primitives[p], kept, stride, starts.data());
+    hermite_starts_of(R, bra.primitives[p], kept, at_zero, stride, starts.data());
     return true;
   }
   // W R_tuv of the four kept pairs from `first`, in r.
@@ -349,6 +377,7 @@ struct QuartetWork {
   KetColumns columns;
   KeptKets kept;
   std::size_t bra_pairs;
+  bool at_zero;  // every PQ = 0
   std::int64_t computed = 0;
 };
 
