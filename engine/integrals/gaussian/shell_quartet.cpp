@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "engine/integrals/gaussian/boys.h"
@@ -180,21 +181,25 @@ KetColumns ket_columns(const ShellPair& ket) {
 struct KeptKets {
   std::size_t count = 0;
   std::vector<std::size_t> q;
-  std::vector<double> W, p;
+  std::vector<double> W, alpha, p;  // alpha = p q / (p + q) with the bra pair's p
   std::array<std::vector<double>, 3> P;
 
-  explicit KeptKets(std::size_t ket_pairs) : q(ket_pairs + lane_count), W(q.size()), p(q.size()), P{W, W, W} {}
-  void keep(const KetColumns& ket, std::size_t at, std::size_t pair, double weight) {
+  explicit KeptKets(std::size_t ket_pairs)
+      : q(ket_pairs + lane_count), W(q.size()), alpha(q.size()), p(q.size()), P{W, W, W} {}
+  void keep(const KetColumns& ket, std::size_t at, std::size_t pair, double weight, double exponent) {
     q[at] = pair;
     W[at] = weight;
+    alpha[at] = exponent;
     p[at] = ket.p[pair];
     for (std::size_t x = 0; x < 3; ++x) P[x][at] = ket.P[x][pair];
   }
   // The four pairs from `pair` on, all kept, with their weights.
   template <class Lanes>
-  KALP_LANES_INLINE void keep_four(const KetColumns& ket, std::size_t at, std::size_t pair, const Lanes& weights) {
+  KALP_LANES_INLINE void keep_four(const KetColumns& ket, std::size_t at, std::size_t pair, const Lanes& weights,
+                                   const Lanes& exponents) {
     for (std::size_t lane = 0; lane < lane_count; ++lane) q[at + lane] = pair + lane;
     store_lanes(weights, &W[at]);
+    store_lanes(exponents, &alpha[at]);
     store_lanes(load_lanes<Lanes>(&ket.p[pair]), &p[at]);
     for (std::size_t x = 0; x < 3; ++x) store_lanes(load_lanes<Lanes>(&ket.P[x][pair]), &P[x][at]);
   }
@@ -210,9 +215,24 @@ std::size_t bra_pairs_in_reach(const ShellPair& bra, const ShellPair& ket, doubl
   return p;
 }
 
+// The prefactor 2 pi^(5/2) K_ab K_cd / (p q sqrt(p + q)) of a primitive
+// quartet, from `prefactors` = 2 pi^(5/2) K_ab K_cd, and its
+// alpha = p q / (p + q), of one quotient: 1 / (p + q) = (p q / (p q sqrt(p + q)))^2.
+template <class Value>
+KALP_LANES_INLINE std::pair<Value, Value> weight_and_alpha(const Value& p, const Value& q, const Value& prefactors) {
+  const Value pq = p * q;
+  Value root;
+  if constexpr (std::is_same_v<Value, double>)
+    root = std::sqrt(p + q);
+  else
+    root = square_root(p + q);
+  const Value reciprocal = Value(1.0) / (pq * root);
+  const Value reciprocal_root = pq * reciprocal;
+  return {prefactors * reciprocal, pq * (reciprocal_root * reciprocal_root)};
+}
+
 // The ket pairs within the bound of the bra's pair P whose prefactor
-// 2 pi^(5/2) K_ab K_cd / (p q sqrt(p + q)) reaches the threshold, the
-// prefactors four at a time.
+// reaches the threshold, the prefactors four at a time.
 template <class Lanes>
 KALP_LANES_INLINE void keep_ket_pairs(const PrimitivePair& P, const ShellPair& ket, const KetColumns& columns,
                                       double screening_threshold, KeptKets& kept) {
@@ -223,26 +243,26 @@ KALP_LANES_INLINE void keep_ket_pairs(const PrimitivePair& P, const ShellPair& k
   std::size_t count = 0;
   std::size_t q = 0;
   for (; q + lane_count <= in_reach; q += lane_count) {
-    const Lanes q_exponent = load_lanes<Lanes>(&columns.p[q]);
-    const Lanes W =
-        scaled_prefactor * load_lanes<Lanes>(&columns.prefactor[q]) / (p * q_exponent * square_root(p + q_exponent));
+    const auto [W, alpha] = weight_and_alpha(
+        p, load_lanes<Lanes>(&columns.p[q]), scaled_prefactor * load_lanes<Lanes>(&columns.prefactor[q]));
     bool all = true;
     for (std::size_t lane = 0; lane < lane_count; ++lane) all = all && std::fabs(W[lane]) >= screening_threshold;
     if (all) {
-      kept.keep_four(columns, count, q, W);
+      kept.keep_four(columns, count, q, W, alpha);
       count += lane_count;
       continue;
     }
     for (std::size_t lane = 0; lane < lane_count; ++lane)
-      if (std::fabs(W[lane]) >= screening_threshold) kept.keep(columns, count++, q + lane, W[lane]);
+      if (std::fabs(W[lane]) >= screening_threshold) kept.keep(columns, count++, q + lane, W[lane], alpha[lane]);
   }
   for (; q < in_reach; ++q) {
-    const double W = prefactor(P, ket.primitives[q]);
-    if (std::fabs(W) >= screening_threshold) kept.keep(columns, count++, q, W);
+    const auto [W, alpha] = weight_and_alpha(P.p, columns.p[q], two_pi_to_five_halves * P.prefactor * columns.prefactor[q]);
+    if (std::fabs(W) >= screening_threshold) kept.keep(columns, count++, q, W, alpha);
   }
   kept.count = count;
   if (count == 0) return;
-  for (std::size_t pad = count; pad % lane_count != 0; ++pad) kept.keep(columns, pad, kept.q[count - 1], 0.0);
+  for (std::size_t pad = count; pad % lane_count != 0; ++pad)
+    kept.keep(columns, pad, kept.q[count - 1], 0.0, kept.alpha[count - 1]);
 }
 
 // Both pairs on one centre, and on the same one: every PQ is 0.
@@ -258,10 +278,8 @@ bool same_centre(const ShellPair& bra, const ShellPair& ket) {
 template <std::size_t L, class Lanes>
 KALP_LANES_INLINE void start_groups_of(const PrimitivePair& P, const KeptKets& kept, bool at_zero, std::size_t stride,
                                        Lanes* starts) {
-  const Lanes p(P.p);
   for (std::size_t first = 0; first < kept.count; first += lane_count, starts += stride) {
-    const Lanes q = load_lanes<Lanes>(&kept.p[first]);
-    const Lanes alpha = p * q / (p + q), W = load_lanes<Lanes>(&kept.W[first]);
+    const Lanes alpha = load_lanes<Lanes>(&kept.alpha[first]), W = load_lanes<Lanes>(&kept.W[first]);
     if (at_zero) {
       for (std::size_t x = 0; x < 3; ++x) starts[x] = Lanes(0.0);
       hermite_start_at_zero<L>(alpha, W, starts + 3);
