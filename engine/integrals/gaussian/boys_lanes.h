@@ -8,6 +8,7 @@
 #include <cstring>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 #include "engine/integrals/gaussian/boys.h"
 #include "engine/integrals/gaussian/lanes.h"
@@ -42,6 +43,17 @@ extern const BoysTable boys_table;
 namespace boys_orders {
 
 inline constexpr std::size_t direct_orders = 2;
+
+// body(0) .. body(count - 1), unrolled where count is a
+// std::integral_constant.
+template <class Count, class Body>
+KALP_LANES_INLINE void for_each_order(Count count, Body body) {
+  if constexpr (std::is_same_v<Count, std::size_t>) {
+    for (std::size_t m = 0; m < count; ++m) body(m);
+  } else {
+    [&]<std::size_t... m>(std::index_sequence<m...>) { (body(m), ...); }(std::make_index_sequence<Count::value>{});
+  }
+}
 
 // F[0 .. n] as boys_f0_to_fn below; n a std::integral_constant, so that
 // the loops unroll and the values stay in registers, or a std::size_t from
@@ -118,7 +130,10 @@ KALP_LANES_INLINE void compute(const Lanes& t, Lanes* F, Order n) {
                               Lanes(row[0][exponential_column], row[1][exponential_column], row[2][exponential_column],
                                     row[3][exponential_column]);
     const Lanes two_t = 2.0 * t;
-    for (std::size_t m = n; m-- > 0;) F[m] = (two_t * F[m + 1] + exponential) * reciprocal_odd[m];
+    for_each_order(n, [&](std::size_t step) {
+      const std::size_t m = n - 1 - step;
+      F[m] = (two_t * F[m + 1] + exponential) * reciprocal_odd[m];
+    });
   }
   // Far: F_0 = sqrt(pi / t) / 2, upward by F_(m+1) = F_m (2m + 1) / (2t),
   // in every lane of a group with a far one, kept in the far ones.
@@ -128,10 +143,11 @@ KALP_LANES_INLINE void compute(const Lanes& t, Lanes* F, Order n) {
   const Lanes reciprocal_root = Lanes(1.0) / square_root(lane_max(t, asymptotic_start));
   const Lanes half_reciprocal = 0.5 * (reciprocal_root * reciprocal_root);
   Lanes far_value = half_sqrt_pi * reciprocal_root;
-  for (std::size_t m = 0; m <= n; ++m) {
+  for_each_order(n, [&](std::size_t m) {
     F[m] = where_below(t, asymptotic_start, F[m], far_value);
     far_value *= static_cast<double>(2 * m + 1) * half_reciprocal;
-  }
+  });
+  F[n] = where_below(t, asymptotic_start, F[n], far_value);
 }
 
 }  // namespace boys_orders

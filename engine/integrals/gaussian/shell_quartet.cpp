@@ -237,8 +237,11 @@ template <class Lanes>
 KALP_LANES_INLINE void keep_ket_pairs(const PrimitivePair& P, const ShellPair& ket, const KetColumns& columns,
                                       double screening_threshold, KeptKets& kept) {
   const double limit = screening_threshold * bound_margin;
-  std::size_t in_reach = 0;
-  while (in_reach < ket.primitives.size() && P.bound * ket.primitives[in_reach].bound >= limit) ++in_reach;
+  // The bounds fall along the list: the pairs in reach are a prefix.
+  const std::size_t in_reach = static_cast<std::size_t>(
+      std::partition_point(ket.primitives.begin(), ket.primitives.end(),
+                           [&](const PrimitivePair& Q) { return P.bound * Q.bound >= limit; }) -
+      ket.primitives.begin());
   const Lanes p(P.p), scaled_prefactor(two_pi_to_five_halves * P.prefactor);
   std::size_t count = 0;
   std::size_t q = 0;
