@@ -98,7 +98,7 @@ KALP_LANES_INLINE void recurse(const std::array<Lanes, 3>& PQ, Lanes* r) {
 // caller's lanes.
 class HermiteCoulomb {
  public:
-  explicit HermiteCoulomb(int L);  // 1 <= L <= 12
+  explicit HermiteCoulomb(int L);  // 0 <= L <= 12
   // Lanes the storage of one computation holds.
   std::size_t size() const { return size_; }
   int L() const { return L_; }

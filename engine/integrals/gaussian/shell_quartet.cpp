@@ -6,7 +6,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/integrals/gaussian/boys.h"
 #include "engine/integrals/gaussian/hermite_coulomb.h"
 #include "engine/integrals/gaussian/primitive_quartet_count.h"
 #include "engine/integrals/gaussian/solid_harmonics.h"
@@ -20,14 +19,6 @@ namespace {
 constexpr double bound_margin = 1.0 - 1e-12;
 
 constexpr std::size_t max_quartet_L = 12;  // four shells of l <= 3
-
-double prefactor(const PrimitivePair& P, const PrimitivePair& Q) {
-  return two_pi_to_five_halves * P.prefactor * Q.prefactor / (P.p * Q.p * std::sqrt(P.p + Q.p));
-}
-
-std::array<double, 3> separation(const PrimitivePair& P, const PrimitivePair& Q) {
-  return {P.P[0] - Q.P[0], P.P[1] - Q.P[1], P.P[2] - Q.P[2]};
-}
 
 // Rows m = -l..l of the real harmonics over the Cartesian monomials of l.
 using HarmonicRows = std::vector<std::vector<double>>;
@@ -48,24 +39,6 @@ HarmonicRows harmonic_rows(int l) {
 const HarmonicRows& harmonic_rows_of(int l) {
   static const std::array<HarmonicRows, 4> rows{harmonic_rows(0), harmonic_rows(1), harmonic_rows(2), harmonic_rows(3)};
   return rows[static_cast<std::size_t>(l)];
-}
-
-double ssss_integral(const ShellPair& bra, const ShellPair& ket, double screening_threshold) {
-  const double limit = screening_threshold * bound_margin;
-  double sum = 0.0;
-  std::int64_t computed = 0;
-  for (const PrimitivePair& P : bra.primitives) {
-    for (const PrimitivePair& Q : ket.primitives) {
-      if (P.bound * Q.bound < limit) break;
-      const double W = prefactor(P, Q);
-      if (std::fabs(W) < screening_threshold) continue;
-      const std::array<double, 3> PQ = separation(P, Q);
-      ++computed;
-      sum += W * boys_f0(P.p * Q.p / (P.p + Q.p) * (PQ[0] * PQ[0] + PQ[1] * PQ[1] + PQ[2] * PQ[2]));
-    }
-  }
-  count_primitive_quartets(computed);
-  return sum;
 }
 
 double general_work(const ShellPair& bra, const ShellPair& ket) {
@@ -480,9 +453,26 @@ KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& 
   return work.finish();
 }
 
+// (ss|ss) = sum of W F_0(T) over the kept quartets, which is the start
+// of the recursion of order 0.
+template <class Lanes>
+KALP_LANES_INLINE std::vector<double> ssss_integral(const ShellPair& bra, const ShellPair& ket,
+                                                    double screening_threshold) {
+  QuartetWork<Lanes> work(bra, ket, screening_threshold);
+  Lanes sum(0.0);
+  for (std::size_t p = 0; p < work.bra_pairs; ++p) {
+    if (!work.keep(p)) continue;
+    for (std::size_t first = 0; first < work.kept.count; first += lane_count)
+      sum += work.starts[first / lane_count * work.stride + 3];
+  }
+  work.transferred[0] = lane_sum(sum);
+  return work.finish();
+}
+
 template <class Lanes>
 KALP_LANES_INLINE std::vector<double> transferred_integrals(const ShellPair& bra, const ShellPair& ket,
                                                             double screening_threshold) {
+  if (bra.L + ket.L == 0) return ssss_integral<Lanes>(bra, ket, screening_threshold);
   return sums_ket_over_primitives(bra, ket) ? one_centre_ket_integrals<Lanes>(bra, ket, screening_threshold)
                                             : general_ket_integrals<Lanes>(bra, ket, screening_threshold);
 }
@@ -534,7 +524,7 @@ ShellQuartetBlock shell_quartet_integrals(const ShellPair& bra, const ShellPair&
                                           VectorUnit unit) {
   ShellQuartetBlock block(bra.la, bra.lb, ket.la, ket.lb);
   if (bra.L + ket.L == 0) {
-    block(0, 0, 0, 0) = ssss_integral(bra, ket, screening_threshold);
+    block(0, 0, 0, 0) = transferred_integrals_on(unit, bra, ket, screening_threshold)[0];
     return block;
   }
   // (ab|cd) = (cd|ab): the inner loop runs over the ket's terms, the
