@@ -153,10 +153,10 @@ KALP_LANES_INLINE void compute(const Lanes& t, Lanes* F, Order n) {
 }  // namespace boys_orders
 
 // F_0 .. F_n of the four arguments of t, each in its lane of F[m], n <= 16
-// (boys.h), n given by the size of F. Each F_m from its Taylor series, the orders side by side, for
-// n below boys_orders::direct_orders; above, F_n alone from its series,
-// and the orders below it from the downward recursion
-// F_m = (2t F_(m+1) + exp(-t)) / (2m + 1), whose exponential is the
+// (boys.h), n + 1 the size of F. Each F_m from its Taylor series, the
+// orders side by side, for n below boys_orders::direct_orders; above, F_n
+// alone from its series, and the orders below it from the downward
+// recursion F_m = (2t F_(m+1) + exp(-t)) / (2m + 1), whose exponential is the
 // table's at the same point times the series of exp(-delta). The series
 // are summed as a tree of products, short chains that let the four lanes'
 // loads and the next arguments' work overlap them. Every lane goes through

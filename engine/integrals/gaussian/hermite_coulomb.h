@@ -115,16 +115,11 @@ class HermiteCoulomb {
   std::size_t size_;
 };
 
-// R^(n)_tuv of order N = t + u + v from R^(n+1) one and two below along
-// the first axis with a power,
-//   R^(n)_tuv = (t - 1) R^(n+1)_(t-2)uv + PQ_x R^(n+1)_(t-1)uv   (t > 0),
-// and likewise along y (t = 0) or z (t = u = 0). Within an order the
-// indices of one t lie side by side in v, and so do those they come from
-// one and two orders below: each t is a run over v.
 // The recursion's start R^(n)_000 = scale (-2 alpha)^n F_n(alpha |PQ|^2),
 // n = 0..L, into first[0 .. L], for the pair of exponent
 // alpha = p q / (p + q) and PQ = P - Q; L known at compile time, so that
-// the Boys values stay in registers.
+// the Boys values stay in registers. This from the F_n, the two below
+// from PQ.
 template <std::size_t L, class Lanes>
 KALP_LANES_INLINE void hermite_start_of(const Lanes& alpha, const std::array<Lanes, L + 1>& F, const Lanes& scale,
                                         Lanes* first) {
@@ -149,6 +144,12 @@ KALP_LANES_INLINE void hermite_start_at_zero(const Lanes& alpha, const Lanes& sc
   hermite_start_of<L>(alpha, F, scale, first);
 }
 
+// R^(n)_tuv of order N = t + u + v from R^(n+1) one and two below along
+// the first axis with a power,
+//   R^(n)_tuv = (t - 1) R^(n+1)_(t-2)uv + PQ_x R^(n+1)_(t-1)uv   (t > 0),
+// and likewise along y (t = 0) or z (t = u = 0). Within an order the
+// indices of one t lie side by side in v, and so do those they come from
+// one and two orders below: each t is a run over v.
 template <class Lanes>
 KALP_LANES_INLINE void HermiteCoulomb::compute(const std::array<Lanes, 3>& PQ, const Lanes* first, Lanes* r) const {
   for (std::size_t n = 0; n <= static_cast<std::size_t>(L_); ++n) r[start_[n]] = first[n];
