@@ -117,31 +117,34 @@ class HermiteCoulomb {
 
 // The recursion's start R^(n)_000 = scale (-2 alpha)^n F_n(alpha |PQ|^2),
 // n = 0..L, into first[0 .. L], for the pair of exponent
-// alpha = p q / (p + q) and PQ = P - Q; L known at compile time, so that
-// the Boys values stay in registers. This from the F_n, the two below
-// from PQ.
-template <std::size_t L, class Lanes>
-KALP_LANES_INLINE void hermite_start_of(const Lanes& alpha, const std::array<Lanes, L + 1>& F, const Lanes& scale,
+// alpha = p q / (p + q) and PQ = P - Q; L a std::integral_constant, so
+// that the Boys values stay in registers, or a std::size_t. This from the
+// F_n, the two below from PQ.
+template <class Order, class Lanes>
+KALP_LANES_INLINE void hermite_start_of(Order L, const Lanes& alpha, const Lanes* F, const Lanes& scale,
                                         Lanes* first) {
   Lanes power = scale;
-#pragma GCC unroll 13
-  for (std::size_t n = 0; n <= L; ++n, power *= -2.0 * alpha) first[n] = power * F[n];
+  boys_orders::for_each_order(L, [&](std::size_t n) {
+    first[n] = power * F[n];
+    power *= -2.0 * alpha;
+  });
+  first[L] = power * F[L];
 }
 
-template <std::size_t L, class Lanes>
-KALP_LANES_INLINE void hermite_start(const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale,
+template <class Order, class Lanes>
+KALP_LANES_INLINE void hermite_start(Order L, const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale,
                                      Lanes* first) {
-  std::array<Lanes, L + 1> F;
-  boys_f0_to_fn(alpha * (PQ[0] * PQ[0] + PQ[1] * PQ[1] + PQ[2] * PQ[2]), F);
-  hermite_start_of<L>(alpha, F, scale, first);
+  BoysValuesOf<Lanes> F;
+  boys_orders::compute(alpha * (PQ[0] * PQ[0] + PQ[1] * PQ[1] + PQ[2] * PQ[2]), F.data(), L);
+  hermite_start_of(L, alpha, F.data(), scale, first);
 }
 
 // The same at PQ = 0, where F_n(0) = 1 / (2n + 1) needs no table.
-template <std::size_t L, class Lanes>
-KALP_LANES_INLINE void hermite_start_at_zero(const Lanes& alpha, const Lanes& scale, Lanes* first) {
-  std::array<Lanes, L + 1> F;
+template <class Order, class Lanes>
+KALP_LANES_INLINE void hermite_start_at_zero(Order L, const Lanes& alpha, const Lanes& scale, Lanes* first) {
+  BoysValuesOf<Lanes> F;
   for (std::size_t n = 0; n <= L; ++n) F[n] = Lanes(boys_table_layout::reciprocal_odd[n]);
-  hermite_start_of<L>(alpha, F, scale, first);
+  hermite_start_of(L, alpha, F.data(), scale, first);
 }
 
 // R^(n)_tuv of order N = t + u + v from R^(n+1) one and two below along

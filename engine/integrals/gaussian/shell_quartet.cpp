@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "engine/integrals/gaussian/hermite_coulomb.h"
+#include "engine/integrals/gaussian/hermite_starts.h"
+#include "engine/integrals/gaussian/kept_kets.h"
 #include "engine/integrals/gaussian/primitive_quartet_count.h"
 #include "engine/integrals/gaussian/solid_harmonics.h"
 
@@ -17,8 +19,6 @@ namespace {
 // stopping a little below the threshold keeps every quartet the prefactor
 // test would keep.
 constexpr double bound_margin = 1.0 - 1e-12;
-
-constexpr std::size_t max_quartet_L = 12;  // four shells of l <= 3
 
 // Rows m = -l..l of the real harmonics over the Cartesian monomials of l.
 using HarmonicRows = std::vector<std::vector<double>>;
@@ -131,53 +131,6 @@ KALP_LANES_INLINE void add_ket_terms(const std::vector<HermitePlace>& places, co
   }
 }
 
-// The ket's primitive pairs, each quantity of theirs side by side, so that
-// four pairs load into lanes at once.
-struct KetColumns {
-  std::vector<double> p, prefactor;
-  std::array<std::vector<double>, 3> P;
-};
-
-KetColumns ket_columns(const ShellPair& ket) {
-  KetColumns columns;
-  for (const PrimitivePair& Q : ket.primitives) {
-    columns.p.push_back(Q.p);
-    columns.prefactor.push_back(Q.prefactor);
-    for (std::size_t x = 0; x < 3; ++x) columns.P[x].push_back(Q.P[x]);
-  }
-  return columns;
-}
-
-// The ket pairs that pass the screening against one bra pair, side by side,
-// with their prefactors; past the last of them, copies of it with weight 0
-// up to a whole number of lane groups.
-struct KeptKets {
-  std::size_t count = 0;
-  std::vector<std::size_t> q;
-  std::vector<double> W, alpha, p;  // alpha = p q / (p + q) with the bra pair's p
-  std::array<std::vector<double>, 3> P;
-
-  explicit KeptKets(std::size_t ket_pairs)
-      : q(ket_pairs + lane_count), W(q.size()), alpha(q.size()), p(q.size()), P{W, W, W} {}
-  void keep(const KetColumns& ket, std::size_t at, std::size_t pair, double weight, double exponent) {
-    q[at] = pair;
-    W[at] = weight;
-    alpha[at] = exponent;
-    p[at] = ket.p[pair];
-    for (std::size_t x = 0; x < 3; ++x) P[x][at] = ket.P[x][pair];
-  }
-  // The four pairs from `pair` on, all kept, with their weights.
-  template <class Lanes>
-  KALP_LANES_INLINE void keep_four(const KetColumns& ket, std::size_t at, std::size_t pair, const Lanes& weights,
-                                   const Lanes& exponents) {
-    for (std::size_t lane = 0; lane < lane_count; ++lane) q[at + lane] = pair + lane;
-    store_lanes(weights, &W[at]);
-    store_lanes(exponents, &alpha[at]);
-    store_lanes(load_lanes<Lanes>(&ket.p[pair]), &p[at]);
-    for (std::size_t x = 0; x < 3; ++x) store_lanes(load_lanes<Lanes>(&ket.P[x][pair]), &P[x][at]);
-  }
-};
-
 // Bra pairs from this one on are screened against every ket pair (both
 // lists go largest bound first).
 std::size_t bra_pairs_in_reach(const ShellPair& bra, const ShellPair& ket, double screening_threshold) {
@@ -247,50 +200,12 @@ bool same_centre(const ShellPair& bra, const ShellPair& ket) {
          bra.primitives.front().P == ket.primitives.front().P;
 }
 
-// For each group of four kept pairs against the bra's pair P, PQ and the
-// recursion's start of order L side by side, `stride` lanes a group: the
-// Boys values of one group do not wait for those of the one before, nor
-// for its sums.
-template <std::size_t L, class Lanes>
-KALP_LANES_INLINE void start_groups_of(const PrimitivePair& P, const KeptKets& kept, bool at_zero, std::size_t stride,
-                                       Lanes* starts) {
-  for (std::size_t first = 0; first < kept.count; first += lane_count, starts += stride) {
-    const Lanes alpha = load_lanes<Lanes>(&kept.alpha[first]), W = load_lanes<Lanes>(&kept.W[first]);
-    if (at_zero) {
-      for (std::size_t x = 0; x < 3; ++x) starts[x] = Lanes(0.0);
-      hermite_start_at_zero<L>(alpha, W, starts + 3);
-      continue;
-    }
-    std::array<Lanes, 3> PQ;
-    for (std::size_t x = 0; x < 3; ++x) starts[x] = PQ[x] = Lanes(P.P[x]) - load_lanes<Lanes>(&kept.P[x][first]);
-    hermite_start<L>(alpha, PQ, W, starts + 3);
-  }
-}
-
-template <class Lanes, std::size_t... L>
-KALP_LANES_INLINE void start_groups(const HermiteCoulomb& R, const PrimitivePair& P, const KeptKets& kept,
-                                    bool at_zero, std::size_t stride, Lanes* starts, std::index_sequence<L...>) {
-  const std::size_t order = static_cast<std::size_t>(R.L());
-  ((order == L ? start_groups_of<L>(P, kept, at_zero, stride, starts) : void()), ...);
-}
-
-template <class Lanes>
-KALP_LANES_INLINE void start_groups(const HermiteCoulomb& R, const PrimitivePair& P, const KeptKets& kept,
-                                    bool at_zero, std::size_t stride, Lanes* starts) {
-  start_groups(R, P, kept, at_zero, stride, starts, std::make_index_sequence<max_quartet_L + 1>{});
-}
-
-// The group's W R_tuv into r from its start. Both are compiled once for
-// each vector unit rather than into each road: the recursion's
-// straight-line code is long.
+// The group's W R_tuv into r from its start, compiled once for each
+// vector unit rather than into each road: the recursion's straight-line
+// code is long.
 template <class Lanes>
 KALP_LANES_INLINE void compute_group(const HermiteCoulomb& R, const Lanes* start, Lanes* r) {
   R.compute(std::array<Lanes, 3>{start[0], start[1], start[2]}, start + 3, r);
-}
-
-[[gnu::noinline]] void hermite_starts_of(const HermiteCoulomb& R, const PrimitivePair& P, const KeptKets& kept,
-                                         bool at_zero, std::size_t stride, NarrowLanes* starts) {
-  start_groups(R, P, kept, at_zero, stride, starts);
 }
 
 [[gnu::noinline]] void hermite_coulomb_of(const HermiteCoulomb& R, const NarrowLanes* start, NarrowLanes* r) {
@@ -298,12 +213,6 @@ KALP_LANES_INLINE void compute_group(const HermiteCoulomb& R, const Lanes* start
 }
 
 #if KALP_HAS_AVX2_VARIANT
-[[gnu::noinline, gnu::target("avx2")]] void hermite_starts_of(const HermiteCoulomb& R, const PrimitivePair& P,
-                                                              const KeptKets& kept, bool at_zero, std::size_t stride,
-                                                              WideLanes* starts) {
-  start_groups(R, P, kept, at_zero, stride, starts);
-}
-
 [[gnu::noinline, gnu::target("avx2")]] void hermite_coulomb_of(const HermiteCoulomb& R, const WideLanes* start,
                                                                WideLanes* r) {
   compute_group(R, start, r);
