@@ -44,6 +44,11 @@ namespace boys_orders {
 
 inline constexpr std::size_t direct_orders = 2;
 
+template <class Body, std::size_t... m>
+KALP_LANES_INLINE void for_each_of(Body& body, std::index_sequence<m...>) {
+  (body(m), ...);
+}
+
 // body(0) .. body(count - 1), unrolled where count is a
 // std::integral_constant.
 template <class Count, class Body>
@@ -51,7 +56,7 @@ KALP_LANES_INLINE void for_each_order(Count count, Body body) {
   if constexpr (std::is_same_v<Count, std::size_t>) {
     for (std::size_t m = 0; m < count; ++m) body(m);
   } else {
-    [&]<std::size_t... m>(std::index_sequence<m...>) { (body(m), ...); }(std::make_index_sequence<Count::value>{});
+    for_each_of(body, std::make_index_sequence<Count::value>{});
   }
 }
 
@@ -86,7 +91,8 @@ KALP_LANES_INLINE void compute(const Lanes& t, Lanes* F, Order n) {
   std::array<std::uint64_t, lane_count> k;
   std::memcpy(k.data(), &shifted, sizeof k);
   std::array<const double*, lane_count> row;
-  for (std::size_t lane = 0; lane < lane_count; ++lane) row[lane] = boys_table[static_cast<std::uint32_t>(k[lane])].data();
+  for (std::size_t lane = 0; lane < lane_count; ++lane)
+    row[lane] = boys_table[static_cast<std::uint32_t>(k[lane])].data();
   // The columns of the table the series take, each four of every row in
   // one load, turned into lanes.
   const std::size_t first_column = direct ? 0 : n;

@@ -121,8 +121,7 @@ class HermiteCoulomb {
 // that the Boys values stay in registers, or a std::size_t. This from the
 // F_n, the two below from PQ.
 template <class Order, class Lanes>
-KALP_LANES_INLINE void hermite_start_of(Order L, const Lanes& alpha, const Lanes* F, const Lanes& scale,
-                                        Lanes* first) {
+KALP_LANES_INLINE void hermite_start_of(Order L, const Lanes& alpha, const Lanes* F, const Lanes& scale, Lanes* first) {
   Lanes power = scale;
   boys_orders::for_each_order(L, [&](std::size_t n) {
     first[n] = power * F[n];

@@ -172,8 +172,8 @@ KALP_LANES_INLINE void keep_ket_pairs(const PrimitivePair& P, const ShellPair& k
   std::size_t count = 0;
   std::size_t q = 0;
   for (; q + lane_count <= in_reach; q += lane_count) {
-    const auto [W, alpha] = weight_and_alpha(
-        p, load_lanes<Lanes>(&columns.p[q]), scaled_prefactor * load_lanes<Lanes>(&columns.prefactor[q]));
+    const auto [W, alpha] = weight_and_alpha(p, load_lanes<Lanes>(&columns.p[q]),
+                                             scaled_prefactor * load_lanes<Lanes>(&columns.prefactor[q]));
     bool all = true;
     for (std::size_t lane = 0; lane < lane_count; ++lane) all = all && std::fabs(W[lane]) >= screening_threshold;
     if (all) {
@@ -185,7 +185,8 @@ KALP_LANES_INLINE void keep_ket_pairs(const PrimitivePair& P, const ShellPair& k
       if (std::fabs(W[lane]) >= screening_threshold) kept.keep(columns, count++, q + lane, W[lane], alpha[lane]);
   }
   for (; q < in_reach; ++q) {
-    const auto [W, alpha] = weight_and_alpha(P.p, columns.p[q], two_pi_to_five_halves * P.prefactor * columns.prefactor[q]);
+    const auto [W, alpha] =
+        weight_and_alpha(P.p, columns.p[q], two_pi_to_five_halves * P.prefactor * columns.prefactor[q]);
     if (std::fabs(W) >= screening_threshold) kept.keep(columns, count++, q, W, alpha);
   }
   kept.count = count;

@@ -125,8 +125,8 @@ std::array<BoysValuesOf<WideLanes>, sizeof...(n)> side_by_side_of_every_count(co
 // past it, give each lane what its argument gives alone, for every count
 // given at run time or at compile time; far lanes beside near ones or not.
 TEST(BoysFunctions, EachLaneGivesWhatItsArgumentGivesAlone) {
-  for (const WideLanes& t : {WideLanes(0.03, 71.5, 12.34, 3.96), WideLanes(0.0, 5.05, 69.99, 0.15),
-                             WideLanes(1e3, 70.0, 250.0, 1e12)}) {
+  for (const WideLanes& t :
+       {WideLanes(0.03, 71.5, 12.34, 3.96), WideLanes(0.0, 5.05, 69.99, 0.15), WideLanes(1e3, 70.0, 250.0, 1e12)}) {
     const auto compiled = side_by_side_of_every_count(t, std::make_index_sequence<17>{});
     for (std::size_t n = 0; n <= 16; ++n) {
       BoysValuesOf<WideLanes> side_by_side;
