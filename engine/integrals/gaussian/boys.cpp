@@ -53,19 +53,16 @@ double boys_series(int m, long double t) {
 
 }  // namespace
 
-const BoysTable& boys_table_layout::boys_table() {
-  static const BoysTable table = [] {
-    BoysTable rows(table_points);
-    for (int k = 0; k < table_points; ++k) {
-      const long double t = k * static_cast<long double>(table_step);
-      std::array<double, table_orders + 1>& row = rows[static_cast<std::size_t>(k)];
-      for (int m = 0; m < table_orders; ++m) row[static_cast<std::size_t>(m)] = boys_series(m, t);
-      row[exponential_column] = static_cast<double>(std::exp(-t));
-    }
-    return rows;
-  }();
-  return table;
-}
+const BoysTable boys_table_layout::boys_table = [] {
+  BoysTable rows;
+  for (int k = 0; k < table_points; ++k) {
+    const long double t = k * static_cast<long double>(table_step);
+    std::array<double, table_orders + 1>& row = rows[static_cast<std::size_t>(k)];
+    for (int m = 0; m < table_orders; ++m) row[static_cast<std::size_t>(m)] = boys_series(m, t);
+    row[exponential_column] = static_cast<double>(std::exp(-t));
+  }
+  return rows;
+}();
 
 double boys_f0(double t) {
   if (t >= 36.0) return half_sqrt_pi / std::sqrt(t);

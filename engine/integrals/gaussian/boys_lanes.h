@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <type_traits>
-#include <vector>
+#include <utility>
 
 #include "engine/integrals/gaussian/boys.h"
 #include "engine/integrals/gaussian/lanes.h"
@@ -31,19 +33,36 @@ inline constexpr BoysValues reciprocal_odd = [] {
 }();
 
 // F_m(k step) at [k][m], exp(-k step) at [k][exponential_column];
-// dF_m/dt = -F_(m+1) gives the Taylor series.
-using BoysTable = std::vector<std::array<double, table_orders + 1>>;
-const BoysTable& boys_table();
+// dF_m/dt = -F_(m+1) gives the Taylor series. Built before main runs, at
+// a fixed address, so that its readers neither call nor test a guard.
+using BoysTable = std::array<std::array<double, table_orders + 1>, table_points>;
+extern const BoysTable boys_table;
 
 }  // namespace boys_table_layout
 
 namespace boys_orders {
 
-inline constexpr std::size_t direct_orders = 5;
+inline constexpr std::size_t direct_orders = 2;
 
-// F[0 .. n] as boys_f0_to_fn below; n a std::integral_constant below
-// direct_orders, so that the loops unroll and the values stay in
-// registers, or a std::size_t from direct_orders on.
+template <class Body, std::size_t... m>
+KALP_LANES_INLINE void for_each_of(Body& body, std::index_sequence<m...>) {
+  (body(m), ...);
+}
+
+// body(0) .. body(count - 1), unrolled where count is a
+// std::integral_constant.
+template <class Count, class Body>
+KALP_LANES_INLINE void for_each_order(Count count, Body body) {
+  if constexpr (std::is_same_v<Count, std::size_t>) {
+    for (std::size_t m = 0; m < count; ++m) body(m);
+  } else {
+    for_each_of(body, std::make_index_sequence<Count::value>{});
+  }
+}
+
+// F[0 .. n] as boys_f0_to_fn below; n a std::integral_constant, so that
+// the loops unroll and the values stay in registers, or a std::size_t from
+// direct_orders on.
 template <class Lanes, class Order>
 KALP_LANES_INLINE void compute(const Lanes& t, Lanes* F, Order n) {
   using namespace boys_table_layout;
@@ -56,26 +75,32 @@ KALP_LANES_INLINE void compute(const Lanes& t, Lanes* F, Order n) {
     }
     return factors;
   }();
-  constexpr bool direct = !std::is_same_v<Order, std::size_t>;
-  const BoysTable& table = boys_table();
+  constexpr bool direct = [] {
+    if constexpr (std::is_same_v<Order, std::size_t>)
+      return false;
+    else
+      return Order::value < direct_orders;
+  }();
+  // The nearest table point k step, k in the low bits of
+  // near_t / step + 1.5 2^52; a far argument's series is summed at 0, then
+  // replaced.
+  constexpr double round_shift = 6755399441055744.0;
+  const Lanes near_t = where_below(t, asymptotic_start, lane_max(t, 0.0), Lanes(0.0));
+  const Lanes shifted = near_t * (1.0 / table_step) + Lanes(round_shift);
+  const Lanes minus_delta = (shifted - Lanes(round_shift)) * table_step - near_t;
+  std::array<std::uint64_t, lane_count> k;
+  std::memcpy(k.data(), &shifted, sizeof k);
   std::array<const double*, lane_count> row;
-  Lanes minus_delta;
-  bool any_far = false;
-  for (std::size_t lane = 0; lane < lane_count; ++lane) {
-    // A far argument's series is summed at 0, then replaced.
-    const bool far = t[lane] >= asymptotic_start;
-    const double near_t = far ? 0.0 : std::max(0.0, t[lane]);
-    const auto k = static_cast<std::size_t>(near_t * (1.0 / table_step) + 0.5);
-    row[lane] = table[k].data();
-    minus_delta.set(lane, static_cast<double>(k) * table_step - near_t);
-    any_far |= far;
-  }
+  for (std::size_t lane = 0; lane < lane_count; ++lane)
+    row[lane] = boys_table[static_cast<std::uint32_t>(k[lane])].data();
   // The columns of the table the series take, each four of every row in
   // one load, turned into lanes.
   const std::size_t first_column = direct ? 0 : n;
   constexpr std::size_t columns = [] {
-    if constexpr (direct) return Order::value + taylor_terms;
-    return std::size_t{taylor_terms};
+    if constexpr (direct)
+      return Order::value + taylor_terms;
+    else
+      return std::size_t{taylor_terms};
   }();
   constexpr std::size_t blocks = (columns + lane_count - 1) / lane_count;
   std::array<Lanes, blocks * lane_count> c;
@@ -111,28 +136,33 @@ KALP_LANES_INLINE void compute(const Lanes& t, Lanes* F, Order n) {
                               Lanes(row[0][exponential_column], row[1][exponential_column], row[2][exponential_column],
                                     row[3][exponential_column]);
     const Lanes two_t = 2.0 * t;
-    for (std::size_t m = n; m-- > 0;) F[m] = (two_t * F[m + 1] + exponential) * reciprocal_odd[m];
+    for_each_order(n, [&](std::size_t step) {
+      const std::size_t m = n - 1 - step;
+      F[m] = (two_t * F[m + 1] + exponential) * reciprocal_odd[m];
+    });
   }
+  // Far: F_0 = sqrt(pi / t) / 2, upward by F_(m+1) = F_m (2m + 1) / (2t),
+  // in every lane of a group with a far one, kept in the far ones.
+  bool any_far = false;
+  for (std::size_t lane = 0; lane < lane_count; ++lane) any_far |= t[lane] >= asymptotic_start;
   if (!any_far) return;
-  for (std::size_t lane = 0; lane < lane_count; ++lane) {
-    const double t_lane = t[lane];
-    if (t_lane < asymptotic_start) continue;
-    // F_0 = sqrt(pi / t) / 2, upward by F_(m+1) = (2m + 1) F_m / (2t).
-    double value = half_sqrt_pi / std::sqrt(t_lane);
-    for (std::size_t m = 0; m <= n; ++m) {
-      F[m].set(lane, value);
-      value = value * static_cast<double>(2 * m + 1) / (2.0 * t_lane);
-    }
-  }
+  const Lanes reciprocal_root = Lanes(1.0) / square_root(lane_max(t, asymptotic_start));
+  const Lanes half_reciprocal = 0.5 * (reciprocal_root * reciprocal_root);
+  Lanes far_value = half_sqrt_pi * reciprocal_root;
+  for_each_order(n, [&](std::size_t m) {
+    F[m] = where_below(t, asymptotic_start, F[m], far_value);
+    far_value *= static_cast<double>(2 * m + 1) * half_reciprocal;
+  });
+  F[n] = where_below(t, asymptotic_start, F[n], far_value);
 }
 
 }  // namespace boys_orders
 
 // F_0 .. F_n of the four arguments of t, each in its lane of F[m], n <= 16
-// (boys.h). Each F_m from its Taylor series, the orders side by side, for
-// n below boys_orders::direct_orders; above, F_n alone from its series,
-// and the orders below it from the downward recursion
-// F_m = (2t F_(m+1) + exp(-t)) / (2m + 1), whose exponential is the
+// (boys.h), n + 1 the size of F. Each F_m from its Taylor series, the
+// orders side by side, for n below boys_orders::direct_orders; above, F_n
+// alone from its series, and the orders below it from the downward
+// recursion F_m = (2t F_(m+1) + exp(-t)) / (2m + 1), whose exponential is the
 // table's at the same point times the series of exp(-delta). The series
 // are summed as a tree of products, short chains that let the four lanes'
 // loads and the next arguments' work overlap them. Every lane goes through
@@ -140,15 +170,19 @@ KALP_LANES_INLINE void compute(const Lanes& t, Lanes* F, Order n) {
 template <class Lanes>
 KALP_LANES_INLINE void boys_f0_to_fn(const Lanes& t, std::span<Lanes> F) {
   using boys_orders::compute;
-  static_assert(boys_orders::direct_orders == 5);
+  static_assert(boys_orders::direct_orders == 2);
   switch (F.size() - 1) {
     case 0: return compute(t, F.data(), std::integral_constant<std::size_t, 0>{});
     case 1: return compute(t, F.data(), std::integral_constant<std::size_t, 1>{});
-    case 2: return compute(t, F.data(), std::integral_constant<std::size_t, 2>{});
-    case 3: return compute(t, F.data(), std::integral_constant<std::size_t, 3>{});
-    case 4: return compute(t, F.data(), std::integral_constant<std::size_t, 4>{});
     default: return compute(t, F.data(), F.size() - 1);
   }
+}
+
+// The same, n known at compile time: the same values, bit for bit, with
+// every loop unrolled.
+template <std::size_t width, std::size_t count>
+KALP_LANES_INLINE void boys_f0_to_fn(const BasicLanes<width>& t, std::array<BasicLanes<width>, count>& F) {
+  boys_orders::compute(t, F.data(), std::integral_constant<std::size_t, count - 1>{});
 }
 
 }  // namespace kalp

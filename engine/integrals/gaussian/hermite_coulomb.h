@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -99,17 +98,12 @@ KALP_LANES_INLINE void recurse(const std::array<Lanes, 3>& PQ, Lanes* r) {
 // caller's lanes.
 class HermiteCoulomb {
  public:
-  explicit HermiteCoulomb(int L);  // 1 <= L <= 12
+  explicit HermiteCoulomb(int L);  // 0 <= L <= 12
   // Lanes the storage of one computation holds.
   std::size_t size() const { return size_; }
-  // Lanes of the recursion's start.
+  int L() const { return L_; }
+  // Lanes of the recursion's start (hermite_start below).
   std::size_t start_count() const { return static_cast<std::size_t>(L_ + 1); }
-  // The recursion's start R^(n)_000 = scale (-2 alpha)^n F_n(alpha |PQ|^2),
-  // n = 0..L, into first[0 .. L], for the pair of exponent
-  // alpha = p q / (p + q) and PQ = P - Q.
-  template <class Lanes>
-  KALP_LANES_INLINE void start(const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale,
-                               Lanes* first) const;
   // Fills r[hermite_position(t, u, v)] with scale R_tuv in each lane from
   // that start; r holds size() lanes, the intermediate R^(n) past the R.
   template <class Lanes>
@@ -121,22 +115,43 @@ class HermiteCoulomb {
   std::size_t size_;
 };
 
+// The recursion's start R^(n)_000 = scale (-2 alpha)^n F_n(alpha |PQ|^2),
+// n = 0..L, into first[0 .. L], for the pair of exponent
+// alpha = p q / (p + q) and PQ = P - Q; L a std::integral_constant, so
+// that the Boys values stay in registers, or a std::size_t. This from the
+// F_n, the two below from PQ.
+template <class Order, class Lanes>
+KALP_LANES_INLINE void hermite_start_of(Order L, const Lanes& alpha, const Lanes* F, const Lanes& scale, Lanes* first) {
+  Lanes power = scale;
+  boys_orders::for_each_order(L, [&](std::size_t n) {
+    first[n] = power * F[n];
+    power *= -2.0 * alpha;
+  });
+  first[L] = power * F[L];
+}
+
+template <class Order, class Lanes>
+KALP_LANES_INLINE void hermite_start(Order L, const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale,
+                                     Lanes* first) {
+  BoysValuesOf<Lanes> F;
+  boys_orders::compute(alpha * (PQ[0] * PQ[0] + PQ[1] * PQ[1] + PQ[2] * PQ[2]), F.data(), L);
+  hermite_start_of(L, alpha, F.data(), scale, first);
+}
+
+// The same at PQ = 0, where F_n(0) = 1 / (2n + 1) needs no table.
+template <class Order, class Lanes>
+KALP_LANES_INLINE void hermite_start_at_zero(Order L, const Lanes& alpha, const Lanes& scale, Lanes* first) {
+  BoysValuesOf<Lanes> F;
+  for (std::size_t n = 0; n <= L; ++n) F[n] = Lanes(boys_table_layout::reciprocal_odd[n]);
+  hermite_start_of(L, alpha, F.data(), scale, first);
+}
+
 // R^(n)_tuv of order N = t + u + v from R^(n+1) one and two below along
 // the first axis with a power,
 //   R^(n)_tuv = (t - 1) R^(n+1)_(t-2)uv + PQ_x R^(n+1)_(t-1)uv   (t > 0),
 // and likewise along y (t = 0) or z (t = u = 0). Within an order the
 // indices of one t lie side by side in v, and so do those they come from
 // one and two orders below: each t is a run over v.
-template <class Lanes>
-KALP_LANES_INLINE void HermiteCoulomb::start(const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale,
-                                             Lanes* first) const {
-  const Lanes T = alpha * (PQ[0] * PQ[0] + PQ[1] * PQ[1] + PQ[2] * PQ[2]);
-  BoysValuesOf<Lanes> F;
-  boys_f0_to_fn(T, std::span<Lanes>(F.data(), static_cast<std::size_t>(L_ + 1)));
-  Lanes power = scale;
-  for (std::size_t n = 0; n <= static_cast<std::size_t>(L_); ++n, power *= -2.0 * alpha) first[n] = power * F[n];
-}
-
 template <class Lanes>
 KALP_LANES_INLINE void HermiteCoulomb::compute(const std::array<Lanes, 3>& PQ, const Lanes* first, Lanes* r) const {
   for (std::size_t n = 0; n <= static_cast<std::size_t>(L_); ++n) r[start_[n]] = first[n];

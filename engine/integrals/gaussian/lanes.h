@@ -123,6 +123,23 @@ KALP_LANES_INLINE Lanes square_root(const Lanes& x) {
   return root;
 }
 
+// Each lane the larger of x's and `floor`.
+template <class Lanes>
+KALP_LANES_INLINE Lanes lane_max(const Lanes& x, double floor) {
+  Lanes larger;
+  for (std::size_t i = 0; i < Lanes::parts; ++i) larger.part[i] = x.part[i] > floor ? x.part[i] : floor;
+  return larger;
+}
+
+// Each lane of `below` where x's lane lies below `limit`, else of `other`:
+// both computed, no branch on the lanes.
+template <class Lanes>
+KALP_LANES_INLINE Lanes where_below(const Lanes& x, double limit, const Lanes& below, const Lanes& other) {
+  Lanes chosen;
+  for (std::size_t i = 0; i < Lanes::parts; ++i) chosen.part[i] = x.part[i] < limit ? below.part[i] : other.part[i];
+  return chosen;
+}
+
 // Four neighbouring values, from any alignment.
 template <class Lanes>
 KALP_LANES_INLINE Lanes load_lanes(const double* values) {

@@ -68,8 +68,11 @@ ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b) {
     for (const GaussianPrimitive& gb : b.primitives) {
       PrimitivePair primitive;
       primitive.p = ga.exponent + gb.exponent;
+      // On one centre P is that centre exactly: two such pairs on one atom
+      // lie at PQ = 0 (shell_quartet.cpp).
       for (std::size_t x = 0; x < 3; ++x)
-        primitive.P[x] = (ga.exponent * a.centre[x] + gb.exponent * b.centre[x]) / primitive.p;
+        primitive.P[x] =
+            one_centre ? a.centre[x] : (ga.exponent * a.centre[x] + gb.exponent * b.centre[x]) / primitive.p;
       primitive.prefactor = ga.coefficient * gb.coefficient * std::exp(-ga.exponent * gb.exponent / primitive.p * AB2);
       primitive.bound = std::fabs(primitive.prefactor) * std::pow(primitive.p, -1.25) * bound_scale;
       const std::array<HermiteAxis, 3> axes{HermiteAxis(pair.L, primitive.p, primitive.P[0] - T.centre[0]),

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
-#include "engine/integrals/gaussian/boys.h"
 #include "engine/integrals/gaussian/hermite_coulomb.h"
+#include "engine/integrals/gaussian/hermite_starts.h"
+#include "engine/integrals/gaussian/kept_kets.h"
 #include "engine/integrals/gaussian/primitive_quartet_count.h"
 #include "engine/integrals/gaussian/solid_harmonics.h"
 
@@ -17,14 +19,6 @@ namespace {
 // stopping a little below the threshold keeps every quartet the prefactor
 // test would keep.
 constexpr double bound_margin = 1.0 - 1e-12;
-
-double prefactor(const PrimitivePair& P, const PrimitivePair& Q) {
-  return two_pi_to_five_halves * P.prefactor * Q.prefactor / (P.p * Q.p * std::sqrt(P.p + Q.p));
-}
-
-std::array<double, 3> separation(const PrimitivePair& P, const PrimitivePair& Q) {
-  return {P.P[0] - Q.P[0], P.P[1] - Q.P[1], P.P[2] - Q.P[2]};
-}
 
 // Rows m = -l..l of the real harmonics over the Cartesian monomials of l.
 using HarmonicRows = std::vector<std::vector<double>>;
@@ -45,24 +39,6 @@ HarmonicRows harmonic_rows(int l) {
 const HarmonicRows& harmonic_rows_of(int l) {
   static const std::array<HarmonicRows, 4> rows{harmonic_rows(0), harmonic_rows(1), harmonic_rows(2), harmonic_rows(3)};
   return rows[static_cast<std::size_t>(l)];
-}
-
-double ssss_integral(const ShellPair& bra, const ShellPair& ket, double screening_threshold) {
-  const double limit = screening_threshold * bound_margin;
-  double sum = 0.0;
-  std::int64_t computed = 0;
-  for (const PrimitivePair& P : bra.primitives) {
-    for (const PrimitivePair& Q : ket.primitives) {
-      if (P.bound * Q.bound < limit) break;
-      const double W = prefactor(P, Q);
-      if (std::fabs(W) < screening_threshold) continue;
-      const std::array<double, 3> PQ = separation(P, Q);
-      ++computed;
-      sum += W * boys_f0(P.p * Q.p / (P.p + Q.p) * (PQ[0] * PQ[0] + PQ[1] * PQ[1] + PQ[2] * PQ[2]));
-    }
-  }
-  count_primitive_quartets(computed);
-  return sum;
 }
 
 double general_work(const ShellPair& bra, const ShellPair& ket) {
@@ -155,49 +131,6 @@ KALP_LANES_INLINE void add_ket_terms(const std::vector<HermitePlace>& places, co
   }
 }
 
-// The ket's primitive pairs, each quantity of theirs side by side, so that
-// four pairs load into lanes at once.
-struct KetColumns {
-  std::vector<double> p, prefactor;
-  std::array<std::vector<double>, 3> P;
-};
-
-KetColumns ket_columns(const ShellPair& ket) {
-  KetColumns columns;
-  for (const PrimitivePair& Q : ket.primitives) {
-    columns.p.push_back(Q.p);
-    columns.prefactor.push_back(Q.prefactor);
-    for (std::size_t x = 0; x < 3; ++x) columns.P[x].push_back(Q.P[x]);
-  }
-  return columns;
-}
-
-// The ket pairs that pass the screening against one bra pair, side by side,
-// with their prefactors; past the last of them, copies of it with weight 0
-// up to a whole number of lane groups.
-struct KeptKets {
-  std::size_t count = 0;
-  std::vector<std::size_t> q;
-  std::vector<double> W, p;
-  std::array<std::vector<double>, 3> P;
-
-  explicit KeptKets(std::size_t ket_pairs) : q(ket_pairs + lane_count), W(q.size()), p(q.size()), P{W, W, W} {}
-  void keep(const KetColumns& ket, std::size_t at, std::size_t pair, double weight) {
-    q[at] = pair;
-    W[at] = weight;
-    p[at] = ket.p[pair];
-    for (std::size_t x = 0; x < 3; ++x) P[x][at] = ket.P[x][pair];
-  }
-  // The four pairs from `pair` on, all kept, with their weights.
-  template <class Lanes>
-  KALP_LANES_INLINE void keep_four(const KetColumns& ket, std::size_t at, std::size_t pair, const Lanes& weights) {
-    for (std::size_t lane = 0; lane < lane_count; ++lane) q[at + lane] = pair + lane;
-    store_lanes(weights, &W[at]);
-    store_lanes(load_lanes<Lanes>(&ket.p[pair]), &p[at]);
-    for (std::size_t x = 0; x < 3; ++x) store_lanes(load_lanes<Lanes>(&ket.P[x][pair]), &P[x][at]);
-  }
-};
-
 // Bra pairs from this one on are screened against every ket pair (both
 // lists go largest bound first).
 std::size_t bra_pairs_in_reach(const ShellPair& bra, const ShellPair& ket, double screening_threshold) {
@@ -208,67 +141,72 @@ std::size_t bra_pairs_in_reach(const ShellPair& bra, const ShellPair& ket, doubl
   return p;
 }
 
+// The prefactor 2 pi^(5/2) K_ab K_cd / (p q sqrt(p + q)) of a primitive
+// quartet, from `prefactors` = 2 pi^(5/2) K_ab K_cd, and its
+// alpha = p q / (p + q), of one quotient: 1 / (p + q) = (p q / (p q sqrt(p + q)))^2.
+template <class Value>
+KALP_LANES_INLINE std::pair<Value, Value> weight_and_alpha(const Value& p, const Value& q, const Value& prefactors) {
+  const Value pq = p * q;
+  Value root;
+  if constexpr (std::is_same_v<Value, double>)
+    root = std::sqrt(p + q);
+  else
+    root = square_root(p + q);
+  const Value reciprocal = Value(1.0) / (pq * root);
+  const Value reciprocal_root = pq * reciprocal;
+  return {prefactors * reciprocal, pq * (reciprocal_root * reciprocal_root)};
+}
+
 // The ket pairs within the bound of the bra's pair P whose prefactor
-// 2 pi^(5/2) K_ab K_cd / (p q sqrt(p + q)) reaches the threshold, the
-// prefactors four at a time.
+// reaches the threshold, the prefactors four at a time.
 template <class Lanes>
 KALP_LANES_INLINE void keep_ket_pairs(const PrimitivePair& P, const ShellPair& ket, const KetColumns& columns,
                                       double screening_threshold, KeptKets& kept) {
   const double limit = screening_threshold * bound_margin;
-  std::size_t in_reach = 0;
-  while (in_reach < ket.primitives.size() && P.bound * ket.primitives[in_reach].bound >= limit) ++in_reach;
+  // The bounds fall along the list: the pairs in reach are a prefix.
+  const std::size_t in_reach = static_cast<std::size_t>(
+      std::partition_point(ket.primitives.begin(), ket.primitives.end(),
+                           [&](const PrimitivePair& Q) { return P.bound * Q.bound >= limit; }) -
+      ket.primitives.begin());
   const Lanes p(P.p), scaled_prefactor(two_pi_to_five_halves * P.prefactor);
   std::size_t count = 0;
   std::size_t q = 0;
   for (; q + lane_count <= in_reach; q += lane_count) {
-    const Lanes q_exponent = load_lanes<Lanes>(&columns.p[q]);
-    const Lanes W =
-        scaled_prefactor * load_lanes<Lanes>(&columns.prefactor[q]) / (p * q_exponent * square_root(p + q_exponent));
+    const auto [W, alpha] = weight_and_alpha(p, load_lanes<Lanes>(&columns.p[q]),
+                                             scaled_prefactor * load_lanes<Lanes>(&columns.prefactor[q]));
     bool all = true;
     for (std::size_t lane = 0; lane < lane_count; ++lane) all = all && std::fabs(W[lane]) >= screening_threshold;
     if (all) {
-      kept.keep_four(columns, count, q, W);
+      kept.keep_four(columns, count, q, W, alpha);
       count += lane_count;
       continue;
     }
     for (std::size_t lane = 0; lane < lane_count; ++lane)
-      if (std::fabs(W[lane]) >= screening_threshold) kept.keep(columns, count++, q + lane, W[lane]);
+      if (std::fabs(W[lane]) >= screening_threshold) kept.keep(columns, count++, q + lane, W[lane], alpha[lane]);
   }
   for (; q < in_reach; ++q) {
-    const double W = prefactor(P, ket.primitives[q]);
-    if (std::fabs(W) >= screening_threshold) kept.keep(columns, count++, q, W);
+    const auto [W, alpha] =
+        weight_and_alpha(P.p, columns.p[q], two_pi_to_five_halves * P.prefactor * columns.prefactor[q]);
+    if (std::fabs(W) >= screening_threshold) kept.keep(columns, count++, q, W, alpha);
   }
   kept.count = count;
   if (count == 0) return;
-  for (std::size_t pad = count; pad % lane_count != 0; ++pad) kept.keep(columns, pad, kept.q[count - 1], 0.0);
+  for (std::size_t pad = count; pad % lane_count != 0; ++pad)
+    kept.keep(columns, pad, kept.q[count - 1], 0.0, kept.alpha[count - 1]);
 }
 
-// For each group of four kept pairs against the bra's pair P, PQ and the
-// recursion's start side by side, `stride` lanes a group: the Boys values
-// of one group do not wait for those of the one before, nor for its sums.
-template <class Lanes>
-KALP_LANES_INLINE void start_groups(const HermiteCoulomb& R, const PrimitivePair& P, const KeptKets& kept,
-                                    std::size_t stride, Lanes* starts) {
-  const Lanes p(P.p);
-  for (std::size_t first = 0; first < kept.count; first += lane_count, starts += stride) {
-    const Lanes q = load_lanes<Lanes>(&kept.p[first]);
-    std::array<Lanes, 3> PQ;
-    for (std::size_t x = 0; x < 3; ++x) starts[x] = PQ[x] = Lanes(P.P[x]) - load_lanes<Lanes>(&kept.P[x][first]);
-    R.start(p * q / (p + q), PQ, load_lanes<Lanes>(&kept.W[first]), starts + 3);
-  }
+// Both pairs on one centre, and on the same one: every PQ is 0.
+bool same_centre(const ShellPair& bra, const ShellPair& ket) {
+  return bra.one_centre && ket.one_centre && !bra.primitives.empty() && !ket.primitives.empty() &&
+         bra.primitives.front().P == ket.primitives.front().P;
 }
 
-// The group's W R_tuv into r from its start. Both are compiled once for
-// each vector unit rather than into each road: the recursion's
-// straight-line code is long.
+// The group's W R_tuv into r from its start, compiled once for each
+// vector unit rather than into each road: the recursion's straight-line
+// code is long.
 template <class Lanes>
 KALP_LANES_INLINE void compute_group(const HermiteCoulomb& R, const Lanes* start, Lanes* r) {
   R.compute(std::array<Lanes, 3>{start[0], start[1], start[2]}, start + 3, r);
-}
-
-[[gnu::noinline]] void hermite_starts_of(const HermiteCoulomb& R, const PrimitivePair& P, const KeptKets& kept,
-                                         std::size_t stride, NarrowLanes* starts) {
-  start_groups(R, P, kept, stride, starts);
 }
 
 [[gnu::noinline]] void hermite_coulomb_of(const HermiteCoulomb& R, const NarrowLanes* start, NarrowLanes* r) {
@@ -276,12 +214,6 @@ KALP_LANES_INLINE void compute_group(const HermiteCoulomb& R, const Lanes* start
 }
 
 #if KALP_HAS_AVX2_VARIANT
-[[gnu::noinline, gnu::target("avx2")]] void hermite_starts_of(const HermiteCoulomb& R, const PrimitivePair& P,
-                                                              const KeptKets& kept, std::size_t stride,
-                                                              WideLanes* starts) {
-  start_groups(R, P, kept, stride, starts);
-}
-
 [[gnu::noinline, gnu::target("avx2")]] void hermite_coulomb_of(const HermiteCoulomb& R, const WideLanes* start,
                                                                WideLanes* r) {
   compute_group(R, start, r);
@@ -310,7 +242,7 @@ struct QuartetWork {
         transferred(bra.transferred() * ket_functions, 0.0), R(bra.L + ket.L), r(R.size()), stride(3 + R.start_count()),
         starts((ket.primitives.size() / lane_count + 1) * stride), shifts(ket_shifts(bra, ket)),
         columns(ket_columns(ket)), kept(ket.primitives.size()),
-        bra_pairs(bra_pairs_in_reach(bra, ket, screening_threshold)) {}
+        bra_pairs(bra_pairs_in_reach(bra, ket, screening_threshold)), at_zero(same_centre(bra, ket)) {}
 
   // The ket pairs kept against the bra's pair p and their groups' starts;
   // false when there are none.
@@ -318,7 +250,7 @@ struct QuartetWork {
     keep_ket_pairs<Lanes>(bra.primitives[p], ket, columns, screening_threshold, kept);
     computed += static_cast<std::int64_t>(kept.count);
     if (kept.count == 0) return false;
-    hermite_starts_of(R, bra.primitives[p], kept, stride, starts.data());
+    hermite_starts_of(R, bra.primitives[p], kept, at_zero, stride, starts.data());
     return true;
   }
   // W R_tuv of the four kept pairs from `first`, in r.
@@ -349,6 +281,7 @@ struct QuartetWork {
   KetColumns columns;
   KeptKets kept;
   std::size_t bra_pairs;
+  bool at_zero;  // every PQ = 0
   std::int64_t computed = 0;
 };
 
@@ -430,9 +363,26 @@ KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& 
   return work.finish();
 }
 
+// (ss|ss) = sum of W F_0(T) over the kept quartets, which is the start
+// of the recursion of order 0.
+template <class Lanes>
+KALP_LANES_INLINE std::vector<double> ssss_integral(const ShellPair& bra, const ShellPair& ket,
+                                                    double screening_threshold) {
+  QuartetWork<Lanes> work(bra, ket, screening_threshold);
+  Lanes sum(0.0);
+  for (std::size_t p = 0; p < work.bra_pairs; ++p) {
+    if (!work.keep(p)) continue;
+    for (std::size_t first = 0; first < work.kept.count; first += lane_count)
+      sum += work.starts[first / lane_count * work.stride + 3];
+  }
+  work.transferred[0] = lane_sum(sum);
+  return work.finish();
+}
+
 template <class Lanes>
 KALP_LANES_INLINE std::vector<double> transferred_integrals(const ShellPair& bra, const ShellPair& ket,
                                                             double screening_threshold) {
+  if (bra.L + ket.L == 0) return ssss_integral<Lanes>(bra, ket, screening_threshold);
   return sums_ket_over_primitives(bra, ket) ? one_centre_ket_integrals<Lanes>(bra, ket, screening_threshold)
                                             : general_ket_integrals<Lanes>(bra, ket, screening_threshold);
 }
@@ -484,7 +434,7 @@ ShellQuartetBlock shell_quartet_integrals(const ShellPair& bra, const ShellPair&
                                           VectorUnit unit) {
   ShellQuartetBlock block(bra.la, bra.lb, ket.la, ket.lb);
   if (bra.L + ket.L == 0) {
-    block(0, 0, 0, 0) = ssss_integral(bra, ket, screening_threshold);
+    block(0, 0, 0, 0) = transferred_integrals_on(unit, bra, ket, screening_threshold)[0];
     return block;
   }
   // (ab|cd) = (cd|ab): the inner loop runs over the ket's terms, the

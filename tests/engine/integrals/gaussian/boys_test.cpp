@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace kalp {
@@ -103,17 +105,40 @@ TEST(BoysFunctions, HugeArgumentsTakeTheAsymptoticFormOfEveryOrder) {
   }
 }
 
-// Four arguments side by side, from different rows of the table and one
-// past it, give each lane what its argument gives alone, for every count.
+// F_0 .. F_n side by side, n known at compile time.
+template <std::size_t n>
+BoysValuesOf<WideLanes> side_by_side_of(const WideLanes& t) {
+  std::array<WideLanes, n + 1> F;
+  boys_f0_to_fn(t, F);
+  BoysValuesOf<WideLanes> values;
+  std::copy(F.begin(), F.end(), values.begin());
+  return values;
+}
+
+template <std::size_t... n>
+std::array<BoysValuesOf<WideLanes>, sizeof...(n)> side_by_side_of_every_count(const WideLanes& t,
+                                                                              std::index_sequence<n...>) {
+  return {side_by_side_of<n>(t)...};
+}
+
+// Four arguments side by side, from different rows of the table, at 0 and
+// past it, give each lane what its argument gives alone, for every count
+// given at run time or at compile time; far lanes beside near ones or not.
 TEST(BoysFunctions, EachLaneGivesWhatItsArgumentGivesAlone) {
-  const WideLanes t(0.03, 71.5, 12.34, 3.96);
-  for (std::size_t n = 0; n <= 16; ++n) {
-    BoysValuesOf<WideLanes> side_by_side;
-    boys_f0_to_fn(t, std::span<WideLanes>(side_by_side.data(), n + 1));
-    for (std::size_t lane = 0; lane < lane_count; ++lane) {
-      BoysValues alone;
-      boys_f0_to_fn(t[lane], std::span<double>(alone.data(), n + 1));
-      for (std::size_t m = 0; m <= n; ++m) EXPECT_EQ(side_by_side[m][lane], alone[m]) << "lane " << lane << " F_" << m;
+  for (const WideLanes& t :
+       {WideLanes(0.03, 71.5, 12.34, 3.96), WideLanes(0.0, 5.05, 69.99, 0.15), WideLanes(1e3, 70.0, 250.0, 1e12)}) {
+    const auto compiled = side_by_side_of_every_count(t, std::make_index_sequence<17>{});
+    for (std::size_t n = 0; n <= 16; ++n) {
+      BoysValuesOf<WideLanes> side_by_side;
+      boys_f0_to_fn(t, std::span<WideLanes>(side_by_side.data(), n + 1));
+      for (std::size_t lane = 0; lane < lane_count; ++lane) {
+        BoysValues alone;
+        boys_f0_to_fn(t[lane], std::span<double>(alone.data(), n + 1));
+        for (std::size_t m = 0; m <= n; ++m) {
+          EXPECT_EQ(side_by_side[m][lane], alone[m]) << "t " << t[lane] << " F_" << m << " of " << n;
+          EXPECT_EQ(compiled[n][m][lane], alone[m]) << "t " << t[lane] << " F_" << m << " of " << n << ", compiled";
+        }
+      }
     }
   }
 }
