@@ -20,15 +20,6 @@ double horner(std::span<const double> coefficients, double x) {
   return value;
 }
 
-std::size_t f0_interval(double t) {
-  if (t < 0.5) return 0;
-  if (t < 1.0) return 1;
-  if (t < 10.0) return 2 + static_cast<std::size_t>(t) - 1;  // [1, 2) .. [9, 10)
-  if (t < 12.0) return 11;
-  if (t < 30.0) return 12 + static_cast<std::size_t>((t - 12.0) / 2.0);
-  return t < 33.0 ? 21 : 22;
-}
-
 double f16(double t, double E) {
   const BoysF16Fits& fits = boys_f16_fits;
   if (t < 1.0) return horner(fits.small, t);
@@ -63,11 +54,6 @@ const BoysTable boys_table_layout::boys_table = [] {
   }
   return rows;
 }();
-
-double boys_f0(double t) {
-  if (t >= 36.0) return half_sqrt_pi / std::sqrt(t);
-  return horner(boys_f0_fits[f0_interval(t)], t);
-}
 
 BoysValues boys_f0_to_f16(double t) {
   BoysValues F;

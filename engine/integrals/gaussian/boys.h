@@ -1,10 +1,9 @@
 #pragma once
 // Boys functions F_m(t) = integral over u from 0 to 1 of u^(2m) exp(-t u^2),
 // t >= 0, from fitted polynomials chosen by the interval of t (compared as a
-// floating-point number, so a huge t needs no integer conversion): F_0 to
-// about 1e-14 absolute, F_0 .. F_16 to about 4e-14 relative. Far arguments
-// (36 for F_0 alone, 70 for the set) take the asymptotic form of every
-// order. A negative t takes the first interval.
+// floating-point number, so a huge t needs no integer conversion): F_0 .. F_16
+// to about 4e-14 relative. Far arguments (from 70) take the asymptotic form
+// of every order. A negative t takes the first interval.
 #include <array>
 #include <span>
 
@@ -15,8 +14,6 @@ namespace kalp {
 template <class Value>
 using BoysValuesOf = std::array<Value, 17>;
 using BoysValues = BoysValuesOf<double>;
-
-double boys_f0(double t);
 
 // F_16 from its fit, then downward F_m = (2t F_(m+1) + exp(-t)) / (2m + 1).
 BoysValues boys_f0_to_f16(double t);

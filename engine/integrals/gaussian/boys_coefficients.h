@@ -7,10 +7,6 @@
 
 namespace kalp {
 
-// F_0 on [0, 0.5), [0.5, 1), [1, 2), [2, 3) .. [9, 10), [10, 12),
-// [12, 14) .. [28, 30), [30, 33), [33, 36): polynomials in t.
-extern const std::array<std::span<const double>, 23> boys_f0_fits;
-
 struct BoysF16Fits {
   std::span<const double> small;        // F_16 on [0, 1), in t
   std::span<const double> near;         // F_16 on [1, 3), in t

@@ -40,20 +40,11 @@ std::vector<double> arguments() {
 }
 
 TEST(BoysFunctions, ExactAtZero) {
-  EXPECT_EQ(boys_f0(0.0), 1.0);
+  std::array<double, 1> f0;
+  boys_f0_to_fn(0.0, f0);
+  EXPECT_EQ(f0[0], 1.0);
   const BoysValues F = boys_f0_to_f16(0.0);
   for (int m = 0; m <= 16; ++m) EXPECT_DOUBLE_EQ(F[static_cast<std::size_t>(m)], 1.0 / (2 * m + 1)) << "m = " << m;
-}
-
-TEST(BoysFunctions, F0WithinOneHundredthOfAPicoAgainstTheSeries) {
-  double worst = 0.0, worst_t = 0.0;
-  for (const double t : arguments()) {
-    const double error = std::fabs(boys_f0(t) - static_cast<double>(series(0, t)));
-    if (error > worst) worst = error, worst_t = t;
-  }
-  EXPECT_LT(worst, 1.5e-14) << "at t = " << worst_t;  // the fits' 1e-14 and the rounding of Horner's rule
-  EXPECT_EQ(boys_f0(36.0), 0.8862269254527579 / 6.0);
-  EXPECT_NEAR(boys_f0(35.999), 0.8862269254527579 / std::sqrt(35.999), 1e-14);
 }
 
 TEST(BoysFunctions, EveryOrderWithinItsRelativeToleranceAgainstTheSeries) {
@@ -98,9 +89,9 @@ TEST(BoysFunctions, HugeArgumentsTakeTheAsymptoticFormOfEveryOrder) {
     const BoysValues F = boys_f0_to_f16(t);
     EXPECT_DOUBLE_EQ(F[0], 0.8862269254527579 / std::sqrt(t));
     EXPECT_DOUBLE_EQ(F[1], F[0] / (2.0 * t));
-    EXPECT_EQ(boys_f0(t), 0.8862269254527579 / std::sqrt(t));
     std::array<double, 2> low;
     boys_f0_to_fn(t, low);
+    EXPECT_DOUBLE_EQ(low[0], 0.8862269254527579 / std::sqrt(t));
     EXPECT_EQ(low[1], F[1]);
   }
 }
