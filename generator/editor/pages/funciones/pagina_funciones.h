@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "generator/editor/pages/funciones/frmfbase.h"
-#include "generator/editor/pages/funciones/funciones_definidas.h"
+#include "generator/editor/pages/funciones_definidas.h"
 
 class QLineEdit;
 class DatosGeneralesFb;

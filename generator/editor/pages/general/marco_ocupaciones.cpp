@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "generator/editor/pages/eleccion.h"
-#include "generator/editor/pages/funciones/funciones_definidas.h"
+#include "generator/editor/pages/funciones_definidas.h"
 #include "generator/shared_state/nombres_controles.h"
 #include "generator/editor/pages/lectura_numeros.h"
 #include "generator/shared_state/mdkalp.h"
-#include "generator/editor/pages/nucleos/nucleos_definidos.h"
+#include "generator/editor/pages/nucleos_definidos.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/text_room.h"

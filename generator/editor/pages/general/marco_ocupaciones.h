@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-#include "generator/editor/pages/general/ocupaciones_definidas.h"
+#include "generator/editor/pages/ocupaciones_definidas.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/flex_grid.h"
 

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "generator/shared_state/filtros_teclado.h"
-#include "generator/editor/pages/funciones/funciones_definidas.h"
+#include "generator/editor/pages/funciones_definidas.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/shared_state/mdkalp.h"
-#include "generator/editor/pages/nucleos/nucleos_definidos.h"
+#include "generator/editor/pages/nucleos_definidos.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"

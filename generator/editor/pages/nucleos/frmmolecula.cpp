@@ -7,7 +7,7 @@
 
 #include "generator/shared_state/nombres_controles.h"
 #include "generator/editor/pages/nucleos/iconos_nucleos.h"
-#include "generator/editor/pages/nucleos/nucleos_definidos.h"
+#include "generator/editor/pages/nucleos_definidos.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/line_canvas.h"
 #include "generator/platform_qt/line_control.h"

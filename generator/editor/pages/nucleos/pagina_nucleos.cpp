@@ -12,7 +12,7 @@
 #include "generator/editor/pages/eleccion.h"
 #include "generator/shared_state/nombres_controles.h"
 #include "generator/editor/pages/nucleos/frmmolecula.h"
-#include "generator/editor/pages/funciones/funciones_definidas.h"
+#include "generator/editor/pages/funciones_definidas.h"
 #include "generator/editor/pages/nucleos/iconos_nucleos.h"
 #include "generator/shared_state/datos_caso.h"
 #include "generator/shared_state/filtros_teclado.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "generator/editor/pages/nucleos/identidad_nucleo.h"
-#include "generator/editor/pages/nucleos/nucleos_definidos.h"
+#include "generator/editor/pages/nucleos_definidos.h"
 
 class FuncionesDefinidas;
 struct DatosCaso;

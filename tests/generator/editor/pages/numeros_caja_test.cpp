@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <cmath>
 
-#include "generator/editor/pages/nucleos/coordenadas_esfericas.h"
+#include "generator/editor/pages/coordenadas_esfericas.h"
 
 Q_DECLARE_METATYPE(Cartesianas)
 

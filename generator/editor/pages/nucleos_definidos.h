@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "generator/editor/pages/nucleos/coordenadas_esfericas.h"
+#include "generator/editor/pages/coordenadas_esfericas.h"
 
 struct IdentidadNucleo;
 
