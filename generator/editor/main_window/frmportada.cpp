@@ -194,16 +194,28 @@ void frmportada::create_pages() {
   funciones =
       new PaginaFunciones([&general = *pagina_general] { return general.metodo_elegido(); }, pagina_funciones_, this);
   nucleos = new PaginaNucleos(pagina_nucleos_);
-  // Each page reads the others only through what it needs of them.
+  // Each page reads the pages below it (general, functions, nuclei) only
+  // through what it needs of them; what a lower page's edit asks of an upper
+  // one it tells by a signal, answered where it is emitted.
   MarcoOcupaciones& ocupaciones = pagina_general->ocupaciones();
-  funciones->enlaza(*nucleos, ocupaciones);
-  nucleos->enlaza(*funciones);
+  funciones->enlaza(*nucleos);
   pagina_general->enlaza(*nucleos, *funciones);
+  connect(nucleos, &PaginaNucleos::numero_de_nucleos_valido, funciones, &PaginaFunciones::habilita_sbfb,
+          Qt::DirectConnection);
+  connect(nucleos, &PaginaNucleos::numero_de_nucleos_editado, funciones, &PaginaFunciones::refresca_habilitado_recorte,
+          Qt::DirectConnection);
+  connect(nucleos, &PaginaNucleos::origen_cambiado, funciones, &PaginaFunciones::sigue_nucleo, Qt::DirectConnection);
+  connect(funciones, &PaginaFunciones::fila_anadida_o_quitada, &ocupaciones, &MarcoOcupaciones::redimensiona_noc,
+          Qt::DirectConnection);
+  connect(funciones, &PaginaFunciones::flecha_pulsada, &ocupaciones, &MarcoOcupaciones::cuenta_fb_pulsada,
+          Qt::DirectConnection);
   textfichdat = &pagina_general->caja_nombre();
   btejecutar_ = &pagina_general->boton_ejecutar();
   connect(btejecutar_, &QPushButton::clicked, this, &frmportada::btejecutar_Click);
-  frmtp_ = new TablaPeriodica(*nucleos, ocupaciones, pagina_nucleos_, {4590, 2460});
+  frmtp_ = new TablaPeriodica(*nucleos, pagina_nucleos_, {4590, 2460});
   frmtp_->setObjectName("frmtp");
+  connect(frmtp_, &TablaPeriodica::elemento_pulsado, &ocupaciones, &MarcoOcupaciones::btautonoc_Click,
+          Qt::DirectConnection);
   // Every edit of the data set shows in the caption and the commands.
   connect(pagina_general, &PaginaGeneral::caso_modificado, this, &frmportada::cambia_titulo);
   connect(nucleos, &PaginaNucleos::caso_modificado, this, &frmportada::cambia_titulo);

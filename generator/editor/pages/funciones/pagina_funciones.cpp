@@ -13,7 +13,6 @@
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/nucleos_definidos.h"
 #include "generator/editor/pages/numeros_caja.h"
-#include "generator/editor/pages/ocupaciones_definidas.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/message_box.h"
@@ -54,9 +53,8 @@ void PaginaFunciones::name_controls() {
           {ventana_fbase, "ventana_fbase"}});
 }
 
-void PaginaFunciones::enlaza(const NucleosDefinidos& nucleos, OcupacionesDefinidas& ocupaciones) {
+void PaginaFunciones::enlaza(const NucleosDefinidos& nucleos) {
   nucleos_ = &nucleos;
-  ocupaciones_ = &ocupaciones;
   filas->enlaza(nucleos);
 }
 
@@ -90,8 +88,10 @@ std::int16_t PaginaFunciones::centro(int fila) const { return mdkalp.caso.fbase.
 
 bool PaginaFunciones::centradas_en_nucleos() const { return filas->centradas(); }
 
-void PaginaFunciones::escribe_origen(int fila, int eje, const QString& texto) {
-  filas->fila(fila).origen().at(eje)->setText(texto);
+void PaginaFunciones::sigue_nucleo(int k, int eje, const QString& texto) {
+  if (centradas_en_nucleos())
+    for (int fila = 1; fila <= num_filas(); ++fila)
+      if (centro(fila) == k) filas->fila(fila).origen().at(eje)->setText(texto);
 }
 
 void PaginaFunciones::refresca_habilitado_recorte() { datos->habilita_recorte(); }
@@ -107,7 +107,7 @@ void PaginaFunciones::sbfb_SpinUp() {
   } else if (const int c = num_filas(); c < TablaFilasFb::max_filas) {
     textnfb->setText(QString::number(c + 1));
     filas->anade_fila_fb();
-    ocupaciones_->redimensiona_noc();
+    emit fila_anadida_o_quitada();
     anadida = true;
   } else {
     muestra_mensaje("Nº máximo de funciones de base =100", platform_qt::estilo::informacion);
@@ -123,7 +123,7 @@ void PaginaFunciones::sbfb_SpinDown() {
     filas->quita_fila_fb();
     // The row being edited is gone: its edit goes with it.
     if (mdkalp.fb_actual > c - 1 && ventana_fbase->cargado()) ventana_fbase->cierra();
-    ocupaciones_->redimensiona_noc();
+    emit fila_anadida_o_quitada();
   } else {
     muestra_mensaje("Nº mínimo de funciones de base = 1", platform_qt::estilo::informacion);
   }
@@ -136,7 +136,7 @@ void PaginaFunciones::tras_flecha(bool anadida) {
   // The new function is the one before it, whole.
   if (anadida) fbase.back() = fbase[fbase.size() - 2];
   // The occupations follow every press: "Auto" again, the cell editor hidden.
-  ocupaciones_->cuenta_fb_pulsada(false);
+  emit flecha_pulsada(false);
   mdkalp.modificado = true;
   emit caso_modificado();
 }

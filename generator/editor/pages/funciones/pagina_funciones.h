@@ -17,7 +17,6 @@ class DatosGeneralesFb;
 struct CasoArchivo;
 struct DatosCaso;
 class NucleosDefinidos;
-class OcupacionesDefinidas;
 class QTabWidget;
 class TablaFilasFb;
 
@@ -31,8 +30,8 @@ class PaginaFunciones : public QWidget, public FuncionesDefinidas, public DuenoF
   // The basis-function editor is a window of ventana_principal's;
   // metodo_elegido gives the code of the integration method chosen.
   PaginaFunciones(std::function<QString()> metodo_elegido, QWidget* parent, QWidget* ventana_principal);
-  // The nuclei the rows can sit on, and the occupations that follow the count.
-  void enlaza(const NucleosDefinidos& nucleos, OcupacionesDefinidas& ocupaciones);
+  // The nuclei the rows can sit on.
+  void enlaza(const NucleosDefinidos& nucleos);
 
   // The checks of the data set on this page, each in its place of the
   // order: it fills its fields of caso and gives the message of the first
@@ -65,12 +64,20 @@ class PaginaFunciones : public QWidget, public FuncionesDefinidas, public DuenoF
 
   // FuncionesDefinidas
   int num_filas() const override;
-  std::int16_t centro(int fila) const override;
-  bool centradas_en_nucleos() const override;
-  void escribe_origen(int fila, int eje, const QString& texto) override;
-  void habilita_sbfb(bool habilitado) override;
-  void refresca_habilitado_recorte() override;
   void admite_expresiones(bool admitidas) override;
+
+  // Nucleus 1..5 row i (1..num_filas) is centred on, 0 when free.
+  std::int16_t centro(int fila) const;
+  // The ribbon that centres the functions on the nuclei is down.
+  bool centradas_en_nucleos() const;
+
+  // What the nuclei's edits ask of this page: the row count's arrows
+  // enabled or not; the cut-off boxes enabled as the ticked box says, typed
+  // texts kept; the origin boxes of the rows centred on nucleus k, on axis
+  // 0 x, 1 y, 2 z, following its position.
+  void habilita_sbfb(bool habilitado);
+  void refresca_habilitado_recorte();
+  void sigue_nucleo(int k, int eje, const QString& texto);
 
   // DuenoFbase
   int numero_de_nucleos() const override;
@@ -89,6 +96,11 @@ class PaginaFunciones : public QWidget, public FuncionesDefinidas, public DuenoF
  signals:
   // An edit of this page marked the data set modified.
   void caso_modificado();
+  // An arrow of the count added or removed a row.
+  void fila_anadida_o_quitada();
+  // Either arrow of the count was pressed, whether it stepped the count
+  // (cambiada) or stopped at a bound.
+  void flecha_pulsada(bool cambiada);
 
  private:
   void create_count_frame(QWidget* datos_generales);
@@ -106,5 +118,4 @@ class PaginaFunciones : public QWidget, public FuncionesDefinidas, public DuenoF
 
   std::function<QString()> metodo_elegido_;
   const NucleosDefinidos* nucleos_ = nullptr;
-  OcupacionesDefinidas* ocupaciones_ = nullptr;
 };

@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdint>
 
-#include "generator/editor/pages/ocupaciones_definidas.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/flex_grid.h"
 
@@ -21,7 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class MarcoOcupaciones : public platform_qt::CaptionFrame, public OcupacionesDefinidas {
+class MarcoOcupaciones : public platform_qt::CaptionFrame {
   Q_OBJECT
  public:
   // Placed at geometry_twips inside parent.
@@ -34,14 +33,14 @@ class MarcoOcupaciones : public platform_qt::CaptionFrame, public OcupacionesDef
   // orbitals from 1 up, alpha before beta in each.
   void rellena_noc();
   // Arrays and grids to the count of basis functions in textnfb.
-  void redimensiona_noc() override;
+  void redimensiona_noc();
   void muestra_noc(std::int16_t espin);
   void lee_grid_noc(std::int16_t espin);
   void lee_grid_coc(std::int16_t espin);
   void optnoc_Click(int Index);
   // What every arrow of the count of basis functions asks of this frame,
   // after it has stepped the count (cambiada) or stopped at a bound.
-  void cuenta_fb_pulsada(bool cambiada) override;
+  void cuenta_fb_pulsada(bool cambiada);
 
   // A new data set's: no function, so no orbital, and the alpha spin shown.
   void pon_valores_nuevos();
@@ -50,7 +49,7 @@ class MarcoOcupaciones : public platform_qt::CaptionFrame, public OcupacionesDef
   // The grids of the spin chosen redone from the arrays.
   void refresca_espin_elegido();
 
-  void btautonoc_Click() override;
+  void btautonoc_Click();
   void btmnula_Click();
   void btmunidad_Click();
   void gridnoc_Click();

@@ -12,7 +12,6 @@
 #include "generator/editor/pages/eleccion.h"
 #include "generator/shared_state/nombres_controles.h"
 #include "generator/editor/pages/nucleos/frmmolecula.h"
-#include "generator/editor/pages/funciones_definidas.h"
 #include "generator/editor/pages/nucleos/iconos_nucleos.h"
 #include "generator/shared_state/datos_caso.h"
 #include "generator/shared_state/filtros_teclado.h"
@@ -191,8 +190,6 @@ void PaginaNucleos::connect_coordinate_box(QLineEdit* caja, int limite, std::fun
   platform_qt::on_mouse_click(caja, [this] { coordenada_Click(); });
 }
 
-void PaginaNucleos::enlaza(FuncionesDefinidas& funciones) { funciones_ = &funciones; }
-
 QString PaginaNucleos::llena_caso(DatosCaso& caso) const {
   caso.num_nucleos = static_cast<std::int16_t>(numero_de_nucleos());
   if (caso.num_nucleos != 0) caso.nucleos.assign(static_cast<std::size_t>(caso.num_nucleos), Nucleo{});
@@ -298,7 +295,7 @@ void PaginaNucleos::sbnnuc_SpinUp() {
 
 void PaginaNucleos::Textnnucleos_Change() {
   for (int k = 1; k <= max_nucleos; ++k) sstab2->setTabEnabled(k, false);
-  funciones_->habilita_sbfb(false);
+  emit numero_de_nucleos_valido(false);
   if (!Textnnucleos->text().isEmpty()) {
     const int n = numero_de_nucleos();
     molecula->num_atomos = static_cast<std::int16_t>(n);
@@ -308,12 +305,12 @@ void PaginaNucleos::Textnnucleos_Change() {
     } else {
       for (int k = 1; k <= n; ++k) sstab2->setTabEnabled(k, true);
       if (sstab2->currentIndex() > n) sstab2->setCurrentIndex(0);
-      funciones_->habilita_sbfb(true);
+      emit numero_de_nucleos_valido(true);
       molecula->dibuja_molecula();
     }
   }
   // Only the enabling: the R0 and D the user typed stay.
-  funciones_->refresca_habilitado_recorte();
+  emit numero_de_nucleos_editado();
   mdkalp.modificado = true;
   emit caso_modificado();
 }
@@ -346,9 +343,7 @@ bool PaginaNucleos::ajusta_caja(QLineEdit& caja) {
 void PaginaNucleos::cartesiana_Change(int k, int eje) {
   QLineEdit& caja = *atomo(k).cartesianas[eje];
   if (ajusta_caja(caja)) return;
-  if (funciones_->centradas_en_nucleos())
-    for (int fila = 1; fila <= funciones_->num_filas(); ++fila)
-      if (funciones_->centro(fila) == k) funciones_->escribe_origen(fila, eje, caja.text());
+  emit origen_cambiado(k, eje, caja.text());
   if (convirtiendo_) return;
   refresca_esfericas();
   molecula->dibuja_molecula();

@@ -13,7 +13,6 @@
 #include "generator/editor/pages/nucleos/identidad_nucleo.h"
 #include "generator/editor/pages/nucleos_definidos.h"
 
-class FuncionesDefinidas;
 struct DatosCaso;
 struct Nucleo;
 class QLabel;
@@ -47,8 +46,6 @@ class PaginaNucleos : public QWidget, public NucleosDefinidos {
   Q_OBJECT
  public:
   explicit PaginaNucleos(QWidget* parent);
-  // The rows that follow the nuclei.
-  void enlaza(FuncionesDefinidas& funciones);
 
   // The count and the nuclei 1..n into caso, each position before its
   // charge; the message of the first nucleus without a charge, else empty.
@@ -97,6 +94,12 @@ class PaginaNucleos : public QWidget, public NucleosDefinidos {
   // The charge box of nucleus k emptied for a new data set, also when it was
   // empty already: what shows its element must forget it.
   void carga_borrada(int k);
+  // An edit of the count: false as it starts, true once it holds 0..5
+  // nuclei, then numero_de_nucleos_editado when it is done.
+  void numero_de_nucleos_valido(bool valido);
+  void numero_de_nucleos_editado();
+  // Cartesian box eje (0 x, 1 y, 2 z) of nucleus k now holds texto.
+  void origen_cambiado(int k, int eje, const QString& texto);
 
  private:
   // Every control named as the data set calls it, for tests to find it by.
@@ -123,7 +126,6 @@ class PaginaNucleos : public QWidget, public NucleosDefinidos {
   bool ajusta_caja(QLineEdit& caja);
   bool cartesianas_elegidas() const;
 
-  FuncionesDefinidas* funciones_ = nullptr;
   std::array<PestanaAtomo, max_nucleos> atomos_;
   bool convirtiendo_ = false;
 };

@@ -63,9 +63,8 @@ void TablaPeriodica::name_controls() {
   Timer->setObjectName("Timer");
 }
 
-TablaPeriodica::TablaPeriodica(NucleosDefinidos& nucleos, OcupacionesDefinidas& ocupaciones, QWidget* parent,
-                               QPoint arriba_izquierda)
-    : QFrame(parent), nucleos_(nucleos), ocupaciones_(ocupaciones) {
+TablaPeriodica::TablaPeriodica(NucleosDefinidos& nucleos, QWidget* parent, QPoint arriba_izquierda)
+    : QFrame(parent), nucleos_(nucleos) {
   setFrameShape(QFrame::Box);
   setFrameShadow(QFrame::Sunken);
   // Column 19 and row 10 start where the last column and the last f-row end.

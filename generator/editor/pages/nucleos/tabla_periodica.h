@@ -11,7 +11,6 @@
 #include <cstdint>
 
 class NucleosDefinidos;
-class OcupacionesDefinidas;
 class QComboBox;
 class QLabel;
 class QTimer;
@@ -22,9 +21,8 @@ class TablaPeriodica : public QFrame {
   Q_OBJECT
  public:
   // Placed with its top left corner at top_left_twips inside parent. It
-  // connects the handlers of the nuclei's atom tabs, and an element given
-  // to a nucleus refills the occupations.
-  TablaPeriodica(NucleosDefinidos& nucleos, OcupacionesDefinidas& ocupaciones, QWidget* parent, QPoint top_left_twips);
+  // connects the handlers of the nuclei's atom tabs.
+  TablaPeriodica(NucleosDefinidos& nucleos, QWidget* parent, QPoint top_left_twips);
 
   static constexpr int lado_boton = 255;  // twips
 
@@ -52,6 +50,8 @@ class TablaPeriodica : public QFrame {
  signals:
   // An edit marked the data set modified.
   void caso_modificado();
+  // An element button was clicked, whether a tab took its element or not.
+  void elemento_pulsado();
 
  private:
   // Every control named as the data set calls it, for tests to find it by.
@@ -80,5 +80,4 @@ class TablaPeriodica : public QFrame {
   QTimer* Timer;
 
   NucleosDefinidos& nucleos_;
-  OcupacionesDefinidas& ocupaciones_;
 };

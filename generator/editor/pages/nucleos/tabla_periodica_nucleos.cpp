@@ -17,7 +17,6 @@
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/editor/pages/lectura_numeros.h"
 #include "generator/shared_state/mdkalp.h"
-#include "generator/editor/pages/ocupaciones_definidas.h"
 #include "generator/editor/pages/nucleos_definidos.h"
 #include "generator/editor/pages/nucleos/tabla_periodica.h"
 #include "generator/platform_qt/events.h"
@@ -75,7 +74,7 @@ void TablaPeriodica::lbatomos_Click(int Index) {
     titulo_pestana(k, e.nombre);
     atomo.Label5->setText(rotulo_elemento);
   }
-  ocupaciones_.btautonoc_Click();
+  emit elemento_pulsado();
   marca_modificado();
 }
 

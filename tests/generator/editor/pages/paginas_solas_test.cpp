@@ -1,12 +1,12 @@
 // The editing pages built on their own, without a main window: what they
-// tell it is recorded, and they see only fakes of the other pages.
+// tell it and the pages above them is recorded, and they see only fakes of
+// the pages below them.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -15,10 +15,12 @@
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/nucleos_definidos.h"
 #include "generator/editor/pages/nucleos/identidad_nucleo.h"
+#include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/events.h"
+#include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/scripted_services.h"
@@ -44,6 +46,20 @@ class PortadaGrabada {
   QStringList llamadas;
 };
 
+// What the nuclei page tells the basis-function page above it, each as a line.
+class FuncionesAvisadas {
+ public:
+  explicit FuncionesAvisadas(PaginaNucleos& pagina) {
+    QObject::connect(&pagina, &PaginaNucleos::numero_de_nucleos_valido,
+                     [this](bool valido) { avisos << QString("sbfb %1").arg(valido); });
+    QObject::connect(&pagina, &PaginaNucleos::numero_de_nucleos_editado, [this] { avisos << "recorte"; });
+    QObject::connect(&pagina, &PaginaNucleos::origen_cambiado, [this](int k, int eje, const QString& texto) {
+      avisos << QString("origen %1 %2 %3").arg(k).arg(eje).arg(texto);
+    });
+  }
+  QStringList avisos;
+};
+
 class NucleosFijos final : public NucleosDefinidos {
  public:
   int numero_de_nucleos() const override { return static_cast<int>(cargas.size()); }
@@ -64,17 +80,8 @@ class NucleosFijos final : public NucleosDefinidos {
 class FuncionesGrabadas final : public FuncionesDefinidas {
  public:
   int num_filas() const override { return filas; }
-  std::int16_t centro(int fila) const override { return centros.count(fila) ? centros.at(fila) : 0; }
-  bool centradas_en_nucleos() const override { return centradas; }
-  void escribe_origen(int fila, int eje, const QString& texto) override {
-    llamadas << QString("origen %1 %2 %3").arg(fila).arg(eje).arg(texto);
-  }
-  void habilita_sbfb(bool habilitado) override { llamadas << QString("sbfb %1").arg(habilitado); }
-  void refresca_habilitado_recorte() override { llamadas << "recorte"; }
   void admite_expresiones(bool admitidas) override { llamadas << QString("expresiones %1").arg(admitidas); }
   int filas = 1;
-  std::map<int, std::int16_t> centros;
-  bool centradas = false;
   QStringList llamadas;
 };
 
@@ -188,19 +195,16 @@ class PaginasSolas : public QObject {
   }
 
   // What the other pages read of the nuclei comes from its boxes; an edited
-  // position goes to the rows centred on that nucleus.
+  // position is told to the page of the rows that may follow it.
   void nucleiPageAnswersFromItsBoxes() {
-    funciones.filas = 3;
-    funciones.centradas = true;
-    funciones.centros = {{1, 2}, {2, 1}, {3, 2}};
     PaginaNucleos pagina(nullptr);
-    pagina.enlaza(funciones);
+    FuncionesAvisadas funciones_avisadas(pagina);
     generator_test::controles_nucleos(pagina).Textnnucleos->setText("2");
     generator_test::controles_nucleos(pagina).atomo(2).Textcnuclear->setText("8");
     generator_test::controles_nucleos(pagina).sstab2->setTabText(2, "Oxígeno");
-    funciones.llamadas.clear();
+    funciones_avisadas.avisos.clear();
     generator_test::controles_nucleos(pagina).atomo(2).Texty()->setText("1.5");
-    QCOMPARE(funciones.llamadas, QStringList({"origen 1 1 1.5", "origen 3 1 1.5"}));
+    QCOMPARE(funciones_avisadas.avisos, QStringList{"origen 2 1 1.5"});
     const NucleosDefinidos& vistos = pagina;
     QCOMPARE(vistos.numero_de_nucleos(), 2);
     QCOMPARE(vistos.carga(2), QString("8"));
@@ -211,11 +215,34 @@ class PaginasSolas : public QObject {
   void nucleiCountEnablesTheRowCount() {
     PaginaNucleos pagina(nullptr);
     portada.escucha(pagina);
-    pagina.enlaza(funciones);
+    FuncionesAvisadas funciones_avisadas(pagina);
     mdkalp.modificado = false;
     generator_test::controles_nucleos(pagina).Textnnucleos->setText("3");
-    QCOMPARE(funciones.llamadas, QStringList({"sbfb 0", "sbfb 1", "recorte"}));
+    QCOMPARE(funciones_avisadas.avisos, QStringList({"sbfb 0", "sbfb 1", "recorte"}));
     QCOMPARE(portada.llamadas, QStringList{"titulo *"});
+  }
+
+  // A nucleus's edited position goes to the origin of the rows centred on
+  // it, and only while the rows follow the nuclei.
+  void functionsPageMovesTheRowsCentredOnAnEditedNucleus() {
+    nucleos.cargas = {"1", "1"};
+    nucleos.posiciones = {{"0", "0", "-0.7"}, {"0", "0", "0.7"}};
+    PaginaFunciones pagina([] { return QString("HAM"); }, nullptr, nullptr);
+    pagina.enlaza(nucleos);
+    const generator_test::ControlesFunciones en_funciones = generator_test::controles_funciones(pagina);
+    for (int fila = 0; fila < 2; ++fila) en_funciones.sbfb->step_up();
+    for (int fila : {0, 2}) mdkalp.caso.fbase[fila].centro = 2;
+    mdkalp.caso.fbase[1].centro = 1;
+    auto ordenadas = [&en_funciones] {
+      QStringList vistas;
+      for (int i = 1; i <= 3; ++i) vistas << en_funciones.filas->fila(i).textya1->text();
+      return vistas;
+    };
+    pagina.sigue_nucleo(2, 1, "1.5");
+    QCOMPARE(ordenadas(), QStringList({"0", "0", "0"}));
+    en_funciones.tabla.btcentrafb->setChecked(true);
+    pagina.sigue_nucleo(2, 1, "1.5");
+    QCOMPARE(ordenadas(), QStringList({"1.5", "0", "1.5"}));
   }
 
   // "Definir" is told to the page that owns the editor; the centring ribbon

@@ -177,6 +177,16 @@ class Nucleos : public generator_test::PruebaNucleos {
     QCOMPARE(en_pagina->molecula->num_atomos, 0);
   }
 
+  // The arrows of the count of basis functions step only while the count of
+  // nuclei holds a number.
+  void emptyCountOfNucleiStopsTheRowCountArrows() {
+    platform_qt::StepArrows& sbfb = *generator_test::controles_funciones(*portada->funciones).sbfb;
+    en_pagina->Textnnucleos->setText("");
+    QVERIFY(!sbfb.isEnabled());
+    en_pagina->Textnnucleos->setText("2");
+    QVERIFY(sbfb.isEnabled());
+  }
+
   // The reader writes nuclei 2 and 3 while the count is 1, then steps the
   // count up: choosing the spherical form must lose nothing of them.
   void nucleiWrittenBeforeTheCountKeepTheirCartesianTexts() {
