@@ -1,6 +1,5 @@
-// Validation: the form checked in a fixed order, the names normalised, and
-// every setting copied into caso, from which the writer prints. The first
-// check that fails shows its one box and stops.
+// The names normalised and every setting copied into caso, from which the
+// writer prints.
 #include "generator/editor/files/validacion.h"
 
 #include <algorithm>

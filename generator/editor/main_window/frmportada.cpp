@@ -386,21 +386,22 @@ void frmportada::apaga_Click() { ejecucion_->elige_apagado(); }
 void frmportada::escribir_archivo_pantalla(const QString& archivo) { visor_->muestra(archivo); }
 void frmportada::ver_archivo(int cual) { visor_->ver_archivo(cual, pagina_general->pide_una_integral()); }
 
-bool frmportada::validar_archivo() { return ::validar_archivo({*pagina_general, *nucleos, *funciones}, mdkalp.caso); }
+PaginasCaso frmportada::paginas() const { return {*pagina_general, *nucleos, *funciones}; }
+
+bool frmportada::validar_archivo() { return ::validar_archivo(paginas(), mdkalp.caso); }
 
 void frmportada::nuevoarchivo_Click() {
   if (salida_->deja_datos_actuales()) nuevo_caso();
 }
 
 void frmportada::nuevo_caso() {
-  const PaginasCaso paginas{*pagina_general, *nucleos, *funciones};
-  pon_valores_por_defecto(paginas);
+  pon_valores_por_defecto(paginas());
   setWindowTitle(mdkalp.nombre_programa + "-" + mdkalp.titulo_documento);
   for (QAction* retirada : {guardafich_, boton_barra(3), ejecutar_, boton_barra(4), boton_barra(11), boton_barra(12)})
     retirada->setEnabled(false);
   btejecutar_->setEnabled(false);
   SSTab1_->show();
-  completa_caso_nuevo(paginas);
+  completa_caso_nuevo(paginas());
   Animation1_->open(mdkalp.dir_help + "logo256.avi");
   Animation1_->play();
   Animation2_->open(mdkalp.dir_help + "atom.avi");

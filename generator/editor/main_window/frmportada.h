@@ -16,6 +16,7 @@ class PaginaFunciones;
 class PaginaGeneral;
 class PaginaNucleos;
 class PortadaHerramientas;
+struct PaginasCaso;
 class QAction;
 class QCalendarWidget;
 class QFrame;
@@ -111,6 +112,8 @@ class frmportada : public QMainWindow, public LecturasEditor {
   // Run and view come back once the data set is on disk.
   void permite_ejecutar();
   void textfichdat_Change();
+  // The three editing pages, as the reader, the check and a new data set take them.
+  PaginasCaso paginas() const;
 
   QAction* nuevoarchivo_ = nullptr;
   QAction* guardafich_ = nullptr;

@@ -76,7 +76,7 @@ QString frmportada::lee_archivo(const QString& archivo) {
   const QString nombre_archivo = QFileInfo(archivo).fileName();
   mdkalp.caso.archivo_actual = nombre_archivo;
   textfichdat->setText(nombre_archivo);
-  carga_caso({*pagina_general, *nucleos, *funciones}, leido);
+  carga_caso(paginas(), leido);
   cambia_titulo();
   return {};
 }
