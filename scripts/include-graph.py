@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Levels of the components of a source folder, and the circles among them.
 
-A component is a header with the source of the same name, and every other
-source that defines members of a class the header declares: a class defined
+A component is a header with the source of the same name, every other
+source that defines members of a class the header declares, and every
+header that defines one of its nested classes: a class defined
 across several files is one component, so that a file defining its members
 and included back by it shows as a circle. An edge is an #include of a
 header of the folder. Prints each component on its level (level 0 includes
@@ -17,6 +18,8 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 CLASS = re.compile(r'^\s*(?:class|struct)\s+(\w+)\s*(?:final\s*)?[:{]', re.M)
+# A nested class defined outside its class, in a header of its own.
+NESTED = re.compile(r'^\s*(?:class|struct)\s+(\w+)::\w+\s*(?:final\s*)?[:{]', re.M)
 MEMBER = re.compile(r'^[^\s/#].*?\b(\w+)::~?\w+\s*\(', re.M)
 
 
@@ -40,6 +43,9 @@ def components(root, folder):
             for cls in CLASS.findall(text):
                 declared.setdefault(cls, relative.rsplit(".", 1)[0])
     for relative, text in texts.items():
+        if relative.endswith(".h"):
+            for cls in set(NESTED.findall(text)) & declared.keys():
+                join(relative.rsplit(".", 1)[0], declared[cls])
         if relative.endswith(".cpp"):
             for cls in set(MEMBER.findall(text)) & declared.keys():
                 join(relative.rsplit(".", 1)[0], declared[cls])

@@ -4,16 +4,11 @@
 // floating-point number, so a huge t needs no integer conversion): F_0 .. F_16
 // to about 4e-14 relative. Far arguments (from 70) take the asymptotic form
 // of every order. A negative t takes the first interval.
-#include <array>
 #include <span>
 
+#include "engine/integrals/gaussian/boys_values.h"
 
 namespace kalp {
-
-// F_0 .. F_16, of one argument or of several side by side.
-template <class Value>
-using BoysValuesOf = std::array<Value, 17>;
-using BoysValues = BoysValuesOf<double>;
 
 // F_16 from its fit, then downward F_m = (2t F_(m+1) + exp(-t)) / (2m + 1).
 BoysValues boys_f0_to_f16(double t);

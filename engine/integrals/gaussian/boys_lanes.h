@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/integrals/gaussian/boys.h"
+#include "engine/integrals/gaussian/boys_values.h"
 #include "engine/integrals/gaussian/lanes.h"
 
 namespace kalp {
