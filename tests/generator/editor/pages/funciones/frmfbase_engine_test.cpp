@@ -85,11 +85,12 @@ class FbaseMotor : public QObject {
 
   // The label row 1 gets from the window.
   QString etiqueta_de(const std::function<void(frmfbase&)>& construye) {
-    caso->portada->funciones->btrada1_Click(1);
+    FilaFb& fila = generator_test::controles_funciones(*caso->portada->funciones).filas->fila(1);
+    fila.btrada1->click();
     frmfbase& ventana = generator_test::editor_de_funciones(*caso->portada);
     construye(ventana);
     ventana.btaceptar_Click();
-    return generator_test::controles_funciones(*caso->portada->funciones).filas->fila(1).lbradiala1->text();
+    return fila.lbradiala1->text();
   }
 
   // Every label at several radii against its function, to 1e-12 relative:
