@@ -23,6 +23,7 @@
 #include "tests/generator/support/nuevo_caso.h"
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
+#include "tests/generator/support/controles_portada.h"
 
 using generator_test::controles;
 
@@ -48,7 +49,7 @@ class Fbase : public QObject {
  private slots:
   void init() {
     caso = std::make_unique<generator_test::NuevoCaso>();
-    funciones = caso->portada->funciones;
+    funciones = &generator_test::funciones_de(*caso->portada);
     controles_fb.emplace(*funciones);
     ventana = &generator_test::editor_de_funciones(*caso->portada);
     en_ventana.emplace(*ventana);
@@ -178,7 +179,7 @@ class Fbase : public QObject {
   // Options follow the nuclei at every opening, also after the window was
   // loaded by a change of kind.
   void centreOptionsFollowTheNucleiAtEveryOpening() {
-    generator_test::controles_nucleos(*caso->portada->nucleos).sbnnuc->step_down();
+    generator_test::controles_nucleos(generator_test::nucleos_de(*caso->portada)).sbnnuc->step_down();
     definidas_por_el_usuario();
     caso->nucleos_en({{"0", "0", "0"}, {"1", "2", "3"}, {"0", "0", "-1"}});
     fila(1).btrada1->click();
@@ -212,7 +213,7 @@ class Fbase : public QObject {
   }
 
   void withoutNucleiNoCentreCanBeChosen() {
-    generator_test::controles_nucleos(*caso->portada->nucleos).sbnnuc->step_down();
+    generator_test::controles_nucleos(generator_test::nucleos_de(*caso->portada)).sbnnuc->step_down();
     fila(1).textxa1->setText("4");
     fila(1).btrada1->click();
     for (int k = 1; k <= 5; ++k) QVERIFY(!en_ventana->optcentro[k]->isEnabled());
@@ -325,7 +326,7 @@ class Fbase : public QObject {
   // Under "GSS" n takes one digit at the keyboard; an n of two digits that
   // the row already holds stays whole until the user shortens it.
   void aTwoDigitNIsKeptUnderTheOneDigitLimit() {
-    controles(*caso->portada->pagina_general).optint[6]->click();
+    controles(generator_test::pagina_general_de(*caso->portada)).optint[6]->click();
     fila(1).btrada1->click();
     QLineEdit& n = *en_ventana->txtfbexp[0];
     n.setText("10");
@@ -341,10 +342,10 @@ class Fbase : public QObject {
 
   // "GSS" expands n and a only: the editor offers no b under it.
   void gaussianMethodLeavesNoBToType() {
-    controles(*caso->portada->pagina_general).optint[6]->click();
+    controles(generator_test::pagina_general_de(*caso->portada)).optint[6]->click();
     fila(1).btrada1->click();
     QVERIFY(!en_ventana->txtfbexp[2]->isEnabledTo(ventana));
-    controles(*caso->portada->pagina_general).optint[3]->click();
+    controles(generator_test::pagina_general_de(*caso->portada)).optint[3]->click();
     fila(1).btrada1->click();
     QVERIFY(en_ventana->txtfbexp[2]->isEnabledTo(ventana));
   }
