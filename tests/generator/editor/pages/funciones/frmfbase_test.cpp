@@ -340,6 +340,18 @@ class Fbase : public QObject {
     QCOMPARE(n.text(), QString("2"));
   }
 
+  // A method chosen while the window is open rules the next key in n.
+  void nFollowsAMethodChosenWhileTheWindowIsOpen() {
+    fila(1).btrada1->click();
+    QLineEdit& n = *en_ventana->txtfbexp[0];
+    for (const auto& [metodo, queda] : {std::pair{6, "2"}, std::pair{3, "2.5"}}) {
+      controles(generator_test::pagina_general_de(*caso->portada)).optint[metodo]->click();
+      n.clear();
+      QTest::keyClicks(&n, "2.5");
+      QCOMPARE(n.text(), QString(queda));
+    }
+  }
+
   // "GSS" expands n and a only: the editor offers no b under it.
   void gaussianMethodLeavesNoBToType() {
     controles(generator_test::pagina_general_de(*caso->portada)).optint[6]->click();
