@@ -96,8 +96,9 @@ QPixmap dibujo_de_fondo() {
 
 // The design width, wider by what the basis-function rows need to show
 // their longest numbers whole.
-int ancho_extra_de(const frmportada& portada) { return portada.funciones->ancho_extra(); }
-int ancho_pixeles(const frmportada& portada) { return to_pixels(frmportada::ancho_twips) + ancho_extra_de(portada); }
+int ancho_pixeles(const PaginaFunciones& funciones) {
+  return to_pixels(frmportada::ancho_twips) + funciones.ancho_extra();
+}
 
 }  // namespace
 
@@ -119,8 +120,8 @@ frmportada::frmportada(QWidget* parent)
   create_pages();
   create_calendar();
   create_parts();
-  Toolbar_->resize(ancho_pixeles(*this), Toolbar_->height());
-  setFixedSize(ancho_pixeles(*this), to_pixels(alto_twips));
+  Toolbar_->resize(ancho_pixeles(*funciones_), Toolbar_->height());
+  setFixedSize(ancho_pixeles(*funciones_), to_pixels(alto_twips));
   platform_qt::centre_on_screen(*this);
   Form_Load();
 }
@@ -190,51 +191,54 @@ void frmportada::create_pages() {
   SSTab1_->setObjectName("SSTab1");
   pagina_nucleos_ = new QWidget;
   pagina_funciones_ = new QWidget;
-  pagina_general = new PaginaGeneral(nullptr);
-  funciones =
-      new PaginaFunciones([&general = *pagina_general] { return general.metodo_elegido(); }, pagina_funciones_, this);
-  nucleos = new PaginaNucleos(pagina_nucleos_);
+  pagina_general_ = new PaginaGeneral(nullptr);
+  funciones_ =
+      new PaginaFunciones([&general = *pagina_general_] { return general.metodo_elegido(); }, pagina_funciones_, this);
+  nucleos_ = new PaginaNucleos(pagina_nucleos_);
+  pagina_general_->setObjectName("pagina_general");
+  funciones_->setObjectName("funciones");
+  nucleos_->setObjectName("nucleos");
   // Each page reads the pages below it (general, functions, nuclei) only
   // through what it needs of them; what a lower page's edit asks of an upper
   // one it tells by a signal, answered where it is emitted.
-  MarcoOcupaciones& ocupaciones = pagina_general->ocupaciones();
-  funciones->enlaza(*nucleos);
-  pagina_general->enlaza(*nucleos, *funciones);
-  connect(nucleos, &PaginaNucleos::numero_de_nucleos_valido, funciones, &PaginaFunciones::habilita_sbfb,
+  MarcoOcupaciones& ocupaciones = pagina_general_->ocupaciones();
+  funciones_->enlaza(*nucleos_);
+  pagina_general_->enlaza(*nucleos_, *funciones_);
+  connect(nucleos_, &PaginaNucleos::numero_de_nucleos_valido, funciones_, &PaginaFunciones::habilita_sbfb,
           Qt::DirectConnection);
-  connect(nucleos, &PaginaNucleos::numero_de_nucleos_editado, funciones, &PaginaFunciones::refresca_habilitado_recorte,
+  connect(nucleos_, &PaginaNucleos::numero_de_nucleos_editado, funciones_,
+          &PaginaFunciones::refresca_habilitado_recorte, Qt::DirectConnection);
+  connect(nucleos_, &PaginaNucleos::origen_cambiado, funciones_, &PaginaFunciones::sigue_nucleo, Qt::DirectConnection);
+  connect(funciones_, &PaginaFunciones::fila_anadida_o_quitada, &ocupaciones, &MarcoOcupaciones::redimensiona_noc,
           Qt::DirectConnection);
-  connect(nucleos, &PaginaNucleos::origen_cambiado, funciones, &PaginaFunciones::sigue_nucleo, Qt::DirectConnection);
-  connect(funciones, &PaginaFunciones::fila_anadida_o_quitada, &ocupaciones, &MarcoOcupaciones::redimensiona_noc,
+  connect(funciones_, &PaginaFunciones::flecha_pulsada, &ocupaciones, &MarcoOcupaciones::cuenta_fb_pulsada,
           Qt::DirectConnection);
-  connect(funciones, &PaginaFunciones::flecha_pulsada, &ocupaciones, &MarcoOcupaciones::cuenta_fb_pulsada,
-          Qt::DirectConnection);
-  textfichdat = &pagina_general->caja_nombre();
-  btejecutar_ = &pagina_general->boton_ejecutar();
+  textfichdat_ = &pagina_general_->caja_nombre();
+  btejecutar_ = &pagina_general_->boton_ejecutar();
   connect(btejecutar_, &QPushButton::clicked, this, &frmportada::btejecutar_Click);
-  frmtp_ = new TablaPeriodica(*nucleos, pagina_nucleos_, {4590, 2460});
+  frmtp_ = new TablaPeriodica(*nucleos_, pagina_nucleos_, {4590, 2460});
   frmtp_->setObjectName("frmtp");
   connect(frmtp_, &TablaPeriodica::elemento_pulsado, &ocupaciones, &MarcoOcupaciones::btautonoc_Click,
           Qt::DirectConnection);
   // Every edit of the data set shows in the caption and the commands.
-  connect(pagina_general, &PaginaGeneral::caso_modificado, this, &frmportada::cambia_titulo);
-  connect(nucleos, &PaginaNucleos::caso_modificado, this, &frmportada::cambia_titulo);
-  connect(funciones, &PaginaFunciones::caso_modificado, this, &frmportada::cambia_titulo);
+  connect(pagina_general_, &PaginaGeneral::caso_modificado, this, &frmportada::cambia_titulo);
+  connect(nucleos_, &PaginaNucleos::caso_modificado, this, &frmportada::cambia_titulo);
+  connect(funciones_, &PaginaFunciones::caso_modificado, this, &frmportada::cambia_titulo);
   connect(frmtp_, &TablaPeriodica::caso_modificado, this, &frmportada::cambia_titulo);
   connect(&ocupaciones, &MarcoOcupaciones::leeres_pedido, this, &frmportada::btleeres_Click);
   // A new data set's empty charge box, also one that was empty already.
-  connect(nucleos, &PaginaNucleos::carga_borrada, frmtp_, &TablaPeriodica::sin_carga);
-  connect(textfichdat, &QLineEdit::textChanged, this, &frmportada::textfichdat_Change);
-  platform_qt::on_key_press(textfichdat, [](std::int16_t&) { mdkalp.modificado = true; });
+  connect(nucleos_, &PaginaNucleos::carga_borrada, frmtp_, &TablaPeriodica::sin_carga);
+  connect(textfichdat_, &QLineEdit::textChanged, this, &frmportada::textfichdat_Change);
+  platform_qt::on_key_press(textfichdat_, [](std::int16_t&) { mdkalp.modificado = true; });
   // The clips sit in the free corners of the first two pages.
-  Animation1_ = new platform_qt::Animation(pagina_general);
+  Animation1_ = new platform_qt::Animation(pagina_general_);
   Animation1_->setObjectName("Animation1");
   Animation1_->setGeometry(rect_in_twips(4800, 5040, 390, 390));
   Animation2_ = new platform_qt::Animation(pagina_nucleos_);
   Animation2_->setObjectName("Animation2");
   Animation2_->setGeometry(rect_in_twips(3420, 2760, 855, 855));
-  pagina_general->make_room_for_boxes();
-  SSTab1_->addTab(pagina_general, "General");
+  pagina_general_->make_room_for_boxes();
+  SSTab1_->addTab(pagina_general_, "General");
   SSTab1_->addTab(pagina_nucleos_, "Núcleos");
   SSTab1_->addTab(pagina_funciones_, "Funciones de Base");
   SSTab1_->hide();
@@ -262,14 +266,14 @@ void frmportada::create_parts() {
                                          : "Apaga el ordenador al terminar (Desactivado)");
   });
   visor_ = std::make_unique<VisorArchivos>(*this);
-  guardado_ = std::make_unique<GuardadoCaso>(*pagina_general, *funciones, [this] { return validar_archivo(); });
+  guardado_ = std::make_unique<GuardadoCaso>(*pagina_general_, *funciones_, [this] { return validar_archivo(); });
   connect(guardado_.get(), &GuardadoCaso::guardado, this, [this] {
     cambia_titulo();
     permite_ejecutar();
   });
   salida_ = std::make_unique<Salida>(*this, *guardado_);
   portada_herramientas_ = std::make_unique<PortadaHerramientas>(
-      PortadaHerramientas::Partes{*ejecucion_, *visor_, *guardado_, *this, *nucleos, *funciones, *textfichdat,
+      PortadaHerramientas::Partes{*ejecucion_, *visor_, *guardado_, *this, *nucleos_, *funciones_, *textfichdat_,
                                   *boton_barra(11)});
   herramientas_ = std::make_unique<VentanasHerramientas>(*this, *portada_herramientas_, *portada_herramientas_);
 }
@@ -280,13 +284,13 @@ void frmportada::Form_Load() {
   const int barra_twips = alto_barra_twips();
   const int alto_fondo_twips = to_twips(to_pixels(alto_twips) - menuBar()->sizeHint().height());
   imgfondo_->setGeometry(rect_in_twips(0, barra_twips, ancho_twips, alto_fondo_twips - barra_twips)
-                             .adjusted(0, 0, ancho_extra_de(*this), 0));
-  SSFrame1_->setGeometry(0, 0, ancho_pixeles(*this), 2);
+                             .adjusted(0, 0, funciones_->ancho_extra(), 0));
+  SSFrame1_->setGeometry(0, 0, ancho_pixeles(*funciones_), 2);
   SSFrame1_->lower();
   sstab1_top_twips_ = barra_twips + 60;
   SSTab1_->setGeometry(
       rect_in_twips(60, sstab1_top_twips_, ancho_twips - 120, alto_fondo_twips - sstab1_top_twips_ - 60)
-          .adjusted(0, 0, ancho_extra_de(*this), 0));
+          .adjusted(0, 0, funciones_->ancho_extra(), 0));
   // As large as its twips give, or as Qt's month view needs to show every
   // day and weekday whole.
   const QRect calendario_twips = rect_in_twips(120, barra_twips + 120, 2625, 2370);
@@ -308,7 +312,7 @@ void frmportada::Form_Load() {
 }
 
 void frmportada::cambia_titulo() {
-  mdkalp.titulo_documento = textfichdat->text().isEmpty() ? QString("(Sin Título)") : textfichdat->text();
+  mdkalp.titulo_documento = textfichdat_->text().isEmpty() ? QString("(Sin Título)") : textfichdat_->text();
   setWindowTitle(mdkalp.nombre_programa + "-" + mdkalp.titulo_documento + (mdkalp.modificado ? "*" : ""));
   guardafich_->setEnabled(mdkalp.modificado);
   boton_barra(3)->setEnabled(mdkalp.modificado);
@@ -338,11 +342,11 @@ void frmportada::barra_Click() {
   sstab1_top_twips_ += mostrar ? paso : -paso;
   alto_actual_twips_ += mostrar ? paso : -paso;
   const int arriba_fondo = mostrar ? alto_barra_twips() : 0;
-  setFixedSize(ancho_pixeles(*this), to_pixels(alto_actual_twips_));
+  setFixedSize(ancho_pixeles(*funciones_), to_pixels(alto_actual_twips_));
   const int alto_fondo = to_twips(fondo_->height());
   SSTab1_->move(SSTab1_->x(), to_pixels(sstab1_top_twips_));
-  imgfondo_->setGeometry(
-      rect_in_twips(0, arriba_fondo, ancho_twips, alto_fondo - arriba_fondo).adjusted(0, 0, ancho_extra_de(*this), 0));
+  imgfondo_->setGeometry(rect_in_twips(0, arriba_fondo, ancho_twips, alto_fondo - arriba_fondo)
+                             .adjusted(0, 0, funciones_->ancho_extra(), 0));
 }
 
 void frmportada::inicia_programa(const QStringList& candidatos, const QString& aviso) {
@@ -384,9 +388,9 @@ void frmportada::btejecutar_Click() { ejecucion_->ejecuta(); }
 void frmportada::apaga_Click() { ejecucion_->elige_apagado(); }
 
 void frmportada::escribir_archivo_pantalla(const QString& archivo) { visor_->muestra(archivo); }
-void frmportada::ver_archivo(int cual) { visor_->ver_archivo(cual, pagina_general->pide_una_integral()); }
+void frmportada::ver_archivo(int cual) { visor_->ver_archivo(cual, pagina_general_->pide_una_integral()); }
 
-PaginasCaso frmportada::paginas() const { return {*pagina_general, *nucleos, *funciones}; }
+PaginasCaso frmportada::paginas() const { return {*pagina_general_, *nucleos_, *funciones_}; }
 
 bool frmportada::validar_archivo() { return ::validar_archivo(paginas(), mdkalp.caso); }
 
@@ -410,9 +414,9 @@ void frmportada::nuevo_caso() {
 
 // The name box keeps the integral-file name in step with it.
 void frmportada::textfichdat_Change() {
-  const QString nombre = textfichdat->text();
-  pagina_general->nombre_cambiado(nombre);
-  textfichdat->setToolTip(nombre.size() > largo_sin_ayuda ? nombre : QString());
+  const QString nombre = textfichdat_->text();
+  pagina_general_->nombre_cambiado(nombre);
+  textfichdat_->setToolTip(nombre.size() > largo_sin_ayuda ? nombre : QString());
   mdkalp.modificado = true;
   cambia_titulo();
 }

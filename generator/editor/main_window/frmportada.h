@@ -89,12 +89,6 @@ class frmportada : public QMainWindow, public LecturasEditor {
   bool confirma_salida();
   void salir_Click();
 
-  // The editing pages, and the data-file name box of the General page.
-  PaginaGeneral* pagina_general = nullptr;
-  PaginaNucleos* nucleos = nullptr;
-  PaginaFunciones* funciones = nullptr;
-  QLineEdit* textfichdat = nullptr;
-
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -127,6 +121,12 @@ class frmportada : public QMainWindow, public LecturasEditor {
   QTabWidget* SSTab1_ = nullptr;
   QWidget* pagina_nucleos_ = nullptr;
   QWidget* pagina_funciones_ = nullptr;
+  // The editing pages, named for tests to find them by, and the data-file
+  // name box of the General page.
+  PaginaGeneral* pagina_general_ = nullptr;
+  PaginaNucleos* nucleos_ = nullptr;
+  PaginaFunciones* funciones_ = nullptr;
+  QLineEdit* textfichdat_ = nullptr;
   TablaPeriodica* frmtp_ = nullptr;               // on the "Núcleos" page
   QPushButton* btejecutar_ = nullptr;             // on the "General" page
   platform_qt::Animation* Animation1_ = nullptr;  // on the "General" page

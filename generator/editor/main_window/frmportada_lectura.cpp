@@ -75,7 +75,7 @@ QString frmportada::lee_archivo(const QString& archivo) {
   nuevo_caso();
   const QString nombre_archivo = QFileInfo(archivo).fileName();
   mdkalp.caso.archivo_actual = nombre_archivo;
-  textfichdat->setText(nombre_archivo);
+  textfichdat_->setText(nombre_archivo);
   carga_caso(paginas(), leido);
   cambia_titulo();
   return {};
@@ -111,6 +111,6 @@ QString frmportada::leeres(const QString& archivo) {
   if (leidos.capa_cerrada)
     for (std::size_t k = 0; k < caso.coef_alfa.size(); ++k)
       std::copy(caso.coef_alfa[k].begin() + 1, caso.coef_alfa[k].end(), caso.coef_beta[k].begin() + 1);
-  pagina_general->ocupaciones().refresca_espin_elegido();
+  pagina_general_->ocupaciones().refresca_espin_elegido();
   return {};
 }

@@ -1,10 +1,8 @@
 #pragma once
 // What the other pages read of the nuclei editor, as its boxes hold it, and
-// what the molecule drawing and the periodic table beside it use of it.
+// what the periodic table beside it uses of it.
 #include <QString>
 #include <array>
-
-#include "generator/editor/pages/coordenadas_esfericas.h"
 
 struct IdentidadNucleo;
 
@@ -22,12 +20,8 @@ class NucleosDefinidos {
   virtual std::array<QString, 3> posicion(int k) const = 0;
   virtual QString titulo(int k) const = 0;
 
-  // Cartesian position of nucleus k in the chosen form; the origin while one
-  // of its Cartesian boxes holds a lone "-".
-  virtual Cartesianas coordenadas_nucleo(int k) const = 0;
   // The tab shown: 0 the "General" tab, k the atom tab of nucleus k.
   virtual int pestana_elegida() const = 0;
-  virtual void elige_pestana(int k) = 0;
   virtual void pon_titulo(int k, const QString& titulo) = 0;
   virtual IdentidadNucleo& identidad(int k) = 0;
 };

@@ -95,7 +95,7 @@ class GeneralPage : public QObject {
 
   void haselgroveShowsItsColours() {
     frmportada& portada = *shown;
-    PaginaGeneral& pagina = *portada.pagina_general;
+    PaginaGeneral& pagina = generator_test::pagina_general_de(portada);
     controles(pagina).optint[1]->click();
     CaptionStrip semilla(*controles(pagina).frmsemilla), puntos(*controles(pagina).frmnpuntos),
         metodo(*controles(pagina).frmscf);
@@ -113,17 +113,17 @@ class GeneralPage : public QObject {
   void nucleiPageShowsTheInformationWindow() {
     frmportada& portada = *shown;
 
-    generator_test::controles_funciones(*portada.funciones).textnfb->setText("3");
-    controles(*portada.pagina_general).frmnoc->redimensiona_noc();
-    generator_test::controles_nucleos(*portada.nucleos).atomo(1).Textcnuclear->setText("3");
-    controles(*portada.pagina_general).frmnoc->btautonoc_Click();
+    generator_test::controles_funciones(generator_test::funciones_de(portada)).textnfb->setText("3");
+    controles(generator_test::pagina_general_de(portada)).frmnoc->redimensiona_noc();
+    generator_test::controles_nucleos(generator_test::nucleos_de(portada)).atomo(1).Textcnuclear->setText("3");
+    controles(generator_test::pagina_general_de(portada)).frmnoc->btautonoc_Click();
     picture_of(portada, "general_occupations.png");
 
     controles_portada(portada).SSTab1->setCurrentWidget(controles_portada(portada).pagina_nucleos);
-    generator_test::controles_nucleos(*portada.nucleos).sstab2->setCurrentIndex(1);
+    generator_test::controles_nucleos(generator_test::nucleos_de(portada)).sstab2->setCurrentIndex(1);
     controles_portada(portada).frmtp->lbatomos_MouseMove(1);
     const QImage window = picture_of(portada, "nuclei_hydrogen.png");
-    QCOMPARE(window.size(), QSize(634 + portada.funciones->ancho_extra(), 453));
+    QCOMPARE(window.size(), QSize(634 + generator_test::funciones_de(portada).ancho_extra(), 453));
     QCOMPARE(portada.windowTitle(), QString("Brelto-(Sin Título)*"));
     const QWidget& ventana = *generator_test::ControlesTablaPeriodica(*controles_portada(portada).frmtp).lbventana;
     const QPoint inside = ventana.mapTo(&portada, QPoint(ventana.width() - 4, ventana.height() / 2));

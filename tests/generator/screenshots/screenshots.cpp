@@ -319,11 +319,11 @@ class Screenshots : public QObject {
           highlighted += near(window.pixel(control->mapTo(&copy, QPoint(x, y))), QColor(0, 0, 192), 40);
       return highlighted;
     };
-    const QWidget* hammersley = controles(*copy.pagina_general).optint[3];
+    const QWidget* hammersley = controles(generator_test::pagina_general_de(copy)).optint[3];
     const QImage window = screenshot_of(*main_window, "nuevo.png",
                                         [&](const QImage& shown) { return highlighted_in(shown, hammersley) > 20; });
     QVERIFY2(highlighted_in(window, hammersley) > 20, "HAMMERSLEY is not drawn in blue");
-    QCOMPARE(highlighted_in(window, controles(*copy.pagina_general).optint[1]), 0);
+    QCOMPARE(highlighted_in(window, controles(generator_test::pagina_general_de(copy)).optint[1]), 0);
   }
 
   // "nuevo", then three nuclei typed on the "Núcleos" page, the isometric
@@ -336,7 +336,8 @@ class Screenshots : public QObject {
     const QRect real = main_window->geometry;
     LayoutProbe probe;
     frmportada& copy = probe.window;
-    const generator_test::ControlesNucleos nucleos = generator_test::controles_nucleos(*copy.nucleos);
+    const generator_test::ControlesNucleos nucleos =
+        generator_test::controles_nucleos(generator_test::nucleos_de(copy));
 
     probe.new_data_set(real);
     probe.choose_tab(real, controles_portada(copy).SSTab1, 1);
@@ -405,7 +406,8 @@ class Screenshots : public QObject {
     const QRect real = main_window->geometry;
     LayoutProbe probe;
     frmportada& copy = probe.window;
-    const generator_test::ControlesFunciones funciones = generator_test::controles_funciones(*copy.funciones);
+    const generator_test::ControlesFunciones funciones =
+        generator_test::controles_funciones(generator_test::funciones_de(copy));
     probe.follow_edited_data_set();
     probe.choose_tab(real, controles_portada(copy).SSTab1, 2);
     probe.press_up(real, funciones.sbfb, 11);

@@ -4,11 +4,15 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
 
 #include "generator/editor/main_window/frmportada.h"
+#include "generator/editor/pages/funciones/pagina_funciones.h"
+#include "generator/editor/pages/general/pagina_general.h"
+#include "generator/editor/pages/nucleos/pagina_nucleos.h"
 #include "generator/editor/pages/nucleos/tabla_periodica.h"
 #include "generator/platform_qt/animation.h"
 #include "tests/generator/support/controles_general.h"
@@ -52,5 +56,19 @@ struct ControlesPortada {
 };
 
 inline ControlesPortada controles_portada(const frmportada& portada) { return ControlesPortada(portada); }
+
+// The editing pages and the General page's data-file name box.
+inline PaginaGeneral& pagina_general_de(const frmportada& portada) {
+  return *control_llamado<PaginaGeneral>(portada, "pagina_general");
+}
+inline PaginaNucleos& nucleos_de(const frmportada& portada) {
+  return *control_llamado<PaginaNucleos>(portada, "nucleos");
+}
+inline PaginaFunciones& funciones_de(const frmportada& portada) {
+  return *control_llamado<PaginaFunciones>(portada, "funciones");
+}
+inline QLineEdit& textfichdat_de(const frmportada& portada) {
+  return *control_llamado<QLineEdit>(portada, "textfichdat");
+}
 
 }  // namespace generator_test

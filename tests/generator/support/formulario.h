@@ -24,6 +24,7 @@
 #include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
+#include "tests/generator/support/controles_portada.h"
 
 namespace generator_test {
 
@@ -49,14 +50,14 @@ inline QByteArray contenido(const QString& ruta) {
 }
 
 struct Formulario : NuevoCaso {
-  PaginaGeneral& general() { return *portada->pagina_general; }
-  PaginaNucleos& nucleos() { return *portada->nucleos; }
-  PaginaFunciones& funciones() { return *portada->funciones; }
+  PaginaGeneral& general() { return generator_test::pagina_general_de(*portada); }
+  PaginaNucleos& nucleos() { return generator_test::nucleos_de(*portada); }
+  PaginaFunciones& funciones() { return generator_test::funciones_de(*portada); }
   MarcoOcupaciones& ocupaciones() { return *controles(general()).frmnoc; }
   ControlesNucleos en_nucleos() { return controles_nucleos(nucleos()); }
   ControlesFunciones en_funciones() { return controles_funciones(funciones()); }
 
-  void nombre(const QString& texto) { portada->textfichdat->setText(texto); }
+  void nombre(const QString& texto) { generator_test::textfichdat_de(*portada).setText(texto); }
   void metodo(Metodo elegido) { controles(general()).optint[elegido]->setChecked(true); }
   // Criterion 0 on screen, 1 energy, 2 coefficients; damping when a factor is given.
   void criterio(int indice, const QString& nivel = {}, const QString& factor = {}, const QString& inicio = {}) {

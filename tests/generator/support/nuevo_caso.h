@@ -9,6 +9,7 @@
 #include "generator/platform_qt/step_arrows.h"
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/controles_portada.h"
 
 namespace generator_test {
 
@@ -23,7 +24,7 @@ struct NuevoCaso {
   // Nuclei 1..n at these positions, typed before the count climbs to n, as
   // the data-file reader does.
   void nucleos_en(const std::vector<QStringList>& posiciones) {
-    PaginaNucleos& nucleos = *portada->nucleos;
+    PaginaNucleos& nucleos = generator_test::nucleos_de(*portada);
     for (std::size_t i = 0; i < posiciones.size(); ++i)
       for (int eje = 0; eje < 3; ++eje)
         generator_test::controles_nucleos(nucleos)

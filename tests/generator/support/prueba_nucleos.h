@@ -12,6 +12,7 @@
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/nuevo_caso.h"
+#include "tests/generator/support/controles_portada.h"
 
 namespace generator_test {
 
@@ -20,7 +21,7 @@ class PruebaNucleos : public QObject {
   void abre() {
     caso = std::make_unique<NuevoCaso>();
     portada = caso->portada.get();
-    nucleos = portada->nucleos;
+    nucleos = &generator_test::nucleos_de(*portada);
     en_pagina.emplace(*nucleos);
   }
   // Closes the window: what its fakes saw that the test did not announce.

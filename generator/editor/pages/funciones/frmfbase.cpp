@@ -66,8 +66,7 @@ QString expresion_exponencial(const QString& n, const QString& a, const QString&
   return exponente.isEmpty() ? potencia : potencia + "*" + exponente;
 }
 
-frmfbase::frmfbase(DuenoFbase& dueno, QWidget* owner)
-    : QWidget(owner, platform_qt::Form::tool_window_flags), dueno_(dueno) {
+frmfbase::frmfbase(QWidget* owner) : QWidget(owner, platform_qt::Form::tool_window_flags) {
   setWindowTitle("Funciones de Base");
   setFixedSize(platform_qt::to_pixels(6360), platform_qt::to_pixels(7200));
   create_radial_frame();
@@ -108,12 +107,13 @@ void frmfbase::name_controls() {
   nombra(optcentro, "optcentro", 1);
 }
 
-void frmfbase::edita(std::int16_t fila, const Funcion& funcion) {
+void frmfbase::edita(std::int16_t fila, const Funcion& funcion, const QStringList& nucleos) {
   // The display follows n, a and b only when one of them changes.
   if (funcion.nab) textpantalla->clear();
   rellena(funcion);
   if (!funcion.nab) textpantalla->setCursorPosition(textpantalla->text().size());
   // Nuclei may have come or gone since the window was last loaded.
+  nucleos_ = nucleos;
   refresca_centros();
   if (funcion.centro >= 1 && funcion.centro <= 5) optcentro[funcion.centro]->setChecked(true);
   mdkalp.fb_actual = fila;
@@ -223,17 +223,18 @@ void frmfbase::asegura_cargado() {
 }
 
 void frmfbase::refresca_centros() {
-  const int n = cargado_ ? dueno_.numero_de_nucleos() : 0;
+  const int n = cargado_ ? static_cast<int>(nucleos_.size()) : 0;
   for (int k = 1; k <= 5; ++k) {
     const bool habilitado = k <= n;
     optcentro[k]->setEnabled(habilitado);
-    optcentro[k]->setText(habilitado ? QString::number(k) + ". " + dueno_.titulo_atomo(k) : "Átomo " + QString::number(k));
+    optcentro[k]->setText(habilitado ? QString::number(k) + ". " + nucleos_[k - 1] : "Átomo " + QString::number(k));
     // A nucleus that is gone cannot stay chosen.
     if (!habilitado) optcentro[k]->setChecked(false);
   }
 }
 
-void frmfbase::prepara_tipo(bool exponencial, bool gss) {
+void frmfbase::prepara_tipo(bool exponencial, bool gss, const QStringList& nucleos) {
+  nucleos_ = nucleos;
   asegura_cargado();
   for (QPushButton* tecla : bt) tecla->setEnabled(!exponencial);
   textpantalla->setEnabled(!exponencial);
@@ -243,6 +244,8 @@ void frmfbase::prepara_tipo(bool exponencial, bool gss) {
   lbn[2]->setEnabled(exponencial && !gss);
   txtfbexp[2]->setEnabled(exponencial && !gss);
 }
+
+void frmfbase::pon_n_entero(bool entero) { n_entero_ = entero; }
 
 void frmfbase::a_la_pantalla() {
   textpantalla->setCursorPosition(textpantalla->text().size());
@@ -268,13 +271,13 @@ void frmfbase::txtfbexp_Change(int) {
 }
 
 void frmfbase::txtfbexp_KeyPress(int index, std::int16_t& tecla) {
-  if (index == 0 && dueno_.metodo_analitico_o_gss()) {
+  if (index == 0 && n_entero_) {
     txtfbexp[0]->set_typing_limit(1);
     validanumint(tecla);
     return;
   }
   txtfbexp[0]->set_typing_limit(limite_campo);
-  dueno_.validanumfloat(limite_campo, tecla, txtfbexp[index]->text());
+  if (validanumfloat(limite_campo, tecla, txtfbexp[index]->text())) emit caso_modificado();
 }
 
 bool frmfbase::se_puede_teclear(int index, const QString& texto) const {
@@ -282,7 +285,7 @@ bool frmfbase::se_puede_teclear(int index, const QString& texto) const {
   QString resultado = campo.text();
   int donde = campo.hasSelectedText() ? campo.selectionStart() : campo.cursorPosition();
   if (campo.hasSelectedText()) resultado.remove(donde, campo.selectedText().size());
-  const bool entero = index == 0 && dueno_.metodo_analitico_o_gss();
+  const bool entero = index == 0 && n_entero_;
   for (const QChar caracter : texto) {
     auto tecla = static_cast<std::int16_t>(caracter.unicode() < 256 ? caracter.unicode() : 0);
     if (entero) {
@@ -322,36 +325,25 @@ void frmfbase::edicpegar_Click() {
 }
 
 void frmfbase::btaceptar_Click() {
-  const int fila = mdkalp.fb_actual;
-  if (!dueno_.existe_fila(fila)) return cierra();
-  if (!textpantalla->text().isEmpty()) {
-    int k = 0;
-    for (int i = 0; i < 16; ++i)
-      if (optangular[i]->isChecked()) k = i;
-    dueno_.escribe_radial(fila, textpantalla->text(), partes_angulares[k]);
-  }
-  if (dueno_.exponenciales()) {
-    for (QLineEdit* campo : txtfbexp)
-      if (campo->text().isEmpty()) campo->setText("0");
-    for (int i = 0; i < 3; ++i) mdkalp.fexp[fila - 1][i] = txtfbexp[i]->text();
-  }
-  for (int k = 1; k <= 5; ++k)
-    if (optcentro[k]->isChecked()) {
-      mdkalp.caso.fbase[fila - 1].centro = static_cast<std::int16_t>(k);
-      dueno_.escribe_origen_fila(fila, dueno_.posicion_nucleo(k));
-      break;
-    }
+  Aceptada aceptada;
+  aceptada.radial = textpantalla->text();
+  for (int i = 0; i < 16; ++i)
+    if (optangular[i]->isChecked()) aceptada.angular = i;
+  for (int i = 0; i < 3; ++i) aceptada.nab[i] = txtfbexp[i]->text().isEmpty() ? "0" : txtfbexp[i]->text();
+  for (int k = 1; k <= 5 && aceptada.centro == 0; ++k)
+    if (optcentro[k]->isChecked()) aceptada.centro = k;
+  emit funcion_aceptada(mdkalp.fb_actual, aceptada);
   cierra();
 }
 
 void frmfbase::btproxima_Click() {
   btaceptar_Click();
-  if (mdkalp.fb_actual >= dueno_.num_filas_fb()) return;
+  if (mdkalp.fb_actual >= mdkalp.num_filas_fb) return;
   if (mdkalp.encadenar) {
-    dueno_.btrada1_Click(mdkalp.fb_actual);
+    emit fila_pedida(mdkalp.fb_actual);
     ++mdkalp.fb_actual;
   } else {
-    dueno_.btrada1_Click(static_cast<std::int16_t>(mdkalp.fb_actual + 1));
+    emit fila_pedida(static_cast<std::int16_t>(mdkalp.fb_actual + 1));
   }
 }
 

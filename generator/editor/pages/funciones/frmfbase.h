@@ -3,10 +3,11 @@
 // b of R^n exp(-aR-bR^2), or an expression built on the keypad), its angular
 // part and its centre. One window for the program's life: closing it hides
 // it and puts it back to its design state, and the next use loads it again.
+// It is handed what it shows and tells by signals what it writes back.
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "generator/platform_qt/text_box.h"
@@ -23,31 +24,12 @@ class QToolButton;
 // The display for n, a and b: the fields that are neither "0" nor empty.
 QString expresion_exponencial(const QString& n, const QString& a, const QString& b);
 
-// What a "Definir" and a commit need of the main window.
-class DuenoFbase {
- public:
-  virtual ~DuenoFbase() = default;
-  virtual int numero_de_nucleos() const = 0;
-  virtual QString titulo_atomo(int k) const = 0;
-  virtual std::array<QString, 3> posicion_nucleo(int k) const = 0;
-  virtual bool exponenciales() const = 0;
-  virtual bool metodo_analitico_o_gss() const = 0;
-  // Row fb_actual gets the radial label (and whether it is long), the angular
-  // caption, or the origin texts.
-  virtual bool existe_fila(int fila) const = 0;
-  virtual void escribe_radial(int fila, const QString& expresion, const QString& angular) = 0;
-  virtual void escribe_origen_fila(int fila, const std::array<QString, 3>& origen) = 0;
-  virtual int num_filas_fb() const = 0;
-  virtual void btrada1_Click(std::int16_t fila) = 0;
-  virtual void validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena) = 0;
-};
-
 class frmfbase : public QWidget {
   Q_OBJECT
  public:
   static constexpr int largo_pantalla = 100;
 
-  explicit frmfbase(DuenoFbase& dueno, QWidget* owner = nullptr);
+  explicit frmfbase(QWidget* owner = nullptr);
 
   // A row's function as "Definir" shows it.
   struct Funcion {
@@ -56,19 +38,28 @@ class frmfbase : public QWidget {
     int angular = 0;                            // the angular part's code, 0..15
     int centro = 0;                             // nucleus 1..5 it sits on, 0 none
   };
-  // Row fila's function in the fields, the centres as the nuclei are now;
-  // the window shown on top.
-  void edita(std::int16_t fila, const Funcion& funcion);
+  // What "Aceptar" gives back for the row: the display (empty: no radial
+  // part), the angular part's code, n, a and b with an empty field as "0",
+  // and the nucleus 1..5 chosen, 0 none.
+  struct Aceptada {
+    QString radial;
+    int angular = 0;
+    std::array<QString, 3> nab;
+    int centro = 0;
+  };
+  // Row fila's function in the fields, the centres from the captions of the
+  // nuclei 1..N as they are now; the window shown on top.
+  void edita(std::int16_t fila, const Funcion& funcion, const QStringList& nucleos);
   // The fields as a user types them: n, a and b or the expression, and the
   // angular part; the centre stays.
   void rellena(const Funcion& funcion);
 
-  // Runs the loading steps when the window was closed since its last use.
-  void asegura_cargado();
-  // The controls of the kind: n, a, b or the keypad.
-  void prepara_tipo(bool exponencial, bool gss);
-  // Centre options 1..N from the nuclei as they are now.
-  void refresca_centros();
+  // The controls of the kind: n, a, b or the keypad. The first use since a
+  // close also loads the window, its centres from the nuclei's captions.
+  void prepara_tipo(bool exponencial, bool gss, const QStringList& nucleos);
+  // n takes one integer digit at the keyboard (the analytic and Gaussian
+  // methods), else a decimal like a and b.
+  void pon_n_entero(bool entero);
   // Hides without writing, back to the design state.
   void cierra();
   bool cargado() const { return cargado_; }
@@ -83,6 +74,14 @@ class frmfbase : public QWidget {
   void btproxima_Click();
   void btCancel_Click();
 
+ signals:
+  // "Aceptar" on row fila; the row may be gone since it was opened.
+  void funcion_aceptada(std::int16_t fila, const frmfbase::Aceptada& aceptada);
+  // "Proxima": row fila wanted in the fields as its "Definir" gives it.
+  void fila_pedida(std::int16_t fila);
+  // A key in n, a or b marked the data set modified.
+  void caso_modificado();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -92,6 +91,10 @@ class frmfbase : public QWidget {
   void create_centre_frame();
   // Every control named as the data set calls it, for tests to find it by.
   void name_controls();
+  // Runs the loading steps when the window was closed since its last use.
+  void asegura_cargado();
+  // Centre options 1..N from nucleos_.
+  void refresca_centros();
   void txtfbexp_KeyPress(int index, std::int16_t& tecla);
   void a_la_pantalla();
   // Whether typing texto at field i's selection would keep every character.
@@ -113,6 +116,7 @@ class frmfbase : public QWidget {
   QAction* ediccopiar;
   QAction* edicpegar;
 
-  DuenoFbase& dueno_;
+  QStringList nucleos_;
+  bool n_entero_ = false;
   bool cargado_ = false;
 };

@@ -20,7 +20,6 @@
 #include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
-#include "generator/shared_state/filtros_teclado.h"
 
 using platform_qt::rect_in_twips;
 
@@ -34,12 +33,16 @@ PaginaFunciones::PaginaFunciones(std::function<QString()> metodo_elegido, QWidge
   SSTab3->addTab(datos, "Datos Generales");
   SSTab3->addTab(filas, "Definición de las funciones de Base");
   create_count_frame(datos);
-  ventana_fbase = new frmfbase(*this, ventana_principal);
+  ventana_fbase = new frmfbase(ventana_principal);
+  ventana_fbase->pon_n_entero(metodo_analitico_o_gss());
   name_controls();
   datos->al_cambiar_tipo = [this](bool exponencial) {
-    ventana_fbase->prepara_tipo(exponencial, metodo_elegido_() == "GSS");
+    ventana_fbase->prepara_tipo(exponencial, metodo_elegido_() == "GSS", titulos_nucleos());
   };
   connect(filas, &TablaFilasFb::definir_pulsado, this, &PaginaFunciones::btrada1_Click);
+  connect(ventana_fbase, &frmfbase::fila_pedida, this, &PaginaFunciones::btrada1_Click);
+  connect(ventana_fbase, &frmfbase::funcion_aceptada, this, &PaginaFunciones::escribe_funcion);
+  connect(ventana_fbase, &frmfbase::caso_modificado, this, &PaginaFunciones::caso_modificado);
   connect(filas, &TablaFilasFb::caso_modificado, this, &PaginaFunciones::caso_modificado);
   connect(datos, &DatosGeneralesFb::caso_modificado, this, &PaginaFunciones::caso_modificado);
 }
@@ -98,7 +101,11 @@ void PaginaFunciones::refresca_habilitado_recorte() { datos->habilita_recorte();
 
 void PaginaFunciones::habilita_sbfb(bool habilitado) { sbfb->setEnabled(habilitado); }
 
-void PaginaFunciones::admite_expresiones(bool admitidas) { datos->admite_expresiones(admitidas); }
+// Every change of method comes here: it also decides what n takes.
+void PaginaFunciones::admite_expresiones(bool admitidas) {
+  datos->admite_expresiones(admitidas);
+  ventana_fbase->pon_n_entero(metodo_analitico_o_gss());
+}
 
 void PaginaFunciones::sbfb_SpinUp() {
   bool anadida = false;
@@ -150,11 +157,12 @@ void PaginaFunciones::textnfb_Change() {
   emit caso_modificado();
 }
 
-int PaginaFunciones::numero_de_nucleos() const { return nucleos_->numero_de_nucleos(); }
-
-QString PaginaFunciones::titulo_atomo(int k) const { return nucleos_->titulo(k); }
-
-std::array<QString, 3> PaginaFunciones::posicion_nucleo(int k) const { return nucleos_->posicion(k); }
+QStringList PaginaFunciones::titulos_nucleos() const {
+  QStringList titulos;
+  for (int k = 1; k <= std::min(nucleos_->numero_de_nucleos(), NucleosDefinidos::max_nucleos); ++k)
+    titulos << nucleos_->titulo(k);
+  return titulos;
+}
 
 bool PaginaFunciones::exponenciales() const { return datos->exponenciales(); }
 
@@ -162,10 +170,6 @@ bool PaginaFunciones::metodo_analitico_o_gss() const {
   const QString metodo = metodo_elegido_();
   return metodo == "ANL" || metodo == "GSS";
 }
-
-bool PaginaFunciones::existe_fila(int fila) const { return fila >= 1 && fila <= filas->filas(); }
-
-int PaginaFunciones::num_filas_fb() const { return mdkalp.num_filas_fb; }
 
 void PaginaFunciones::escribe_radial(int fila, const QString& expresion, const QString& angular) {
   FilaFb& destino = filas->fila(fila);
@@ -180,8 +184,13 @@ void PaginaFunciones::escribe_origen_fila(int fila, const std::array<QString, 3>
   for (int eje = 0; eje < 3; ++eje) filas->fila(fila).origen()[eje]->setText(origen[eje]);
 }
 
-void PaginaFunciones::validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena) {
-  if (::validanumfloat(nmax, tecla, cadena)) emit caso_modificado();
+void PaginaFunciones::escribe_funcion(std::int16_t fila, const frmfbase::Aceptada& aceptada) {
+  if (fila < 1 || fila > filas->filas()) return;
+  if (!aceptada.radial.isEmpty()) escribe_radial(fila, aceptada.radial, partes_angulares[aceptada.angular]);
+  if (exponenciales()) mdkalp.fexp[fila - 1] = aceptada.nab;
+  if (aceptada.centro == 0) return;
+  mdkalp.caso.fbase[fila - 1].centro = static_cast<std::int16_t>(aceptada.centro);
+  escribe_origen_fila(fila, nucleos_->posicion(aceptada.centro));
 }
 
 void PaginaFunciones::btrada1_Click(std::int16_t Index) {
@@ -195,5 +204,5 @@ void PaginaFunciones::btrada1_Click(std::int16_t Index) {
     funcion.expresion = fila.lbradiala1->text();
   funcion.angular = codigo_angular(fila.lbanga1->text());
   if (centradas_en_nucleos()) funcion.centro = mdkalp.caso.fbase.at(Index - 1).centro;
-  ventana_fbase->edita(Index, funcion);
+  ventana_fbase->edita(Index, funcion, titulos_nucleos());
 }

@@ -24,7 +24,7 @@ namespace platform_qt {
 class StepArrows;
 }
 
-class PaginaFunciones : public QWidget, public FuncionesDefinidas, public DuenoFbase {
+class PaginaFunciones : public QWidget, public FuncionesDefinidas {
   Q_OBJECT
  public:
   // The basis-function editor is a window of ventana_principal's;
@@ -53,8 +53,9 @@ class PaginaFunciones : public QWidget, public FuncionesDefinidas, public DuenoF
   void pon_cuenta_nueva();
   void pon_filas_nuevas();
 
-  // The origin boxes x, y, z of row i.
+  // The origin boxes x, y, z of row i, read and written.
   std::array<QString, 3> origen(int fila) const;
+  void escribe_origen_fila(int fila, const std::array<QString, 3>& origen);
   // Pixels the rows' table is wider than its design.
   int ancho_extra() const;
 
@@ -79,20 +80,6 @@ class PaginaFunciones : public QWidget, public FuncionesDefinidas, public DuenoF
   void refresca_habilitado_recorte();
   void sigue_nucleo(int k, int eje, const QString& texto);
 
-  // DuenoFbase
-  int numero_de_nucleos() const override;
-  QString titulo_atomo(int k) const override;
-  std::array<QString, 3> posicion_nucleo(int k) const override;
-  bool exponenciales() const override;
-  bool metodo_analitico_o_gss() const override;
-  bool existe_fila(int fila) const override;
-  void escribe_radial(int fila, const QString& expresion, const QString& angular) override;
-  void escribe_origen_fila(int fila, const std::array<QString, 3>& origen) override;
-  int num_filas_fb() const override;
-  // "Definir" of row Index: frmfbase filled from the row and shown.
-  void btrada1_Click(std::int16_t Index) override;
-  void validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& cadena) override;
-
  signals:
   // An edit of this page marked the data set modified.
   void caso_modificado();
@@ -109,6 +96,16 @@ class PaginaFunciones : public QWidget, public FuncionesDefinidas, public DuenoF
   // After either arrow: the functions sized to the count, then the
   // occupations' refresh and the title.
   void tras_flecha(bool anadida);
+  // "Definir" of row Index: frmfbase filled from the row and shown.
+  void btrada1_Click(std::int16_t Index);
+  // What frmfbase's "Aceptar" gives back, into the row when it still exists.
+  void escribe_funcion(std::int16_t fila, const frmfbase::Aceptada& aceptada);
+  // Row fila's radial label (and whether it is long) and angular caption.
+  void escribe_radial(int fila, const QString& expresion, const QString& angular);
+  // The captions of the nuclei 1..N, the centres a function can take.
+  QStringList titulos_nucleos() const;
+  bool exponenciales() const;
+  bool metodo_analitico_o_gss() const;
   QTabWidget* SSTab3;
   QLineEdit* textnfb;
   platform_qt::StepArrows* sbfb;

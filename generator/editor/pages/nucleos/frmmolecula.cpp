@@ -1,13 +1,11 @@
 #include "generator/editor/pages/nucleos/frmmolecula.h"
 
 #include <QPushButton>
-#include <QTabWidget>
 #include <algorithm>
 #include <cmath>
 
 #include "generator/shared_state/nombres_controles.h"
 #include "generator/editor/pages/nucleos/iconos_nucleos.h"
-#include "generator/editor/pages/nucleos_definidos.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/line_canvas.h"
 #include "generator/platform_qt/line_control.h"
@@ -49,8 +47,7 @@ void MarcadorAtomo::coloca(std::int16_t left_twips, std::int16_t top_twips) {
   move(to_pixels(left_), to_pixels(top_));
 }
 
-frmmolecula::frmmolecula(NucleosDefinidos& nucleos, QWidget* parent)
-    : platform_qt::CaptionFrame("Visor Molecular", parent), nucleos_(nucleos) {
+frmmolecula::frmmolecula(QWidget* parent) : platform_qt::CaptionFrame("Visor Molecular", parent) {
   create_picture();
   create_buttons();
   name_controls();
@@ -132,6 +129,11 @@ void frmmolecula::reinicia() {
   ejes_caballera();
 }
 
+void frmmolecula::pon_nucleos(int numero, const std::array<Cartesianas, 5>& posiciones) {
+  numero_nucleos_ = numero;
+  posiciones_ = posiciones;
+}
+
 void frmmolecula::proyecta(float x, float y, float z, float& X, float& Y) const {
   const float cx = centro_x;
   const float cy = centro_y;
@@ -166,15 +168,14 @@ void frmmolecula::proyecta_punto(float x, float y, float z, float& X, float& Y) 
 }
 
 void frmmolecula::dibuja_molecula() {
-  const int n = std::clamp(nucleos_.numero_de_nucleos(), 0, 5);
+  const int n = std::clamp(numero_nucleos_, 0, 5);
   num_atomos = static_cast<std::int16_t>(n);
   if (n == 0) {
     for (MarcadorAtomo* marcador : atom) marcador->hide();
     return;
   }
-  std::array<Cartesianas, 5> puntos{};
   for (int i = 1; i <= n; ++i) {
-    const Cartesianas& punto = puntos[i - 1] = nucleos_.coordenadas_nucleo(i);
+    const Cartesianas& punto = posiciones_[i - 1];
     for (float coordenada : punto) maximo = std::abs(coordenada) >= maximo ? std::abs(coordenada) : maximo;
     if (std::any_of(punto.begin(), punto.end(), [](float c) { return c < 0; })) {
       const auto [x, y, z] = punto;
@@ -186,7 +187,7 @@ void frmmolecula::dibuja_molecula() {
   }
   escala = maximo == 0 ? 1 : longitud_eje / maximo;
   for (int i = 1; i <= n; ++i) {
-    const auto [x, y, z] = puntos[i - 1];
+    const auto [x, y, z] = posiciones_[i - 1];
     float X = 0;
     float Y = 0;
     proyecta(x * escala, y * escala, z * escala, X, Y);
@@ -216,7 +217,7 @@ void frmmolecula::btgrid_Click() {
   if (!vista_3d() || sombra) return;
   const QColor color = color_de_guias(rejilla);
   for (int i = 1; i <= num_atomos; ++i) {
-    const auto [x0, y0, z0] = nucleos_.coordenadas_nucleo(i);
+    const auto [x0, y0, z0] = posiciones_.at(i - 1);
     const float x = x0 * escala, y = y0 * escala, z = z0 * escala;
     // O, N, (x,0,z), (x,0,0), (x,y,0), (0,y,0), (0,y,z), (0,0,z)
     const float esquinas[8][3] = {{0, 0, 0}, {x, y, z}, {x, 0, z}, {x, 0, 0}, {x, y, 0}, {0, y, 0}, {0, y, z}, {0, 0, z}};
@@ -235,7 +236,7 @@ void frmmolecula::btsombra_Click() {
   if (!vista_3d() || rejilla) return;
   const QColor color = color_de_guias(sombra);
   for (int i = 1; i <= num_atomos; ++i) {
-    const auto [x0, y0, z0] = nucleos_.coordenadas_nucleo(i);
+    const auto [x0, y0, z0] = posiciones_.at(i - 1);
     Punto pie;
     Punto nucleo;
     proyecta_punto(x0 * escala, y0 * escala, 0, pie.X, pie.Y);
@@ -261,7 +262,7 @@ void frmmolecula::btxz_Click() { cambia_vista(&frmmolecula::ejes_xz, plano_xz); 
 void frmmolecula::bt3dcaball_Click() { cambia_vista(&frmmolecula::ejes_caballera, caballera); }
 void frmmolecula::bt3di_Click() { cambia_vista(&frmmolecula::ejes_isometrica, isometrica); }
 
-void frmmolecula::atom_Click(int index) { nucleos_.elige_pestana(index); }
+void frmmolecula::atom_Click(int index) { emit atomo_pulsado(index); }
 
 void frmmolecula::oculta_ejes() {
   for (QWidget* parte : std::initializer_list<QWidget*>{ejex, ejey, ejez, Label15, Label16, Label14}) parte->hide();

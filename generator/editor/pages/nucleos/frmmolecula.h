@@ -3,16 +3,16 @@
 // five views (cavalier, isometric and the three coordinate planes), with
 // optional guide lines in the 3-D views: the box between the origin and each
 // nucleus (grid) or each nucleus's drop line onto the XY plane (shadows).
-// A display only: nothing here reaches the data set.
+// A display only: it is handed the nuclei and tells which marker was clicked.
 //
 // Positions inside the picture are twips from its top left corner, y down.
 #include <QLabel>
 #include <array>
 #include <cstdint>
 
+#include "generator/editor/pages/coordenadas_esfericas.h"
 #include "generator/platform_qt/colours.h"
 
-class NucleosDefinidos;
 class QPushButton;
 
 namespace platform_qt {
@@ -41,7 +41,11 @@ class frmmolecula : public platform_qt::CaptionFrame {
   enum Vista : std::int16_t { caballera = 0, plano_xy = 1, plano_yz = 2, plano_xz = 3, isometrica = 4 };
   static constexpr int lado_dibujo_twips = 2800;
 
-  frmmolecula(NucleosDefinidos& nucleos, QWidget* parent);
+  explicit frmmolecula(QWidget* parent);
+
+  // The nuclei as they are now: their count and the position of each of the
+  // five, what the next drawing and guide lines take.
+  void pon_nucleos(int numero, const std::array<Cartesianas, 5>& posiciones);
 
   // A new data set: cavalier view, no guide lines, scale 1, one nucleus.
   void reinicia();
@@ -75,6 +79,10 @@ class frmmolecula : public platform_qt::CaptionFrame {
   bool rejilla = false;
   bool sombra = false;
 
+ signals:
+  // The marker of nucleus k was clicked.
+  void atomo_pulsado(int k);
+
  private:
   // Every control named as the data set calls it, for tests to find it by.
   void name_controls();
@@ -105,5 +113,6 @@ class frmmolecula : public platform_qt::CaptionFrame {
   void ejes_3d(QPoint fin_x, QPoint fin_y, QPoint letra_x, QPoint letra_y);
   void ejes_plano(QLabel* horizontal, QLabel* vertical);
 
-  NucleosDefinidos& nucleos_;
+  int numero_nucleos_ = 0;
+  std::array<Cartesianas, 5> posiciones_{};
 };

@@ -66,8 +66,10 @@ PaginaNucleos::PaginaNucleos(QWidget* parent) : QWidget(parent) {
   for (int k = 1; k <= max_nucleos; ++k) create_atom_tab(k);
   // The design count is 1.
   for (int k = 2; k <= max_nucleos; ++k) sstab2->setTabEnabled(k, false);
-  molecula = new frmmolecula(*this, this);
+  molecula = new frmmolecula(this);
   molecula->move(platform_qt::to_pixels(120), platform_qt::to_pixels(60));
+  pasa_nucleos_al_dibujo();
+  connect(molecula, &frmmolecula::atomo_pulsado, sstab2, &QTabWidget::setCurrentIndex);
   name_controls();
 }
 
@@ -257,8 +259,6 @@ QString PaginaNucleos::titulo(int k) const { return sstab2->tabText(k); }
 
 int PaginaNucleos::pestana_elegida() const { return sstab2->currentIndex(); }
 
-void PaginaNucleos::elige_pestana(int k) { sstab2->setCurrentIndex(k); }
-
 void PaginaNucleos::pon_titulo(int k, const QString& titulo) { sstab2->setTabText(k, titulo); }
 
 IdentidadNucleo& PaginaNucleos::identidad(int k) { return atomo(k); }
@@ -294,6 +294,7 @@ void PaginaNucleos::sbnnuc_SpinUp() {
 }
 
 void PaginaNucleos::Textnnucleos_Change() {
+  pasa_nucleos_al_dibujo();
   for (int k = 1; k <= max_nucleos; ++k) sstab2->setTabEnabled(k, false);
   emit numero_de_nucleos_valido(false);
   if (!Textnnucleos->text().isEmpty()) {
@@ -316,6 +317,7 @@ void PaginaNucleos::Textnnucleos_Change() {
 }
 
 void PaginaNucleos::opcoord_Click(int index) {
+  pasa_nucleos_al_dibujo();
   const bool esfericas = index == 1;
   for (PestanaAtomo& atomo : atomos_)
     for (int i = 0; i < 3; ++i) {
@@ -341,6 +343,7 @@ bool PaginaNucleos::ajusta_caja(QLineEdit& caja) {
 }
 
 void PaginaNucleos::cartesiana_Change(int k, int eje) {
+  pasa_nucleos_al_dibujo();
   QLineEdit& caja = *atomo(k).cartesianas[eje];
   if (ajusta_caja(caja)) return;
   emit origen_cambiado(k, eje, caja.text());
@@ -350,6 +353,7 @@ void PaginaNucleos::cartesiana_Change(int k, int eje) {
 }
 
 void PaginaNucleos::esferica_Change(int k, int componente) {
+  pasa_nucleos_al_dibujo();
   if (ajusta_caja(*atomo(k).esfericas[componente]) || convirtiendo_) return;
   convierte_coordenadas(1, k);
   molecula->dibuja_molecula();
@@ -405,6 +409,12 @@ Cartesianas PaginaNucleos::coordenadas_nucleo(int k) const {
   if (tiene_menos_solo(nucleo)) return {};
   if (cartesianas_elegidas()) return valores(nucleo.cartesianas);
   return a_cartesianas(esfericas_de(nucleo));
+}
+
+void PaginaNucleos::pasa_nucleos_al_dibujo() {
+  std::array<Cartesianas, max_nucleos> posiciones{};
+  for (int k = 1; k <= max_nucleos; ++k) posiciones[k - 1] = coordenadas_nucleo(k);
+  molecula->pon_nucleos(numero_de_nucleos(), posiciones);
 }
 
 void PaginaNucleos::coordenada_Click() {

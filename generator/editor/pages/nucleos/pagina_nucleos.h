@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "generator/editor/pages/coordenadas_esfericas.h"
 #include "generator/editor/pages/nucleos/identidad_nucleo.h"
 #include "generator/editor/pages/nucleos_definidos.h"
 
@@ -70,9 +71,7 @@ class PaginaNucleos : public QWidget, public NucleosDefinidos {
   QString carga(int k) const override;
   std::array<QString, 3> posicion(int k) const override;
   QString titulo(int k) const override;
-  Cartesianas coordenadas_nucleo(int k) const override;
   int pestana_elegida() const override;
-  void elige_pestana(int k) override;
   void pon_titulo(int k, const QString& titulo) override;
   IdentidadNucleo& identidad(int k) override;
 
@@ -116,6 +115,12 @@ class PaginaNucleos : public QWidget, public NucleosDefinidos {
   void create_general_tab();
   void create_atom_tab(int k);
   void connect_coordinate_box(QLineEdit* caja, int limite, std::function<void()> cambio);
+  // Cartesian position of nucleus k in the chosen form; the origin while one
+  // of its Cartesian boxes holds a lone "-".
+  Cartesianas coordenadas_nucleo(int k) const;
+  // The drawing handed the nuclei as the boxes hold them now: called first
+  // by every handler of a box or option they depend on.
+  void pasa_nucleos_al_dibujo();
   // Spherical boxes of every nucleus from its Cartesian boxes.
   void refresca_esfericas();
   // Writes the other form of nucleus k: 0 spherical from Cartesian, 1

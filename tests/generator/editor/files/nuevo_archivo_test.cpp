@@ -171,7 +171,7 @@ class NuevoArchivo : public QObject {
     else
       p.nuevoarchivo_Click();
 
-    QCOMPARE(p.textfichdat->text(), nombre_despues);
+    QCOMPARE(generator_test::textfichdat_de(p).text(), nombre_despues);
     const QByteArray despues = generator_test::contenido(f->datos("edicion.dat"));
     QCOMPARE(!despues.isEmpty() && despues != antes, guardado);
     if (!sigue) QVERIFY(mdkalp.modificado);
@@ -206,15 +206,15 @@ class NuevoArchivo : public QObject {
 
   void longNameIsItsOwnTooltip() {
     f->nombre(QString(18, 'a'));
-    QCOMPARE(f->portada->textfichdat->toolTip(), QString());
+    QCOMPARE(generator_test::textfichdat_de(*f->portada).toolTip(), QString());
     f->nombre(QString(19, 'a'));
-    QCOMPARE(f->portada->textfichdat->toolTip(), QString(19, 'a'));
+    QCOMPARE(generator_test::textfichdat_de(*f->portada).toolTip(), QString(19, 'a'));
   }
 
   void typingMarksTheSetModified() {
-    QTest::keyClick(f->portada->textfichdat, Qt::Key_A);
+    QTest::keyClick(&generator_test::textfichdat_de(*f->portada), Qt::Key_A);
     QVERIFY(mdkalp.modificado);
-    QCOMPARE(f->portada->textfichdat->text(), QString("a"));
+    QCOMPARE(generator_test::textfichdat_de(*f->portada).text(), QString("a"));
   }
 
   void clipsPlayAndMissingOnesAreSilent() {

@@ -5,6 +5,7 @@
 
 #include "tests/generator/support/formulario.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_portada.h"
 
 using generator_test::controles;
 
@@ -212,7 +213,7 @@ class Validacion : public QObject {
     QVERIFY(f->portada->validar_archivo());
     QCOMPARE(mdkalp.caso.archivo_actual, archivo_actual);
     QCOMPARE(mdkalp.caso.archivo_integrales, archivo_integrales);
-    QCOMPARE(f->portada->textfichdat->text(), archivo_actual);
+    QCOMPARE(generator_test::textfichdat_de(*f->portada).text(), archivo_actual);
     QCOMPARE(controles(f->general()).Textint->text(), archivo_integrales);
   }
 

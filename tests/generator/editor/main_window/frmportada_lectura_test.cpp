@@ -64,9 +64,9 @@ QString espin(const std::vector<std::int16_t>& noc, const std::vector<std::vecto
 
 // What the editor shows of a data set, one line per part of it.
 QString editor(frmportada& portada) {
-  PaginaGeneral& g = *portada.pagina_general;
-  PaginaNucleos& n = *portada.nucleos;
-  PaginaFunciones& f = *portada.funciones;
+  PaginaGeneral& g = generator_test::pagina_general_de(portada);
+  PaginaNucleos& n = generator_test::nucleos_de(portada);
+  PaginaFunciones& f = generator_test::funciones_de(portada);
   const DatosCaso& caso = mdkalp.caso;
   QStringList lineas;
   lineas << portada.windowTitle() + " " + caso.archivo_actual;
@@ -128,7 +128,7 @@ class LecturaPortada : public generator_test::PruebaPortada {
  private:
   void lee_resultado(const QString& ruta) {
     servicios().file_chooser.script.expect(mdkalp.dir_result + " " + filtro_resultados, ruta);
-    controles(*portada->pagina_general).ocupaciones.btleeres->click();
+    controles(generator_test::pagina_general_de(*portada)).ocupaciones.btleeres->click();
   }
   QString en_result(const QString& nombre, const QByteArray& bytes) {
     return escribe(mdkalp.dir_result + nombre, bytes);
@@ -241,7 +241,7 @@ void LecturaPortada::everyDataFileOfTheProjectOpens() {
   QFETCH(int, funciones);
   abre(en_datos("caso.dat", fixture(archivo)));
   QCOMPARE(int(mdkalp.caso.num_fb), funciones);
-  QCOMPARE(generator_test::controles_funciones(*portada->funciones).filas->filas(), funciones);
+  QCOMPARE(generator_test::controles_funciones(generator_test::funciones_de(*portada)).filas->filas(), funciones);
   QCOMPARE(portada->windowTitle(), QString("Brelto-caso.dat*"));
 }
 
@@ -251,7 +251,7 @@ void LecturaPortada::openEnablesSavingAndRunningButNotTheResult() {
   QVERIFY(!controles_portada(*portada).SSTab1->isHidden());
   QVERIFY(mdkalp.modificado);
   QCOMPARE(portada->windowTitle(), QString("Brelto-he5.dat*"));
-  QCOMPARE(portada->textfichdat->text(), QString("he5.dat"));
+  QCOMPARE(generator_test::textfichdat_de(*portada).text(), QString("he5.dat"));
   for (int boton : {3, 4, 11}) QVERIFY(habilitado(boton));
   QVERIFY(!habilitado(12));
   QVERIFY(controles_portada(*portada).guardafich->isEnabled());
@@ -308,7 +308,7 @@ void LecturaPortada::readBackFillsTheOccupiedOrbitalsAndMarksTheDataSetModified(
   QCOMPARE(espin(mdkalp.caso.noc_alfa, mdkalp.caso.coef_alfa),
            QString("1:0.76837722,0.22345806,0.04081865,-0.00994077,0.00229638 0 0 0 0"));
   QCOMPARE(espin(mdkalp.caso.noc_beta, mdkalp.caso.coef_beta), espin(mdkalp.caso.noc_alfa, mdkalp.caso.coef_alfa));
-  QCOMPARE(rejilla(*controles(*portada->pagina_general).ocupaciones.gridcoc),
+  QCOMPARE(rejilla(*controles(generator_test::pagina_general_de(*portada)).ocupaciones.gridcoc),
            QString("1 0.76837722 0.22345806 0.04081865 -0.00994077 0.00229638"));
   QCOMPARE(portada->windowTitle(), QString("Brelto-he5.dat*"));
   QVERIFY(controles_portada(*portada).guardafich->isEnabled());
@@ -316,7 +316,7 @@ void LecturaPortada::readBackFillsTheOccupiedOrbitalsAndMarksTheDataSetModified(
 
 void LecturaPortada::readBackOfASpinUnrestrictedResultFillsEachSpin() {
   abre(en_datos("li.dat", fixture("tests/fixtures/litio_uhf.dat")));
-  const generator_test::ControlesOcupaciones marco = controles(*portada->pagina_general).ocupaciones;
+  const generator_test::ControlesOcupaciones marco = controles(generator_test::pagina_general_de(*portada)).ocupaciones;
   marco.optnoc[1]->click();
   lee_resultado(en_result("li.RES", fixture("tests/fixtures/resultados/li.RES")));
   QCOMPARE(espin(mdkalp.caso.noc_alfa, mdkalp.caso.coef_alfa),
@@ -346,7 +346,7 @@ void LecturaPortada::aFailedReadBackChangesNothing() {
   mdkalp.modificado = false;
   portada->cambia_titulo();
   const QString antes = editor(*portada);
-  const QString rejilla_antes = rejilla(*controles(*portada->pagina_general).ocupaciones.gridcoc);
+  const QString rejilla_antes = rejilla(*controles(generator_test::pagina_general_de(*portada)).ocupaciones.gridcoc);
   QString ruta;
   if (!de.isEmpty()) {
     const QByteArray malo = estropeado(fixture("tests/fixtures/resultados/he5.RES"), de, a);
@@ -356,7 +356,7 @@ void LecturaPortada::aFailedReadBackChangesNothing() {
   servicios().message_box.expect(64, aviso.mid(3), platform_qt::respuesta::aceptar);
   lee_resultado(ruta);
   QCOMPARE(editor(*portada), antes);
-  QCOMPARE(rejilla(*controles(*portada->pagina_general).ocupaciones.gridcoc), rejilla_antes);
+  QCOMPARE(rejilla(*controles(generator_test::pagina_general_de(*portada)).ocupaciones.gridcoc), rejilla_antes);
   QVERIFY(!mdkalp.modificado);
 }
 

@@ -133,7 +133,7 @@ class Portada : public QObject {
     frmportada portada;
     QCOMPARE(portada.windowTitle(), QString("Generador de datos"));
     // 9510 x 6795 twips, wider by what the basis-function rows need.
-    QCOMPARE(portada.size(), QSize(634 + portada.funciones->ancho_extra(), 453));
+    QCOMPARE(portada.size(), QSize(634 + generator_test::funciones_de(portada).ancho_extra(), 453));
     QStringList botones;
     for (int posicion = 1; posicion <= 20; ++posicion) {
       QAction* boton = portada.boton_barra(posicion);
@@ -230,7 +230,7 @@ class Portada : public QObject {
     QFETCH(bool, ejecutar_ver);
     frmportada portada;
     mdkalp.nombre_programa = "Brelto";
-    portada.textfichdat->setText(nombre);
+    generator_test::textfichdat_de(portada).setText(nombre);
     for (int posicion : {4, 11, 12}) portada.boton_barra(posicion)->setEnabled(antes);
     controles_portada(portada).ejecutar->setEnabled(antes);
     controles_portada(portada).btejecutar->setEnabled(antes);

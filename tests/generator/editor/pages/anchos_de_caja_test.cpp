@@ -32,6 +32,7 @@
 #include "tests/generator/support/nuevo_caso.h"
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
+#include "tests/generator/support/controles_portada.h"
 
 using generator_test::control_llamado;
 
@@ -114,9 +115,9 @@ class Banco {
 // The main window with four basis-function rows, as a user makes them.
 Ventana principal(Banco& banco) {
   frmportada& p = banco.portada();
-  const generator_test::ControlesFunciones f = generator_test::controles_funciones(*p.funciones);
+  const generator_test::ControlesFunciones f = generator_test::controles_funciones(generator_test::funciones_de(p));
   for (int fila = 1; fila < 4; ++fila) f.sbfb->step_up();
-  const PaginaGeneral& g = *p.pagina_general;
+  const PaginaGeneral& g = generator_test::pagina_general_de(p);
   Largos largos{{controles(g).textfichdat, {"textfichdat", sin_limite}},
                 {controles(g).Textint, {"Textint", sin_limite}},
                 {controles(g).txtgss, {"txtgss", 2}},
@@ -130,13 +131,13 @@ Ventana principal(Banco& banco) {
                 {controles(g).textptez, {"textptez", 4}},
                 {controles(g).ocupaciones.txtnoc, {"txtnoc", 1}},
                 {controles(g).ocupaciones.txtcoc, {"txtcoc", 10}},
-                {generator_test::controles_nucleos(*p.nucleos).Textnnucleos, {"Textnnucleos", 1}},
+                {generator_test::controles_nucleos(generator_test::nucleos_de(p)).Textnnucleos, {"Textnnucleos", 1}},
                 {f.textnfb, {"textnfb", 3}}};
   for (int i = 1; i <= 4; ++i) largos[controles(g).txtint[i]] = {QString("txtint(%1)").arg(i), 2};
   const char* cartesianas[] = {"Textx", "Texty", "Textz"};
   const char* esfericas[] = {"textr", "texttheta", "textfi"};
   for (int k = 1; k <= PaginaNucleos::max_nucleos; ++k) {
-    const PestanaAtomo& atomo = generator_test::controles_nucleos(*p.nucleos).atomo(k);
+    const PestanaAtomo& atomo = generator_test::controles_nucleos(generator_test::nucleos_de(p)).atomo(k);
     const auto de_k = [k](const char* nombre) { return QString("%1(%2)").arg(nombre).arg(k); };
     largos[atomo.Textnombre] = {de_k("Textnombre"), sin_limite};
     largos[atomo.Textmatomica] = {de_k("Textmatomica"), 10};
@@ -165,7 +166,7 @@ Ventana principal(Banco& banco) {
 
 Ventana ventana_fbase(Banco& banco) {
   frmportada& p = banco.portada();
-  generator_test::controles_funciones(*p.funciones).filas->fila(1).btrada1->click();
+  generator_test::controles_funciones(generator_test::funciones_de(p)).filas->fila(1).btrada1->click();
   frmfbase& fbase = generator_test::editor_de_funciones(p);
   // The expression display keeps its design width, which shows some 45 of
   // its 100 characters: a longer expression shows whole in its tooltip.

@@ -66,10 +66,8 @@ class NucleosFijos final : public NucleosDefinidos {
   QString carga(int k) const override { return cargas.at(k - 1); }
   std::array<QString, 3> posicion(int k) const override { return posiciones.at(k - 1); }
   QString titulo(int k) const override { return "Átomo " + QString::number(k); }
-  // The drawing's and the periodic table's part: no page here uses it.
-  Cartesianas coordenadas_nucleo(int) const override { return {}; }
+  // The periodic table's part: no page here uses it.
   int pestana_elegida() const override { return 0; }
-  void elige_pestana(int) override {}
   void pon_titulo(int, const QString&) override {}
   IdentidadNucleo& identidad(int) override { return sin_identidad; }
   IdentidadNucleo sin_identidad;

@@ -172,14 +172,15 @@ class TextosLegibles : public QObject {
   QWidget& muestra(const QString& parte) {
     frmportada& p = *portada;
     if (parte == "frmfbase") {
-      generator_test::controles_funciones(*p.funciones).filas->fila(1).btrada1->click();
+      generator_test::controles_funciones(generator_test::funciones_de(p)).filas->fila(1).btrada1->click();
       return generator_test::editor_de_funciones(p);
     }
     const QStringList pestanas = parte.split(" / ");
     controles_portada(p).SSTab1->setCurrentIndex(pestanas[0].toInt());
-    if (pestanas[0] == "1") generator_test::controles_nucleos(*p.nucleos).sstab2->setCurrentIndex(pestanas[1].toInt());
+    if (pestanas[0] == "1")
+      generator_test::controles_nucleos(generator_test::nucleos_de(p)).sstab2->setCurrentIndex(pestanas[1].toInt());
     if (pestanas[0] == "2")
-      generator_test::controles_funciones(*p.funciones).SSTab3->setCurrentIndex(pestanas[1].toInt());
+      generator_test::controles_funciones(generator_test::funciones_de(p)).SSTab3->setCurrentIndex(pestanas[1].toInt());
     return *controles_portada(p).SSTab1;
   }
 
@@ -195,7 +196,7 @@ class TextosLegibles : public QObject {
     const QString resultado =
         escribe(mdkalp.dir_result + "he5.RES", generator_test::fixture("tests/fixtures/resultados/he5.RES"));
     servicios.file_chooser.script.expect(mdkalp.dir_result + " Archivos de datos (*.res)", resultado);
-    controles(*portada->pagina_general).ocupaciones.btleeres->click();
+    controles(generator_test::pagina_general_de(*portada)).ocupaciones.btleeres->click();
     portada->show();
   }
   void cleanup() {
@@ -223,7 +224,7 @@ class TextosLegibles : public QObject {
   // A typed coefficient widens its column as the read ones do; filling the
   // matrix with zeros brings the columns back to their own width.
   void coefficientColumnsFollowTheirNumbers() {
-    MarcoOcupaciones& marco = *controles(*portada->pagina_general).frmnoc;
+    MarcoOcupaciones& marco = *controles(generator_test::pagina_general_de(*portada)).frmnoc;
     const generator_test::ControlesOcupaciones en_marco(marco);
     platform_qt::FlexGrid& grid = *en_marco.gridcoc;
     const int ancho_propio = grid.columnWidth(0);

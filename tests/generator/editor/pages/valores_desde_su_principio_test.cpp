@@ -17,6 +17,7 @@
 #include "tests/generator/support/fixtures.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_portada.h"
 
 using generator_test::controles;
 
@@ -97,9 +98,10 @@ class ValoresDesdeSuPrincipio : public QObject {
     archivo.close();
     for (int vez = 0; vez < veces; ++vez) abre(ruta);
 
-    FilaFb& funcion = generator_test::controles_funciones(*portada->funciones).filas->fila(1);
+    FilaFb& funcion = generator_test::controles_funciones(generator_test::funciones_de(*portada)).filas->fila(1);
     QCOMPARE(funcion.textza1->text(), QString("3.0150000000001"));
-    QCOMPARE(controles(*portada->pagina_general).textnivconverg->text(), QString("0.0000000000000000000001"));
+    QCOMPARE(controles(generator_test::pagina_general_de(*portada)).textnivconverg->text(),
+             QString("0.0000000000000000000001"));
     QStringList cortadas;
     QStringList mal_mostradas;
     for (QWidget* control : QApplication::allWidgets()) {

@@ -22,6 +22,7 @@
 #include "tests/generator/support/scripted_services.h"
 #include "generator/editor/viewer/visor_archivos.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_portada.h"
 
 using generator_test::control_llamado;
 
@@ -110,7 +111,7 @@ class Visor : public QObject {
     QFETCH(int, contesta);
     QFETCH(QString, nombre);
     QFETCH(QString, texto);
-    controles(*portada->pagina_general).chkunasola->setChecked(una_integral);
+    controles(generator_test::pagina_general_de(*portada)).chkunasola->setChecked(una_integral);
     if (!una_integral)
       servicios().message_box.expect(estilo::pregunta_cancelable, "¿Quieres ver sólo el resumen de los resultados?",
                                      std::int16_t(contesta));

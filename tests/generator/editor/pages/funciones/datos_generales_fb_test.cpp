@@ -18,6 +18,7 @@
 #include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/nuevo_caso.h"
+#include "tests/generator/support/controles_portada.h"
 
 class DatosGenerales : public QObject {
   Q_OBJECT
@@ -42,7 +43,7 @@ class DatosGenerales : public QObject {
  private slots:
   void init() {
     caso = std::make_unique<generator_test::NuevoCaso>();
-    funciones = caso->portada->funciones;
+    funciones = &generator_test::funciones_de(*caso->portada);
     controles_fb.emplace(*funciones);
     datos = &controles_fb->datos;
   }
@@ -116,7 +117,7 @@ class DatosGenerales : public QObject {
     datos->chkrc[0]->setChecked(true);
     controles_fb->filas->fila(2).textra1->setText("8");
     datos->marco->opttipofb_Click(0);
-    generator_test::controles_nucleos(*caso->portada->nucleos).sbnnuc->step_up();
+    generator_test::controles_nucleos(generator_test::nucleos_de(*caso->portada)).sbnnuc->step_up();
     QCOMPARE(recortes(), QStringList({"6.0/0.1", "8/0.1"}));
     datos->opttipofb[1]->setChecked(true);
     datos->opttipofb[0]->setChecked(true);

@@ -21,6 +21,7 @@
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/nuevo_caso.h"
+#include "tests/generator/support/controles_portada.h"
 
 namespace {
 
@@ -85,11 +86,12 @@ class FbaseMotor : public QObject {
 
   // The label row 1 gets from the window.
   QString etiqueta_de(const std::function<void(frmfbase&)>& construye) {
-    caso->portada->funciones->btrada1_Click(1);
+    FilaFb& fila = generator_test::controles_funciones(generator_test::funciones_de(*caso->portada)).filas->fila(1);
+    fila.btrada1->click();
     frmfbase& ventana = generator_test::editor_de_funciones(*caso->portada);
     construye(ventana);
     ventana.btaceptar_Click();
-    return generator_test::controles_funciones(*caso->portada->funciones).filas->fila(1).lbradiala1->text();
+    return fila.lbradiala1->text();
   }
 
   // Every label at several radii against its function, to 1e-12 relative:
@@ -115,7 +117,8 @@ class FbaseMotor : public QObject {
   }
 
   void typedLabelsMeanTheirFunctions() {
-    generator_test::controles_funciones(*caso->portada->funciones).datos.opttipofb[1]->setChecked(true);
+    const PaginaFunciones& pagina = generator_test::funciones_de(*caso->portada);
+    generator_test::controles_funciones(pagina).datos.opttipofb[1]->setChecked(true);
     for (const Etiqueta& etiqueta : tecleadas) {
       const QString hecha = etiqueta_de(etiqueta.construye);
       QCOMPARE(hecha, etiqueta.esperada);

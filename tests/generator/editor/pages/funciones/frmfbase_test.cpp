@@ -23,6 +23,7 @@
 #include "tests/generator/support/nuevo_caso.h"
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
+#include "tests/generator/support/controles_portada.h"
 
 using generator_test::controles;
 
@@ -48,7 +49,7 @@ class Fbase : public QObject {
  private slots:
   void init() {
     caso = std::make_unique<generator_test::NuevoCaso>();
-    funciones = caso->portada->funciones;
+    funciones = &generator_test::funciones_de(*caso->portada);
     controles_fb.emplace(*funciones);
     ventana = &generator_test::editor_de_funciones(*caso->portada);
     en_ventana.emplace(*ventana);
@@ -77,7 +78,7 @@ class Fbase : public QObject {
   void nabFieldsBuildTheDisplay() {
     QFETCH(QStringList, nab);
     QFETCH(QString, pantalla);
-    funciones->btrada1_Click(1);
+    fila(1).btrada1->click();
     for (int i = 0; i < 3; ++i) en_ventana->txtfbexp[i]->setText(nab[i]);
     QCOMPARE(en_ventana->textpantalla->text(), pantalla);
   }
@@ -96,7 +97,7 @@ class Fbase : public QObject {
     QFETCH(QList<int>, teclas);
     QFETCH(QString, pantalla);
     definidas_por_el_usuario();
-    funciones->btrada1_Click(1);
+    fila(1).btrada1->click();
     en_ventana->bt[32]->click();
     teclea(teclas);
     QCOMPARE(en_ventana->textpantalla->text(), pantalla);
@@ -105,7 +106,7 @@ class Fbase : public QObject {
 
   void aKeyThatDoesNotFitAppendsNothing() {
     definidas_por_el_usuario();
-    funciones->btrada1_Click(1);
+    fila(1).btrada1->click();
     en_ventana->textpantalla->setText(QString(97, 'R'));
     teclea({15});
     QCOMPARE(en_ventana->textpantalla->text().size(), 97);
@@ -128,7 +129,7 @@ class Fbase : public QObject {
   void anExponentialRowComesBackAsEdited() {
     filas(2);
     mdkalp.fexp[1] = {"1", "2", "0"};
-    funciones->btrada1_Click(2);
+    fila(2).btrada1->click();
     QVERIFY(ventana->isVisible());
     QCOMPARE(mdkalp.fb_actual, std::int16_t(2));
     QCOMPARE(en_ventana->textpantalla->text(), QString("(R^1)*exp(-2*R)"));
@@ -154,7 +155,7 @@ class Fbase : public QObject {
     QFETCH(int, largo);
     QFETCH(bool, larga);
     definidas_por_el_usuario();
-    funciones->btrada1_Click(1);
+    fila(1).btrada1->click();
     const QString texto = "exp(-R)" + QString(largo - 7, 'R');
     en_ventana->textpantalla->setText(texto);
     ventana->btaceptar_Click();
@@ -166,7 +167,7 @@ class Fbase : public QObject {
   void anEmptiedDisplayWritesNothing() {
     definidas_por_el_usuario();
     fila(1).lbradiala1->setText("R*exp(-R)");
-    funciones->btrada1_Click(1);
+    fila(1).btrada1->click();
     QCOMPARE(en_ventana->textpantalla->text(), QString("R*exp(-R)"));
     en_ventana->bt[32]->click();
     en_ventana->optangular[3]->setChecked(true);
@@ -178,10 +179,10 @@ class Fbase : public QObject {
   // Options follow the nuclei at every opening, also after the window was
   // loaded by a change of kind.
   void centreOptionsFollowTheNucleiAtEveryOpening() {
-    generator_test::controles_nucleos(*caso->portada->nucleos).sbnnuc->step_down();
+    generator_test::controles_nucleos(generator_test::nucleos_de(*caso->portada)).sbnnuc->step_down();
     definidas_por_el_usuario();
     caso->nucleos_en({{"0", "0", "0"}, {"1", "2", "3"}, {"0", "0", "-1"}});
-    funciones->btrada1_Click(1);
+    fila(1).btrada1->click();
     QStringList vistas;
     for (int k = 1; k <= 5; ++k)
       vistas << en_ventana->optcentro[k]->text() + (en_ventana->optcentro[k]->isEnabled() ? "" : " (off)");
@@ -202,19 +203,19 @@ class Fbase : public QObject {
   void aRowOpensOnItsCentre() {
     QFETCH(bool, centradas);
     caso->nucleos_en({{"0", "0", "0"}, {"1", "2", "3"}});
-    funciones->btrada1_Click(1);
+    fila(1).btrada1->click();
     en_ventana->optcentro[2]->setChecked(true);
     ventana->btaceptar_Click();
     controles_fb->tabla.btcentrafb->setChecked(centradas);
-    funciones->btrada1_Click(1);
+    fila(1).btrada1->click();
     QCOMPARE(en_ventana->optcentro[2]->isChecked(), centradas);
     QVERIFY(!en_ventana->optcentro[1]->isChecked());
   }
 
   void withoutNucleiNoCentreCanBeChosen() {
-    generator_test::controles_nucleos(*caso->portada->nucleos).sbnnuc->step_down();
+    generator_test::controles_nucleos(generator_test::nucleos_de(*caso->portada)).sbnnuc->step_down();
     fila(1).textxa1->setText("4");
-    funciones->btrada1_Click(1);
+    fila(1).btrada1->click();
     for (int k = 1; k <= 5; ++k) QVERIFY(!en_ventana->optcentro[k]->isEnabled());
     ventana->btaceptar_Click();
     QCOMPARE(fila(1).textxa1->text(), QString("4"));
@@ -223,7 +224,7 @@ class Fbase : public QObject {
 
   void nextOnTheLastRowCommitsAndCloses() {
     filas(2);
-    funciones->btrada1_Click(2);
+    fila(2).btrada1->click();
     en_ventana->optangular[1]->setChecked(true);
     en_ventana->btproxima->click();
     QVERIFY(!ventana->isVisible());
@@ -232,7 +233,7 @@ class Fbase : public QObject {
 
   void theChainCarriesOneRowsValuesDownTheTable() {
     filas(4);
-    funciones->btrada1_Click(1);
+    fila(1).btrada1->click();
     en_ventana->btchain->setChecked(true);
     en_ventana->txtfbexp[0]->setText("2");
     en_ventana->optangular[3]->setChecked(true);
@@ -251,12 +252,12 @@ class Fbase : public QObject {
 
   void removingTheEditedRowClosesTheWindowUnwritten() {
     filas(3);
-    funciones->btrada1_Click(3);
+    fila(3).btrada1->click();
     en_ventana->optangular[2]->setChecked(true);
     controles_fb->sbfb->step_down();
     QVERIFY(!ventana->isVisible());
     QCOMPARE(controles_fb->filas->filas(), 2);
-    funciones->btrada1_Click(2);
+    fila(2).btrada1->click();
     QVERIFY(en_ventana->optangular[0]->isChecked());
     en_ventana->btCancel->click();
     QCOMPARE(fila(2).lbanga1->text(), QString("S"));
@@ -266,7 +267,7 @@ class Fbase : public QObject {
     filas(2);
     controles_fb->datos.chkrc[0]->setChecked(true);
     fila(2).textra1->setText("8");
-    funciones->btrada1_Click(1);
+    fila(1).btrada1->click();
     QCOMPARE(fila(2).textra1->text(), QString("8"));
     QCOMPARE(fila(1).textra1->text(), QString("6.0"));
   }
@@ -281,12 +282,15 @@ class Fbase : public QObject {
   void fieldKeysPassTheDecimalFilterOfNine() {
     QFETCH(QString, tecleado);
     QFETCH(QString, queda);
-    funciones->btrada1_Click(1);
+    fila(1).btrada1->click();
+    QSignalSpy modificado(funciones, &PaginaFunciones::caso_modificado);
     for (QLineEdit* campo : en_ventana->txtfbexp) {
       campo->clear();
       QTest::keyClicks(campo, tecleado);
       QCOMPARE(campo->text(), queda);
     }
+    // The page passes the window's marks on to the caption.
+    QVERIFY(!modificado.isEmpty());
     en_ventana->txtfbexp[1]->setText("123456789");
     en_ventana->txtfbexp[1]->selectAll();
     QTest::keyClick(en_ventana->txtfbexp[1], Qt::Key_1);
@@ -307,7 +311,7 @@ class Fbase : public QObject {
     QFETCH(QString, antes);
     QFETCH(QString, portapapeles);
     QFETCH(QString, queda);
-    funciones->btrada1_Click(1);
+    fila(1).btrada1->click();
     en_ventana->txtfbexp[0]->setText(antes);
     en_ventana->txtfbexp[0]->setCursorPosition(antes.size());
     QApplication::clipboard()->setText(portapapeles);
@@ -322,8 +326,8 @@ class Fbase : public QObject {
   // Under "GSS" n takes one digit at the keyboard; an n of two digits that
   // the row already holds stays whole until the user shortens it.
   void aTwoDigitNIsKeptUnderTheOneDigitLimit() {
-    controles(*caso->portada->pagina_general).optint[6]->click();
-    funciones->btrada1_Click(1);
+    controles(generator_test::pagina_general_de(*caso->portada)).optint[6]->click();
+    fila(1).btrada1->click();
     QLineEdit& n = *en_ventana->txtfbexp[0];
     n.setText("10");
     n.setCursorPosition(2);
@@ -336,14 +340,75 @@ class Fbase : public QObject {
     QCOMPARE(n.text(), QString("2"));
   }
 
+  // A method chosen while the window is open rules the next key in n.
+  void nFollowsAMethodChosenWhileTheWindowIsOpen() {
+    fila(1).btrada1->click();
+    QLineEdit& n = *en_ventana->txtfbexp[0];
+    for (const auto& [metodo, queda] : {std::pair{6, "2"}, std::pair{3, "2.5"}}) {
+      controles(generator_test::pagina_general_de(*caso->portada)).optint[metodo]->click();
+      n.clear();
+      QTest::keyClicks(&n, "2.5");
+      QCOMPARE(n.text(), QString(queda));
+    }
+  }
+
   // "GSS" expands n and a only: the editor offers no b under it.
   void gaussianMethodLeavesNoBToType() {
-    controles(*caso->portada->pagina_general).optint[6]->click();
-    funciones->btrada1_Click(1);
+    controles(generator_test::pagina_general_de(*caso->portada)).optint[6]->click();
+    fila(1).btrada1->click();
     QVERIFY(!en_ventana->txtfbexp[2]->isEnabledTo(ventana));
-    controles(*caso->portada->pagina_general).optint[3]->click();
-    funciones->btrada1_Click(1);
+    controles(generator_test::pagina_general_de(*caso->portada)).optint[3]->click();
+    fila(1).btrada1->click();
     QVERIFY(en_ventana->txtfbexp[2]->isEnabledTo(ventana));
+  }
+
+  // On its own the window writes nothing: a key it takes marks the data set
+  // modified; "Aceptar" tells its row and what goes back, an empty field as
+  // "0"; "Proxima" then asks for the next row or, with the chain down, for
+  // the same row again while the next one takes the edit.
+  void aLoneWindowTellsWhatGoesBack_data() {
+    QTest::addColumn<bool>("cadena");
+    QTest::addColumn<int>("pedida");
+    QTest::addColumn<int>("editada");
+    QTest::newRow("next row") << false << 3 << 2;
+    QTest::newRow("chained") << true << 2 << 3;
+  }
+  void aLoneWindowTellsWhatGoesBack() {
+    QFETCH(bool, cadena);
+    QFETCH(int, pedida);
+    QFETCH(int, editada);
+    filas(3);
+    const QString antes = fila(2).lbradiala1->text();
+    frmfbase sola;
+    const generator_test::ControlesFbase en_sola(sola);
+    QList<int> aceptadas;
+    QList<int> pedidas;
+    frmfbase::Aceptada vuelta;
+    connect(&sola, &frmfbase::funcion_aceptada, this, [&](std::int16_t f, const frmfbase::Aceptada& a) {
+      aceptadas << f;
+      vuelta = a;
+    });
+    connect(&sola, &frmfbase::fila_pedida, this, [&](std::int16_t f) { pedidas << f; });
+    QSignalSpy modificado(&sola, &frmfbase::caso_modificado);
+    frmfbase::Funcion funcion;
+    funcion.nab = std::array<QString, 3>{"1", "", "2"};
+    funcion.angular = 3;
+    funcion.centro = 2;
+    sola.prepara_tipo(true, false, {"H", "He"});
+    sola.edita(2, funcion, {"H", "He"});
+    en_sola.txtfbexp[2]->end(false);
+    QTest::keyClick(en_sola.txtfbexp[2], Qt::Key_5);
+    QCOMPARE(modificado.count(), 1);
+    en_sola.btchain->setChecked(cadena);
+    en_sola.btproxima->click();
+    QCOMPARE(aceptadas, QList<int>{2});
+    QCOMPARE(vuelta.radial, QString("(R^1)*exp(-25*R^2)"));
+    QCOMPARE(vuelta.angular, 3);
+    QCOMPARE(vuelta.nab, (std::array<QString, 3>{"1", "0", "25"}));
+    QCOMPARE(vuelta.centro, 2);
+    QCOMPARE(pedidas, QList<int>{pedida});
+    QCOMPARE(int(mdkalp.fb_actual), editada);
+    QCOMPARE(fila(2).lbradiala1->text(), antes);
   }
 };
 

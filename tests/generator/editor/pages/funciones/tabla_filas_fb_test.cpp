@@ -15,6 +15,7 @@
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/nuevo_caso.h"
+#include "tests/generator/support/controles_portada.h"
 
 class FilasFb : public QObject {
   Q_OBJECT
@@ -38,7 +39,7 @@ class FilasFb : public QObject {
  private slots:
   void init() {
     caso = std::make_unique<generator_test::NuevoCaso>();
-    funciones = caso->portada->funciones;
+    funciones = &generator_test::funciones_de(*caso->portada);
     controles_fb.emplace(*funciones);
     filas = controles_fb->filas;
   }

@@ -68,9 +68,11 @@ class Ocupaciones : public QObject {
   std::unique_ptr<frmportada> portada;
   MarcoOcupaciones* marco = nullptr;
   std::optional<generator_test::ControlesOcupaciones> noc;
-  generator_test::ControlesNucleos en_nucleos() const { return generator_test::controles_nucleos(*portada->nucleos); }
+  generator_test::ControlesNucleos en_nucleos() const {
+    return generator_test::controles_nucleos(generator_test::nucleos_de(*portada));
+  }
   generator_test::ControlesFunciones en_funciones() const {
-    return generator_test::controles_funciones(*portada->funciones);
+    return generator_test::controles_funciones(generator_test::funciones_de(*portada));
   }
 
   void funciones(int n) {
@@ -97,7 +99,7 @@ class Ocupaciones : public QObject {
     banco.start();
     mdkalp.nombre_programa = "Brelto";
     portada = std::make_unique<frmportada>();
-    marco = controles(*portada->pagina_general).frmnoc;
+    marco = controles(generator_test::pagina_general_de(*portada)).frmnoc;
     noc.emplace(*marco);
     controles_portada(*portada).SSTab1->show();
     portada->show();

@@ -52,9 +52,11 @@ class General : public QObject {
   ScriptedServices& servicios() { return banco.services(); }
   std::unique_ptr<frmportada> portada;
   PaginaGeneral* pagina = nullptr;
-  generator_test::ControlesNucleos en_nucleos() const { return generator_test::controles_nucleos(*portada->nucleos); }
+  generator_test::ControlesNucleos en_nucleos() const {
+    return generator_test::controles_nucleos(generator_test::nucleos_de(*portada));
+  }
   generator_test::ControlesFunciones en_funciones() const {
-    return generator_test::controles_funciones(*portada->funciones);
+    return generator_test::controles_funciones(generator_test::funciones_de(*portada));
   }
 
   void sin_modificar() {
@@ -67,7 +69,7 @@ class General : public QObject {
     banco.start();
     mdkalp.nombre_programa = "Brelto";
     portada = std::make_unique<frmportada>();
-    pagina = portada->pagina_general;
+    pagina = &generator_test::pagina_general_de(*portada);
     en_funciones().datos.opttipofb[1]->setChecked(true);
   }
   void cleanup() {

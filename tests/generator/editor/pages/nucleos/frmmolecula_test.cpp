@@ -208,6 +208,24 @@ class Molecula : public generator_test::PruebaNucleos {
     }
   }
 
+  // On its own the drawing shows the nuclei it is handed, at their next
+  // drawing, and tells which marker was clicked.
+  void aLoneDrawingShowsWhatItIsHanded() {
+    frmmolecula sola(nullptr);
+    const generator_test::ControlesMolecula en_sola(sola);
+    QSignalSpy pulsado(&sola, &frmmolecula::atomo_pulsado);
+    sola.pon_nucleos(2, {Cartesianas{1, 2, 3}});
+    QVERIFY(en_sola.atom[0]->isHidden());
+    sola.dibuja_molecula();
+    QCOMPARE(sola.escala, 430.0f);
+    QCOMPARE(QPoint(en_sola.atom[0]->left_twips(), en_sola.atom[0]->top_twips()), QPoint(1985, 265));
+    QCOMPARE(QPoint(en_sola.atom[1]->left_twips(), en_sola.atom[1]->top_twips()), QPoint(1340, 1340));
+    QVERIFY(!en_sola.atom[1]->isHidden() && en_sola.atom[2]->isHidden());
+    QTest::mouseClick(en_sola.atom[1], Qt::LeftButton);
+    QCOMPARE(pulsado.count(), 1);
+    QCOMPARE(pulsado.at(0).at(0).toInt(), 2);
+  }
+
   void theYellowMarkerShowsAtom3() {
     nucleos_en({{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}});
     QTest::mouseClick(en_molecula->atom[2], Qt::LeftButton);

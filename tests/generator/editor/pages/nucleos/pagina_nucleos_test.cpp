@@ -20,6 +20,7 @@
 #include "tests/generator/support/controles_funciones.h"
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/prueba_nucleos.h"
+#include "tests/generator/support/controles_portada.h"
 
 namespace {
 
@@ -173,14 +174,14 @@ class Nucleos : public generator_test::PruebaNucleos {
     QCOMPARE(en_pagina->sstab2->currentIndex(), 0);
     for (const MarcadorAtomo* marcador : generator_test::ControlesMolecula(*en_pagina->molecula).atom)
       QVERIFY(marcador->isHidden());
-    QVERIFY(generator_test::controles_funciones(*portada->funciones).sbfb->isEnabled());
+    QVERIFY(generator_test::controles_funciones(generator_test::funciones_de(*portada)).sbfb->isEnabled());
     QCOMPARE(en_pagina->molecula->num_atomos, 0);
   }
 
   // The arrows of the count of basis functions step only while the count of
   // nuclei holds a number.
   void emptyCountOfNucleiStopsTheRowCountArrows() {
-    platform_qt::StepArrows& sbfb = *generator_test::controles_funciones(*portada->funciones).sbfb;
+    platform_qt::StepArrows& sbfb = *generator_test::controles_funciones(generator_test::funciones_de(*portada)).sbfb;
     en_pagina->Textnnucleos->setText("");
     QVERIFY(!sbfb.isEnabled());
     en_pagina->Textnnucleos->setText("2");
@@ -267,7 +268,8 @@ class Nucleos : public generator_test::PruebaNucleos {
   // Rows 1 and 3 sit on nucleus 2, row 2 is free.
   void centredRowsFollowTheirNucleus() {
     cuenta("2");
-    const generator_test::ControlesFunciones en_funciones = generator_test::controles_funciones(*portada->funciones);
+    const generator_test::ControlesFunciones en_funciones =
+        generator_test::controles_funciones(generator_test::funciones_de(*portada));
     for (int fila = 0; fila < 2; ++fila) en_funciones.sbfb->step_up();
     for (int fila : {0, 2}) mdkalp.caso.fbase[fila].centro = 2;
     auto origenes = [&en_funciones] {
@@ -291,7 +293,8 @@ class Nucleos : public generator_test::PruebaNucleos {
   }
 
   void aCountStepLeavesTypedCutOffTextsAlone() {
-    const generator_test::ControlesFunciones en_funciones = generator_test::controles_funciones(*portada->funciones);
+    const generator_test::ControlesFunciones en_funciones =
+        generator_test::controles_funciones(generator_test::funciones_de(*portada));
     en_funciones.filas->fila(1).textra1->setText("8");
     en_pagina->sbnnuc->step_up();
     QCOMPARE(en_funciones.filas->fila(1).textra1->text(), QString("8"));

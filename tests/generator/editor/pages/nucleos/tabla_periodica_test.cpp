@@ -56,9 +56,11 @@ class Tabla : public QObject {
   std::unique_ptr<frmportada> portada;
   TablaPeriodica* tabla = nullptr;
   std::optional<generator_test::ControlesTablaPeriodica> en_tabla;
-  generator_test::ControlesNucleos en_nucleos() const { return generator_test::controles_nucleos(*portada->nucleos); }
+  generator_test::ControlesNucleos en_nucleos() const {
+    return generator_test::controles_nucleos(generator_test::nucleos_de(*portada));
+  }
   generator_test::ControlesFunciones en_funciones() const {
-    return generator_test::controles_funciones(*portada->funciones);
+    return generator_test::controles_funciones(generator_test::funciones_de(*portada));
   }
   generator_test::ScriptedMessageBox& mensajes() { return banco.services().message_box; }
 
@@ -101,7 +103,7 @@ class Tabla : public QObject {
     portada->show();
     QVERIFY(QTest::qWaitForWindowActive(portada.get()));
     en_funciones().textnfb->setText("20");
-    controles(*portada->pagina_general).frmnoc->redimensiona_noc();
+    controles(generator_test::pagina_general_de(*portada)).frmnoc->redimensiona_noc();
     en_nucleos().Textnnucleos->setText("2");
     en_nucleos().sstab2->setCurrentIndex(1);
   }
