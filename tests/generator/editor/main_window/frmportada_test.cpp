@@ -37,7 +37,10 @@ void drain_deferred_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEve
 
 }  // namespace
 
-class Portada : public QObject {
+// Not Portada, the tool windows' interface the main window implements: a
+// second class of that name here would take the place of its destructor and
+// vtable in this program.
+class VentanaPortada : public QObject {
   Q_OBJECT
 
  private:
@@ -545,5 +548,5 @@ class Portada : public QObject {
   }
 };
 
-QTEST_MAIN(Portada)
+QTEST_MAIN(VentanaPortada)
 #include "frmportada_test.moc"
