@@ -23,7 +23,8 @@
 //       contracted basis as a psi4 input (bench/gaussian_benchmark.sh)
 //   build/bench_gaussian_benchmark 30 --keep-integral-files DIR  each run's
 //       integral file copied into DIR (water_30_1.INT: functions, threads),
-//       to compare two engines' files
+//       to compare two engines' files, and its two-electron integrals as
+//       doubles (water_30_1.values, bench/integral_values_difference.py)
 //   build/bench_gaussian_benchmark 30 --data-case WATER.INT [--read-back]
 //       the case timed here as a case of a data file for the engine itself,
 //       writing that integral file, or ("LEE") restarting from it
@@ -186,6 +187,17 @@ std::int64_t primitive_quartets_so_far() {
 #endif
 }
 
+// The doubles themselves, in the machine's order: the integral file keeps
+// 12 digits of each.
+void write_values(const std::vector<double>& values, const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr || std::fwrite(values.data(), sizeof(double), values.size(), file) != values.size() ||
+      std::fclose(file) != 0) {
+    std::perror(path.c_str());
+    std::exit(1);
+  }
+}
+
 Timings run_case(kalp::CaseStorage storage, int threads, const std::string& keep_folder) {
   ::setenv("KALP_THREADS", std::to_string(threads).c_str(), 1);
   NullSink sink;
@@ -198,11 +210,13 @@ Timings run_case(kalp::CaseStorage storage, int threads, const std::string& keep
   const std::clock_t cpu_start = std::clock();
   t.integrals = seconds([&] { kalp::run_integral_phase(storage, console); });
   t.integral_cpu = static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
-  if (!keep_folder.empty())
-    std::filesystem::copy_file(storage.integral_file_path,
-                               std::filesystem::path(keep_folder) / ("water_" + std::to_string(storage.basis_count) +
-                                                                     "_" + std::to_string(threads) + ".INT"),
+  if (!keep_folder.empty()) {
+    const std::filesystem::path kept = std::filesystem::path(keep_folder) /
+                                       ("water_" + std::to_string(storage.basis_count) + "_" + std::to_string(threads));
+    std::filesystem::copy_file(storage.integral_file_path, kept.string() + ".INT",
                                std::filesystem::copy_options::overwrite_existing);
+    write_values(storage.two_electron_integrals, kept.string() + ".values");
+  }
   t.primitive_quartets = quartets_before < 0 ? -1 : primitive_quartets_so_far() - quartets_before;
   kalp::ScfResult scf;
   t.scf = seconds([&] { scf = kalp::scf_closed_shell(storage, sink, sink, console); });
