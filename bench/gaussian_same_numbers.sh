@@ -24,6 +24,13 @@
 #    exp and pow take other code, which moves the last bit of some
 #    one-electron values); on SSE2_SIZES only (default 30), as the
 #    emulation is slow.
+# 5. With FULL_PRECISION=1, the integrals as doubles: the Gaussian benchmark
+#    of both trees on THREADS (its baseline built as bench/gaussian_benchmark.sh
+#    builds it) keeps them, bench/integral_values_difference.py compares them
+#    bit for bit, and bench_two_electron_energy_difference runs one SCF on
+#    either set, with the one-electron matrices of this tree's file, and
+#    the first-order change between them: when that matches, the integrals
+#    make the energies' difference, not where the SCF stops.
 #
 # The SCF of the 100-function case crawls (thousands of iterations to a
 # coefficient move of 1e-8): stopped where the energy changes by 1e-9, two
@@ -41,6 +48,8 @@
 #   CONVERGENCE=1e-10   the first case's level
 #   TIGHT=1e-9          the second case's and the restarts' level
 #   SSE2_SIZES="30 100" the emulated run on both sizes (hours at 100)
+#   FULL_PRECISION=1    step 5 too (at 100 functions another computation
+#                       of the integrals by each engine)
 #   BUILD_DIR=build-release  another build of this tree
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -55,9 +64,13 @@ sse2_sizes=${SSE2_SIZES:-30}
 # The baseline's configuration looks for Qt even when only kalp is built.
 scripts/install-packages.sh engine generator
 [ -f "$build/CMakeCache.txt" ] || BUILD_DIR=$build scripts/setup.sh kalp >/dev/null
-cmake --build "$build" --target kalp bench_gaussian_benchmark -j "${JOBS:-3}" >/dev/null
+cmake --build "$build" --target kalp bench_gaussian_benchmark bench_two_electron_energy_difference -j "${JOBS:-3}" >/dev/null
 kalp=$(realpath "$build/kalp")
 baseline_kalp=$(realpath "$(bench/baseline_build.sh "$baseline" "$build/kalp_$baseline" kalp "" "$build")")
+if [ "${FULL_PRECISION:-0}" = 1 ]; then
+  baseline_bench=$(bench/baseline_build.sh "$baseline" "$build/gaussian_$baseline" bench_gaussian_benchmark \
+    bench/gaussian_benchmark.cpp "$build")
+fi
 echo "this tree $(git rev-parse --short HEAD), baseline $baseline; $threads threads; load $(cut -d' ' -f1-3 /proc/loadavg)"
 
 work=$(mktemp -d)
@@ -144,4 +157,18 @@ for size in $sizes; do
     echo "  SSE2 (emulated) against AVX2 with glibc's own choice:"
     bench/integral_file_difference.sh "$folder/sse2/RESULT/WATER.INT" "$folder/one_thread/RESULT/WATER.INT"
   fi
+
+  [ "${FULL_PRECISION:-0}" = 1 ] || continue
+  echo "5. the integrals as doubles, this tree against $baseline (load $(cut -d' ' -f1-3 /proc/loadavg)):"
+  mkdir -p "$folder/values_kalp" "$folder/values_baseline"
+  "$baseline_bench" "$size" --threads "$threads" --keep-integral-files "$folder/values_baseline" >/dev/null &
+  baseline_values=$!
+  "$build/bench_gaussian_benchmark" "$size" --threads "$threads" --keep-integral-files "$folder/values_kalp" >/dev/null
+  wait "$baseline_values"
+  values=water_${size}_$threads.values
+  bench/integral_values_difference.py "$folder/values_kalp/$values" "$folder/values_baseline/$values"
+  cp "$restart" "$folder/values_kalp/restart.dat"
+  mv "$folder/values_kalp/water_${size}_$threads.INT" "$folder/values_kalp/WATER.INT"
+  "$build/bench_two_electron_energy_difference" "$folder/values_kalp/restart.dat" "$folder/values_kalp/$values" \
+    "$folder/values_baseline/$values"
 done

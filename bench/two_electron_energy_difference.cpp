@@ -80,7 +80,9 @@ int main(int argc, char** argv) {
     storage.two_electron_integrals = read_values(argv[k], storage.two_electron_integrals.size());
     const kalp::ScfResult scf = kalp::scf_closed_shell(storage, sink, sink, console);
     const kalp::Mp2Result mp2 = kalp::mp2_closed_shell(storage);
-    std::printf("  %s: E(HF) %.14f, E(MP2) %.14f, %d SCF iterations\n", argv[k], storage.hf_total_energy,
+    const std::filesystem::path values = argv[k];
+    std::printf("  %c (%s): E(HF) %.14f, E(MP2) %.14f, %d SCF iterations\n", k == 2 ? 'A' : 'B',
+                (values.parent_path().filename() / values.filename()).c_str(), storage.hf_total_energy,
                 mp2.correlation_energy, scf.iteration.iteration);
     if (k == 2) {
       orbitals_of_a = storage.coefficients_alpha;
