@@ -32,19 +32,21 @@
 #    the first-order change between them: when that matches, the integrals
 #    make the energies' difference, not where the SCF stops.
 #
-# The SCF of the 100-function case crawls (thousands of iterations to a
-# coefficient move of 1e-8): stopped where the energy changes by 1e-9, two
-# engines whose integrals differ in their last bits may stop it an
-# iteration apart, a few 1e-9 from each other; run to TIGHT, both reach
-# the same limit. Restarted from an integral file, whose values keep 12
-# significant digits, it reaches the limit of those rounded values
-# instead: at 100 functions some 5e-8 from the other, and the two engines'
-# files, whose 12th digits differ here and there, a few 1e-9 apart.
+# What the 100-function case shows: its basis is nearly linearly dependent
+# (occupied coefficients up to 11), so its energies follow the integrals'
+# last bits. The two engines' integrals differ by up to some 5e-14, and
+# that alone puts E(HF) about 1e-9 apart, however long both SCFs run (the
+# first-order change of step 5 accounts for it); stopped where the energy
+# changes by 1e-9, the SCFs also stop an iteration apart. Restarted from an
+# integral file, whose values keep 12 significant digits, the SCF reaches
+# the limit of those rounded values, some 5e-8 from the other. At 30
+# functions the engines agree to 1e-13.
 #
 # Usage: bench/gaussian_same_numbers.sh [30|100] [baseline-commit]
 #   (both sizes when no size is given; baseline 07e5b42). The engines run
 #   side by side, each on half the cores (THREADS), the 1-thread run beside
-#   them; the 100-function case takes about half an hour on 8 cores.
+#   them; the 100-function case takes half an hour to an hour on 8 shared
+#   cores.
 #   CONVERGENCE=1e-10   the first case's level
 #   TIGHT=1e-9          the second case's and the restarts' level
 #   SSE2_SIZES="30 100" the emulated run on both sizes (hours at 100)
