@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Builds a benchmark program on the engine of a baseline commit, from
-# `git archive` in a folder of its own, with this tree's source of the
-# benchmark in place of the commit's, so that both builds time the same
-# road; the build type, flags and launcher are read from the timed build's
+# Builds a benchmark program (or the engine itself) on the engine of a
+# baseline commit, from `git archive` in a folder of its own, with this
+# tree's source of the benchmark, when one is named, in place of the
+# commit's, so that both builds time the same road; the build type, flags and launcher are read from the timed build's
 # CMakeCache.txt, so that the code is the only difference. Prints the
 # program's path.
 #
 # Usage: bench/baseline_build.sh COMMIT FOLDER TARGET SOURCE [TIMED_BUILD]
 #   e.g. bench/baseline_build.sh 07e5b42 build/numeric_threads_ab bench_numeric_threads_benchmark bench/numeric_threads_benchmark.cpp build
+#   bench/baseline_build.sh 07e5b42 build/kalp_ab kalp "" build   the commit's own sources alone
 set -euo pipefail
 cd "$(dirname "$0")/.."
-commit=$1 folder=$2 target=$3 source_file=$4 timed_build=${5:-${BUILD_DIR:-build}}
+commit=$1 folder=$2 target=$3 source_file=${4:-} timed_build=${5:-${BUILD_DIR:-build}}
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$timed_build/CMakeCache.txt"; }
 build_type=$(cached CMAKE_BUILD_TYPE)
 type_flags=$(cached "CMAKE_CXX_FLAGS_${build_type^^}")
@@ -26,6 +27,8 @@ if [ "$(cat "$folder/commit" 2>/dev/null)" != "$wanted" ]; then
     -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" -DBUILD_TESTING=OFF >/dev/null
   echo "$wanted" >"$folder/commit"
 fi
-cmp -s "$source_file" "$folder/baseline-source/$source_file" || cp "$source_file" "$folder/baseline-source/$source_file"
+if [ -n "$source_file" ]; then
+  cmp -s "$source_file" "$folder/baseline-source/$source_file" || cp "$source_file" "$folder/baseline-source/$source_file"
+fi
 cmake --build "$folder/baseline" --target "$target" -j "${JOBS:-3}" >/dev/null
 echo "$folder/baseline/$target"

@@ -16,14 +16,24 @@
 //   build/bench_gaussian_benchmark 100 --convergence 1e-12  the SCF to another
 //       level (1e-9 by default): two engines whose integrals differ in
 //       their last bits may stop a level-1e-9 iteration one step apart
+//   build/bench_gaussian_benchmark 100 --control 2 --convergence 1e-8  the
+//       SCF until no occupied orbital's coefficient moves by more than the
+//       level, rather than until the energy changes by no more
 //   build/bench_gaussian_benchmark 30 --psi4-input  the same molecule and
 //       contracted basis as a psi4 input (bench/gaussian_benchmark.sh)
 //   build/bench_gaussian_benchmark 30 --keep-integral-files DIR  each run's
 //       integral file copied into DIR (water_30_1.INT: functions, threads),
-//       to compare two engines' files
+//       to compare two engines' files, and its two-electron integrals as
+//       doubles (water_30_1.values, bench/integral_values_difference.py)
+//   build/bench_gaussian_benchmark 30 --data-case WATER.INT [--read-back]
+//       the case timed here as a case of a data file for the engine itself,
+//       writing that integral file, or ("LEE") restarting from it
+//       (bench/gaussian_same_numbers.sh)
 //
 // bench/gaussian_benchmark.sh also builds this program against an earlier
 // engine, which may not count its primitive quartets.
+#include <array>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -83,7 +93,7 @@ const int code_count[] = {1, 3, 5, 7};
 constexpr int occupied_orbitals = 5;
 
 kalp::CaseStorage water(const std::vector<Shell>& oxygen, const std::vector<Shell>& hydrogen, int gaussians,
-                        double convergence) {
+                        int control, double convergence) {
   const std::vector<kalp::NucleusRecord> nuclei{{1, 0, 0, 0, 8.0}, {2, 1.43, 1.11, 0, 1.0}, {3, -1.43, 1.11, 0, 1.0}};
   std::vector<kalp::BasisFunctionRecord> functions;
   for (const kalp::NucleusRecord& nucleus : nuclei) {
@@ -106,7 +116,7 @@ kalp::CaseStorage water(const std::vector<Shell>& oxygen, const std::vector<Shel
   storage.electron_count = 2 * occupied_orbitals;
   storage.radial_kind = 'E';
   storage.gaussians_per_function = gaussians;
-  storage.convergence_control = 1;
+  storage.convergence_control = control;
   storage.convergence_level = convergence;
   // Undamped, the 100-function case swings between two states for ever
   // (the engine reports it unconverged); a user damps it, as here.
@@ -177,6 +187,17 @@ std::int64_t primitive_quartets_so_far() {
 #endif
 }
 
+// The doubles themselves, in the machine's order: the integral file keeps
+// 12 digits of each.
+void write_values(const std::vector<double>& values, const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr || std::fwrite(values.data(), sizeof(double), values.size(), file) != values.size() ||
+      std::fclose(file) != 0) {
+    std::perror(path.c_str());
+    std::exit(1);
+  }
+}
+
 Timings run_case(kalp::CaseStorage storage, int threads, const std::string& keep_folder) {
   ::setenv("KALP_THREADS", std::to_string(threads).c_str(), 1);
   NullSink sink;
@@ -189,11 +210,13 @@ Timings run_case(kalp::CaseStorage storage, int threads, const std::string& keep
   const std::clock_t cpu_start = std::clock();
   t.integrals = seconds([&] { kalp::run_integral_phase(storage, console); });
   t.integral_cpu = static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
-  if (!keep_folder.empty())
-    std::filesystem::copy_file(storage.integral_file_path,
-                               std::filesystem::path(keep_folder) / ("water_" + std::to_string(storage.basis_count) +
-                                                                     "_" + std::to_string(threads) + ".INT"),
+  if (!keep_folder.empty()) {
+    const std::filesystem::path kept = std::filesystem::path(keep_folder) /
+                                       ("water_" + std::to_string(storage.basis_count) + "_" + std::to_string(threads));
+    std::filesystem::copy_file(storage.integral_file_path, kept.string() + ".INT",
                                std::filesystem::copy_options::overwrite_existing);
+    write_values(storage.two_electron_integrals, kept.string() + ".values");
+  }
   t.primitive_quartets = quartets_before < 0 ? -1 : primitive_quartets_so_far() - quartets_before;
   kalp::ScfResult scf;
   t.scf = seconds([&] { scf = kalp::scf_closed_shell(storage, sink, sink, console); });
@@ -255,12 +278,81 @@ void print_psi4_input(kalp::CaseStorage storage) {
   std::printf("****\n");
 }
 
+// The shortest digits that read back as the same double.
+std::string exact(double value) {
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// The case as the generator writes it into a data file: code page 1252, CR
+// LF line ends, a heading above each record, zero starting coefficients
+// (the SCF starts from the core Hamiltonian, as here). A restart ("LEE")
+// takes the same data and the integrals of the file the case names.
+void print_data_case(const kalp::CaseStorage& storage, const std::string& integral_file, bool read_back) {
+  const bool gaussian = !read_back && gives_own_count(storage);
+  const auto line = [](const std::string& text) { std::printf("  %s\r\n", text.c_str()); };
+  const auto row = [&](auto value_of) {
+    std::string text;
+    for (int i = 0; i < storage.basis_count; ++i) text += value_of(static_cast<std::size_t>(i)) + "  ";
+    line(text);
+  };
+  std::printf("\r\n");
+  line("TIPO DE INTEGRACION Y DE SCF:");
+  char control[8];
+  std::snprintf(control, sizeof control, "%3d", storage.convergence_control);
+  line(std::string(read_back ? "LEE" : gaussian ? "GSS" : "ANL") + control + "  MP2");
+  line("CRITERIOS DE CONVERGENCIA:");
+  line(exact(storage.convergence_level) + "  " + exact(storage.damping_factor) + "  " +
+       std::to_string(storage.damping_start));
+  line("NOMBRE DEL FICHERO DE INTEGRALES:");
+  line(integral_file);
+  line("NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:");
+  line(std::to_string(storage.nucleus_count) + "  " + std::to_string(storage.basis_count));
+  line("UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS");
+  line("E");
+  line("VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))");
+  for (const kalp::BasisFunctionRecord& f : storage.basis_functions) line(exact(f.n) + "  " + exact(f.a) + "  0");
+  line("PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):");
+  row([&](std::size_t i) { return std::to_string(storage.basis_functions[i].angular_code); });
+  if (gaussian) {
+    line("N\xBA DE GAUSSIANAS PARA EL DESARROLLO:");
+    line(std::to_string(storage.gaussians_per_function));
+  }
+  line("CALCULAR UNA SOLA INTEGRAL:");
+  line("N");
+  line("UTILIZAR FUNCIONES RECORTADAS:");
+  line("0");
+  line("COORDENADAS Y CARGA NUCLEARES:");
+  for (const kalp::NucleusRecord& nucleus : storage.nuclei)
+    line(exact(nucleus.x) + "  " + exact(nucleus.y) + "  " + exact(nucleus.z) + "  " + exact(nucleus.charge));
+  line("COEFICIENTES DEL POTENCIAL EXTERNO:");
+  line("0  0  0");
+  line("ORIGENES DE LAS FUNCIONES DE BASE:");
+  for (const kalp::BasisFunctionRecord& f : storage.basis_functions) {
+    int on = 0;
+    for (const kalp::NucleusRecord& nucleus : storage.nuclei)
+      if (f.centre == std::array<double, 3>{nucleus.x, nucleus.y, nucleus.z}) on = nucleus.number;
+    line(exact(f.centre[0]) + "  " + exact(f.centre[1]) + "  " + exact(f.centre[2]) + "  " + std::to_string(on));
+  }
+  for (const char* spin : {"ALFA", "BETA"}) {
+    line(std::string("NUMEROS DE OCUPACION ") + spin + ":");
+    row([&](std::size_t i) { return std::to_string(storage.occupation_alpha[i]); });
+  }
+  for (const char* spin : {"ALFA", "BETA"}) {
+    line(std::string("COEFICIENTES INICIALES (") + spin + "):");
+    for (int m = 0; m < occupied_orbitals; ++m) row([](std::size_t) { return std::string("0"); });
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string which = argc > 1 ? argv[1] : "";
   bool psi4_input = false;
+  std::string data_case;
+  bool read_back = false;
   int gaussians = 18;
+  int control = 1;
   double convergence = 1e-9;
   std::string keep_folder;
   std::vector<int> thread_counts{1, kalp::engine_thread_count()};
@@ -269,17 +361,22 @@ int main(int argc, char** argv) {
     if (option == "--psi4-input") psi4_input = true;
     if (option == "--threads" && a + 1 < argc) thread_counts = {std::atoi(argv[++a])};
     if (option == "--gaussians" && a + 1 < argc) gaussians = std::atoi(argv[++a]);
+    if (option == "--control" && a + 1 < argc) control = std::atoi(argv[++a]);
     if (option == "--convergence" && a + 1 < argc) convergence = std::atof(argv[++a]);
     if (option == "--keep-integral-files" && a + 1 < argc) keep_folder = argv[++a];
+    if (option == "--data-case" && a + 1 < argc) data_case = argv[++a];
+    if (option == "--read-back") read_back = true;
   }
   for (const auto& [size, name, oxygen, hydrogen] :
        {std::tuple{"30", "water, 30 functions", &oxygen_30, &hydrogen_30},
         std::tuple{"100", "water, 100 functions", &oxygen_100, &hydrogen_100}}) {
     if (!which.empty() && which != size) continue;
     if (psi4_input)
-      print_psi4_input(water(*oxygen, *hydrogen, gaussians, convergence));
+      print_psi4_input(water(*oxygen, *hydrogen, gaussians, control, convergence));
+    else if (!data_case.empty())
+      print_data_case(water(*oxygen, *hydrogen, gaussians, control, convergence), data_case, read_back);
     else
-      run(name, water(*oxygen, *hydrogen, gaussians, convergence), thread_counts, keep_folder);
+      run(name, water(*oxygen, *hydrogen, gaussians, control, convergence), thread_counts, keep_folder);
   }
   return 0;
 }
