@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/integrals/gaussian/boys_lanes.h"
+#include "engine/integrals/gaussian/hermite_recursion_long.h"
 #include "engine/integrals/gaussian/lanes.h"
 
 namespace kalp {
@@ -156,7 +157,8 @@ template <class Lanes>
 KALP_LANES_INLINE void HermiteCoulomb::compute(const std::array<Lanes, 3>& PQ, const Lanes* first, Lanes* r) const {
   for (std::size_t n = 0; n <= static_cast<std::size_t>(L_); ++n) r[start_[n]] = first[n];
   const std::array<Lanes, 3> PQ_apart = PQ;  // held apart from r, which cannot overwrite them
-  // The small L, most quartets, as straight-line code; the others by runs.
+  // The small L, most quartets, as straight-line code, to 6 unrolled here
+  // and to 9 written out in files of their own; the rare others by runs.
   switch (L_) {
     case 1: return hermite_steps::recurse<1>(PQ_apart, r);
     case 2: return hermite_steps::recurse<2>(PQ_apart, r);
@@ -164,6 +166,9 @@ KALP_LANES_INLINE void HermiteCoulomb::compute(const std::array<Lanes, 3>& PQ, c
     case 4: return hermite_steps::recurse<4>(PQ_apart, r);
     case 5: return hermite_steps::recurse<5>(PQ_apart, r);
     case 6: return hermite_steps::recurse<6>(PQ_apart, r);
+    case 7: return hermite_steps::recurse_7(PQ_apart, r);
+    case 8: return hermite_steps::recurse_8(PQ_apart, r);
+    case 9: return hermite_steps::recurse_9(PQ_apart, r);
     default: break;
   }
   const Lanes X = PQ[0], Y = PQ[1], Z = PQ[2];
