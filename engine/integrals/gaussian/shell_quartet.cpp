@@ -351,7 +351,10 @@ KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& 
       Lanes weight = integer_power(step, (ket.L + ket.L % 2) / 2);
       for (std::size_t order = static_cast<std::size_t>(ket.L % 2); order <= static_cast<std::size_t>(ket.L); order += 2) {
         Lanes* sum = &sums[order / 2 * width];
-        for (std::size_t w = 0; w < width; ++w) sum[w] += weight * work.r[w];
+        // The terms of this order read R_(h+k) of orders |k| to |k| + bra.L
+        // alone, the indices that lie in that span.
+        const std::size_t end = hermite_count(static_cast<int>(order) + bra.L);
+        for (std::size_t w = hermite_count(static_cast<int>(order) - 1); w < end; ++w) sum[w] += weight * work.r[w];
         weight *= step;
       }
     }
