@@ -92,6 +92,19 @@ KALP_LANES_INLINE void recurse(const std::array<Lanes, 3>& PQ, Lanes* r) {
   }
 }
 
+// (t - 1) at each index of order N whose first axis has t >= 2, in their
+// order: t from N down, each t for N - t + 1 indices.
+inline constexpr std::size_t longest_order = 12;
+inline constexpr auto first_axis_factors = [] {
+  std::array<std::array<double, triangular(longest_order - 1)>, longest_order + 1> factors{};
+  for (std::size_t N = 2; N <= longest_order; ++N) {
+    std::size_t i = 0;
+    for (std::size_t t = N; t >= 2; --t)
+      for (std::size_t v = 0; v <= N - t; ++v) factors[N][i++] = static_cast<double>(t - 1);
+  }
+  return factors;
+}();
+
 }  // namespace hermite_steps
 
 // The recursion for one L; the values go in the caller's storage, of the
@@ -151,7 +164,8 @@ KALP_LANES_INLINE void hermite_start_at_zero(Order L, const Lanes& alpha, const 
 //   R^(n)_tuv = (t - 1) R^(n+1)_(t-2)uv + PQ_x R^(n+1)_(t-1)uv   (t > 0),
 // and likewise along y (t = 0) or z (t = u = 0). Within an order the
 // indices of one t lie side by side in v, and so do those they come from
-// one and two orders below: each t is a run over v.
+// one and two orders below: each t is a run over v, and the runs of t > 0
+// follow one another in all three, so that they go as one loop.
 template <class Lanes>
 KALP_LANES_INLINE void HermiteCoulomb::compute(const std::array<Lanes, 3>& PQ, const Lanes* first, Lanes* r) const {
   for (std::size_t n = 0; n <= static_cast<std::size_t>(L_); ++n) r[start_[n]] = first[n];
@@ -172,17 +186,12 @@ KALP_LANES_INLINE void HermiteCoulomb::compute(const std::array<Lanes, 3>& PQ, c
       Lanes* target = r + start_[n] + hermite_count_below(N);
       const Lanes* lower = r + start_[n + 1] + hermite_count_below(N - 1);
       const Lanes* lowest = r + start_[n + 1] + (N >= 2 ? hermite_count_below(N - 2) : 0);
-      for (std::size_t t = N; t >= 1; --t) {
-        Lanes* x = target + triangular(N - t);
-        const Lanes* x1 = lower + triangular(N - t);
-        const Lanes* x2 = lowest + triangular(N - t);
-        if (t == 1) {
-          for (std::size_t v = 0; v <= N - t; ++v) x[v] = X * x1[v];
-        } else {
-          const double factor = static_cast<double>(t - 1);
-          for (std::size_t v = 0; v <= N - t; ++v) x[v] = factor * x2[v] + X * x1[v];
-        }
-      }
+      // The runs of t = N down to 2 one after another, then that of t = 1,
+      // whose term has no factor.
+      const std::size_t with_factor = triangular(N - 1);
+      const double* factor = hermite_steps::first_axis_factors[N].data();
+      for (std::size_t i = 0; i < with_factor; ++i) target[i] = factor[i] * lowest[i] + X * lower[i];
+      for (std::size_t i = with_factor; i < triangular(N); ++i) target[i] = X * lower[i];
       // t = 0: along y while u = N - v > 0, then along z.
       Lanes* y = target + triangular(N);
       const Lanes* y1 = lower + triangular(N - 1);

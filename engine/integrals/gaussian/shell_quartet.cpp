@@ -45,10 +45,11 @@ double general_work(const ShellPair& bra, const ShellPair& ket) {
   return static_cast<double>(ket.places.size()) * static_cast<double>(bra.used.size() + 1);
 }
 
-// A ket on one centre sums R over its primitive pairs once for each
-// Hermite order of its terms (orders of one parity up to its L).
+// A ket on one centre sums the recursion's start over its primitive pairs
+// once for each Hermite order of its terms (orders of one parity up to its
+// L); the recursion and the terms then come once for each bra pair.
 double one_centre_work(const ShellPair& bra, const ShellPair& ket) {
-  return static_cast<double>(ket.L / 2 + 1) * static_cast<double>(hermite_count(bra.L + ket.L));
+  return static_cast<double>(ket.L / 2 + 1) * static_cast<double>(bra.L + ket.L + 1);
 }
 
 bool sums_ket_over_primitives(const ShellPair& bra, const ShellPair& ket) {
@@ -327,14 +328,19 @@ KALP_LANES_INLINE std::vector<double> general_ket_integrals(const ShellPair& bra
 // c_k (2q)^(-(L + |k|) / 2) with c the same for every pair: for each bra
 // primitive pair P, the sums over Q of (2q)^(-(L + |k|) / 2) W R, one for
 // each order |k| (of the parity of L), then the ket's terms added once.
+// Every Q lies on the ket's centre, so all share P's PQ, and R is linear in
+// its start: each sum is the recursion of the sum of the weighted starts,
+// one recursion for P rather than one for each group of Q, the orders (at
+// most four) in its lanes.
 template <class Lanes>
 KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& bra, const ShellPair& ket,
                                                                double screening_threshold) {
   QuartetWork<Lanes> work(bra, ket, screening_threshold);
   const std::size_t width = hermite_count(bra.L + ket.L);
   const std::size_t orders = static_cast<std::size_t>(ket.L / 2 + 1);
-  std::vector<Lanes> sums(orders * width);
-  std::vector<double> summed_over_lanes(sums.size());
+  const std::size_t start_count = work.R.start_count();
+  std::vector<Lanes> weighted_starts(orders * start_count), start(work.stride);
+  std::vector<double> summed_over_lanes(orders * width);
   std::vector<double> factors;
   for (const HermiteTerm& term : ket.one_centre_terms) factors.push_back(work.shifts.sign[term.used] * term.value);
   const auto sums_of_order = [&](std::size_t t) {
@@ -344,18 +350,27 @@ KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& 
   std::vector<double> X(work.ket_functions * bra.used.size());
   for (std::size_t p = 0; p < work.bra_pairs; ++p) {
     if (!work.keep(p)) continue;
-    std::fill(sums.begin(), sums.end(), Lanes(0.0));
+    std::fill(weighted_starts.begin(), weighted_starts.end(), Lanes(0.0));
     for (std::size_t first = 0; first < work.kept.count; first += lane_count) {
-      work.hermite_coulomb(first);
+      const Lanes* group_start = &work.starts[first / lane_count * work.stride + 3];
       const Lanes step = Lanes(1.0) / (2.0 * load_lanes<Lanes>(&work.kept.p[first]));
       Lanes weight = integer_power(step, (ket.L + ket.L % 2) / 2);
-      for (std::size_t order = static_cast<std::size_t>(ket.L % 2); order <= static_cast<std::size_t>(ket.L); order += 2) {
-        Lanes* sum = &sums[order / 2 * width];
-        for (std::size_t w = 0; w < width; ++w) sum[w] += weight * work.r[w];
+      for (std::size_t order = 0; order < orders; ++order) {
+        Lanes* sum = &weighted_starts[order * start_count];
+        for (std::size_t n = 0; n < start_count; ++n) sum[n] += weight * group_start[n];
         weight *= step;
       }
     }
-    for (std::size_t w = 0; w < sums.size(); ++w) summed_over_lanes[w] = lane_sum(sums[w]);
+    for (std::size_t x = 0; x < 3; ++x) start[x] = work.starts[x];
+    for (std::size_t n = 0; n < start_count; ++n) {
+      Lanes by_order(0.0);
+      for (std::size_t order = 0; order < orders; ++order)
+        by_order.set(order, lane_sum(weighted_starts[order * start_count + n]));
+      start[3 + n] = by_order;
+    }
+    hermite_coulomb_of(work.R, start.data(), work.r.data());
+    for (std::size_t order = 0; order < orders; ++order)
+      for (std::size_t w = 0; w < width; ++w) summed_over_lanes[order * width + w] = work.r[w][order];
     std::fill(X.begin(), X.end(), 0.0);
     add_ket_terms(ket.places, factors.data(), work.shifts, bra.used.size(), X.data(), sums_of_order);
     add_bra_terms(bra, p, X, work.ket_functions, work.transferred);
