@@ -27,6 +27,8 @@ double factorial_real(int n) {
   return product;
 }
 
+double binomial_real(int n, int r) { return factorial_real(n) / (factorial_real(r) * factorial_real(n - r)); }
+
 double odd_double_factorial_real(int n) {
   double product = 1.0;
   const int count = (n + 1) / 2;

@@ -46,6 +46,9 @@ IndexQuartet split_two_electron_index(PackedIndex p);
 // n! in floating point, factors multiplied in increasing order; 1 for n <= 0.
 double factorial_real(int n);
 
+// n! / (r! (n-r)!) from factorial_real, for 0 <= r <= n.
+double binomial_real(int n, int r);
+
 // 1 x 3 x ... x (2k-1) with k = (n+1)/2: n!! for odd n, (n-1)!! for even n;
 // 1 for n <= 0.
 double odd_double_factorial_real(int n);

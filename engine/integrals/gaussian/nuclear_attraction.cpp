@@ -9,8 +9,6 @@
 namespace kalp {
 namespace {
 
-double binomial(int n, int r) { return factorial_real(n) / (factorial_real(r) * factorial_real(n - r)); }
-
 Polynomial quadratic(double constant, double t2) {
   Polynomial p;
   p.degree = 2;
@@ -30,7 +28,7 @@ Polynomial build_attraction_polynomial(int la, int lb, double alpha, double beta
     const int j = q - i;
     if (j < 0 || j > lb) continue;
     Polynomial term = polynomial_product(polynomial_power(U, la - i), polynomial_power(W, lb - j));
-    polynomial_scale(binomial(la, i) * binomial(lb, j) * gaussian_moment(gamma, q) * std::sqrt(gamma), term);
+    polynomial_scale(binomial_real(la, i) * binomial_real(lb, j) * gaussian_moment(gamma, q) * std::sqrt(gamma), term);
     out = polynomial_sum(out, term);
   }
   return out;
@@ -65,7 +63,8 @@ double primitive_nuclear_attraction(const CartesianPrimitive& g1, const Cartesia
           Polynomial R = polynomial_product(polynomial_product(direction(0, u), direction(1, v)), direction(2, w));
           R = polynomial_product(R, polynomial_power(one_minus_t2, u + v + w));
           double s = 0.0;
-          for (int m = 0; m <= R.degree / 2; ++m) s += R.coefficients[static_cast<std::size_t>(2 * m)] * F[static_cast<std::size_t>(m)];
+          for (int m = 0; m <= R.degree / 2; ++m)
+            s += R.coefficients[static_cast<std::size_t>(2 * m)] * F[static_cast<std::size_t>(m)];
           sum += s * nucleus.charge;
         }
       }

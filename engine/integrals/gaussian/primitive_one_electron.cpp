@@ -8,8 +8,6 @@
 namespace kalp {
 namespace {
 
-double binomial(int n, int r) { return factorial_real(n) / (factorial_real(r) * factorial_real(n - r)); }
-
 // x^k for whole k, x^0 = 1 also for x = 0.
 double whole_power(double x, int k) {
   double value = 1.0;
@@ -35,8 +33,8 @@ double binomial_product_coefficient(int la, int lb, int e, double PA, double PB,
     for (int i = 0; i <= la; ++i) {
       const int j = k - i - c;
       if (j < 0 || j > lb) continue;
-      sum += whole_power(PA, la - i) * whole_power(PB, lb - j) * whole_power(Q, e - c) * binomial(la, i) *
-             binomial(lb, j) * binomial(e, c);
+      sum += whole_power(PA, la - i) * whole_power(PB, lb - j) * whole_power(Q, e - c) * binomial_real(la, i) *
+             binomial_real(lb, j) * binomial_real(e, c);
     }
   }
   return sum;
@@ -66,8 +64,8 @@ double primitive_kinetic(const CartesianPrimitive& g1, const CartesianPrimitive&
     const auto s = [&](int da, int db) { return overlap_along(g1, g2, axis, da, db, 0); };
     S[static_cast<std::size_t>(axis)] = s(0, 0);
     // Minus the overlap of the two first derivatives along the axis.
-    D[static_cast<std::size_t>(axis)] = -a * b * s(-1, -1) + 2.0 * beta * a * s(-1, 1) + 2.0 * alpha * b * s(1, -1) -
-                                        4.0 * alpha * beta * s(1, 1);
+    D[static_cast<std::size_t>(axis)] =
+        -a * b * s(-1, -1) + 2.0 * beta * a * s(-1, 1) + 2.0 * alpha * b * s(1, -1) - 4.0 * alpha * beta * s(1, 1);
   }
   return -0.5 * (D[0] * S[1] * S[2] + S[0] * D[1] * S[2] + S[0] * S[1] * D[2]);
 }
