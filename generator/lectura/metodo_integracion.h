@@ -16,10 +16,10 @@ enum class MetodoIntegracion {
   gaussianas,  // "GSS": each function developed in Gaussians
 };
 
-inline constexpr MetodoIntegracion metodos_integracion[] = {
-    MetodoIntegracion::lee,        MetodoIntegracion::haselgrove, MetodoIntegracion::halton,
-    MetodoIntegracion::hammersley, MetodoIntegracion::aleatorio,  MetodoIntegracion::analitico,
-    MetodoIntegracion::gaussianas};
+inline constexpr MetodoIntegracion metodos_integracion[] = {MetodoIntegracion::lee,       MetodoIntegracion::haselgrove,
+                                                            MetodoIntegracion::halton,    MetodoIntegracion::hammersley,
+                                                            MetodoIntegracion::aleatorio, MetodoIntegracion::analitico,
+                                                            MetodoIntegracion::gaussianas};
 
 // The code a data file gives the method.
 inline std::string_view codigo_de(MetodoIntegracion metodo) {

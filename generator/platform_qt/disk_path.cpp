@@ -6,7 +6,9 @@
 
 namespace platform_qt {
 
-std::filesystem::path path_of(const QString& text) { return std::filesystem::path(QFile::encodeName(text).toStdString()); }
+std::filesystem::path path_of(const QString& text) {
+  return std::filesystem::path(QFile::encodeName(text).toStdString());
+}
 
 QString text_of(const std::filesystem::path& path) { return QFile::decodeName(path.string().c_str()); }
 

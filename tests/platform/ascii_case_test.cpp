@@ -20,8 +20,12 @@ TEST(AsciiCase, FoldsTheAsciiLettersAlone) {
       {"RESULT/HE5.MIN", "result/he5.min", true},
       {"Datos", "dATOS", true},
       {"@[\\]^_", "`{|}~\x7f", false},
-      {"\xc3\x91" "a", "\xc3\xb1" "A", false},  // Ña, ña in UTF-8
-      {"\xc9", "\xe9", false},                  // É, é in code page 1252
+      {"\xc3\x91"
+       "a",
+       "\xc3\xb1"
+       "A",
+       false},                  // Ña, ña in UTF-8
+      {"\xc9", "\xe9", false},  // É, é in code page 1252
       {"datos", "dato", false},
       {"", "", true},
   };

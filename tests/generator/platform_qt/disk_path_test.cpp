@@ -16,12 +16,18 @@ class DiskPath : public QObject {
   void namesAreFoundAsTheDiskSpellsThem_data() {
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("found");
-    QTest::newRow("folder and file") << "help/logo.bmp" << "HELP/Logo.BMP";
-    QTest::newRow("backslash") << "HELP\\LOGO.bmp" << "HELP/Logo.BMP";
-    QTest::newRow("beyond ASCII") << "NIño/agua.dat" << "Niño/Agua.DAT";
-    QTest::newRow("Ñ is not ñ") << "NIÑO/agua.dat" << "NIÑO/agua.dat";
-    QTest::newRow("new file") << "niño/nuevo.DAT" << "Niño/nuevo.DAT";
-    QTest::newRow("other accent") << "nino/agua.dat" << "nino/agua.dat";
+    QTest::newRow("folder and file") << "help/logo.bmp"
+                                     << "HELP/Logo.BMP";
+    QTest::newRow("backslash") << "HELP\\LOGO.bmp"
+                               << "HELP/Logo.BMP";
+    QTest::newRow("beyond ASCII") << "NIño/agua.dat"
+                                  << "Niño/Agua.DAT";
+    QTest::newRow("Ñ is not ñ") << "NIÑO/agua.dat"
+                                << "NIÑO/agua.dat";
+    QTest::newRow("new file") << "niño/nuevo.DAT"
+                              << "Niño/nuevo.DAT";
+    QTest::newRow("other accent") << "nino/agua.dat"
+                                  << "nino/agua.dat";
   }
   void namesAreFoundAsTheDiskSpellsThem() {
     QFETCH(QString, asked);

@@ -23,7 +23,8 @@
 
 using platform_qt::rect_in_twips;
 
-PaginaFunciones::PaginaFunciones(std::function<std::optional<MetodoIntegracion>()> metodo_elegido, QWidget* parent, QWidget* ventana_principal)
+PaginaFunciones::PaginaFunciones(std::function<std::optional<MetodoIntegracion>()> metodo_elegido, QWidget* parent,
+                                 QWidget* ventana_principal)
     : QWidget(parent), metodo_elegido_(std::move(metodo_elegido)) {
   SSTab3 = new QTabWidget(this);
   SSTab3->setGeometry(rect_in_twips(60, 60, 9240, 5400));

@@ -31,7 +31,8 @@ class PaginaFunciones : public QWidget, public FuncionesDefinidas {
  public:
   // The basis-function editor is a window of ventana_principal's;
   // metodo_elegido gives the integration method chosen.
-  PaginaFunciones(std::function<std::optional<MetodoIntegracion>()> metodo_elegido, QWidget* parent, QWidget* ventana_principal);
+  PaginaFunciones(std::function<std::optional<MetodoIntegracion>()> metodo_elegido, QWidget* parent,
+                  QWidget* ventana_principal);
   // The nuclei the rows can sit on.
   void enlaza(const NucleosDefinidos& nucleos);
 
