@@ -34,6 +34,11 @@ constexpr std::size_t expression_last_column = 62;
 // 3 (2 x)^2, overflow.
 const double largest_coordinate = std::sqrt(std::numeric_limits<double>::max() / 12.0);
 
+// The energies go as the square of a charge, and the sampling methods square
+// their attraction values to estimate their errors: beyond this that square
+// leaves a double and the attraction comes out as 0 or as any number.
+const double largest_charge = std::sqrt(std::numeric_limits<double>::max());
+
 // The largest factorial a double holds is 170!. The analytic integrals take
 // (2n + 3)! in the one-electron integrals and (n_i + n_j + n_k + n_l + 3)! in
 // the two-electron ones.
@@ -273,10 +278,13 @@ class CaseReader {
 
   void read_polygonal_records() {
     begin_record("NUMERO DE POLIGONALES A UTILIZAR:");
-    s_.polygon_count = file_.read_fixed(one_character_layout).text(0)[0];
-    // One radial profile, then theta and phi: without one nothing sets the sampling up.
-    if (s_.polygon_count < '1' || s_.polygon_count > '3')
-      refuse("NUMERO DE POLIGONALES NO VALIDO", std::string(1, s_.polygon_count));
+    const std::string line = file_.read_line();
+    s_.polygon_count = one_character_layout.read(line).text(0)[0];
+    // One radial profile, then theta and phi: without one nothing sets the
+    // sampling up. The count is its one column: "12" or "1.5" once read as 1.
+    const std::string_view count = line.size() > 2 ? trimmed_right(std::string_view(line).substr(2)) : "";
+    if (s_.polygon_count < '1' || s_.polygon_count > '3' || count.size() > 1)
+      refuse("NUMERO DE POLIGONALES NO VALIDO", count.empty() ? std::string(1, s_.polygon_count) : std::string(count));
     begin_record("INICIO FIN Y NUMERO DE VERTICES DE LA POLIGONAL:");
     const std::vector<FreeToken> tokens = read_free(3);
     s_.polygon_start = file_.to_real(tokens[0]);
@@ -310,6 +318,9 @@ class CaseReader {
       const std::vector<double> values = read_reals(4);
       s_.nuclei.push_back(NucleusRecord{k, values[0], values[1], values[2], values[3]});
       refuse_far_position("EL NUCLEO " + std::to_string(k), {values[0], values[1], values[2]});
+      if (!(std::fabs(values[3]) <= largest_charge))
+        refuse("LA CARGA DEL NUCLEO " + std::to_string(k) + " ES TAN GRANDE QUE SU CUADRADO NO CABE EN UN NUMERO REAL",
+               free_form_real(values[3]));
       for (int other = 1; other < k; ++other) {
         const NucleusRecord& earlier = s_.nucleus(other);
         if (earlier.x == values[0] && earlier.y == values[1] && earlier.z == values[2])

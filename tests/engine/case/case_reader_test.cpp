@@ -238,6 +238,11 @@ TEST_F(ScratchDataFile, RefusesPolygonalsThatSetNoSamplingUp) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> rows = {
       {polygonal_case("  0", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (0)"},
       {polygonal_case("  4", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (4)"},
+      // The count is one column: these once read as 1.
+      {polygonal_case("  12", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (12)"},
+      {polygonal_case("  1.5", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (1.5)"},
+      {polygonal_case("  1e300", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (1e300)"},
+      {polygonal_case("  1 2", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (1 2)"},
       {polygonal_case("  1", "  0 10 1"), range + "NUMERO DE VERTICES NO VALIDO (1)"},
       {polygonal_case("  1", "  5 5 100"), range + "INICIO Y FIN DE LA POLIGONAL NO VALIDOS (5 5)"},
       {polygonal_case("  1", "  10 0 100"), range + "INICIO Y FIN DE LA POLIGONAL NO VALIDOS (10 0)"},
@@ -245,7 +250,7 @@ TEST_F(ScratchDataFile, RefusesPolygonalsThatSetNoSamplingUp) {
   };
   for (const auto& [lines, message] : rows) expect_fatal_stop(lines, message);
 
-  TextFileReader reader(write(polygonal_case("  3", "  0 10 2")));
+  TextFileReader reader(write(polygonal_case("  3   ", "  0 10 2")));
   CaseStorage storage;
   reader.read_line();
   read_case_data(reader, storage, fixtures);

@@ -10,7 +10,8 @@
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/main_window/portada_herramientas.h"
 #include "generator/editor/main_window/ventanas_herramientas.h"
-#include "generator/editor/main_window/shell32.h"
+#include "generator/engine_run/ejecucion_motor.h"
+#include "generator/engine_run/motor.h"
 #include "generator/tools/frmscan.h"
 #include "generator/tools/resumen_scan.h"
 #include "tests/generator/support/scripted_services.h"
@@ -220,7 +221,7 @@ class ScanEngine : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(QString("Helio %1 0 0\ncoeficientes\n").arg(x).toUtf8());
     }
-    frmscan window(nullptr, herramientas, editor);
+    frmscan window(nullptr, motor_del_generador(), herramientas, editor);
     control_llamado<platform_qt::FileList>(window, "File1")
         ->findItems("he.dat", Qt::MatchExactly)
         .front()

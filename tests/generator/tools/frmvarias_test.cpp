@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "generator/shared_state/mdkalp.h"
-#include "generator/tools/estado_motor.h"
+#include "generator/engine_run/estado_motor.h"
 #include "tests/generator/support/list_texts.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/tools/fake_portada.h"
@@ -57,7 +57,7 @@ class Varias : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
     }
     portada = FakePortada{};
-    window = new frmvarias(nullptr, portada);
+    window = new frmvarias(nullptr, portada, portada);
   }
   void cleanup() {
     delete window;

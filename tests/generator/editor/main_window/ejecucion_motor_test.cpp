@@ -24,7 +24,7 @@
 #include "generator/platform_qt/console_window.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/print_surface.h"
-#include "generator/tools/estado_motor.h"
+#include "generator/engine_run/estado_motor.h"
 #include "tests/engine/run/numeric_case_lines.h"
 #include "tests/generator/support/scripted_services.h"
 #include "generator/editor/viewer/visor_archivos.h"
