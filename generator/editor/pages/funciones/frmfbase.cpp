@@ -305,9 +305,7 @@ void frmfbase::edicion_Click() {
   edicpegar->setEnabled(!QApplication::clipboard()->text().isEmpty());
 }
 
-void frmfbase::ediccopiar_Click() {
-  QApplication::clipboard()->setText(txtfbexp[campo_edicion]->selectedText());
-}
+void frmfbase::ediccopiar_Click() { QApplication::clipboard()->setText(txtfbexp[campo_edicion]->selectedText()); }
 
 void frmfbase::edicpegar_Click() {
   const int i = campo_edicion;
