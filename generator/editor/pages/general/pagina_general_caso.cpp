@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/text/number_parsing.h"
+#include "numbers/number_parsing.h"
 #include "generator/editor/pages/texto_de_archivo.h"
 #include "generator/editor/pages/nombres_archivo.h"
 #include "generator/editor/pages/eleccion.h"
@@ -137,7 +137,7 @@ QString PaginaGeneral::pon_integral(DatosCaso& caso) const {
 QString PaginaGeneral::pon_potencial_y_puntos(DatosCaso& caso) const {
   caso.potencial = {textptex->text(), textptey->text(), textptez->text()};
   // The box takes any key; the engine would stop at the start of the run.
-  if (muestrea_puntos(caso.tipo_integracion) && !kalp::parse_free_integer(Textnp->text().toStdString()))
+  if (muestrea_puntos(caso.tipo_integracion) && !numbers::parse_free_integer(Textnp->text().toStdString()))
     return "El número de puntos debe ser un número entero";
   caso.num_puntos = Textnp->text();
   caso.semilla = txtsemilla->text();
