@@ -79,9 +79,9 @@ class IntegralFileWriter {
 
   void write_polygon() {
     heading(polygon_heading);
-    file_.write(vertices_layout, {std::string("  ") + s_.polygon_count, s_.polygon_segments + 1});
+    file_.write_line(vertices_line(s_.polygon_count, std::int64_t{s_.polygon_segments} + 1));
     heading(polygon_range_heading);
-    file_.write(length_pair_layout, {s_.polygon_start, s_.polygon_end});
+    file_.write_line(length_pair_line(s_.polygon_start, s_.polygon_end));
   }
 
   void write_radial_parts() {
@@ -112,7 +112,7 @@ class IntegralFileWriter {
   void write_cutoffs() {
     heading(cutoff_heading);
     for (const BasisFunctionRecord& function : s_.basis_functions)
-      file_.write(length_pair_layout, {function.cutoff_radius, function.cutoff_width});
+      file_.write_line(length_pair_line(function.cutoff_radius, function.cutoff_width));
   }
 
   // Both triangles, row by row.

@@ -93,7 +93,7 @@ class Unidades : public QObject {
     choose(0, left);
     choose(1, right);
     controles().txtunit[source]->setText(value);
-    mdkalp.sentido_conversion = static_cast<std::int16_t>(source);
+    window->sentido_conversion = static_cast<std::int16_t>(source);
     controles().btigual->click();
     QCOMPARE(controles().txtunit[1 - source]->text(), result);
   }
@@ -153,7 +153,7 @@ class Unidades : public QObject {
     QCOMPARE(controles().btigual->text(), QString("«"));
     choose(0, 0);
     QCOMPARE(controles().btigual->text(), QString("«"));
-    QCOMPARE(mdkalp.sentido_conversion, std::int16_t(1));
+    QCOMPARE(window->sentido_conversion, std::int16_t(1));
   }
 
   void keyFilter() {
