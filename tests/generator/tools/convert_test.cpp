@@ -131,7 +131,7 @@ class Unidades : public QObject {
     choose(0, from);
     choose(1, to);
     controles().txtunit[0]->setText("1");
-    mdkalp.sentido_conversion = 0;
+    window->sentido_conversion = 0;
     controles().btigual->click();
     bool read = false;
     const double shown = controles().txtunit[1]->text().toDouble(&read);
