@@ -188,6 +188,10 @@ class CaseReader {
     const std::vector<FreeToken> tokens = read_free(3);
     s_.convergence_level = file_.to_real(tokens[0]);
     s_.damping_factor = file_.to_real(tokens[1]);
+    // w = 1 keeps the first Fock matrix for ever and reports it converged;
+    // beyond 1 or below 0 the iteration runs away from the last one.
+    if (!(s_.damping_factor >= 0.0 && s_.damping_factor < 1.0))
+      refuse("FACTOR DE AMORTIGUAMIENTO FUERA DE 0 <= w < 1", tokens[1].text);
     s_.damping_start = checked_int(file_.to_integer(tokens[2]), INT32_MIN, INT32_MAX, "ITERACION DE INICIO NO VALIDA");
   }
 
@@ -295,6 +299,11 @@ class CaseReader {
     begin_record("UTILIZAR FUNCIONES RECORTADAS:");
     s_.cutoff_kind = checked_int(read_integer(), 0, 2, "TIPO DE RECORTE NO PREVISTO");
     if (!has_cutoff_box(s_.cutoff_kind)) return;
+    // Only the sampled methods cut their functions off; the others would
+    // echo the box and ignore it.
+    if (s_.integral_method == IntegralMethod::analytic || s_.integral_method == IntegralMethod::gaussian)
+      refuse("EL METODO " + std::string(integral_method_code(s_.integral_method)) + " NO ADMITE FUNCIONES RECORTADAS",
+             std::to_string(s_.cutoff_kind));
     begin_record("RADIO DE CORTE R0 Y ANCHURA DE CORTE D:");
     for (int i = 1; i <= s_.basis_count; ++i) {
       const std::vector<double> sizes = read_reals(2);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/text/number_parsing.h"
+#include "numbers/number_parsing.h"
 
 namespace {
 
@@ -122,12 +122,12 @@ class LectorCaso {
   // them ("0,64"); they are kept as the file writes them.
   std::string real() {
     std::string valor = palabra(un_real);
-    if (!kalp::parse_free_real(valor)) lector_.rechaza(un_real, valor);
+    if (!numbers::parse_free_real(valor)) lector_.rechaza(un_real, valor);
     return valor;
   }
   std::string entero_en_texto() {
     std::string valor = palabra(un_entero);
-    if (!kalp::parse_free_integer(valor)) lector_.rechaza(un_entero, valor);
+    if (!numbers::parse_free_integer(valor)) lector_.rechaza(un_entero, valor);
     return valor;
   }
   // "que" names the value; a range narrower than 16 bits is named with it.

@@ -264,19 +264,19 @@ void Convert::selecciona_unidad(int lista, int unidad) {
 }
 
 void Convert::cmb_Click(int index) {
-  mdkalp.sentido_conversion = index == 0 ? 1 : 0;
+  sentido_conversion = index == 0 ? 1 : 0;
   btigual->setText(index == 0 ? "«" : "»");
 }
 
 void Convert::txtunit_KeyPress(int index, std::int16_t& tecla) {
   valida_tecla_numero(longitud_maxima, tecla, txtunit[index]->text());
-  mdkalp.sentido_conversion = static_cast<std::int16_t>(index);
+  sentido_conversion = static_cast<std::int16_t>(index);
   btigual->setText(index == 0 ? "»" : "«");
 }
 
 void Convert::btigual_Click() {
   std::int16_t tecla = tecla_enter;
-  valida_tecla_numero(longitud_maxima, tecla, txtunit[mdkalp.sentido_conversion]->text());
+  valida_tecla_numero(longitud_maxima, tecla, txtunit[sentido_conversion]->text());
 }
 
 void Convert::valida_tecla_numero(int limite, std::int16_t& tecla, const QString& texto) {
@@ -293,19 +293,19 @@ void Convert::valida_tecla_numero(int limite, std::int16_t& tecla, const QString
 }
 
 void Convert::convierte_unidades() {
-  mdkalp.dividir = false;
-  const int origen = mdkalp.sentido_conversion;
+  bool dividir = false;
+  const int origen = sentido_conversion;
   const int destino = 1 - origen;
   const double valor = valor_texto(txtunit[origen]->text());
   int hi = cmb[destino]->currentIndex();
   int lo = cmb[origen]->currentIndex();
   if (hi < lo) {
     std::swap(hi, lo);
-    mdkalp.dividir = true;
+    dividir = true;
   }
   const int k = indice_triangular(hi, lo);
   const double factor = optunit[0]->isChecked() ? factor_energia[k - 1] : factor_longitud[k - 1];
-  txtunit[destino]->setText(formato_general(mdkalp.dividir ? valor / factor : valor * factor));
+  txtunit[destino]->setText(formato_general(dividir ? valor / factor : valor * factor));
 }
 
 void Convert::rellena_tabla_ua() { rellena(*grid, tabla_ua); }

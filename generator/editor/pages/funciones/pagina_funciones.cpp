@@ -129,7 +129,7 @@ void PaginaFunciones::sbfb_SpinDown() {
     textnfb->setText(QString::number(c - 1));
     filas->quita_fila_fb();
     // The row being edited is gone: its edit goes with it.
-    if (mdkalp.fb_actual > c - 1 && ventana_fbase->cargado()) ventana_fbase->cierra();
+    if (ventana_fbase->fb_actual > c - 1 && ventana_fbase->cargado()) ventana_fbase->cierra();
     emit fila_anadida_o_quitada();
   } else {
     muestra_mensaje("Nº mínimo de funciones de base = 1", platform_qt::estilo::informacion);

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/text/number_parsing.h"
+#include "numbers/number_parsing.h"
 #include "generator/editor/pages/texto_de_archivo.h"
 #include "generator/editor/pages/nombres_archivo.h"
 #include "generator/editor/pages/eleccion.h"
@@ -139,7 +139,7 @@ QString PaginaGeneral::pon_potencial_y_puntos(DatosCaso& caso) const {
   caso.potencial = {textptex->text(), textptey->text(), textptez->text()};
   // The box takes any key; the engine would stop at the start of the run.
   const bool con_puntos = caso.tipo_integracion != "LEE" && caso.tipo_integracion != "ANL" && caso.tipo_integracion != "GSS";
-  if (con_puntos && !kalp::parse_free_integer(Textnp->text().toStdString()))
+  if (con_puntos && !numbers::parse_free_integer(Textnp->text().toStdString()))
     return "El número de puntos debe ser un número entero";
   caso.num_puntos = Textnp->text();
   caso.semilla = txtsemilla->text();

@@ -1,4 +1,4 @@
-#include "generator/editor/main_window/carpetas.h"
+#include "generator/shared_state/carpetas.h"
 
 #include <filesystem>
 #include <system_error>
