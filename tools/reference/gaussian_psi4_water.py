@@ -22,7 +22,7 @@ import sys
 sys.path.insert(0, "/usr/lib/x86_64-linux-gnu")  # where Debian's psi4 keeps its module
 import psi4
 
-TABLES = pathlib.Path(__file__).resolve().parents[2] / "engine/integrals/gaussian/sto_ng_table_data.cpp"
+TABLES = pathlib.Path(__file__).resolve().parents[2] / "engine/integrals/gaussian/generated/sto_ng_table_data.cpp"
 
 
 def expansion(label, count, first=1):
