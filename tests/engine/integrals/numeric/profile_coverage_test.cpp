@@ -14,7 +14,7 @@ namespace {
 
 // One typed function at the origin, sampled from start to end.
 CaseStorage coverage_storage(const std::string& formula, double start, double end, int cutoff_kind = 0,
-                          double cutoff_radius = 0.0, double cutoff_width = 0.0) {
+                             double cutoff_radius = 0.0, double cutoff_width = 0.0) {
   CaseStorage storage;
   storage.case_number = 3;
   storage.radial_kind = 'G';
@@ -70,8 +70,10 @@ TEST(ProfileCoverage, MeasuresThePartOfTheNormOutsideTheProfileAgainstItsClosedF
       {"R^2*EXP(-0.5*R)", 2, 0.5, 0.25, 40.0},
   };
   for (const auto& row : rows) {
-    const double expected = 1.0 - closed_form_beyond(row.n, row.a, row.start) + closed_form_beyond(row.n, row.a, row.end);
-    EXPECT_NEAR(coverage_part_outside(coverage_storage(row.formula, row.start, row.end)), expected, 1e-12 + 1e-9 * expected)
+    const double expected =
+        1.0 - closed_form_beyond(row.n, row.a, row.start) + closed_form_beyond(row.n, row.a, row.end);
+    EXPECT_NEAR(coverage_part_outside(coverage_storage(row.formula, row.start, row.end)), expected,
+                1e-12 + 1e-9 * expected)
         << row.formula << " " << row.start << " " << row.end;
   }
 }
