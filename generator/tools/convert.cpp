@@ -14,13 +14,14 @@
 
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/shared_state/mdkalp.h"
+#include "generator/shared_state/resalte.h"
 #include "generator/shared_state/nombres_controles.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/tools/letra_pequena.h"
-#include "generator/tools/valor_texto.h"
+#include "generator/platform_qt/numbers_in_text.h"
 
 using platform_qt::rect_in_twips;
 using platform_qt::to_pixels;
@@ -134,7 +135,7 @@ QWidget* pagina_de_tabla(platform_qt::FlexGrid*& rejilla, QLabel*& nota, const c
   nota = new QLabel(QString::fromUtf8(texto_nota), pagina);
   nota->setWordWrap(true);
   nota->setGeometry(rect_in_twips(60, 1890, 7800, 600));
-  platform_qt::set_text_colour(*nota, platform_qt::colour_of(12582912));
+  platform_qt::set_text_colour(*nota, platform_qt::colour_of(azul_resalte));
   return pagina;
 }
 
@@ -242,16 +243,13 @@ void Convert::Form_Load() {
 }
 
 void Convert::optunit_Click(int index) {
-  const QColor resalte = platform_qt::colour_of(mdkalp.color_resalte);
-  const QColor normal = platform_qt::colour_of(mdkalp.color_normal);
-  platform_qt::set_text_colour(*lbcoment, resalte);
+  colorea_opcion(*lbcoment, true);
   const bool longitud = index == 1;
   for (QComboBox* lista : cmb) {
     lista->clear();
     lista->addItems(longitud ? unidades_longitud : unidades_energia);
   }
-  platform_qt::set_text_colour(*optunit[1], longitud ? resalte : normal);
-  platform_qt::set_text_colour(*optunit[0], longitud ? normal : resalte);
+  colorea_grupo(optunit, index);
   lbcoment->setText(QString::fromUtf8(longitud ? comentario_longitud : comentario_energia));
   selecciona_unidad(0, 0);
   selecciona_unidad(1, 1);
@@ -296,7 +294,7 @@ void Convert::convierte_unidades() {
   bool dividir = false;
   const int origen = sentido_conversion;
   const int destino = 1 - origen;
-  const double valor = valor_texto(txtunit[origen]->text());
+  const double valor = platform_qt::leading_number(txtunit[origen]->text());
   int hi = cmb[destino]->currentIndex();
   int lo = cmb[origen]->currentIndex();
   if (hi < lo) {
