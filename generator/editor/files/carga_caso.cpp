@@ -1,6 +1,5 @@
 #include "generator/editor/files/carga_caso.h"
 
-#include "generator/editor/pages/lectura_numeros.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
@@ -46,7 +45,7 @@ class CargaCaso {
  private:
   void metodo() {
     DatosCaso& caso = mdkalp.caso;
-    caso.tipo_integracion = texto_de(leido_.tipo_integracion);
+    caso.tipo_integracion = metodo_de_codigo(leido_.tipo_integracion).value_or(MetodoIntegracion::lee);
     caso.criterio_convergencia = leido_.criterio_convergencia;
     caso.tipo_scf = texto_de(leido_.tipo_scf);
     general_.muestra_metodo(leido_, caso);

@@ -43,6 +43,7 @@
 #include "generator/platform_qt/spanish.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/shared_state/mdkalp.h"
+#include "generator/shared_state/resalte.h"
 
 using platform_qt::rect_in_twips;
 using platform_qt::to_pixels;
@@ -309,7 +310,7 @@ void frmportada::Form_Load() {
   ejecutar_->setEnabled(false);
   mdkalp.apagar_al_terminar = false;
   mdkalp.color_normal = 0;
-  mdkalp.color_resalte = 12582912;
+  mdkalp.color_resalte = azul_resalte;
 }
 
 void frmportada::cambia_titulo() {

@@ -219,7 +219,7 @@ class Scan : public QObject {
     QCOMPARE(editor.name_box, QString("h2o_10"));
     QCOMPARE(editor.written.last(), QString("3: 0. 1. 0."));
     QVERIFY(!mdkalp.modificado);
-    QCOMPARE(mdkalp.codigo_salida, 0.0);
+    QCOMPARE(mdkalp.codigo_salida, 0);
     QVERIFY(window.isNull() || !window->isVisible());
   }
 

@@ -116,7 +116,7 @@ class Ejecucion : public QObject {
     portada->btejecutar_Click();
     QVERIFY2(!apagado_durante, "button 12 is off during the run");
     QCOMPARE(portada->boton_barra(12)->isEnabled(), boton_12);
-    QCOMPARE(mdkalp.codigo_ejecucion, double(fin.started ? fin.status : -2147221504 + fin.start_error));
+    QCOMPARE(mdkalp.codigo_ejecucion, fin.started ? fin.status : -2147221504 + fin.start_error);
   }
 
   // The engine of the program folder comes before the one beside the

@@ -73,7 +73,7 @@ QString editor(frmportada& portada) {
   lineas << "metodo " + elegida(controles(g).optint) + " scf " + elegida(controles(g).optscf) + " iter " +
                 elegida(controles(g).optitmet) + " " + controles(g).textnivconverg->text() + " " +
                 controles(g).txtfactor->text() + " " + controles(g).txtini->text() + " amort " +
-                marca(controles(g).chkamort) + " | " + caso.tipo_integracion + " " +
+                marca(controles(g).chkamort) + " | " + QString::fromLatin1(codigo_de(caso.tipo_integracion)) + " " +
                 QString::number(caso.criterio_convergencia) + " " + caso.tipo_scf + " " + caso.factor_amortiguacion +
                 " " + caso.inicio_amortiguacion;
   lineas << "int " + controles(g).Textint->text() + " gss " + controles(g).txtgss->text() + " puntos " +
