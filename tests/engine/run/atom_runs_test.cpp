@@ -155,6 +155,11 @@ TEST(AtomRuns, SingularOverlapAsksWhetherToContinue) {
     const EngineRun run = folder.run({"doble"}, row.input);
     EXPECT_EQ(run.status, row.status) << run.console;
     EXPECT_NE(run.console.find("  CONTINUAR EL CALCULO? (S/N)\n" + row.said), std::string::npos) << run.console;
+    // A run that goes on carries the warning in the case file and the summary.
+    if (row.status != 0) continue;
+    const std::string warning = "\r\n ATENCION: LA MATRIZ DE SOLAPAMIENTO\r\n TIENE VALORES PROPIOS ";
+    EXPECT_NE(read_bytes(folder.result("1.RES")).find(warning), std::string::npos);
+    EXPECT_NE(read_bytes(folder.result("doble.MIN")).find(warning), std::string::npos);
   }
 }
 
