@@ -19,7 +19,8 @@ class ClosedShellSteps : public ScfSteps {
   ClosedShellSteps(CaseStorage& storage, Console& console, SquareMatrix X)
       : storage_(storage), console_(console), X_(std::move(X)) {
     storage.occupation_total.assign(storage.occupation_alpha.size(), 0);
-    for (std::size_t m = 0; m < storage.occupation_alpha.size(); ++m) storage.occupation_total[m] = 2 * storage.occupation_alpha[m];
+    for (std::size_t m = 0; m < storage.occupation_alpha.size(); ++m)
+      storage.occupation_total[m] = 2 * storage.occupation_alpha[m];
   }
 
   double first_pass() override {

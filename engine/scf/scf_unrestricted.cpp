@@ -20,9 +20,7 @@ const Layout total_energy_line{R"(/,4X,"ENERGIA TOTAL : ",G14.7,5X,G14.7)"};
 class UnrestrictedSteps : public ScfSteps {
  public:
   UnrestrictedSteps(CaseStorage& storage, Console& console, SquareMatrix X)
-      : storage_(storage),
-        console_(console),
-        X_(std::move(X)),
+      : storage_(storage), console_(console), X_(std::move(X)),
         previous_orbital_energies_(static_cast<std::size_t>(storage.basis_count), 0.0) {}
 
   double first_pass() override {

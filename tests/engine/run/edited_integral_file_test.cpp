@@ -211,7 +211,8 @@ TEST(DamagedIntegralFile, AnOverlapNoBasisCanHaveEndsTheCaseWithStatusTwo) {
     ASSERT_EQ(written.run({"num"}).status, 0);
     const std::vector<std::string> lines = crlf_lines(read_bytes(written.result("num.int")));
     const std::size_t first_row =
-        static_cast<std::size_t>(std::find(lines.begin(), lines.end(), "   MATRIZ DE SOLAPAMIENTO ") - lines.begin()) + 1;
+        static_cast<std::size_t>(std::find(lines.begin(), lines.end(), "   MATRIZ DE SOLAPAMIENTO ") - lines.begin()) +
+        1;
     const std::vector<std::string> row1 = blank_separated(lines.at(first_row));
     const std::vector<std::string> row2 = blank_separated(lines.at(first_row + 1));
     ASSERT_EQ(row1.size(), 2u);
@@ -239,7 +240,8 @@ TEST(DamagedIntegralFile, AnOverlapNoBasisCanHaveEndsTheCaseWithStatusTwo) {
           << run.console;
       EXPECT_NE(run.console.find(" CASO 1: LA MATRIZ DE SOLAPAMIENTO TIENE EL VALOR PROPIO -"), std::string::npos)
           << run.console;
-      EXPECT_NE(run.console.find(": EL FICHERO DE INTEGRALES ESTA DA\u00d1ADO O LAS INTEGRALES NO SON BASTANTE PRECISAS\n"),
+      EXPECT_NE(run.console.find(
+                    ": EL FICHERO DE INTEGRALES ESTA DA\u00d1ADO O LAS INTEGRALES NO SON BASTANTE PRECISAS\n"),
                 std::string::npos)
           << run.console;
       EXPECT_EQ(run.console.find("CONTINUAR EL CALCULO"), std::string::npos) << run.console;

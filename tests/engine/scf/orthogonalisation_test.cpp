@@ -202,7 +202,8 @@ TEST(InverseSqrtOverlap, AnswerNoStopsAfterItsQuestion) {
   test_support::RecordingSink console;
   test_support::PreparedAnswers answers({"S", "N", "S"});
   SquareMatrix X;
-  EXPECT_THROW(inverse_sqrt_overlap(packed({{1e-9, 0, 0}, {0, 5e-9, 0}, {0, 0, 1}}), 0.0, X, console, std::ref(answers)),
+  EXPECT_THROW(inverse_sqrt_overlap(packed({{1e-9, 0, 0}, {0, 5e-9, 0}, {0, 0, 1}}), 0.0, X, console,
+                                    std::ref(answers)),
                UserStop);
   EXPECT_EQ(console.lines, joined({small_warning, {question}, small_warning, {question}}));
   EXPECT_EQ(answers.reads(), 2u);
@@ -281,7 +282,8 @@ TEST(InverseSqrtOverlap, AnEigenvalueFarBelowZeroEndsTheCaseWithoutAQuestion) {
     test_support::PreparedAnswers answers({"S"});
     SquareMatrix X;
     try {
-      const std::vector<double> warned = inverse_sqrt_overlap(packed(c.S), c.overlap_error_max, X, console, std::ref(answers));
+      const std::vector<double> warned =
+          inverse_sqrt_overlap(packed(c.S), c.overlap_error_max, X, console, std::ref(answers));
       EXPECT_FALSE(c.stops);
       EXPECT_EQ(console.lines, joined({negative_warning, {question}}));
       ASSERT_EQ(warned.size(), 1u);
@@ -292,7 +294,8 @@ TEST(InverseSqrtOverlap, AnEigenvalueFarBelowZeroEndsTheCaseWithoutAQuestion) {
       EXPECT_EQ(message.substr(0, message.find("VALOR PROPIO ")), " LA MATRIZ DE SOLAPAMIENTO TIENE EL ");
       EXPECT_NEAR(std::stod(message.substr(message.find("VALOR PROPIO ") + 13)), c.least, 1e-15);
       EXPECT_EQ(message.substr(message.find(':')),
-                ": EL FICHERO DE INTEGRALES ESTA DA\xD1" "ADO O LAS INTEGRALES NO SON BASTANTE PRECISAS");
+                ": EL FICHERO DE INTEGRALES ESTA DA\xD1"
+                "ADO O LAS INTEGRALES NO SON BASTANTE PRECISAS");
       EXPECT_EQ(console.lines, negative_warning);
       EXPECT_EQ(answers.reads(), 0u);
     }
