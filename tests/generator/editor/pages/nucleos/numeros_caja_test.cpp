@@ -1,9 +1,9 @@
-#include "generator/editor/pages/numeros_caja.h"
+#include "generator/editor/pages/nucleos/numeros_caja.h"
 
 #include <QtTest>
 #include <cmath>
 
-#include "generator/editor/pages/coordenadas_esfericas.h"
+#include "generator/editor/pages/nucleos/coordenadas_esfericas.h"
 #include "generator/platform_qt/numbers_in_text.h"
 
 Q_DECLARE_METATYPE(Cartesianas)
