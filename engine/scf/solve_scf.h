@@ -12,6 +12,14 @@
 
 namespace kalp {
 
+// The SCF starts from the case's initial coefficients and damping.
+inline void start_scf_state(const CaseInput& input, ScfState& scf) {
+  scf.previous_coefficients_alpha = input.initial_coefficients_alpha;
+  scf.previous_coefficients_beta = input.initial_coefficients_beta;
+  scf.damping_factor = input.damping_factor;
+  scf.damping_start = input.damping_start;
+}
+
 // Coincident nuclei are refused before any work; then the steps, made from
 // the storage and the console, iterate under the case's control and level.
 // Leaves hf_total_energy, the electronic energy plus the nuclear repulsion,
@@ -20,12 +28,14 @@ namespace kalp {
 template <class Steps>
 ScfResult solve_scf(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {
   const double repulsion = nuclear_repulsion(storage);
+  start_scf_state(storage.input, storage.scf);
   Steps steps(storage, console);
-  const ScfIterationResult iteration = run_scf_iteration(steps, storage.convergence_control, storage.convergence_level,
-                                                         ElectronRepulsionGuard(storage), case_file, summary, console);
-  storage.hf_total_energy = iteration.electronic_energy + repulsion;
-  storage.scf_converged = !iteration.limit_reached;
-  require_finite_energy(storage.hf_total_energy, " LA ENERGIA TOTAL (HF)");
+  const ScfIterationResult iteration =
+      run_scf_iteration(steps, storage.input.convergence_control, storage.input.convergence_level,
+                        ElectronRepulsionGuard(storage), case_file, summary, console);
+  storage.scf.hf_total_energy = iteration.electronic_energy + repulsion;
+  storage.scf.scf_converged = !iteration.limit_reached;
+  require_finite_energy(storage.scf.hf_total_energy, " LA ENERGIA TOTAL (HF)");
   return {iteration, repulsion, steps.previous_orbital_energies()};
 }
 
