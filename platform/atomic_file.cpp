@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <optional>
@@ -15,6 +14,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/ascii_case.h"
 #include "platform/windows_path.h"
 
 namespace platform {
@@ -99,11 +99,7 @@ void remove_abandoned_temporaries(const std::filesystem::path& target) {
 
 bool has_temporary_form(std::string_view file_name) {
   constexpr std::string_view extension = ".tmp";
-  if (file_name.size() < extension.size()) return false;
-  const std::string_view ending = file_name.substr(file_name.size() - extension.size());
-  if (!std::equal(ending.begin(), ending.end(), extension.begin(),
-                  [](char c, char lower) { return std::tolower(static_cast<unsigned char>(c)) == lower; }))
-    return false;
+  if (!ends_with_ignoring_ascii_case(file_name, extension)) return false;
   std::string_view rest = file_name.substr(0, file_name.size() - extension.size());
   for (int number = 0; number < 2; ++number) {
     const std::size_t dot = rest.rfind('.');

@@ -34,6 +34,11 @@ constexpr std::size_t expression_last_column = 62;
 // 3 (2 x)^2, overflow.
 const double largest_coordinate = std::sqrt(std::numeric_limits<double>::max() / 12.0);
 
+// The energies go as the square of a charge, and the sampling methods square
+// their attraction values to estimate their errors: beyond this that square
+// leaves a double and the attraction comes out as 0 or as any number.
+const double largest_charge = std::sqrt(std::numeric_limits<double>::max());
+
 // The largest factorial a double holds is 170!. The analytic integrals take
 // (2n + 3)! in the one-electron integrals and (n_i + n_j + n_k + n_l + 3)! in
 // the two-electron ones.
@@ -184,6 +189,10 @@ class CaseReader {
     const std::vector<FreeToken> tokens = read_free(3);
     s_.convergence_level = file_.to_real(tokens[0]);
     s_.damping_factor = file_.to_real(tokens[1]);
+    // w = 1 keeps the first Fock matrix for ever and reports it converged;
+    // beyond 1 or below 0 the iteration runs away from the last one.
+    if (!(s_.damping_factor >= 0.0 && s_.damping_factor < 1.0))
+      refuse("FACTOR DE AMORTIGUAMIENTO FUERA DE 0 <= w < 1", tokens[1].text);
     s_.damping_start = checked_int(file_.to_integer(tokens[2]), INT32_MIN, INT32_MAX, "ITERACION DE INICIO NO VALIDA");
   }
 
@@ -271,10 +280,13 @@ class CaseReader {
 
   void read_polygonal_records() {
     begin_record("NUMERO DE POLIGONALES A UTILIZAR:");
-    s_.polygon_count = file_.read_fixed(one_character_layout).text(0)[0];
-    // One radial profile, then theta and phi: without one nothing sets the sampling up.
-    if (s_.polygon_count < '1' || s_.polygon_count > '3')
-      refuse("NUMERO DE POLIGONALES NO VALIDO", std::string(1, s_.polygon_count));
+    const std::string line = file_.read_line();
+    s_.polygon_count = one_character_layout.read(line).text(0)[0];
+    // One radial profile, then theta and phi: without one nothing sets the
+    // sampling up. The count is its one column: "12" or "1.5" once read as 1.
+    const std::string_view count = line.size() > 2 ? trimmed_right(std::string_view(line).substr(2)) : "";
+    if (s_.polygon_count < '1' || s_.polygon_count > '3' || count.size() > 1)
+      refuse("NUMERO DE POLIGONALES NO VALIDO", count.empty() ? std::string(1, s_.polygon_count) : std::string(count));
     begin_record("INICIO FIN Y NUMERO DE VERTICES DE LA POLIGONAL:");
     const std::vector<FreeToken> tokens = read_free(3);
     s_.polygon_start = file_.to_real(tokens[0]);
@@ -289,6 +301,11 @@ class CaseReader {
     begin_record("UTILIZAR FUNCIONES RECORTADAS:");
     s_.cutoff_kind = checked_int(read_integer(), 0, 2, "TIPO DE RECORTE NO PREVISTO");
     if (!has_cutoff_box(s_.cutoff_kind)) return;
+    // Only the sampled methods cut their functions off; the others would
+    // echo the box and ignore it.
+    if (s_.integral_method == IntegralMethod::analytic || s_.integral_method == IntegralMethod::gaussian)
+      refuse("EL METODO " + std::string(integral_method_code(s_.integral_method)) + " NO ADMITE FUNCIONES RECORTADAS",
+             std::to_string(s_.cutoff_kind));
     begin_record("RADIO DE CORTE R0 Y ANCHURA DE CORTE D:");
     for (int i = 1; i <= s_.basis_count(); ++i) {
       const std::vector<double> sizes = read_reals(2);
@@ -303,6 +320,9 @@ class CaseReader {
       const std::vector<double> values = read_reals(4);
       s_.nuclei.push_back(NucleusRecord{k, values[0], values[1], values[2], values[3]});
       refuse_far_position("EL NUCLEO " + std::to_string(k), {values[0], values[1], values[2]});
+      if (!(std::fabs(values[3]) <= largest_charge))
+        refuse("LA CARGA DEL NUCLEO " + std::to_string(k) + " ES TAN GRANDE QUE SU CUADRADO NO CABE EN UN NUMERO REAL",
+               free_form_real(values[3]));
       for (int other = 1; other < k; ++other) {
         const NucleusRecord& earlier = s_.nucleus(other);
         if (earlier.x == values[0] && earlier.y == values[1] && earlier.z == values[2])

@@ -58,6 +58,17 @@ std::vector<std::string_view> blank_separated_values(std::string_view line) {
   return values;
 }
 
+std::string length_pair_line(double first, double second) {
+  std::string line = length_pair_layout.format({first, second}).front();
+  if (line.find('*') == std::string::npos) return line;
+  return widened_line(std::vector<FieldValue>{exact_real(first), exact_real(second)}, length_pair_width);
+}
+
+std::string vertices_line(char polygon_count, std::int64_t vertices) {
+  if (fits_field(vertices, 5)) return vertices_layout.format({std::string("  ") + polygon_count, vertices}).front();
+  return widened_line(std::vector<FieldValue>{std::string(1, polygon_count), vertices}, vertices_width);
+}
+
 std::string error_line(double error) {
   std::string line = error_layout.format({error}).front();
   return line.find('*') == std::string::npos ? line : free_form_line({error});

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/common/errors.h"
@@ -108,6 +110,8 @@ class IntegralFileReader {
     return file_.to_integer(FreeToken{std::string(text), file_.line_number()});
   }
 
+  double real(std::string_view text) const { return file_.to_real(FreeToken{std::string(text), file_.line_number()}); }
+
   int small_integer(std::int64_t value) const {
     if (value < INT32_MIN || value > INT32_MAX) fail("NUMERO ENTERO FUERA DE RANGO (" + std::to_string(value) + ")");
     return static_cast<int>(value);
@@ -126,6 +130,16 @@ class IntegralFileReader {
     std::vector<std::string_view> values = blank_separated_values(line);
     if (values.size() < count) fail("FALTAN VALORES EN LA LINEA");
     return values;
+  }
+
+  std::pair<double, double> read_length_pair() {
+    const std::string line = file_.read_line();
+    if (line.size() <= length_pair_width) {
+      const FixedFields fields = columns(length_pair_layout, line);
+      return {fields.real(0), fields.real(1)};
+    }
+    const std::vector<std::string_view> values = widened_values(line, 2);
+    return {real(values[0]), real(values[1])};
   }
 
   void read_status() {
@@ -185,13 +199,18 @@ class IntegralFileReader {
     const bool polygon = is_heading(line, polygon_heading);
     if (!polygon && !is_heading(line, basis_count_heading)) unexpected_line(line, {polygon_heading, basis_count_heading});
     if (!polygon) return false;
-    const FixedFields vertices = file_.read_fixed(vertices_layout);
-    s_.input.polygon_count = vertices.text(0).back();
-    s_.input.polygon_segments = small_integer(vertices.integer(1) - 1);
+    const std::string vertices = file_.read_line();
+    if (vertices.size() <= vertices_width) {
+      const FixedFields fields = columns(vertices_layout, vertices);
+      s_.input.polygon_count = fields.text(0).back();
+      s_.input.polygon_segments = small_integer(fields.integer(1) - 1);
+    } else {
+      const std::vector<std::string_view> values = widened_values(vertices, 2);
+      s_.input.polygon_count = values[0].back();
+      s_.input.polygon_segments = small_integer(integer(values[1]) - 1);
+    }
     skip_lines(1);  // heading
-    const FixedFields range = file_.read_fixed(length_pair_layout);
-    s_.input.polygon_start = range.real(0);
-    s_.input.polygon_end = range.real(1);
+    std::tie(s_.input.polygon_start, s_.input.polygon_end) = read_length_pair();
     skip_lines(1);  // basis count heading
     return true;
   }
@@ -272,9 +291,7 @@ class IntegralFileReader {
       refuse("FUNCIONES", cutoff_name(cutoff_file), cutoff_name(has_cutoff_box(s_.input.cutoff_kind)));
     if (!cutoff_file) return;
     for (BasisFunctionRecord& function : s_.input.basis_functions) {
-      const FixedFields sizes = file_.read_fixed(length_pair_layout);
-      function.cutoff_radius = sizes.real(0);
-      function.cutoff_width = sizes.real(1);
+      std::tie(function.cutoff_radius, function.cutoff_width) = read_length_pair();
     }
     skip_lines(1);  // spacer
   }

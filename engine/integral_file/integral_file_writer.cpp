@@ -81,9 +81,9 @@ class IntegralFileWriter {
 
   void write_polygon() {
     heading(polygon_heading);
-    file_.write(vertices_layout, {std::string("  ") + s_.input.polygon_count, s_.input.polygon_segments + 1});
+    file_.write_line(vertices_line(s_.input.polygon_count, std::int64_t{s_.input.polygon_segments} + 1));
     heading(polygon_range_heading);
-    file_.write(length_pair_layout, {s_.input.polygon_start, s_.input.polygon_end});
+    file_.write_line(length_pair_line(s_.input.polygon_start, s_.input.polygon_end));
   }
 
   void write_radial_parts() {
@@ -115,7 +115,7 @@ class IntegralFileWriter {
   void write_cutoffs() {
     heading(cutoff_heading);
     for (const BasisFunctionRecord& function : s_.input.basis_functions)
-      file_.write(length_pair_layout, {function.cutoff_radius, function.cutoff_width});
+      file_.write_line(length_pair_line(function.cutoff_radius, function.cutoff_width));
   }
 
   // Both triangles, row by row.

@@ -6,6 +6,7 @@
 
 #include "engine/common/errors.h"
 #include "engine/text/disk_names.h"
+#include "platform/ascii_case.h"
 #include "platform/windows_path.h"
 
 namespace kalp {
@@ -22,15 +23,10 @@ bool all_digits(const std::string& name) {
 // Lines are copied as their first 80 characters.
 constexpr std::size_t copied_columns = 80;
 
-std::string ascii_lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
 }  // namespace
 
 bool is_run_output_name(const RunFiles& files, std::string_view file_name) {
+  using platform::ascii_lower;
   const std::string name = ascii_lower(file_name);
   if (name == ascii_lower(files.run_result_name()) || name == ascii_lower(files.name + ".MIN")) return true;
   const std::string stem = name.size() > 4 ? name.substr(0, name.size() - 4) : "";

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/text/number_parsing.h"
+#include "generator/lectura/metodo_integracion.h"
+#include "numbers/number_parsing.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ class LectorCaso {
     registro_radial();
     cabecera();
     for (FuncionLeida& funcion : caso_.funciones) funcion.angular = entero_entre(0, max_angular, "una parte angular");
-    if (caso_.tipo_integracion == "GSS") {
+    const std::optional<MetodoIntegracion> metodo = metodo_de_codigo(caso_.tipo_integracion);
+    if (metodo == MetodoIntegracion::gaussianas) {
       cabecera();
       caso_.num_gaussianas = entero_entre(INT16_MIN, INT16_MAX, un_entero);
     }
@@ -91,8 +93,8 @@ class LectorCaso {
     ocupaciones(caso_.noc_beta);
     coeficientes(caso_.noc_alfa, caso_.coef_alfa);
     coeficientes(caso_.noc_beta, caso_.coef_beta);
-    const std::string& metodo = caso_.tipo_integracion;
-    if (metodo != "LEE" && metodo != "ANL" && metodo != "GSS") {
+    // A code of no method is read as the sampling methods are.
+    if (!metodo || muestrea_puntos(*metodo)) {
       cabecera();
       caso_.puntos = {entero_en_texto(), entero_en_texto()};
     }
@@ -122,12 +124,12 @@ class LectorCaso {
   // them ("0,64"); they are kept as the file writes them.
   std::string real() {
     std::string valor = palabra(un_real);
-    if (!kalp::parse_free_real(valor)) lector_.rechaza(un_real, valor);
+    if (!numbers::parse_free_real(valor)) lector_.rechaza(un_real, valor);
     return valor;
   }
   std::string entero_en_texto() {
     std::string valor = palabra(un_entero);
-    if (!kalp::parse_free_integer(valor)) lector_.rechaza(un_entero, valor);
+    if (!numbers::parse_free_integer(valor)) lector_.rechaza(un_entero, valor);
     return valor;
   }
   // "que" names the value; a range narrower than 16 bits is named with it.

@@ -14,6 +14,7 @@
 
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/shared_state/mdkalp.h"
+#include "generator/shared_state/resalte.h"
 #include "generator/shared_state/nombres_controles.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_box.h"
@@ -134,7 +135,7 @@ QWidget* pagina_de_tabla(platform_qt::FlexGrid*& rejilla, QLabel*& nota, const c
   nota = new QLabel(QString::fromUtf8(texto_nota), pagina);
   nota->setWordWrap(true);
   nota->setGeometry(rect_in_twips(60, 1890, 7800, 600));
-  platform_qt::set_text_colour(*nota, platform_qt::colour_of(12582912));
+  platform_qt::set_text_colour(*nota, platform_qt::colour_of(azul_resalte));
   return pagina;
 }
 
@@ -242,16 +243,13 @@ void Convert::Form_Load() {
 }
 
 void Convert::optunit_Click(int index) {
-  const QColor resalte = platform_qt::colour_of(mdkalp.color_resalte);
-  const QColor normal = platform_qt::colour_of(mdkalp.color_normal);
-  platform_qt::set_text_colour(*lbcoment, resalte);
+  colorea_opcion(*lbcoment, true);
   const bool longitud = index == 1;
   for (QComboBox* lista : cmb) {
     lista->clear();
     lista->addItems(longitud ? unidades_longitud : unidades_energia);
   }
-  platform_qt::set_text_colour(*optunit[1], longitud ? resalte : normal);
-  platform_qt::set_text_colour(*optunit[0], longitud ? normal : resalte);
+  colorea_grupo(optunit, index);
   lbcoment->setText(QString::fromUtf8(longitud ? comentario_longitud : comentario_energia));
   selecciona_unidad(0, 0);
   selecciona_unidad(1, 1);
@@ -264,19 +262,19 @@ void Convert::selecciona_unidad(int lista, int unidad) {
 }
 
 void Convert::cmb_Click(int index) {
-  mdkalp.sentido_conversion = index == 0 ? 1 : 0;
+  sentido_conversion = index == 0 ? 1 : 0;
   btigual->setText(index == 0 ? "«" : "»");
 }
 
 void Convert::txtunit_KeyPress(int index, std::int16_t& tecla) {
   valida_tecla_numero(longitud_maxima, tecla, txtunit[index]->text());
-  mdkalp.sentido_conversion = static_cast<std::int16_t>(index);
+  sentido_conversion = static_cast<std::int16_t>(index);
   btigual->setText(index == 0 ? "»" : "«");
 }
 
 void Convert::btigual_Click() {
   std::int16_t tecla = tecla_enter;
-  valida_tecla_numero(longitud_maxima, tecla, txtunit[mdkalp.sentido_conversion]->text());
+  valida_tecla_numero(longitud_maxima, tecla, txtunit[sentido_conversion]->text());
 }
 
 void Convert::valida_tecla_numero(int limite, std::int16_t& tecla, const QString& texto) {
@@ -293,19 +291,19 @@ void Convert::valida_tecla_numero(int limite, std::int16_t& tecla, const QString
 }
 
 void Convert::convierte_unidades() {
-  mdkalp.dividir = false;
-  const int origen = mdkalp.sentido_conversion;
+  bool dividir = false;
+  const int origen = sentido_conversion;
   const int destino = 1 - origen;
   const double valor = valor_texto(txtunit[origen]->text());
   int hi = cmb[destino]->currentIndex();
   int lo = cmb[origen]->currentIndex();
   if (hi < lo) {
     std::swap(hi, lo);
-    mdkalp.dividir = true;
+    dividir = true;
   }
   const int k = indice_triangular(hi, lo);
   const double factor = optunit[0]->isChecked() ? factor_energia[k - 1] : factor_longitud[k - 1];
-  txtunit[destino]->setText(formato_general(mdkalp.dividir ? valor / factor : valor * factor));
+  txtunit[destino]->setText(formato_general(dividir ? valor / factor : valor * factor));
 }
 
 void Convert::rellena_tabla_ua() { rellena(*grid, tabla_ua); }

@@ -19,7 +19,8 @@
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/tools/editor_scan.h"
-#include "generator/tools/estado_motor.h"
+#include "generator/engine_run/estado_motor.h"
+#include "generator/engine_run/motor.h"
 #include "generator/tools/portada.h"
 #include "generator/tools/resumen_scan.h"
 #include "generator/tools/valor_texto.h"
@@ -57,8 +58,8 @@ QString distintos(std::size_t inicial, std::size_t final_, const QString& que) {
 
 }  // namespace
 
-frmscan::frmscan(QWidget* owner, Portada& portada, EditorScan& editor)
-    : FormEjecucion(owner, "Scan", 5940, 3975), portada_(portada), editor_(editor) {
+frmscan::frmscan(QWidget* owner, Motor& motor, Portada& portada, EditorScan& editor)
+    : FormEjecucion(owner, "Scan", 5940, 3975), motor_(motor), portada_(portada), editor_(editor) {
   Label1 = new QLabel("Archivos de datos iniciales:", this);
   Label1->setGeometry(rect_in_twips(120, 120, 2700, 255));
   File1 = new platform_qt::FileList(this);
@@ -142,7 +143,7 @@ frmscan::Recorrido frmscan::recorrido(const Extremo& inicio, const Extremo& fin,
 }
 
 void frmscan::OKButton_Click() {
-  if (ejecutando() || portada_.rechaza_si_en_marcha()) return;
+  if (ejecutando() || motor_.rechaza_si_en_marcha()) return;
   if (const QString aviso = comprueba_eleccion(); !aviso.isEmpty()) {
     muestra_mensaje(aviso, platform_qt::estilo::informacion);
     return;
@@ -180,7 +181,7 @@ void frmscan::OKButton_Click() {
   lbactual->setText("");
   close();
   if (!terminado) return;
-  if (mdkalp.apagar_al_terminar) portada_.apagar();
+  if (mdkalp.apagar_al_terminar) motor_.apagar();
   portada_.escribir_archivo_pantalla(busca_archivo(mdkalp.dir_result, inicial.chopped(4) + ".min"));
 }
 
@@ -211,7 +212,7 @@ QString frmscan::ejecuta_paso(const QString& inicial, int k, const Recorrido& re
       exige(editor_.leeres(busca_archivo(mdkalp.dir_result, inicial + "_" + QString::number(k - 1) + ".res")));
     exige(editor_.valida_y_guarda(mdkalp.dir_datos + caso + ".dat"));
     lbactual->setText("Ejecutando... " + caso);
-    const int codigo = portada_.shell_y_espera(caso);
+    const int codigo = motor_.shell_y_espera(caso);
     mdkalp.codigo_salida = codigo;
     if (codigo != 0) throw ParadaScan(causa_del_fallo(codigo));
     return lee_energia_min(caso);

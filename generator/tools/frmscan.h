@@ -14,6 +14,7 @@
 #include "generator/tools/recta_scan.h"
 
 class EditorScan;
+class Motor;
 class Portada;
 class QCheckBox;
 class QLabel;
@@ -24,7 +25,7 @@ class QPushButton;
 class frmscan : public FormEjecucion {
   Q_OBJECT
  public:
-  frmscan(QWidget* owner, Portada& portada, EditorScan& editor);
+  frmscan(QWidget* owner, Motor& motor, Portada& portada, EditorScan& editor);
 
   void btCancel_Click();
   void OKButton_Click();
@@ -67,6 +68,7 @@ class frmscan : public FormEjecucion {
   QString ejecuta_paso(const QString& inicial, int k, const Recorrido& recorrido);
   void permite_eleccion(bool permitida);
 
+  Motor& motor_;
   Portada& portada_;
   EditorScan& editor_;
 };

@@ -4,13 +4,12 @@
 #include <cstdio>
 #include <system_error>
 
+#include "generator/platform_qt/disk_path.h"
 #include "generator/shared_state/mdkalp.h"
 #include "platform/codepage.h"
 #include "platform/windows_path.h"
 
 namespace {
-
-std::filesystem::path ruta_de(const QString& texto) { return std::filesystem::path(QFile::encodeName(texto).toStdString()); }
 
 bool es_blanco(char c) { return c == ' ' || c == '\r' || c == '\n'; }
 
@@ -33,7 +32,7 @@ QStringList palabras(const QByteArray& bytes) {
 
 QString busca_archivo(const QString& carpeta, const QString& nombre) {
   try {
-    return QFile::decodeName(platform::resolve_path(ruta_de(carpeta), nombre.toStdString()).string().c_str());
+    return platform_qt::resolve_path(carpeta, nombre);
   } catch (const platform::PathError&) {
     throw ParadaScan("nombre de archivo no válido: " + nombre);
   }
@@ -75,7 +74,7 @@ void ResumenScan::termina(const QString& nombre_inicial) {
 void ResumenScan::escribe() const {
   const std::string texto = platform::utf8_to_cp1252((lineas_.join("\r\n") + "\r\n").toStdString());
   try {
-    platform::write_file_atomically(ruta_de(ruta_), texto);
+    platform::write_file_atomically(platform_qt::path_of(ruta_), texto);
   } catch (const std::system_error& error) {
     throw ParadaScan(QString::fromLocal8Bit(error.what()));
   }

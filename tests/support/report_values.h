@@ -15,11 +15,28 @@ inline std::vector<double> values_after(const std::string& report, const std::st
   return values;
 }
 
-// The report without the lines that may differ between runs: the times
-// they took.
-inline std::string without_timings(const std::string& report) {
+// The report with the numbers of its timing lines masked, each field with
+// the blanks before it turned into as many "#": what varies from run to run
+// is hidden, while the captions, the columns and the widths of the fields
+// are still compared.
+inline std::string timings_masked(const std::string& report) {
   static const std::regex timing_line("[^\r\n]*TIEMPO EMPLEADO[^\r\n]*");
-  return std::regex_replace(report, timing_line, "");
+  static const std::regex number_field(" *[0-9][0-9.]*");
+  std::string masked;
+  std::size_t copied = 0;
+  for (auto line = std::sregex_iterator(report.begin(), report.end(), timing_line); line != std::sregex_iterator();
+       ++line) {
+    const auto position = static_cast<std::size_t>(line->position());
+    masked += report.substr(copied, position - copied);
+    std::string text = line->str();
+    for (auto field = std::sregex_iterator(text.begin(), text.end(), number_field); field != std::sregex_iterator();
+         ++field)
+      text.replace(static_cast<std::size_t>(field->position()), static_cast<std::size_t>(field->length()),
+                   static_cast<std::size_t>(field->length()), '#');
+    masked += text;
+    copied = position + static_cast<std::size_t>(line->length());
+  }
+  return masked + report.substr(copied);
 }
 
 }  // namespace test_support

@@ -22,6 +22,10 @@ std::vector<ContractedGaussian> expand_basis(CaseStorage& storage, GaussianCount
     BasisFunctionRecord& function = storage.input.function(i);
     if (!(function.a > 0.0))
       throw FatalStop(" LA FUNCION " + std::to_string(i) + " NO ADMITE EL METODO GSS: EXPONENTE a <= 0");
+    // The expansion tables hold whole n alone; a fraction would pick the
+    // table of the n below it and scale by the n given.
+    if (!std::isfinite(function.n) || function.n != std::floor(function.n))
+      throw FatalStop(" LA FUNCION " + std::to_string(i) + " NO ADMITE EL METODO GSS: n NO ES ENTERO");
     const int l = angular_l(function.angular_code);
     // Clamped before the conversion: any N above 7 is refused alike.
     const int N = static_cast<int>(std::clamp(std::trunc(function.n + 1.0), -1.0, 8.0));

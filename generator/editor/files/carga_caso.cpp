@@ -46,7 +46,7 @@ class CargaCaso {
  private:
   void metodo() {
     DatosCaso& caso = mdkalp.caso;
-    caso.tipo_integracion = texto_de(leido_.tipo_integracion);
+    caso.tipo_integracion = metodo_de_codigo(leido_.tipo_integracion).value_or(MetodoIntegracion::lee);
     caso.criterio_convergencia = leido_.criterio_convergencia;
     caso.tipo_scf = texto_de(leido_.tipo_scf);
     general_.muestra_metodo(leido_, caso);

@@ -38,7 +38,7 @@ bool validar_archivo(const PaginasCaso& paginas, DatosCaso& caso) {
   funciones.pon_tipo_y_cuenta(caso);
   if (const QString motivo = nucleos.llena_caso(caso); !motivo.isEmpty()) return falla(motivo);
   if (const QString motivo = funciones.pon_funciones(caso); !motivo.isEmpty()) return falla(motivo);
-  if (caso.tipo_integracion == "ANL" && !cocentrados(caso))
+  if (caso.tipo_integracion == MetodoIntegracion::analitico && !cocentrados(caso))
     return falla(
         "Las integración analítica (Integrales atómicas) implica que tanto los núcleos como las funciones "
         "de base deben estar centrados en el mismo sitio");

@@ -4,26 +4,11 @@
 #include <QLineEdit>
 
 #include "generator/editor/files/guardado.h"
-#include "generator/editor/main_window/ejecucion_caso.h"
 #include "generator/editor/main_window/lecturas_editor.h"
-#include "generator/editor/main_window/shell32.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
 #include "generator/editor/viewer/visor_archivos.h"
 #include "generator/shared_state/mdkalp.h"
-#include "generator/platform_qt/launcher.h"
-#include "generator/platform_qt/services.h"
-
-int PortadaHerramientas::shell_y_espera(const QString& nombre) {
-  if (rechaza_si_en_marcha()) return inicio_rechazado;
-  return ejecuta_motor(nombre);
-}
-
-bool PortadaHerramientas::rechaza_si_en_marcha() { return ::rechaza_si_en_marcha(); }
-
-void PortadaHerramientas::detiene_motor() { platform_qt::launcher().stop_waited(); }
-
-void PortadaHerramientas::apagar() { partes_.ejecucion.apagar(); }
 
 void PortadaHerramientas::retira_ver_datos() { partes_.ver_datos.setEnabled(false); }
 

@@ -3,7 +3,6 @@
 #include "generator/tools/editor_scan.h"
 #include "generator/tools/portada.h"
 
-class EjecucionCaso;
 class GuardadoCaso;
 class LecturasEditor;
 class PaginaFunciones;
@@ -16,7 +15,6 @@ class PortadaHerramientas final : public Portada, public EditorScan {
  public:
   // The parts of the main window the tool windows act through.
   struct Partes {
-    EjecucionCaso& ejecucion;
     VisorArchivos& visor;
     GuardadoCaso& guardado;
     LecturasEditor& lecturas;
@@ -27,10 +25,6 @@ class PortadaHerramientas final : public Portada, public EditorScan {
   };
   explicit PortadaHerramientas(const Partes& partes) : partes_(partes) {}
 
-  int shell_y_espera(const QString& nombre) override;
-  bool rechaza_si_en_marcha() override;
-  void detiene_motor() override;
-  void apagar() override;
   void retira_ver_datos() override;
   void escribir_archivo_pantalla(const QString& archivo) override;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/common/errors.h"
@@ -90,9 +91,7 @@ TEST(CaseReader, ReadsEveryRecordOfGeneratorWrittenCases) {
   EXPECT_EQ(hydrogen.input.single_integral_flag, 'S');
   EXPECT_EQ(hydrogen.input.single_integral_letter, 'T');
   EXPECT_EQ(hydrogen.input.single_integral_indices, (std::array<int, 4>{1, 2, 0, 0}));
-  EXPECT_EQ(hydrogen.input.cutoff_kind, 1);
-  EXPECT_DOUBLE_EQ(hydrogen.input.function(2).cutoff_radius, 5.5);
-  EXPECT_DOUBLE_EQ(hydrogen.input.function(2).cutoff_width, 0.25);
+  EXPECT_EQ(hydrogen.input.cutoff_kind, 0);
   EXPECT_DOUBLE_EQ(hydrogen.input.nucleus(2).z, 0.7);
   EXPECT_DOUBLE_EQ(hydrogen.input.external_potential[2], 0.01);
   EXPECT_DOUBLE_EQ(hydrogen.input.function(1).centre[2], -0.7);
@@ -239,6 +238,11 @@ TEST_F(ScratchDataFile, RefusesPolygonalsThatSetNoSamplingUp) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> rows = {
       {polygonal_case("  0", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (0)"},
       {polygonal_case("  4", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (4)"},
+      // The count is one column: these once read as 1.
+      {polygonal_case("  12", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (12)"},
+      {polygonal_case("  1.5", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (1.5)"},
+      {polygonal_case("  1e300", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (1e300)"},
+      {polygonal_case("  1 2", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (1 2)"},
       {polygonal_case("  1", "  0 10 1"), range + "NUMERO DE VERTICES NO VALIDO (1)"},
       {polygonal_case("  1", "  5 5 100"), range + "INICIO Y FIN DE LA POLIGONAL NO VALIDOS (5 5)"},
       {polygonal_case("  1", "  10 0 100"), range + "INICIO Y FIN DE LA POLIGONAL NO VALIDOS (10 0)"},
@@ -246,7 +250,7 @@ TEST_F(ScratchDataFile, RefusesPolygonalsThatSetNoSamplingUp) {
   };
   for (const auto& [lines, message] : rows) expect_fatal_stop(lines, message);
 
-  TextFileReader reader(write(polygonal_case("  3", "  0 10 2")));
+  TextFileReader reader(write(polygonal_case("  3   ", "  0 10 2")));
   CaseStorage storage;
   reader.read_line();
   read_case_data(reader, storage, fixtures);
@@ -395,6 +399,49 @@ TEST_F(ScratchDataFile, RefusesFunctionsTheMethodCannotCompute) {
     CaseStorage storage;
     reader.read_line();
     EXPECT_NO_THROW(read_case_data(reader, storage, fixtures)) << function.method << " " << function.nab;
+  }
+}
+
+// w = 1 froze the SCF on its first Fock matrix and reported a "converged"
+// energy below the Hartree-Fock minimum; w > 1 ran away.
+TEST_F(ScratchDataFile, RefusesADampingFactorOutsideZeroToOne) {
+  const auto with_criteria = [](const std::string& criteria) {
+    std::vector<std::string> lines = minimal_case("  ANL  1  HF", "  1 1", "  0", "  0", "  1");
+    lines[4] = criteria;
+    return lines;
+  };
+  const std::string damping =
+      " CASO 1, REGISTRO \"CRITERIOS DE CONVERGENCIA:\": FACTOR DE AMORTIGUAMIENTO FUERA DE 0 <= w < 1 ";
+  for (const auto& [criteria, value] :
+       {std::pair{"  1e-09  1  0", "(1)"}, std::pair{"  1E-6 1.5 2", "(1.5)"}, std::pair{"  1E-6 -0.1 0", "(-0.1)"},
+        std::pair{"  1E-6 1.0E+00 0", "(1.0E+00)"}})
+    expect_fatal_stop(with_criteria(criteria), damping + value);
+
+  for (const std::string criteria : {"  1E-6 0 0", "  1E-6 0.999 3"}) {
+    TextFileReader reader(write(with_criteria(criteria)));
+    CaseStorage storage;
+    reader.read_line();
+    EXPECT_NO_THROW(read_case_data(reader, storage, fixtures)) << criteria;
+  }
+}
+
+// The analytic and Gaussian integrals know no box: a case that asks for one
+// was echoed with it and computed without.
+TEST_F(ScratchDataFile, RefusesACutOffBoxWithTheMethodsThatComputeWithoutOne) {
+  const std::string cutoff = " CASO 1, REGISTRO \"UTILIZAR FUNCIONES RECORTADAS:\": ";
+  for (const std::string method : {"ANL", "GSS"}) {
+    expect_fatal_stop(function_case_lines({method, "0 1.5 0", true}),
+                      cutoff + "EL METODO " + method + " NO ADMITE FUNCIONES RECORTADAS (1)");
+    std::vector<std::string> soft_box = function_case_lines({method, "0 1.5 0", true});
+    *std::find(soft_box.begin(), soft_box.end(), "  1") = "  2";  // the box kind, the first "1" line
+    expect_fatal_stop(soft_box, cutoff + "EL METODO " + method + " NO ADMITE FUNCIONES RECORTADAS (2)");
+  }
+  for (const std::string method : {"HAS", "HAL", "HAM", "RND"}) {
+    TextFileReader reader(write(function_case_lines({method, "0 1.5 0", true})));
+    CaseStorage storage;
+    reader.read_line();
+    EXPECT_NO_THROW(read_case_data(reader, storage, fixtures)) << method;
+    EXPECT_EQ(storage.input.function(1).cutoff_radius, 5.0) << method;
   }
 }
 

@@ -225,6 +225,47 @@ TEST_F(IntegralFile, WidensALineWhoseValueWouldNotFit) {
   }
 }
 
+// The polygon's vertex count (I5), its ends and the cut-off sizes (F10.5)
+// once came out as asterisks, and neither "LEE" nor a resume could read
+// the file back: a value that does not fit widens its line.
+TEST_F(IntegralFile, WidensAPolygonOrCutoffLineWhoseValueWouldNotFit) {
+  const struct {
+    int vertices;
+    double polygon_end;
+    double cutoff_radius;
+    const char* vertices_line;
+    const char* polygon_line;
+    const char* cutoff_line;
+  } cases[] = {
+      {99999, 9999.99999, -999.99999, "            299999", "   0.000009999.99999", "-999.99999   0.50000"},
+      {100001, 12.5, 8.0, " 2 100001          ", "   0.00000  12.50000", "   8.00000   0.50000"},
+      {100, 12000.0, 20000.0, "            2  100", " 0.0 12000.0         ", " 20000.0 0.5         "},
+      {100, 12.5, -1000.0, "            2  100", "   0.00000  12.50000", " -1000.0 0.5         "},
+  };
+  for (const auto& c : cases) {
+    CaseStorage written = small_generic_case();
+    written.input.polygon_segments = c.vertices - 1;
+    written.input.polygon_end = c.polygon_end;
+    written.input.function(1).cutoff_radius = c.cutoff_radius;
+    write_integral_file(written, {4, 2});
+    const std::string text = read_bytes("RESULT/caso.int");
+    for (const char* line : {c.vertices_line, c.polygon_line, c.cutoff_line})
+      EXPECT_NE(text.find("\r\n" + std::string(line) + "\r\n"), std::string::npos) << line << "\n" << text;
+
+    CaseStorage restored = case_before_reading({"LEE", 'G', 1, 2, 1});
+    IntegralProgress progress;
+    read_integral_file(restored, progress);
+    EXPECT_EQ(restored.input.polygon_count, '2');
+    EXPECT_EQ(restored.input.polygon_segments, c.vertices - 1);
+    EXPECT_EQ(restored.input.polygon_start, 0.0);
+    EXPECT_EQ(restored.input.polygon_end, c.polygon_end);
+    EXPECT_EQ(restored.input.function(1).cutoff_radius, c.cutoff_radius);
+    EXPECT_EQ(restored.input.function(1).cutoff_width, 0.5);
+    EXPECT_EQ(restored.input.function(2).cutoff_radius, 10.25);
+    EXPECT_EQ(progress.two_electron_counter, 2);
+  }
+}
+
 TEST_F(IntegralFile, WritesAnErrorBeyondF10Point6InFreeForm) {
   CaseStorage written = small_generic_case();
   written.integrals.kinetic_error_max = 1234.5;

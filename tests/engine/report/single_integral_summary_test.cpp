@@ -18,7 +18,7 @@ CaseStorage single_integral_case(const char* method, char letter) {
   storage.integrals.method = integral_method_named(method).value();
   storage.input.single_integral_flag = 'S';
   storage.input.single_integral_letter = letter;
-  storage.input.single_integral_indices = {1, 2, 2, 1};
+  storage.input.single_integral_indices = {1, 3, 4, 2};  // all different: any two swapped show
   storage.integrals.single_integral_value = 0.6593182;
   storage.integrals.single_integral_error = 0.00123;
   storage.input.nucleus(1).charge = 1.0;
@@ -44,9 +44,9 @@ std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> 
 
 // G18.10 of 0.6593182 is fixed in 14 columns and four blanks; G14.6 of
 // 0.00123 takes the exponent form.
-const std::string one_electron_value = "     < 1| 2>    VALOR=  0.6593182000    ";
+const std::string one_electron_value = "     < 1| 3>    VALOR=  0.6593182000    ";
 const std::string one_electron_value_and_error = one_electron_value + "    ERROR=  0.123000E-02";
-const std::string two_electron_value = "     ( 1 2| 2 1)    VALOR=  0.6593182000    ";
+const std::string two_electron_value = "     ( 1 3| 4 2)    VALOR=  0.6593182000    ";
 const std::string two_electron_value_and_error = two_electron_value + "    ERROR=  0.123000E-02";
 
 struct SummaryCase {

@@ -17,15 +17,15 @@
 namespace kalp {
 namespace {
 
+using test_support::clementi_roetti_helium;
 using test_support::crlf_lines;
 using test_support::EngineRun;
-using test_support::clementi_roetti_helium;
-using test_support::NumericCase;
 using test_support::numeric_case_lines;
+using test_support::NumericCase;
 using test_support::read_bytes;
 using test_support::ScratchFolder;
+using test_support::timings_masked;
 using test_support::values_after;
-using test_support::without_timings;
 using test_support::write_bytes;
 
 // Helium in two 1s functions, with points enough that each sampling method
@@ -75,7 +75,7 @@ TEST_P(StageThreeFileWithACounter, ResumesToTheEnergiesOfTheRunThatWroteIt) {
   write_bytes(folder.data("lee.dat"), numeric_case_lines(resumed));
   const EngineRun run = folder.run({"lee"});
   ASSERT_EQ(run.status, 0) << run.console;
-  EXPECT_EQ(without_timings(read_bytes(folder.result("lee.MIN"))), without_timings(summary));
+  EXPECT_EQ(timings_masked(read_bytes(folder.result("lee.MIN"))), timings_masked(summary));
   EXPECT_EQ(read_bytes(folder.result("num.int")), complete) << "the file is whole again";
   EXPECT_NEAR(values_after(read_bytes(folder.result("lee.MIN")), "ENERGIA TOTAL (HF) =").at(0), c.expected_energy,
               c.tolerance);

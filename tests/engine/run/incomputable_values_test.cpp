@@ -77,7 +77,7 @@ std::vector<Row> rows() {
       // is not.
       {"GSS",
        [](NumericCase& c) {
-         c.nuclei = {"1e10 0 0 1e200", "-1e10 0 0 1e200"};
+         c.nuclei = {"1e-100 0 0 1e150", "-1e-100 0 0 1e150"};
        },
        " CASO 1: LA ENERGIA TOTAL (HF) NO ES UN NUMERO FINITO (Infinity)"},
       {"GSS", [](NumericCase& c) { c.functions[0].centre = "0 -1e155 0"; },
@@ -130,6 +130,14 @@ std::vector<Row> rows() {
   for (const std::string method : {"HAS", "HAL", "HAM", "RND", "ANL", "GSS"}) {
     all.push_back({method, [](NumericCase& c) { radial(c, "0  1.6875  -0.3"); },
                    radial_record + "LA FUNCION 1 NO SE PUEDE NORMALIZAR CON b < 0 (-0.3)"});
+    // A charge whose square leaves a double: the attraction once came out
+    // as 0 by the sampling methods and as any number by GSS.
+    all.push_back(
+        {method, [](NumericCase& c) { c.nuclei = {"0 0 0 1.35e154"}; },
+         nuclei_record + "LA CARGA DEL NUCLEO 1 ES TAN GRANDE QUE SU CUADRADO NO CABE EN UN NUMERO REAL (1.35E+154)"});
+    all.push_back(
+        {method, [](NumericCase& c) { c.nuclei = {"0 0 0 -1e200"}; },
+         nuclei_record + "LA CARGA DEL NUCLEO 1 ES TAN GRANDE QUE SU CUADRADO NO CABE EN UN NUMERO REAL (-1.0E+200)"});
     all.push_back({method, [](NumericCase& c) { c.nuclei = {"1e308 0 0 2"}; },
                    nuclei_record + "EL NUCLEO 1 ESTA TAN LEJOS QUE SUS DISTANCIAS NO SE PUEDEN CALCULAR (1.0E+308 0.0 0.0)"});
   }

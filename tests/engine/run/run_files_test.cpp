@@ -11,7 +11,7 @@ namespace {
 using test_support::EngineRun;
 using test_support::read_bytes;
 using test_support::ScratchFolder;
-using test_support::without_timings;
+using test_support::timings_masked;
 using test_support::write_bytes;
 
 TEST(RunFiles, WidthClassesOfTheRunResultFile) {
@@ -74,8 +74,8 @@ TEST(RunFiles, AFailedWriteLeavesWholeCasesOnly) {
     EXPECT_NE(run.console.find("ERROR DE ESCRITURA EN EL FICHERO \"RESULT/" + row.failing_file + "\": el fichero es demasiado grande"),
               std::string::npos)
         << run.console;
-    EXPECT_EQ(without_timings(read_bytes(full.result("dos.RES"))), without_timings(run_result)) << row.failing_file;
-    EXPECT_EQ(without_timings(read_bytes(full.result("dos.MIN"))), without_timings(summary)) << row.failing_file;
+    EXPECT_EQ(timings_masked(read_bytes(full.result("dos.RES"))), timings_masked(run_result)) << row.failing_file;
+    EXPECT_EQ(timings_masked(read_bytes(full.result("dos.MIN"))), timings_masked(summary)) << row.failing_file;
   }
 }
 

@@ -231,6 +231,58 @@ TEST(CoefficientControl, StopsWhenNoOccupiedCoefficientMovesBeyondTheLevel) {
   }
 }
 
+// The largest change between the last two coefficient sets over the
+// orbitals of the spin whose occupation is (occupied) or is not (virtual)
+// above 0.
+double largest_change(const SquareMatrix& C, const SquareMatrix& previous, const std::vector<int>& occupation,
+                      bool occupied) {
+  double largest = 0.0;
+  for (int m = 1; m <= C.dimension(); ++m)
+    if ((occupation[static_cast<std::size_t>(m - 1)] > 0) == occupied)
+      for (int i = 1; i <= C.dimension(); ++i) largest = std::max(largest, std::abs(C(m, i) - previous(m, i)));
+  return largest;
+}
+
+// Occupied orbitals that symmetry fixes from the first pass on (the only s
+// function, a lone px), and two pz functions whose virtual orbitals go on
+// turning as the damped Fock matrix creeps from the core guess to its
+// limit: the criterion stops once no occupied coefficient moves, while the
+// virtuals still move by far more than the level.
+TEST(CoefficientControl, IgnoresVirtualOrbitalsThatStillMove) {
+  const double level = 1e-6;
+  const std::vector<test_support::BasisEntry> tight_pz_pair{{1, 2.5, 3}, {1, 3.0, 3}};
+  const auto with_pz_pair = [&](std::vector<test_support::BasisEntry> basis) {
+    basis.insert(basis.end(), tight_pz_pair.begin(), tight_pz_pair.end());
+    return basis;
+  };
+  struct Row {
+    Solver solver;
+    CaseStorage storage;
+  };
+  Row rows[] = {
+      {Solver::closed_shell, test_support::atom_case(2.0, with_pz_pair({{0, 1.6875, 0}}), {1, 0, 0}, {1, 0, 0})},
+      {Solver::unrestricted,
+       test_support::atom_case(3.0, with_pz_pair({{0, 2.69, 0}, {1, 0.65, 1}}), {1, 1, 0, 0}, {1, 0, 0, 0})},
+  };
+  for (Row& row : rows) {
+    CaseStorage& storage = row.storage;
+    storage.input.convergence_control = 2;
+    storage.input.convergence_level = level;
+    storage.scf.damping_factor = 0.9;
+    storage.scf.damping_start = 1;
+    run_scf(storage, row.solver);
+    const auto change = [&](bool occupied) {
+      const double alpha = largest_change(storage.scf.coefficients_alpha, storage.scf.previous_coefficients_alpha,
+                                          storage.input.occupation_alpha, occupied);
+      if (row.solver == Solver::closed_shell) return alpha;
+      return std::max(alpha, largest_change(storage.scf.coefficients_beta, storage.scf.previous_coefficients_beta,
+                                            storage.input.occupation_beta, occupied));
+    };
+    EXPECT_LE(change(true), level);
+    EXPECT_GT(change(false), 100 * level);
+  }
+}
+
 TEST(IterationLimit, ReportsNotConvergedAfter9999IterationsAndThinsTheTrace) {
   // A negative level can never be met, so both criteria run into the limit.
   for (const int control : {1, 2}) {

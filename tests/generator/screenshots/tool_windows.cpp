@@ -60,11 +60,11 @@ class ToolWindows : public QObject {
   void cleanupTestCase() { services.reset(); }
 
   void batch() {
-    frmvarias window(nullptr, portada);
+    frmvarias window(nullptr, portada, portada);
     check(window, {396, 265}, "Selección de múltiples ficheros de datos", "frmvarias.png");
   }
   void scan() {
-    frmscan window(nullptr, portada, editor);
+    frmscan window(nullptr, portada, portada, editor);
     check(window, {396, 265}, "Scan", "frmscan.png");
   }
   void purge() {

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QtTest>
+#include <cmath>
 
 #include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/colours.h"
@@ -92,9 +93,51 @@ class Unidades : public QObject {
     choose(0, left);
     choose(1, right);
     controles().txtunit[source]->setText(value);
-    mdkalp.sentido_conversion = static_cast<std::int16_t>(source);
+    window->sentido_conversion = static_cast<std::int16_t>(source);
     controles().btigual->click();
     QCOMPARE(controles().txtunit[1 - source]->text(), result);
+  }
+
+  // Every pair of units both ways against the constants the window's own
+  // table shows, CODATA 1986 (h, c, e, me, NA, kB, a0 and the hartree
+  // 4.3597482E-18 J), with the thermochemical calorie 4.184 J. The factors
+  // hold five or six figures: 5E-6 relative is half a unit in the sixth.
+  void everyConversionFollowsCodata1986_data() {
+    QTest::addColumn<int>("magnitud");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    constexpr double planck = 6.6260755E-34, light = 2.99792458E+8, charge = 1.60217733E-19;
+    constexpr double avogadro = 6.0221367E+23, boltzmann = 1.380658E-23, hartree = 4.3597482E-18;
+    // Joules in one of each energy unit, in the order of the lists.
+    const double joules[7] = {hartree, 4.184 / avogadro, charge, planck * light * 100, boltzmann, 1 / avogadro, planck};
+    const double metres[3] = {5.29177249E-11, 1E-10, 1};
+    const auto add_pairs = [](int magnitud, const double* size_of, int units) {
+      for (int from = 0; from < units; ++from)
+        for (int to = 0; to < units; ++to)
+          if (from != to)
+            QTest::addRow("%s %d to %d", magnitud == 0 ? "energy" : "length", from, to)
+                << magnitud << from << to << size_of[from] / size_of[to];
+    };
+    add_pairs(0, joules, 7);
+    add_pairs(1, metres, 3);
+  }
+  void everyConversionFollowsCodata1986() {
+    QFETCH(int, magnitud);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    controles().optunit[magnitud]->setChecked(true);
+    choose(0, from);
+    choose(1, to);
+    controles().txtunit[0]->setText("1");
+    window->sentido_conversion = 0;
+    controles().btigual->click();
+    bool read = false;
+    const double shown = controles().txtunit[1]->text().toDouble(&read);
+    QVERIFY(read);
+    QVERIFY2(std::abs(shown - expected) <= 5E-6 * expected,
+             qPrintable(QString("%1 against %2").arg(controles().txtunit[1]->text()).arg(expected, 0, 'g', 9)));
   }
 
   void enterConvertsInTheDirectionSetBeforeTheKey() {
@@ -110,7 +153,7 @@ class Unidades : public QObject {
     QCOMPARE(controles().btigual->text(), QString("«"));
     choose(0, 0);
     QCOMPARE(controles().btigual->text(), QString("«"));
-    QCOMPARE(mdkalp.sentido_conversion, std::int16_t(1));
+    QCOMPARE(window->sentido_conversion, std::int16_t(1));
   }
 
   void keyFilter() {

@@ -10,7 +10,8 @@
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/main_window/portada_herramientas.h"
 #include "generator/editor/main_window/ventanas_herramientas.h"
-#include "generator/editor/main_window/shell32.h"
+#include "generator/engine_run/ejecucion_motor.h"
+#include "generator/engine_run/motor.h"
 #include "generator/tools/frmscan.h"
 #include "generator/tools/resumen_scan.h"
 #include "tests/generator/support/scripted_services.h"
@@ -220,7 +221,7 @@ class ScanEngine : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(QString("Helio %1 0 0\ncoeficientes\n").arg(x).toUtf8());
     }
-    frmscan window(nullptr, herramientas, editor);
+    frmscan window(nullptr, motor_del_generador(), herramientas, editor);
     control_llamado<platform_qt::FileList>(window, "File1")
         ->findItems("he.dat", Qt::MatchExactly)
         .front()
@@ -231,7 +232,7 @@ class ScanEngine : public QObject {
         ->setSelected(true);
     control_llamado<QLineEdit>(window, "txtscasos")->setText("3");
     control_llamado<QPushButton>(window, "OKButton")->click();
-    QCOMPARE(mdkalp.codigo_salida, 0.0);
+    QCOMPARE(mdkalp.codigo_salida, 0);
     const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + "he.min")).split("\r\n");
     QCOMPARE(table.size(), 14);
     for (int k = 0; k <= 3; ++k) {
@@ -267,7 +268,7 @@ class ScanEngine : public QObject {
     QVERIFY(QFile::remove("kalp"));
 
     control_llamado<QPushButton>(scan_window(portada, "he.dat", "he_fin.dat", 3), "OKButton")->click();
-    QCOMPARE(mdkalp.codigo_salida, 0.0);
+    QCOMPARE(mdkalp.codigo_salida, 0);
     QVERIFY(!portada.herramientas().scan());
     const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + "he.min")).split("\r\n");
     QCOMPARE(table.size(), 14);
@@ -295,7 +296,7 @@ class ScanEngine : public QObject {
     write(mdkalp.dir_datos + "h2.dat", hydrogen_data_file("0.6"));
     write(mdkalp.dir_datos + "h2_fin.dat", hydrogen_data_file("0.8"));
     control_llamado<QPushButton>(scan_window(portada, "h2.dat", "h2_fin.dat", 2), "OKButton")->click();
-    QCOMPARE(mdkalp.codigo_salida, 0.0);
+    QCOMPARE(mdkalp.codigo_salida, 0);
     const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + "h2.min")).split("\r\n");
     QCOMPARE(table.size(), 13);
     QCOMPARE(table[2], QString::fromUtf8(" Scan de los átomos: Hidrógeno Hidrógeno "));
@@ -319,7 +320,7 @@ class ScanEngine : public QObject {
     QCOMPARE(ejecuta_motor("lih_fin"), 0);
     const QString final_energy = lee_energia_min("lih_fin");
     control_llamado<QPushButton>(scan_window(portada, "lih.dat", "lih_fin.dat", 3), "OKButton")->click();
-    QCOMPARE(mdkalp.codigo_salida, 0.0);
+    QCOMPARE(mdkalp.codigo_salida, 0);
     // The table replaces the engine's summary of the initial file, lih.MIN.
     const QStringList table = QString::fromLatin1(read(busca_archivo(mdkalp.dir_result, "lih.min"))).split("\r\n");
     QCOMPARE(table.size(), 14);

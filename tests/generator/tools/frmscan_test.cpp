@@ -11,7 +11,7 @@
 
 #include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/text_box.h"
-#include "generator/tools/estado_motor.h"
+#include "generator/engine_run/estado_motor.h"
 #include "generator/tools/resumen_scan.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/tools/fake_editor_scan.h"
@@ -112,7 +112,7 @@ class Scan : public QObject {
     write(mdkalp.dir_datos + "h2_fin.dat", "Hidrógeno 0 0 0\nHidrógeno 0 0 2\ncoeficientes\n");
     portada = FakePortada{};
     editor = FakeEditorScan{};
-    window = new frmscan(nullptr, portada, editor);
+    window = new frmscan(nullptr, portada, portada, editor);
     window->show();
   }
   void cleanup() {
@@ -219,7 +219,7 @@ class Scan : public QObject {
     QCOMPARE(editor.name_box, QString("h2o_10"));
     QCOMPARE(editor.written.last(), QString("3: 0. 1. 0."));
     QVERIFY(!mdkalp.modificado);
-    QCOMPARE(mdkalp.codigo_salida, 0.0);
+    QCOMPARE(mdkalp.codigo_salida, 0);
     QVERIFY(window.isNull() || !window->isVisible());
   }
 

@@ -21,6 +21,7 @@
 #include "generator/platform_qt/twips.h"
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/shared_state/mdkalp.h"
+#include "generator/shared_state/resalte.h"
 #include "generator/shared_state/nombres_controles.h"
 
 using platform_qt::FlexGrid;
@@ -232,9 +233,7 @@ void MarcoOcupaciones::optnoc_Click(int Index) {
   const QString esquina = Index == 0 ? "Alfa" : "Beta";
   gridnoc->set_text(0, 0, esquina);
   gridcoc->set_text(0, 0, esquina);
-  for (int i = 0; i < 2; ++i)
-    platform_qt::set_text_colour(*optnoc[i],
-                                 platform_qt::colour_of(i == Index ? mdkalp.color_resalte : mdkalp.color_normal));
+  colorea_grupo(optnoc, Index);
   muestra_noc(static_cast<std::int16_t>(Index));
 }
 

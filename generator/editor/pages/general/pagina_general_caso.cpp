@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/text/number_parsing.h"
+#include "numbers/number_parsing.h"
 #include "generator/editor/pages/texto_de_archivo.h"
 #include "generator/editor/pages/nombres_archivo.h"
 #include "generator/editor/pages/eleccion.h"
@@ -23,10 +23,9 @@
 #include "generator/platform_qt/twips.h"
 #include "generator/shared_state/datos_caso.h"
 #include "generator/shared_state/mdkalp.h"
+#include "generator/shared_state/resalte.h"
 
 namespace {
-
-const std::array<const char*, 7> codigos_metodo{"LEE", "HAS", "HAL", "HAM", "RND", "ANL", "GSS"};
 
 // The name with the extension forced: ".dat" becomes it, any other ending
 // gets it appended; the comparison is case-sensitive.
@@ -58,10 +57,10 @@ void apaga(QRadioButton& opcion) {
 
 }  // namespace
 
-QString PaginaGeneral::metodo_elegido() const {
-  for (std::size_t k = 0; k < codigos_metodo.size(); ++k)
-    if (optint[k]->isChecked()) return codigos_metodo[k];
-  return {};
+std::optional<MetodoIntegracion> PaginaGeneral::metodo_elegido() const {
+  for (const MetodoIntegracion metodo : metodos_integracion)
+    if (opcion_de(metodo).isChecked()) return metodo;
+  return std::nullopt;
 }
 
 bool PaginaGeneral::pide_una_integral() const { return chkunasola->isChecked(); }
@@ -90,7 +89,7 @@ QString PaginaGeneral::pon_nombres_y_metodo(DatosCaso& caso) {
   textfichdat->setText(caso.archivo_actual);
   Textint->setText(caso.archivo_integrales);
 
-  caso.tipo_integracion = metodo_elegido().isEmpty() ? QString("LEE") : metodo_elegido();
+  caso.tipo_integracion = metodo_elegido().value_or(MetodoIntegracion::lee);
 
   caso.criterio_convergencia = 0;
   for (std::int16_t i = 0; i < 3; ++i)
@@ -138,8 +137,7 @@ QString PaginaGeneral::pon_integral(DatosCaso& caso) const {
 QString PaginaGeneral::pon_potencial_y_puntos(DatosCaso& caso) const {
   caso.potencial = {textptex->text(), textptey->text(), textptez->text()};
   // The box takes any key; the engine would stop at the start of the run.
-  const bool con_puntos = caso.tipo_integracion != "LEE" && caso.tipo_integracion != "ANL" && caso.tipo_integracion != "GSS";
-  if (con_puntos && !kalp::parse_free_integer(Textnp->text().toStdString()))
+  if (muestrea_puntos(caso.tipo_integracion) && !numbers::parse_free_integer(Textnp->text().toStdString()))
     return "El número de puntos debe ser un número entero";
   caso.num_puntos = Textnp->text();
   caso.semilla = txtsemilla->text();
@@ -147,8 +145,7 @@ QString PaginaGeneral::pon_potencial_y_puntos(DatosCaso& caso) const {
 }
 
 void PaginaGeneral::muestra_metodo(const CasoArchivo& leido, DatosCaso& caso) {
-  const auto elegido = std::find(codigos_metodo.begin(), codigos_metodo.end(), leido.tipo_integracion);
-  if (elegido != codigos_metodo.end()) optint[static_cast<std::size_t>(elegido - codigos_metodo.begin())]->setChecked(true);
+  if (const auto metodo = metodo_de_codigo(leido.tipo_integracion)) opcion_de(*metodo).setChecked(true);
   if (leido.tipo_scf == "HF") optscf[0]->setChecked(true);
   if (leido.tipo_scf == "MP2") optscf[1]->setChecked(true);
   caso.factor_amortiguacion = "0";
@@ -207,7 +204,7 @@ void PaginaGeneral::pon_valores_nuevos() {
   txtgss->setEnabled(false);
   UpDgss->setEnabled(false);
   txtgss->setText("18");
-  frmnpuntos->set_caption_colour(platform_qt::colour_of(mdkalp.color_resalte));
+  frmnpuntos->set_caption_colour(color_de_opcion(true));
   Textint->setText("");
   chkunasola->setChecked(false);
   opttipoint[0]->setChecked(true);

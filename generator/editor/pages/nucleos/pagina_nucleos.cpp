@@ -16,6 +16,7 @@
 #include "generator/shared_state/datos_caso.h"
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/shared_state/mdkalp.h"
+#include "generator/shared_state/resalte.h"
 #include "generator/editor/pages/numeros_caja.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/events.h"
@@ -32,7 +33,7 @@ namespace {
 // Key limits of the coordinate boxes: φ is the shortest.
 constexpr int limite_coordenada = 10;
 constexpr int limite_fi = 7;
-const QColor azul_unidades = platform_qt::colour_of(0xC00000);
+const QColor azul_unidades = platform_qt::colour_of(azul_resalte);
 
 QLabel* etiqueta(const QString& texto, QWidget* padre, QRect donde) {
   auto* hecha = new QLabel(texto, padre);
@@ -124,7 +125,7 @@ void PaginaNucleos::create_general_tab() {
   }
   opcoord[0]->setChecked(true);
   for (int i = 0; i < 2; ++i) platform_qt::on_click(opcoord[i], [this, i] { opcoord_Click(i); });
-  platform_qt::set_text_colour(*opcoord[0], platform_qt::colour_of(12582912));
+  platform_qt::set_text_colour(*opcoord[0], platform_qt::colour_of(azul_resalte));
 }
 
 void PaginaNucleos::create_atom_tab(int k) {
@@ -326,8 +327,7 @@ void PaginaNucleos::opcoord_Click(int index) {
       for (QWidget* control : {static_cast<QWidget*>(atomo.esfericas[i]), static_cast<QWidget*>(atomo.etiquetas_esfericas[i])})
         control->setEnabled(esfericas);
     }
-  platform_qt::set_text_colour(*opcoord[index], platform_qt::colour_of(mdkalp.color_resalte));
-  platform_qt::set_text_colour(*opcoord[1 - index], platform_qt::colour_of(mdkalp.color_normal));
+  colorea_grupo(opcoord, index);
   // The Cartesian texts are what gets saved: either choice only brings the
   // spherical boxes up to date, it never rewrites a Cartesian text.
   refresca_esfericas();

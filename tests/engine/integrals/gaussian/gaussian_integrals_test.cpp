@@ -194,7 +194,12 @@ TEST(GaussianIntegrals, RefusesWhatItCannotExpandBeforeComputingAnything) {
   const Case cases[] = {
       {{0, 1.0, 0, 0, {}}, 0, 'E', " NUMERO DE GAUSSIANAS NO VALIDO PARA EL METODO GSS: 0"},
       {{0, 0.0, 0.5, 0, {}}, 3, 'E', " LA FUNCION 2 NO ADMITE EL METODO GSS: EXPONENTE a <= 0"},
-      {{0, 1.0, 0, 0, {}}, 3, 'G', " EL METODO GSS SOLO DESARROLLA FUNCIONES R^n*EXP(-aR-bR**2), NO FUNCIONES GENERICAS"},
+      {{1.5, 1.0, 0, 0, {}}, 3, 'E', " LA FUNCION 2 NO ADMITE EL METODO GSS: n NO ES ENTERO"},
+      {{-0.5, 1.0, 0, 1, {}}, 3, 'E', " LA FUNCION 2 NO ADMITE EL METODO GSS: n NO ES ENTERO"},
+      {{0, 1.0, 0, 0, {}},
+       3,
+       'G',
+       " EL METODO GSS SOLO DESARROLLA FUNCIONES R^n*EXP(-aR-bR**2), NO FUNCIONES GENERICAS"},
       {{5, 1.0, 0, 0, {}}, 1, 'E', "no hay ese desarrollo para la 6s"},
       {{7, 1.0, 0, 0, {}}, 3, 'E', "NO HAY EXPANSION GAUSSIANA PARA ESE n"},
   };

@@ -24,7 +24,7 @@
 #include "generator/platform_qt/console_window.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/print_surface.h"
-#include "generator/tools/estado_motor.h"
+#include "generator/engine_run/estado_motor.h"
 #include "tests/engine/run/numeric_case_lines.h"
 #include "tests/generator/support/scripted_services.h"
 #include "generator/editor/viewer/visor_archivos.h"
@@ -134,7 +134,7 @@ class EjecucionMotor : public QObject {
     bool temporizador = false;
     QTimer::singleShot(0, this, [&] { temporizador = true; });
     portada->btejecutar_Click();
-    QCOMPARE(mdkalp.codigo_ejecucion, 0.0);
+    QCOMPARE(mdkalp.codigo_ejecucion, 0);
     QVERIFY(temporizador);
     QVERIFY(portada->boton_barra(12)->isEnabled());
     const QString consola = lanzador.console()->output->toPlainText();
@@ -174,7 +174,7 @@ class EjecucionMotor : public QObject {
     guardado("omg", datos);
     contesta_en_la_consola("si OMG=0  CONCLUYE el proceso iterativo", {"1", "1", "0"});
     portada->btejecutar_Click();
-    QCOMPARE(mdkalp.codigo_ejecucion, 0.0);
+    QCOMPARE(mdkalp.codigo_ejecucion, 0);
     const QString consola = lanzador.console()->output->toPlainText();
     QCOMPARE(consola.count("si OMG=0  CONCLUYE el proceso iterativo"), 3);
     QVERIFY(portada->boton_barra(12)->isEnabled());
@@ -190,7 +190,7 @@ class EjecucionMotor : public QObject {
         "El fichero no se ha ejecutado correctamente\nCódigo 3: el cálculo se ha detenido a petición del usuario",
         respuesta::aceptar);
     portada->btejecutar_Click();
-    QCOMPARE(mdkalp.codigo_ejecucion, 3.0);
+    QCOMPARE(mdkalp.codigo_ejecucion, 3);
     QVERIFY(!portada->boton_barra(12)->isEnabled());
   }
 
@@ -202,7 +202,7 @@ class EjecucionMotor : public QObject {
     guardado("he30", long_helium("GSS"));
     const QString integral_file = mdkalp.dir_result + "num.int";
     portada->btejecutar_Click();
-    QCOMPARE(mdkalp.codigo_ejecucion, 0.0);
+    QCOMPARE(mdkalp.codigo_ejecucion, 0);
     const QByteArray uninterrupted = total_energy_line(mdkalp.dir_result + "he30.MIN");
     const long complete = integral_status(integral_file).second;
     // The Hartree-Fock limit of helium, -2.8616800 (Clementi and Roetti,
@@ -250,10 +250,10 @@ class EjecucionMotor : public QObject {
       QVERIFY(running_after_no);
       if (stopped_at == 0) {
         // The run ended before a partial checkpoint was seen.
-        QCOMPARE(mdkalp.codigo_ejecucion, 0.0);
+        QCOMPARE(mdkalp.codigo_ejecucion, 0);
         continue;
       }
-      QCOMPARE(mdkalp.codigo_ejecucion, double(calculo_detenido));
+      QCOMPARE(mdkalp.codigo_ejecucion, calculo_detenido);
       QVERIFY(!portada->boton_barra(12)->isEnabled());
       platform_qt::ConsoleWindow& console = *lanzador.console();
       QVERIFY(console.isVisible());
@@ -272,7 +272,7 @@ class EjecucionMotor : public QObject {
 
     guardado("he30", long_helium("LEE"));
     portada->btejecutar_Click();
-    QCOMPARE(mdkalp.codigo_ejecucion, 0.0);
+    QCOMPARE(mdkalp.codigo_ejecucion, 0);
     QCOMPARE(integral_status(integral_file).second, complete);
     QCOMPARE(total_energy_line(mdkalp.dir_result + "he30.MIN"), uninterrupted);
     for (const QString& name : QDir(mdkalp.dir_result).entryList(QDir::Files))
@@ -289,7 +289,7 @@ class EjecucionMotor : public QObject {
         " NO SE PUEDE ABRIR EL FICHERO \"RESULT/he5.RES\": la carpeta no existe",
         respuesta::aceptar);
     portada->btejecutar_Click();
-    QCOMPARE(mdkalp.codigo_ejecucion, 1.0);
+    QCOMPARE(mdkalp.codigo_ejecucion, 1);
     QVERIFY(lanzador.console()->output->toPlainText().contains("RESULT"));
   }
 };

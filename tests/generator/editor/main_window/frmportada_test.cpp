@@ -16,7 +16,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "generator/editor/main_window/carpetas.h"
+#include "generator/shared_state/carpetas.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/editor/main_window/ventanas_herramientas.h"

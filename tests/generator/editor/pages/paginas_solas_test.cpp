@@ -225,7 +225,7 @@ class PaginasSolas : public QObject {
   void functionsPageMovesTheRowsCentredOnAnEditedNucleus() {
     nucleos.cargas = {"1", "1"};
     nucleos.posiciones = {{"0", "0", "-0.7"}, {"0", "0", "0.7"}};
-    PaginaFunciones pagina([] { return QString("HAM"); }, nullptr, nullptr);
+    PaginaFunciones pagina([] { return std::optional(MetodoIntegracion::hammersley); }, nullptr, nullptr);
     pagina.enlaza(nucleos);
     const generator_test::ControlesFunciones en_funciones = generator_test::controles_funciones(pagina);
     for (int fila = 0; fila < 2; ++fila) en_funciones.sbfb->step_up();

@@ -131,7 +131,7 @@ class Fbase : public QObject {
     mdkalp.fexp[1] = {"1", "2", "0"};
     fila(2).btrada1->click();
     QVERIFY(ventana->isVisible());
-    QCOMPARE(mdkalp.fb_actual, std::int16_t(2));
+    QCOMPARE(ventana->fb_actual, std::int16_t(2));
     QCOMPARE(en_ventana->textpantalla->text(), QString("(R^1)*exp(-2*R)"));
     en_ventana->txtfbexp[0]->setText("");
     en_ventana->txtfbexp[1]->setText("");
@@ -239,7 +239,7 @@ class Fbase : public QObject {
     en_ventana->optangular[3]->setChecked(true);
     for (int vez = 0; vez < 3; ++vez) en_ventana->btproxima->click();
     QVERIFY(ventana->isVisible());
-    QCOMPARE(mdkalp.fb_actual, std::int16_t(4));
+    QCOMPARE(ventana->fb_actual, std::int16_t(4));
     QCOMPARE(en_ventana->textpantalla->text(), QString("(R^2)*exp(-1*R)"));
     en_ventana->btaceptar->click();
     for (int i = 1; i <= 4; ++i) {
@@ -247,7 +247,7 @@ class Fbase : public QObject {
       QCOMPARE(fila(i).lbanga1->text(), QString("Pz"));
       QCOMPARE(mdkalp.fexp[i - 1][0], QString("2"));
     }
-    QVERIFY(mdkalp.encadenar);
+    QVERIFY(ventana->encadenar);
   }
 
   void removingTheEditedRowClosesTheWindowUnwritten() {
@@ -315,7 +315,7 @@ class Fbase : public QObject {
     en_ventana->txtfbexp[0]->setText(antes);
     en_ventana->txtfbexp[0]->setCursorPosition(antes.size());
     QApplication::clipboard()->setText(portapapeles);
-    mdkalp.campo_edicion = 0;
+    ventana->campo_edicion = 0;
     ventana->edicion_Click();
     QVERIFY(en_ventana->edicpegar->isEnabled());
     QVERIFY(!en_ventana->ediccopiar->isEnabled());
@@ -407,7 +407,7 @@ class Fbase : public QObject {
     QCOMPARE(vuelta.nab, (std::array<QString, 3>{"1", "0", "25"}));
     QCOMPARE(vuelta.centro, 2);
     QCOMPARE(pedidas, QList<int>{pedida});
-    QCOMPARE(int(mdkalp.fb_actual), editada);
+    QCOMPARE(int(sola.fb_actual), editada);
     QCOMPARE(fila(2).lbradiala1->text(), antes);
   }
 };

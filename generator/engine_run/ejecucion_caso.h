@@ -5,6 +5,10 @@
 
 class QWidget;
 
+// Shuts the computer down, unless the data set has unsaved edits: they
+// would be lost with the computer.
+void apaga_si_guardado();
+
 class EjecucionCaso : public QObject {
   Q_OBJECT
  public:
@@ -17,7 +21,7 @@ class EjecucionCaso : public QObject {
   // Asks whether the computer shuts down when a run ends.
   void elige_apagado();
   // Shuts the computer down, unless edits are unsaved.
-  void apagar();
+  void apagar() { apaga_si_guardado(); }
 
  signals:
   // The results of the data set are being rewritten: not to be viewed.

@@ -1,4 +1,4 @@
-#include "generator/tools/estado_motor.h"
+#include "generator/engine_run/estado_motor.h"
 
 #include "generator/platform_qt/launcher.h"
 

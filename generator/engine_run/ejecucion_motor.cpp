@@ -1,8 +1,8 @@
-#include "generator/editor/main_window/shell32.h"
+#include "generator/engine_run/ejecucion_motor.h"
 
 #include <QCoreApplication>
 
-#include "generator/editor/main_window/carpetas.h"
+#include "generator/shared_state/carpetas.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/message_box.h"

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "generator/tools/estado_motor.h"
+#include "generator/engine_run/estado_motor.h"
 
 // The window style of a start: 0..6 as given, none or out of range 6.
 int estilo_de_ventana(std::optional<int> estilo);

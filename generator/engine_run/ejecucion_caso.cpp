@@ -1,8 +1,8 @@
-#include "generator/editor/main_window/ejecucion_caso.h"
+#include "generator/engine_run/ejecucion_caso.h"
 
 #include <QWidget>
 
-#include "generator/editor/main_window/shell32.h"
+#include "generator/engine_run/ejecucion_motor.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/services.h"
 #include "generator/platform_qt/shutdown.h"
@@ -36,8 +36,7 @@ void EjecucionCaso::elige_apagado() {
   emit apagado_elegido(activado);
 }
 
-// Edits made while the engine ran would be lost with the computer.
-void EjecucionCaso::apagar() {
+void apaga_si_guardado() {
   if (mdkalp.modificado) {
     muestra_mensaje("El ordenador no se apaga: el archivo de datos ha cambiado y no se ha guardado",
                     platform_qt::estilo::informacion);
