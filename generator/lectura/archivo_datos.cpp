@@ -136,7 +136,7 @@ class LectorCaso {
   std::int16_t entero_entre(int minimo, int maximo, std::string que) {
     if (minimo != INT16_MIN) que += " de " + std::to_string(minimo) + " a " + std::to_string(maximo);
     const std::string valor = palabra(que);
-    const std::optional<std::int16_t> leido = como_entero16(valor);
+    const std::optional<std::int16_t> leido = numbers::parse_free_integer_in<std::int16_t>(valor);
     if (!leido || *leido < minimo || *leido > maximo) lector_.rechaza(que, valor);
     return *leido;
   }
@@ -149,7 +149,7 @@ class LectorCaso {
     const std::vector<std::string> valores = palabras_de(linea);
     if (valores.size() < 2) lector_.rechaza("el método y el criterio de convergencia", linea);
     caso_.tipo_integracion = valores[0];
-    const std::optional<std::int16_t> criterio = como_entero16(valores[1]);
+    const std::optional<std::int16_t> criterio = numbers::parse_free_integer_in<std::int16_t>(valores[1]);
     if (!criterio) lector_.rechaza(un_entero, valores[1]);
     caso_.criterio_convergencia = *criterio;
     if (valores.size() > 2) caso_.tipo_scf = valores[2];

@@ -21,7 +21,7 @@
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/tools/letra_pequena.h"
-#include "generator/tools/valor_texto.h"
+#include "generator/platform_qt/numbers_in_text.h"
 
 using platform_qt::rect_in_twips;
 using platform_qt::to_pixels;
@@ -294,7 +294,7 @@ void Convert::convierte_unidades() {
   bool dividir = false;
   const int origen = sentido_conversion;
   const int destino = 1 - origen;
-  const double valor = valor_texto(txtunit[origen]->text());
+  const double valor = platform_qt::leading_number(txtunit[origen]->text());
   int hi = cmb[destino]->currentIndex();
   int lo = cmb[origen]->currentIndex();
   if (hi < lo) {

@@ -23,9 +23,11 @@
 #include "generator/engine_run/motor.h"
 #include "generator/tools/portada.h"
 #include "generator/tools/resumen_scan.h"
-#include "generator/tools/valor_texto.h"
+#include "generator/platform_qt/numbers_in_text.h"
 
+using platform_qt::leading_number;
 using platform_qt::rect_in_twips;
+using platform_qt::whole_integer;
 
 namespace {
 
@@ -39,9 +41,9 @@ float diametro(const std::vector<Coordenadas>& nucleos) {
   double mayor = 0;
   for (std::size_t j = 0; j < nucleos.size(); ++j)
     for (std::size_t m = j + 1; m < nucleos.size(); ++m) {
-      const double dx = valor_texto(nucleos[j].x) - valor_texto(nucleos[m].x);
-      const double dy = valor_texto(nucleos[j].y) - valor_texto(nucleos[m].y);
-      const double dz = valor_texto(nucleos[j].z) - valor_texto(nucleos[m].z);
+      const double dx = leading_number(nucleos[j].x) - leading_number(nucleos[m].x);
+      const double dy = leading_number(nucleos[j].y) - leading_number(nucleos[m].y);
+      const double dz = leading_number(nucleos[j].z) - leading_number(nucleos[m].z);
       mayor = std::max(mayor, std::sqrt(dx * dx + dy * dy + dz * dz));
     }
   return static_cast<float>(mayor);
@@ -121,7 +123,7 @@ QString frmscan::comprueba_eleccion() const {
   if (elegido(*File1).isEmpty()) return "Elige un fichero de datos iniciales";
   if (elegido(*File2).isEmpty()) return "Elige un fichero de datos finales";
   if (elegido(*File1) == elegido(*File2)) return "El archivo inicial y final es el mismo";
-  if (txtscasos->text().toInt() == 0) return "Introduce el número de casos que deseas hacer";
+  if (whole_integer<int>(txtscasos->text()).value_or(0) == 0) return "Introduce el número de casos que deseas hacer";
   return {};
 }
 
@@ -151,7 +153,7 @@ void frmscan::OKButton_Click() {
   // The names are taken once: the lists stay live while the engine runs.
   const QString inicial = elegido(*File1);
   const QString final_ = elegido(*File2);
-  const int pasos = txtscasos->text().toInt();
+  const int pasos = whole_integer<int>(txtscasos->text()).value_or(0);
   empieza_ejecucion();
   permite_eleccion(false);
   bool terminado = false;

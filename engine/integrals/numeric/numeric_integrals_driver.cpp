@@ -11,6 +11,7 @@
 #include "engine/integrals/numeric/numeric_one_electron.h"
 #include "engine/integrals/numeric/numeric_single_integral.h"
 #include "engine/integrals/numeric/numeric_two_electron.h"
+#include "engine/integrals/numeric/profile_coverage.h"
 #include "engine/integrals/radial_expression/radial_expression.h"
 
 namespace kalp {
@@ -52,6 +53,7 @@ class NumericMethod {
         basis_(storage, compile_expressions(storage)), integration_{storage, basis_,  context_, integrators,
                                                                     nullptr, nullptr, &workers_} {
     set_cutoff_coefficients(storage);
+    refuse_functions_beyond_their_profile(storage, basis_);
   }
 
   void single_integral() {

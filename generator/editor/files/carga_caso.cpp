@@ -1,6 +1,5 @@
 #include "generator/editor/files/carga_caso.h"
 
-#include "generator/editor/pages/lectura_numeros.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"

@@ -5,15 +5,6 @@
 
 namespace {
 
-bool es_digito(char c) { return c >= '0' && c <= '9'; }
-
-// Length of the run of digits starting at i.
-std::size_t digitos_desde(const std::string& texto, std::size_t i) {
-  std::size_t fin = i;
-  while (fin < texto.size() && es_digito(texto[fin])) ++fin;
-  return fin - i;
-}
-
 // Adds one to the decimal number held in digits (no point), carrying left.
 void suma_uno(std::string& digitos) {
   for (std::size_t i = digitos.size(); i-- > 0;) {
@@ -27,33 +18,6 @@ void suma_uno(std::string& digitos) {
 }
 
 }  // namespace
-
-double valor_de(const QString& texto) {
-  const std::string bytes = texto.toStdString();
-  std::size_t i = 0;
-  while (i < bytes.size() && bytes[i] == ' ') ++i;
-  const std::size_t inicio = i;
-  if (i < bytes.size() && (bytes[i] == '-' || bytes[i] == '+')) ++i;
-  const std::size_t enteros = digitos_desde(bytes, i);
-  i += enteros;
-  std::size_t decimales = 0;
-  if (i < bytes.size() && bytes[i] == '.') {
-    decimales = digitos_desde(bytes, i + 1);
-    if (enteros + decimales > 0) i += 1 + decimales;
-  }
-  if (enteros + decimales == 0) return 0;
-  // An exponent counts only when digits follow it.
-  if (i < bytes.size() && (bytes[i] == 'e' || bytes[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < bytes.size() && (bytes[j] == '-' || bytes[j] == '+')) ++j;
-    if (const std::size_t exponente = digitos_desde(bytes, j); exponente > 0) i = j + exponente;
-  }
-  std::string numero = bytes.substr(inicio, i - inicio);
-  if (numero.front() == '+') numero.erase(0, 1);
-  double valor = 0;
-  std::from_chars(numero.data(), numero.data() + numero.size(), valor);
-  return valor;
-}
 
 QString formato_coordenada(float valor) {
   char buffer[64];

@@ -1,11 +1,6 @@
 #pragma once
-// Numbers as the editing boxes hold them: read from the longest leading part
-// of the text that forms a number, written with the pattern "0.###".
+// Numbers as the editing boxes show them: written with the pattern "0.###".
 #include <QString>
-
-// The value of the longest leading number of the text ("1.5e2x" 150,
-// "1-2" 1); 0 when the text does not start with one ("", "-", ".").
-double valor_de(const QString& texto);
 
 // At least one integer digit, at most three decimals rounded half away from
 // zero, trailing zeros dropped, the point always kept: 1 is "1.", 2.5 is

@@ -2,6 +2,9 @@
 // RESULT, messages and exit statuses on the console.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/case/case_storage.h"
 #include "tests/engine/run/numeric_case_lines.h"
 #include "tests/support/ended_process.h"
@@ -17,6 +20,17 @@ using test_support::read_bytes;
 using test_support::write_bytes;
 
 const std::filesystem::path fixtures = std::filesystem::path(PROJECT_SOURCE_DIR) / "tests" / "fixtures";
+
+// The mixed fixture, its typed case's profile started at 0: from 0.5, as
+// the generator's tests read it, the profile leaves 8 % of the norm of
+// EXP(-R) unsampled, and the engine refuses the case.
+std::string mixed_file_sampled_from_zero() {
+  std::string data = read_bytes(fixtures / "varios.dat");
+  const std::string range = "  0.5         12.0";
+  const std::size_t at = data.find(range);
+  if (at == std::string::npos) throw std::logic_error("the mixed fixture's polygonal range moved");
+  return data.replace(at, range.size(), "  0           12.0");
+}
 
 std::string blank_lines(int count) {
   std::string text;
@@ -161,7 +175,7 @@ TEST(EngineRun, BadCaseDataStopsWithAClearMessage) {
 // request fails (here at the 2 GiB the run is given); never a crash.
 TEST(EngineRun, PolygonalBeyondMemoryStopsNamingIt) {
   if (test_support::address_sanitizer) GTEST_SKIP() << "the sanitizer's shadow memory needs more than the limit";
-  const std::string cases = read_bytes(fixtures / "varios.dat");
+  const std::string cases = mixed_file_sampled_from_zero();
   const std::size_t generic = cases.find("  HAM  0  HF");
   const std::string generic_case = cases.substr(cases.rfind("\r\n\r\n", generic) + 2,
                                                 cases.find("\r\n\r\n", generic) + 2 - cases.rfind("\r\n\r\n", generic) - 2);
@@ -242,7 +256,7 @@ TEST(EngineRun, RemovesTheTemporariesThatEndedRunsLeftOfItsIntegralFile) {
 // sampled case and an unrestricted one: every method runs to its end.
 TEST(EngineRun, EveryCaseOfTheMixedFileRunsToItsEnd) {
   ScratchFolder folder;
-  write_bytes(folder.data("varios.dat"), read_bytes(fixtures / "varios.dat"));
+  write_bytes(folder.data("varios.dat"), mixed_file_sampled_from_zero());
   const EngineRun run = folder.run({"varios"});
   EXPECT_EQ(run.status, 0) << run.console;
   const std::string summary = read_bytes(folder.result("varios.MIN"));

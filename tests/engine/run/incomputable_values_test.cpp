@@ -127,6 +127,17 @@ std::vector<Row> rows() {
        " CASO 1: ERROR EN LA FUNCION"},
   };
   all.insert(all.end(), named.begin(), named.end());
+  // Typed functions the profile from 0 to 10 cannot hold once ran with
+  // status 0: one wider than it, and ones that do not vanish.
+  const std::string profile = " CASO 1: LA POLIGONAL (DE 0.0 A 10.0) DEJA FUERA UNA PARTE ";
+  const std::string norm_of_1 = " DE LA NORMA DE LA FUNCION 1 (SE ADMITE HASTA 1.00E-02)";
+  const std::vector<Row> beyond_profile = {
+      {"HAS", typed_single("EXP(-0.3*R)", ""), profile + "6.20E-02" + norm_of_1},
+      {"HAM", typed_single("R", ""), profile + "1.00E+00" + norm_of_1},
+      {"HAL", typed_single("EXP(R)", ""), profile + "1.00E+00" + norm_of_1},
+      {"RND", typed_single("EXP(-0.3*R)", "S 1 1"), profile + "6.20E-02" + norm_of_1},
+  };
+  all.insert(all.end(), beyond_profile.begin(), beyond_profile.end());
   for (const std::string method : {"HAS", "HAL", "HAM", "RND", "ANL", "GSS"}) {
     all.push_back({method, [](NumericCase& c) { radial(c, "0  1.6875  -0.3"); },
                    radial_record + "LA FUNCION 1 NO SE PUEDE NORMALIZAR CON b < 0 (-0.3)"});

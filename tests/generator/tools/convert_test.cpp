@@ -75,8 +75,9 @@ class Unidades : public QObject {
     QTest::newRow("eV to kelvin") << 0 << 2 << 4 << 0 << "2" << "23209";
     QTest::newRow("bohr to metre") << 1 << 0 << 2 << 0 << "1" << "5.29177249E-11";
     QTest::newRow("angstrom to metre") << 1 << 1 << 2 << 0 << "1" << "1E-10";
-    // Reading stops at the "E": one metre.
-    QTest::newRow("metre to bohr") << 1 << 0 << 2 << 1 << "1E-10" << "18897259885.7892";
+    // The exponent the converter writes is read back: 1E-10 metre, not one.
+    QTest::newRow("metre to bohr") << 1 << 0 << 2 << 1 << "1E-10"
+                                   << "1.88972598857892";
     QTest::newRow("same unit reformats") << 0 << 2 << 2 << 0 << "1.50" << "1.5";
     QTest::newRow("empty is 0") << 0 << 0 << 1 << 0 << "" << "0";
     QTest::newRow("a lone minus is 0") << 0 << 0 << 1 << 0 << "-" << "0";

@@ -14,8 +14,8 @@
 #include "generator/shared_state/datos_caso.h"
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/shared_state/mdkalp.h"
+#include "generator/platform_qt/numbers_in_text.h"
 #include "generator/shared_state/resalte.h"
-#include "generator/editor/pages/numeros_caja.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/events.h"
@@ -171,7 +171,7 @@ void DatosGeneralesFb::admite_expresiones(bool admitidas) {
 void DatosGeneralesFb::llena_caso(DatosCaso& caso) const {
   if (!exponenciales()) {
     caso.num_poligonales = Textnpoli->text();
-    caso.vertices_poligonal = static_cast<std::int16_t>(valor_de(textincrement->text()));
+    caso.vertices_poligonal = static_cast<std::int16_t>(platform_qt::leading_number(textincrement->text()));
     caso.inicio_poligonal = Textini->text();
     caso.fin_poligonal = Textfin->text();
   }
@@ -265,7 +265,7 @@ void DatosGeneralesFb::habilita_recorte() {
 }
 
 void DatosGeneralesFb::limita(QLineEdit& caja, bool arriba, int limite, const QString& mensaje) {
-  const double valor = valor_de(caja.text());
+  const double valor = platform_qt::leading_number(caja.text());
   if (arriba ? valor > limite : valor < limite) {
     caja.setText(QString::number(limite));
     muestra_mensaje(mensaje, platform_qt::estilo::informacion);

@@ -12,7 +12,7 @@
 #include "generator/shared_state/nombres_controles.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/nucleos_definidos.h"
-#include "generator/editor/pages/numeros_caja.h"
+#include "generator/platform_qt/numbers_in_text.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/message_box.h"
@@ -86,7 +86,7 @@ void PaginaFunciones::create_count_frame(QWidget* datos_generales) {
   connect(textnfb, &QLineEdit::textChanged, this, &PaginaFunciones::textnfb_Change);
 }
 
-int PaginaFunciones::num_filas() const { return static_cast<int>(valor_de(textnfb->text())); }
+int PaginaFunciones::num_filas() const { return static_cast<int>(platform_qt::leading_number(textnfb->text())); }
 
 std::int16_t PaginaFunciones::centro(int fila) const { return mdkalp.caso.fbase.at(fila - 1).centro; }
 
@@ -150,7 +150,7 @@ void PaginaFunciones::tras_flecha(bool anadida) {
 }
 
 void PaginaFunciones::textnfb_Change() {
-  if (!textnfb->text().isEmpty() && valor_de(textnfb->text()) < 1) {
+  if (!textnfb->text().isEmpty() && platform_qt::leading_number(textnfb->text()) < 1) {
     muestra_mensaje("Nº mínimo de funciones de base = 1", platform_qt::estilo::informacion);
     textnfb->setText("1");
   }

@@ -13,7 +13,7 @@
 
 #include "generator/editor/pages/eleccion.h"
 #include "generator/editor/pages/funciones_definidas.h"
-#include "generator/editor/pages/lectura_numeros.h"
+#include "generator/platform_qt/numbers_in_text.h"
 #include "generator/editor/pages/nucleos_definidos.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_box.h"
@@ -56,7 +56,7 @@ bool ocupado(const QString& columna_0) { return columna_0 == "1"; }
 // shortest text that reads back the same ("0.50" as "0.5"); anything else as
 // it was typed.
 QString arrastrado(const QString& texto) {
-  const auto valor = valor_completo(texto);
+  const auto valor = platform_qt::whole_number(texto);
   if (!valor) return texto;
   char cifras[32];
   const auto hecho = std::to_chars(cifras, cifras + sizeof cifras, *valor);
@@ -323,7 +323,7 @@ void MarcoOcupaciones::rellena_noc() {
   double electrones = 0;
   for (int k = 1; k <= nucleos; ++k) {
     const QString carga = nucleos_->carga(k);
-    if (!carga.isEmpty()) electrones += std::nearbyint(valor_inicial(carga));  // halves to even
+    if (!carga.isEmpty()) electrones += std::nearbyint(platform_qt::leading_number(carga));  // halves to even
   }
   double colocados = 0;
   DatosCaso& caso = mdkalp.caso;
@@ -351,7 +351,7 @@ void MarcoOcupaciones::rellena_matriz(bool unidad) {
   const int m = espin(mdkalp.espin_actual).ocupados;
   const int n = mdkalp.caso.num_fb;
   for (int r = 1; r <= m; ++r) {
-    const int orbital = gridcoc->text(r, 0).toInt();
+    const int orbital = platform_qt::whole_integer<int>(gridcoc->text(r, 0)).value_or(0);
     for (int j = 1; j <= n; ++j) gridcoc->set_text(r, j, unidad && j == orbital ? "1" : "0");
   }
   gridcoc->fit_columns_to_contents(1);

@@ -18,7 +18,7 @@
 #include "generator/editor/pages/general/ajustes_escritura.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/editor/pages/general/pagina_general.h"
-#include "generator/editor/pages/lectura_numeros.h"
+#include "generator/platform_qt/numbers_in_text.h"
 #include "generator/lectura/archivo_datos.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/shared_state/datos_caso.h"
@@ -32,14 +32,6 @@ namespace {
 QString con_extension(const QString& nombre, const QString& extension, const QString& sustituida) {
   if (!sustituida.isEmpty() && nombre.endsWith(sustituida)) return nombre.chopped(4) + extension;
   return nombre.endsWith(extension) ? nombre : nombre + extension;
-}
-
-// The index box's whole number; nothing for an empty box or any other text.
-std::optional<std::int16_t> indice(const QLineEdit& caja) {
-  bool entero = false;
-  const short valor = caja.text().trimmed().toShort(&entero);
-  if (!entero) return std::nullopt;
-  return valor;
 }
 
 // The boxes of the single integral's indices: all four for a two-electron
@@ -124,7 +116,7 @@ QString PaginaGeneral::pon_integral(DatosCaso& caso) const {
   if (letra.size() != 1 || !letras.contains(letra, Qt::CaseInsensitive)) return "Elige el tipo de integral de la lista";
   const std::vector<int> cajas = cajas_de_indices(bielectronica);
   for (int i : cajas) {
-    const auto valor = indice(*txtint[static_cast<std::size_t>(i)]);
+    const auto valor = platform_qt::whole_integer<std::int16_t>(txtint[static_cast<std::size_t>(i)]->text());
     if (!valor) return "Debes introducir la integral que quieres calcular";
     caso.indices_integral[static_cast<std::size_t>(i - 1)] = *valor;
   }
@@ -164,7 +156,7 @@ void PaginaGeneral::muestra_metodo(const CasoArchivo& leido, DatosCaso& caso) {
   } else {
     apaga(*optitmet[0]);
   }
-  chkamort->setChecked(valor_inicial(caso.factor_amortiguacion) != 0);
+  chkamort->setChecked(platform_qt::leading_number(caso.factor_amortiguacion) != 0);
 }
 
 void PaginaGeneral::muestra_archivo_integrales(const QString& archivo) { Textint->setText(archivo); }

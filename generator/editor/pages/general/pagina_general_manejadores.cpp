@@ -9,8 +9,6 @@
 #include <QTimer>
 #include <charconv>
 #include <cmath>
-#include <optional>
-#include <string>
 
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/editor/pages/funciones_definidas.h"
@@ -21,6 +19,7 @@
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"
+#include "generator/platform_qt/numbers_in_text.h"
 #include "generator/platform_qt/twips.h"
 
 using platform_qt::on_click;
@@ -29,16 +28,6 @@ namespace {
 
 constexpr long long minimo_puntos = 100;
 constexpr long long maximo_puntos = 1000000000;
-
-// The box's number, read without the locale; nothing when it holds none.
-std::optional<double> numero(const QString& texto) {
-  const std::string cifras = texto.trimmed().toStdString();
-  double valor = 0;
-  const auto [fin, error] = std::from_chars(cifras.data(), cifras.data() + cifras.size(), valor);
-  if (cifras.empty() || error != std::errc() || fin != cifras.data() + cifras.size() || !std::isfinite(valor))
-    return std::nullopt;
-  return valor;
-}
 
 // The shortest plain decimal that reads back as the value: "150", "15.5".
 QString decimal(double valor) {
@@ -152,7 +141,7 @@ void PaginaGeneral::chkamort_Click() {
 }
 
 void PaginaGeneral::limita(QLineEdit& caja, int limite, bool por_debajo, const char* aviso) {
-  const double valor = numero(caja.text()).value_or(0);
+  const double valor = platform_qt::whole_number(caja.text()).value_or(0);
   if (por_debajo ? valor < limite : valor > limite) {
     caja.setText(QString::number(limite));
     muestra_mensaje(QString::fromUtf8(aviso), platform_qt::estilo::informacion);
@@ -168,7 +157,7 @@ void PaginaGeneral::UpDgss_UpClick() { limita(*txtgss, 18, false, "Número máxi
 // The points step by factors of ten between 100 and 10^9, in 64 bits so
 // that ten times a large value cannot overflow.
 void PaginaGeneral::sbnpunt_SpinDown() {
-  const auto valor = numero(Textnp->text());
+  const auto valor = platform_qt::whole_number(Textnp->text());
   if (!valor) return;
   if (*valor > minimo_puntos && *valor <= maximo_puntos) {
     Textnp->setText(decimal(std::nearbyint(*valor) / 10));
@@ -179,7 +168,7 @@ void PaginaGeneral::sbnpunt_SpinDown() {
 }
 
 void PaginaGeneral::sbnpunt_SpinUp() {
-  const auto valor = numero(Textnp->text());
+  const auto valor = platform_qt::whole_number(Textnp->text());
   if (!valor) return;
   const double diez_veces = 10 * std::nearbyint(*valor);
   if (*valor >= maximo_puntos || diez_veces > maximo_puntos) {

@@ -18,6 +18,7 @@
 #include "generator/shared_state/mdkalp.h"
 #include "generator/shared_state/resalte.h"
 #include "generator/editor/pages/numeros_caja.h"
+#include "generator/platform_qt/numbers_in_text.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"
@@ -247,7 +248,9 @@ void PaginaNucleos::pon_posicion(int k, const std::array<QString, 3>& posicion) 
   for (int eje = 0; eje < 3; ++eje) pestana.cartesianas[eje]->setText(posicion[eje]);
 }
 
-int PaginaNucleos::numero_de_nucleos() const { return static_cast<int>(valor_de(Textnnucleos->text())); }
+int PaginaNucleos::numero_de_nucleos() const {
+  return static_cast<int>(platform_qt::leading_number(Textnnucleos->text()));
+}
 
 QString PaginaNucleos::carga(int k) const { return atomos_.at(k - 1).Textcnuclear->text(); }
 
@@ -374,7 +377,7 @@ bool tiene_menos_solo(const PestanaAtomo& atomo) {
 template <std::size_t n>
 std::array<float, n> valores(const std::array<QLineEdit*, n>& cajas) {
   std::array<float, n> leidos{};
-  for (std::size_t i = 0; i < n; ++i) leidos[i] = static_cast<float>(valor_de(cajas[i]->text()));
+  for (std::size_t i = 0; i < n; ++i) leidos[i] = static_cast<float>(platform_qt::leading_number(cajas[i]->text()));
   return leidos;
 }
 

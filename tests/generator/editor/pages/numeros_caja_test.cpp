@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "generator/editor/pages/coordenadas_esfericas.h"
+#include "generator/platform_qt/numbers_in_text.h"
 
 Q_DECLARE_METATYPE(Cartesianas)
 
@@ -11,30 +12,6 @@ class NumerosCaja : public QObject {
   Q_OBJECT
 
  private slots:
-  void valorDeReadsTheLongestLeadingNumber_data() {
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<double>("valor");
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("lone minus") << "-" << 0.0;
-    QTest::newRow("lone point") << "." << 0.0;
-    QTest::newRow("minus point") << "-." << 0.0;
-    QTest::newRow("integer") << "12" << 12.0;
-    QTest::newRow("leading point") << ".5" << 0.5;
-    QTest::newRow("trailing point") << "3." << 3.0;
-    QTest::newRow("negative") << "-1.25" << -1.25;
-    QTest::newRow("minus inside") << "1-2" << 1.0;
-    QTest::newRow("second point") << "1.2.3" << 1.2;
-    QTest::newRow("exponent") << "1.5e2x" << 150.0;
-    QTest::newRow("exponent without digits") << "2e" << 2.0;
-    QTest::newRow("comma is no point") << "1,5" << 1.0;
-    QTest::newRow("leading blanks") << "  7" << 7.0;
-  }
-  void valorDeReadsTheLongestLeadingNumber() {
-    QFETCH(QString, texto);
-    QFETCH(double, valor);
-    QCOMPARE(valor_de(texto), valor);
-  }
-
   void formatoKeepsThePointAndAtMostThreeDecimals_data() {
     QTest::addColumn<float>("valor");
     QTest::addColumn<QString>("texto");
@@ -74,7 +51,7 @@ class NumerosCaja : public QObject {
     const Esfericas exactas = a_esfericas(punto);
     QVERIFY(exactas.theta >= 0 && exactas.theta <= 180);
     QVERIFY(exactas.fi >= -90 && exactas.fi < 270);
-    auto como_texto = [](float v) { return static_cast<float>(valor_de(formato_coordenada(v))); };
+    auto como_texto = [](float v) { return static_cast<float>(platform_qt::leading_number(formato_coordenada(v))); };
     const Cartesianas vuelta =
         a_cartesianas({como_texto(exactas.r), como_texto(exactas.theta), como_texto(exactas.fi)});
     // 0.0005 in R, and 0.0005 degrees of each angle at a radius below 5.
