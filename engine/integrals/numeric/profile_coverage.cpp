@@ -54,7 +54,8 @@ void refuse_functions_beyond_their_profile(const CaseStorage& storage, const Num
   if (!is_generic_kind(storage.input.radial_kind)) return;
   const bool cut = has_cutoff_box(storage.input.cutoff_kind);
   for (int i = 1; i <= storage.input.basis_count(); ++i) {
-    const double part = norm_part_outside_profile(basis, cut, i, storage.input.polygon_start, storage.input.polygon_end);
+    const double part =
+        norm_part_outside_profile(basis, cut, i, storage.input.polygon_start, storage.input.polygon_end);
     if (part > largest_norm_outside_profile)
       throw case_stop(storage.case_number, "LA POLIGONAL (DE " + free_form_real(storage.input.polygon_start) + " A " +
                                                free_form_real(storage.input.polygon_end) + ") DEJA FUERA UNA PARTE " +

@@ -96,7 +96,8 @@ TEST(GaussianPeer, FunctionsSharingACentreAgreeWithPsi4) {
         EXPECT_NEAR(matrix_of(storage, letter)(static_cast<int>(i + 1), static_cast<int>(j + 1)), lower[i][j], 1e-12)
             << letter << "(" << i + 1 << ", " << j + 1 << ")";
   }
-  EXPECT_EQ(static_cast<PackedIndex>(psi4.two_electron.size()), storage.input.two_electron_length()) << "every integral";
+  EXPECT_EQ(static_cast<PackedIndex>(psi4.two_electron.size()), storage.input.two_electron_length())
+      << "every integral";
   for (const auto& [ijkl, value] : psi4.two_electron) {
     const auto [i, j, k, l] = ijkl;
     EXPECT_NEAR(storage.integrals.two_electron(two_electron_index(i, j, k, l)), value, 1e-13)

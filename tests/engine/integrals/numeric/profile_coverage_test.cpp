@@ -38,7 +38,8 @@ std::vector<CompiledExpression> compiled_formula(const CaseStorage& storage) {
 
 double coverage_part_outside(const CaseStorage& storage) {
   const NumericBasis basis(storage, compiled_formula(storage));
-  return norm_part_outside_profile(basis, storage.input.cutoff_kind != 0, 1, storage.input.polygon_start, storage.input.polygon_end);
+  return norm_part_outside_profile(basis, storage.input.cutoff_kind != 0, 1, storage.input.polygon_start,
+                                   storage.input.polygon_end);
 }
 
 // The part of the norm of r^n exp(-a r) beyond x: the integral of
