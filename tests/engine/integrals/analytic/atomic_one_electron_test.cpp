@@ -189,15 +189,15 @@ TEST(AtomicOneElectron, MomentsOfEveryPairOfCodesMatchTheirCartesianClosedForms)
     basis.push_back({static_cast<double>(angular_l(code) + code % 2), 0.7 + 0.11 * code, code});
   CaseStorage storage = atom_case(2.0, basis, 1);
   run_one_electron(storage);
-  for (int i = 1; i <= storage.basis_count; ++i) {
-    for (int j = i; j <= storage.basis_count; ++j) {
+  for (int i = 1; i <= storage.input.basis_count(); ++i) {
+    for (int j = i; j <= storage.input.basis_count(); ++j) {
       const AtomFunction& fi = basis[static_cast<std::size_t>(i - 1)];
       const AtomFunction& fj = basis[static_cast<std::size_t>(j - 1)];
-      EXPECT_NEAR(storage.dipole_x_matrix(i, j), closed_form_moment(fi, fj, 0), 4 * closed_form_tolerance)
+      EXPECT_NEAR(storage.integrals.dipole_x_matrix(i, j), closed_form_moment(fi, fj, 0), 4 * closed_form_tolerance)
           << "codes " << fi.angular_code << ", " << fj.angular_code;
-      EXPECT_NEAR(storage.dipole_y_matrix(i, j), closed_form_moment(fi, fj, 1), 4 * closed_form_tolerance)
+      EXPECT_NEAR(storage.integrals.dipole_y_matrix(i, j), closed_form_moment(fi, fj, 1), 4 * closed_form_tolerance)
           << "codes " << fi.angular_code << ", " << fj.angular_code;
-      EXPECT_NEAR(storage.dipole_z_matrix(i, j), closed_form_moment(fi, fj, 2), 4 * closed_form_tolerance)
+      EXPECT_NEAR(storage.integrals.dipole_z_matrix(i, j), closed_form_moment(fi, fj, 2), 4 * closed_form_tolerance)
           << "codes " << fi.angular_code << ", " << fj.angular_code;
     }
   }
@@ -217,11 +217,11 @@ TEST(AtomicOneElectron, MomentsOfEveryPairOfCodesMatchTheirCartesianClosedForms)
   };
   for (const Single& single : singles) {
     CaseStorage pair = atom_case(10.0, single.pair, 1);
-    pair.single_integral_flag = 'S';
-    pair.single_integral_letter = single.letter;
-    pair.single_integral_indices = {1, 2, 0, 0};
+    pair.input.single_integral_flag = 'S';
+    pair.input.single_integral_letter = single.letter;
+    pair.input.single_integral_indices = {1, 2, 0, 0};
     run_one_electron(pair);
-    EXPECT_NEAR(pair.single_integral_value, single.expected, 1e-10)
+    EXPECT_NEAR(pair.integrals.single_integral_value, single.expected, 1e-10)
         << single.letter << " codes " << single.pair[0].angular_code << ", " << single.pair[1].angular_code;
   }
 }
