@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tests/engine/run/numeric_case_lines.h"
 #include "tests/support/engine_process.h"
 #include "tests/support/integral_file_cut.h"
 #include "tests/support/report_values.h"
@@ -155,6 +156,11 @@ TEST(AtomRuns, SingularOverlapAsksWhetherToContinue) {
     const EngineRun run = folder.run({"doble"}, row.input);
     EXPECT_EQ(run.status, row.status) << run.console;
     EXPECT_NE(run.console.find("  CONTINUAR EL CALCULO? (S/N)\n" + row.said), std::string::npos) << run.console;
+    // A run that goes on carries the warning in the case file and the summary.
+    if (row.status != 0) continue;
+    const std::string warning = "\r\n ATENCION: LA MATRIZ DE SOLAPAMIENTO\r\n TIENE VALORES PROPIOS ";
+    EXPECT_NE(read_bytes(folder.result("1.RES")).find(warning), std::string::npos);
+    EXPECT_NE(read_bytes(folder.result("doble.MIN")).find(warning), std::string::npos);
   }
 }
 
@@ -218,6 +224,37 @@ TEST(AtomRuns, EarlierCasesStayWhenALaterCaseFails) {
   EXPECT_EQ(count_of(all_cases, "CASO:"), 1u);
   EXPECT_NE(all_cases.find("TIEMPO EMPLEADO EN EL CALCULO SCF:"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(folder.result("2.RES")));
+}
+
+// The analytic method computes one atom with every function on its nucleus;
+// any other case runs by Gaussians, its reports naming that method and the
+// console saying why, in one line.
+TEST(AtomRuns, AnAnalyticCaseThatIsNoSingleAtomRunsByGaussiansAndSaysSo) {
+  struct Row {
+    const char* what;
+    void (*change)(test_support::NumericCase&);
+    bool single_atom;
+  };
+  const Row rows[] = {
+      {"one atom", [](test_support::NumericCase&) {}, true},
+      {"a function moved off the nucleus", [](test_support::NumericCase& c) { c.functions[1].centre = "0 0 0.001"; },
+       false},
+      {"a second nucleus", [](test_support::NumericCase& c) { c.nuclei.push_back("0 0 1.4 1"); }, false},
+  };
+  const std::string said = " CASO 1: ANL CALCULA UN SOLO ATOMO CON SUS FUNCIONES EN EL NUCLEO; SE CALCULA CON GSS 18\n";
+  for (const Row& row : rows) {
+    test_support::NumericCase helium = test_support::helium_case("ANL", 2, 0);
+    row.change(helium);
+    ScratchFolder folder;
+    write_bytes(folder.data("anl.dat"), test_support::numeric_case_lines(helium));
+    const EngineRun run = folder.run({"anl"});
+    ASSERT_EQ(run.status, 0) << row.what << "\n" << run.console;
+    const std::string summary = read_bytes(folder.result("anl.MIN"));
+    EXPECT_EQ(count_of(summary, row.single_atom ? "PROCEDIMIENTO:  ANL" : "PROCEDIMIENTO:  GSS  18"), 1u)
+        << row.what << "\n"
+        << summary;
+    EXPECT_EQ(count_of(run.console, said), row.single_atom ? 0u : 1u) << row.what << "\n" << run.console;
+  }
 }
 
 }  // namespace
