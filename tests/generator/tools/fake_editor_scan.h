@@ -91,8 +91,8 @@ class FakeEditorScan final : public EditorScan {
   QStringList calls;
   QStringList written;  // "<nucleus>: x y z" and "f<function>: x y z", in order
   std::map<QString, QString> failures;  // data-file name -> cause
-  int asked_to_leave = 0;  // times the scan asked before replacing the data set
-  bool lets_go = true;     // the answer
+  int asked_to_leave = 0;               // times the scan asked before replacing the data set
+  bool lets_go = true;                  // the answer
   // What a save writes instead of the form above (an engine data file).
   std::function<QByteArray(const FakeEditorScan&)> saved_form;
 };

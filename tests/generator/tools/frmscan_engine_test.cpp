@@ -359,14 +359,17 @@ class ScanEngine : public QObject {
     QCOMPARE(portada.lee_archivo(mdkalp.dir_datos + "mio.dat"), QString());
     mdkalp.modificado = false;
     portada.cambia_titulo();
-    QLineEdit* const x_box = generator_test::controles_nucleos(generator_test::nucleos_de(portada)).atomo(1).cartesianas[0];
+    QLineEdit* const x_box =
+        generator_test::controles_nucleos(generator_test::nucleos_de(portada)).atomo(1).cartesianas[0];
     x_box->selectAll();
     QTest::keyClicks(x_box, "0.5");
     QCOMPARE(portada.windowTitle(), QString("Brelto-mio.dat*"));
     auto& boxes = bench.services().message_box;
-    boxes.expect(35, "El archivo de datos ha cambiado. ¿Deseas guardar los cambios?", static_cast<std::int16_t>(answer));
+    boxes.expect(35, "El archivo de datos ha cambiado. ¿Deseas guardar los cambios?",
+                 static_cast<std::int16_t>(answer));
     if (answer == platform_qt::respuesta::si)
-      boxes.expect(35, "El archivo ya existe. ¿Deseas sobreescribirlo (S) o Ampliarlo (N)?", platform_qt::respuesta::si);
+      boxes.expect(35, "El archivo ya existe. ¿Deseas sobreescribirlo (S) o Ampliarlo (N)?",
+                   platform_qt::respuesta::si);
     control_llamado<QPushButton>(scan_window(portada, "he.dat", "he_fin.dat", 1), "OKButton")->click();
     if (answer == platform_qt::respuesta::cancelar) {
       QCOMPARE(x_box->text(), QString("0.5"));
@@ -410,7 +413,8 @@ class ScanEngine : public QObject {
         .front()
         ->setSelected(true);
     control_llamado<QLineEdit>(window, "txtscasos")->setText("2");
-    bench.services().message_box.expect(platform_qt::estilo::informacion, "Convergencia no alcanzada en:\nhe_0\nhe_2", 1);
+    bench.services().message_box.expect(platform_qt::estilo::informacion, "Convergencia no alcanzada en:\nhe_0\nhe_2",
+                                        1);
     control_llamado<QPushButton>(window, "OKButton")->click();
     QCOMPARE(mdkalp.codigo_salida, 0);
     const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + "he.min")).split("\r\n");

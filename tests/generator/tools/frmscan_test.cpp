@@ -39,20 +39,21 @@ QByteArray read(const QString& path) {
 // The engine's summary of an MP2 case, as kalp lays it out; the SCF of an
 // unconverged one stopped after its last iteration.
 QByteArray engine_summary(const QString& hf_total, bool converged = true) {
-  return QString("    PROGRAMA  *KALP*   V1.0 para WIN98                   CASO:  1\r\n"
-                 "    PROCEDIMIENTO:  GSS  18\r\n"
-                 "%2"
-                 "\r\n"
-                 "    ENERGIA ELECTRONICA (HF) =      -84.1234567\r\n"
-                 "    REPULSION NUCLEAR =              9.1234567\r\n"
-                 "\r\n"
-                 "    ENERGIA TOTAL (HF) =           %1\r\n"
-                 "\r\n"
-                 "    ENERGIA DE CORRELACION (MP2) =  -0.2000000\r\n"
-                 "\r\n"
-                 "    ENERGIA ELECTRONICA (MP2) =    -84.3234567\r\n"
-                 "\r\n"
-                 "    ENERGIA TOTAL (MP2) =          -75.2000000\r\n")
+  return QString(
+             "    PROGRAMA  *KALP*   V1.0 para WIN98                   CASO:  1\r\n"
+             "    PROCEDIMIENTO:  GSS  18\r\n"
+             "%2"
+             "\r\n"
+             "    ENERGIA ELECTRONICA (HF) =      -84.1234567\r\n"
+             "    REPULSION NUCLEAR =              9.1234567\r\n"
+             "\r\n"
+             "    ENERGIA TOTAL (HF) =           %1\r\n"
+             "\r\n"
+             "    ENERGIA DE CORRELACION (MP2) =  -0.2000000\r\n"
+             "\r\n"
+             "    ENERGIA ELECTRONICA (MP2) =    -84.3234567\r\n"
+             "\r\n"
+             "    ENERGIA TOTAL (MP2) =          -75.2000000\r\n")
       .arg(hf_total, 14)
       .arg(converged ? "" : "\r\n\r\n   CONVERGENCIA NO ALCANZADA\r\n   TRAS 9999 ITERACIONES\r\n\r\n")
       .toLatin1();
@@ -286,9 +287,12 @@ class Scan : public QObject {
     QTest::addColumn<QString>("final_x");
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QStringList>("written");
-    QTest::newRow("E") << "1.5E-2" << "2.5E-2" << "1" << QStringList({"1: 0.015 0. 0.", "1: 0.025 0. 0."});
-    QTest::newRow("d, through zero") << "-1.5d-1" << "1.5d-1" << "2"
-                                     << QStringList({"1: -0.15 0. 0.", "1: 0. 0. 0.", "1: 0.15 0. 0."});
+    QTest::newRow("E") << "1.5E-2"
+                       << "2.5E-2"
+                       << "1" << QStringList({"1: 0.015 0. 0.", "1: 0.025 0. 0."});
+    QTest::newRow("d, through zero") << "-1.5d-1"
+                                     << "1.5d-1"
+                                     << "2" << QStringList({"1: -0.15 0. 0.", "1: 0. 0. 0.", "1: 0.15 0. 0."});
   }
   void positionsWithExponentsAreReadWhole() {
     QFETCH(QString, initial_x);
@@ -342,9 +346,10 @@ class Scan : public QObject {
     boxes().expect(64, "Convergencia no alcanzada en:\nhe_0\nhe_2", 1);
     control_llamado<QPushButton>(*window, "OKButton")->click();
     const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + "he.min")).split("\r\n");
-    QCOMPARE(table.mid(6, 3), QStringList({"     0           0.0000        " + energy_of(0) + "  CONVERGENCIA NO ALCANZADA",
-                                           "     1           0.0000        " + energy_of(1),
-                                           "     2           0.0000        " + energy_of(2) + "  CONVERGENCIA NO ALCANZADA"}));
+    QCOMPARE(table.mid(6, 3),
+             QStringList({"     0           0.0000        " + energy_of(0) + "  CONVERGENCIA NO ALCANZADA",
+                          "     1           0.0000        " + energy_of(1),
+                          "     2           0.0000        " + energy_of(2) + "  CONVERGENCIA NO ALCANZADA"}));
     QCOMPARE(lee_energia_min("he_0").texto, energy_of(0));
     QVERIFY(!lee_energia_min("he_0").convergida && lee_energia_min("he_1").convergida);
     QCOMPARE(portada.calls.mid(portada.calls.size() - 2),
