@@ -1,6 +1,7 @@
 #include "engine/run/integral_phase.h"
 
 #include <functional>
+#include <string>
 
 #include "engine/common/errors.h"
 #include "engine/integral_file/checkpoint_writer.h"
@@ -46,6 +47,10 @@ void run_integral_phase(CaseStorage& storage, Console& console) {
     if (storage.integral_method == IntegralMethod::analytic && !is_single_atom(storage)) {
       storage.integral_method = IntegralMethod::gaussian;
       storage.gaussians_per_function = default_gaussian_count;
+      // Every report names the method run; the console says why it is not the one asked for.
+      console.out.write_line(" CASO " + std::to_string(storage.case_number) +
+                             ": ANL CALCULA UN SOLO ATOMO CON SUS FUNCIONES EN EL NUCLEO; SE CALCULA CON GSS " +
+                             std::to_string(default_gaussian_count));
     }
   }
   IntegralCheckpoints checkpoints(storage);

@@ -1,11 +1,11 @@
 #include "engine/scf/scf_closed_shell.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/scf/fock_matrices.h"
 #include "engine/scf/orbital_comparison.h"
-#include "engine/scf/orthogonalisation.h"
 #include "engine/scf/roothaan_step.h"
 #include "engine/scf/scf_iteration.h"
 #include "engine/scf/scf_properties.h"
@@ -16,12 +16,11 @@ namespace {
 
 class ClosedShellSteps : public ScfSteps {
  public:
-  ClosedShellSteps(CaseStorage& storage, Console& console) : storage_(storage), console_(console) {
-    const int n = storage.basis_count;
+  ClosedShellSteps(CaseStorage& storage, Console& console, SquareMatrix X)
+      : storage_(storage), console_(console), X_(std::move(X)) {
     storage.occupation_total.assign(storage.occupation_alpha.size(), 0);
-    for (std::size_t m = 0; m < storage.occupation_alpha.size(); ++m) storage.occupation_total[m] = 2 * storage.occupation_alpha[m];
-    X_ = SquareMatrix(n);
-    inverse_sqrt_overlap(storage.overlap_matrix, X_, console.out, console.read_line);
+    for (std::size_t m = 0; m < storage.occupation_alpha.size(); ++m)
+      storage.occupation_total[m] = 2 * storage.occupation_alpha[m];
   }
 
   double first_pass() override {

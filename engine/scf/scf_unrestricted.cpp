@@ -1,11 +1,11 @@
 #include "engine/scf/scf_unrestricted.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/scf/fock_matrices.h"
 #include "engine/scf/orbital_comparison.h"
-#include "engine/scf/orthogonalisation.h"
 #include "engine/scf/roothaan_step.h"
 #include "engine/scf/scf_iteration.h"
 #include "engine/scf/scf_properties.h"
@@ -19,11 +19,9 @@ const Layout total_energy_line{R"(/,4X,"ENERGIA TOTAL : ",G14.7,5X,G14.7)"};
 
 class UnrestrictedSteps : public ScfSteps {
  public:
-  UnrestrictedSteps(CaseStorage& storage, Console& console)
-      : storage_(storage), console_(console), previous_orbital_energies_(static_cast<std::size_t>(storage.basis_count), 0.0) {
-    X_ = SquareMatrix(storage.basis_count);
-    inverse_sqrt_overlap(storage.overlap_matrix, X_, console.out, console.read_line);
-  }
+  UnrestrictedSteps(CaseStorage& storage, Console& console, SquareMatrix X)
+      : storage_(storage), console_(console), X_(std::move(X)),
+        previous_orbital_energies_(static_cast<std::size_t>(storage.basis_count), 0.0) {}
 
   double first_pass() override {
     previous_fock_ = build_fock_unrestricted(storage_, storage_.previous_coefficients_alpha, storage_.previous_coefficients_beta);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -189,6 +190,63 @@ TEST(DamagedIntegralFile, StopsWithStatusOneNamingTheFileAndTheLine) {
     EXPECT_NE(run.console.find(row.message), std::string::npos) << row.label << "\n" << run.console;
     EXPECT_EQ(run.console.find("NO DISPONIBLE"), std::string::npos) << row.label;
     EXPECT_EQ(read_bytes(folder.result("lee.RES")), "") << row.label;
+  }
+}
+
+// A stored overlap matrix that no basis can have (an eigenvalue far below
+// zero) once only asked whether to go on, and at the end of input the run
+// went on to energies below the exact ones with status 0. The case now ends
+// with the warning and the reason, status 2, without a question; nothing
+// of it reaches the results.
+TEST(DamagedIntegralFile, AnOverlapNoBasisCanHaveEndsTheCaseWithStatusTwo) {
+  const auto blank_separated = [](const std::string& line) {
+    std::vector<std::string> values;
+    std::istringstream in(line);
+    for (std::string value; in >> value;) values.push_back(value);
+    return values;
+  };
+  for (const char* method : {"GSS", "HAS"}) {
+    ScratchFolder written;
+    write_bytes(written.data("num.dat"), numeric_case_lines(two_function_helium(method)));
+    ASSERT_EQ(written.run({"num"}).status, 0);
+    const std::vector<std::string> lines = crlf_lines(read_bytes(written.result("num.int")));
+    const std::size_t first_row =
+        static_cast<std::size_t>(std::find(lines.begin(), lines.end(), "   MATRIZ DE SOLAPAMIENTO ") - lines.begin()) +
+        1;
+    const std::vector<std::string> row1 = blank_separated(lines.at(first_row));
+    const std::vector<std::string> row2 = blank_separated(lines.at(first_row + 1));
+    ASSERT_EQ(row1.size(), 2u);
+    ASSERT_EQ(row2.size(), 2u);
+    const struct {
+      const char* label;
+      std::string row1, row2;
+    } edits[] = {
+        {"a negative diagonal element", " -" + row1[0] + " " + row1[1], " " + row2[0] + " " + row2[1]},
+        {"an overlap beyond 1", " " + row1[0] + " 1.5", " 1.5 " + row2[1]},
+    };
+    for (const auto& edit : edits) {
+      std::vector<std::string> edited = lines;
+      edited.at(first_row) = edit.row1;
+      edited.at(first_row + 1) = edit.row2;
+      ScratchFolder folder;
+      write_bytes(folder.result("num.int"), test_support::crlf_text(edited));
+      NumericCase lee = two_function_helium(method);
+      lee.method = "LEE";
+      write_bytes(folder.data("lee.dat"), numeric_case_lines(lee));
+      const EngineRun run = folder.run({"lee"}, "S\nS\n");
+      EXPECT_EQ(run.status, 2) << method << " " << edit.label << "\n" << run.console;
+      EXPECT_NE(run.console.find(" ATENCION: LA MATRIZ DE SOLAPAMIENTO\n TIENE VALORES PROPIOS NEGATIVOS\n"),
+                std::string::npos)
+          << run.console;
+      EXPECT_NE(run.console.find(" CASO 1: LA MATRIZ DE SOLAPAMIENTO TIENE EL VALOR PROPIO -"), std::string::npos)
+          << run.console;
+      EXPECT_NE(run.console.find(
+                    ": EL FICHERO DE INTEGRALES ESTA DA\u00d1ADO O LAS INTEGRALES NO SON BASTANTE PRECISAS\n"),
+                std::string::npos)
+          << run.console;
+      EXPECT_EQ(run.console.find("CONTINUAR EL CALCULO"), std::string::npos) << run.console;
+      EXPECT_EQ(read_bytes(folder.result("lee.RES")), "") << method << " " << edit.label;
+    }
   }
 }
 
