@@ -33,7 +33,7 @@ bool agree(double restored, double computed, double scale) {
 }
 
 [[noreturn]] void refuse(const CaseStorage& storage, const std::string& what, double restored, double computed) {
-  throw case_stop(storage.case_number, "EL FICHERO DE INTEGRALES \"" + shown_path(storage.integral_file_path) +
+  throw case_stop(storage.case_number, "EL FICHERO DE INTEGRALES \"" + shown_path(storage.input.integral_file_path) +
                                            "\" NO CONCUERDA CON SUS DATOS: " + what + " ES " +
                                            free_form_real(restored) + " EN EL FICHERO Y " +
                                            free_form_real(computed) + " CALCULADO DE SUS DATOS");
@@ -50,17 +50,17 @@ std::string matrix_name(const MatrixBlock& block) {
 RestoredValues::RestoredValues(const CaseStorage& storage, const IntegralProgress& progress)
     : stage_(progress.integral_stage) {
   if (stage_ == 0) return;
-  for (std::size_t k = 0; k < blocks_held(stage_); ++k) matrices_.push_back(storage.*matrix_blocks()[k].matrix);
+  for (std::size_t k = 0; k < blocks_held(stage_); ++k) matrices_.push_back(storage.integrals.*matrix_blocks()[k].matrix);
   if (stage_ == 1 || stage_ == 2) return;
-  for (const BasisFunctionRecord& function : storage.basis_functions) constants_.push_back(function.normalisation);
+  for (const BasisFunctionRecord& function : storage.input.basis_functions) constants_.push_back(function.normalisation);
 }
 
 void RestoredValues::require_one_electron_agreement(const CaseStorage& computed) const {
   for (std::size_t k = 0; k < matrices_.size(); ++k) {
     const MatrixBlock& block = matrix_blocks()[k];
-    if (block.matrix == &CaseStorage::core_hamiltonian) continue;
+    if (block.matrix == &IntegralSet::core_hamiltonian) continue;
     const PackedSymmetricMatrix& restored = matrices_[k];
-    const PackedSymmetricMatrix& matrix = computed.*block.matrix;
+    const PackedSymmetricMatrix& matrix = computed.integrals.*block.matrix;
     double scale = 0.0;
     for (const double value : matrix.values()) scale = std::max(scale, std::fabs(value));
     for (int i = 1; i <= matrix.dimension(); ++i)

@@ -19,7 +19,7 @@ namespace kalp {
 namespace {
 
 void apply_radial_normalisation(CaseStorage& storage) {
-  for (BasisFunctionRecord& function : storage.basis_functions)
+  for (BasisFunctionRecord& function : storage.input.basis_functions)
     function.normalisation = radial_normalisation(static_cast<int>(std::lround(function.n)), function.a);
 }
 
@@ -33,11 +33,11 @@ class AnalyticMethod {
       : restored_(storage, progress), storage_(checked(storage)), couplings_(console) {}
 
   void single_integral() {
-    const auto& [i, j, k, l] = storage_.single_integral_indices;
-    const char letter = integral_letter_named(storage_.single_integral_letter);
-    storage_.single_integral_value = asks_two_electron_integral(letter)
-                                         ? atomic_two_electron_integral(storage_, couplings_, i, j, k, l)
-                                         : atomic_one_electron_integral(storage_, couplings_, i, j, letter);
+    const auto& [i, j, k, l] = storage_.input.single_integral_indices;
+    const char letter = integral_letter_named(storage_.input.single_integral_letter);
+    storage_.integrals.single_integral_value = asks_two_electron_integral(letter)
+                                                   ? atomic_two_electron_integral(storage_, couplings_, i, j, k, l)
+                                                   : atomic_one_electron_integral(storage_, couplings_, i, j, letter);
   }
 
   void prepare_one_electron_stage() {}
@@ -47,7 +47,7 @@ class AnalyticMethod {
     atomic_one_electron_all(storage_, couplings_);
     restored_.require_one_electron_agreement(storage_);
     std::vector<double> totals, radials;
-    for (const BasisFunctionRecord& function : storage_.basis_functions) {
+    for (const BasisFunctionRecord& function : storage_.input.basis_functions) {
       totals.push_back(function.normalisation * angular_normalisation(function.angular_code));
       radials.push_back(function.normalisation);
     }
@@ -61,18 +61,18 @@ class AnalyticMethod {
   // The phase closes with the total constants, which the file keeps.
   void finish(const IntegralProgress& progress, const CheckpointWriter& checkpoint) {
     apply_angular_normalisation(storage_);
-    if (storage_.electron_count > 1) checkpoint(progress);
+    if (storage_.input.electron_count > 1) checkpoint(progress);
   }
 
  private:
   // Refuses what the method cannot compute before any work, then sets the
   // radial constants; returns the storage.
   static CaseStorage& checked(CaseStorage& storage) {
-    const bool single_integral = asks_single_integral(storage.single_integral_flag);
-    check_atomic_case(storage, !single_integral && storage.electron_count > 1);
+    const bool single_integral = asks_single_integral(storage.input.single_integral_flag);
+    check_atomic_case(storage, !single_integral && storage.input.electron_count > 1);
     if (single_integral) {
-      const auto& [i, j, k, l] = storage.single_integral_indices;
-      check_atomic_single_integral(storage, integral_letter_named(storage.single_integral_letter), i, j, k, l);
+      const auto& [i, j, k, l] = storage.input.single_integral_indices;
+      check_atomic_single_integral(storage, integral_letter_named(storage.input.single_integral_letter), i, j, k, l);
     }
     apply_radial_normalisation(storage);
     return storage;
@@ -99,7 +99,7 @@ double angular_normalisation(int angular_code) {
 }
 
 void apply_angular_normalisation(CaseStorage& storage) {
-  for (BasisFunctionRecord& function : storage.basis_functions)
+  for (BasisFunctionRecord& function : storage.input.basis_functions)
     function.normalisation *= angular_normalisation(function.angular_code);
 }
 

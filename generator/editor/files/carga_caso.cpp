@@ -5,7 +5,7 @@
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
-#include "generator/editor/pages/texto_de_archivo.h"
+#include "generator/editor/pages/textos_archivo/texto_de_archivo.h"
 
 void pon_espin(const std::vector<std::int16_t>& noc, const std::vector<std::vector<std::string>>& coef,
                std::vector<std::int16_t>& noc_caso, std::vector<std::vector<QString>>& coef_caso) {

@@ -20,16 +20,16 @@ CaseStorage three_function_case() {
   CaseStorage storage = case_before_reading({"ANL", 'E', 0, 3, 1});
   double value = 0.125;
   for (PackedSymmetricMatrix* matrix :
-       {&storage.overlap_matrix, &storage.kinetic_matrix, &storage.attraction_matrix, &storage.core_hamiltonian,
-        &storage.dipole_x_matrix, &storage.dipole_y_matrix, &storage.dipole_z_matrix})
+       {&storage.integrals.overlap_matrix, &storage.integrals.kinetic_matrix, &storage.integrals.attraction_matrix, &storage.integrals.core_hamiltonian,
+        &storage.integrals.dipole_x_matrix, &storage.integrals.dipole_y_matrix, &storage.integrals.dipole_z_matrix})
     for (double& element : matrix->values()) element = value += 0.0625;
-  for (BasisFunctionRecord& function : storage.basis_functions) function.normalisation = value += 0.25;
+  for (BasisFunctionRecord& function : storage.input.basis_functions) function.normalisation = value += 0.25;
   return storage;
 }
 
 std::vector<double> constants_of(const CaseStorage& storage) {
   std::vector<double> constants;
-  for (const BasisFunctionRecord& function : storage.basis_functions) constants.push_back(function.normalisation);
+  for (const BasisFunctionRecord& function : storage.input.basis_functions) constants.push_back(function.normalisation);
   return constants;
 }
 
@@ -56,33 +56,33 @@ TEST(RestoredValues, NameTheFirstValueComputedOtherwise) {
     std::string message;  // its start; "" when the values agree
   } rows[] = {
       {"the same values", 4, [](CaseStorage&) {}, ""},
-      {"an overlap element", 4, [](CaseStorage& s) { s.overlap_matrix(3, 2) = 0.5; },
+      {"an overlap element", 4, [](CaseStorage& s) { s.integrals.overlap_matrix(3, 2) = 0.5; },
        file + "EL ELEMENTO (3,2) DE LA MATRIZ DE SOLAPAMIENTO ES "},
-      {"a kinetic element", 3, [](CaseStorage& s) { s.kinetic_matrix(1, 1) += 1.0; },
+      {"a kinetic element", 3, [](CaseStorage& s) { s.integrals.kinetic_matrix(1, 1) += 1.0; },
        file + "EL ELEMENTO (1,1) DE LA MATRIZ DE INTEGRALES DE ENERGIA CINETICA ES "},
-      {"an attraction element", 4, [](CaseStorage& s) { s.attraction_matrix(2, 1) *= 1.0 + 1e-9; },
+      {"an attraction element", 4, [](CaseStorage& s) { s.integrals.attraction_matrix(2, 1) *= 1.0 + 1e-9; },
        file + "EL ELEMENTO (2,1) DE LA MATRIZ DE INTEGRALES DE ENERGIA POTENCIAL ES "},
-      {"a dipole element", 4, [](CaseStorage& s) { s.dipole_y_matrix(3, 3) = -s.dipole_y_matrix(3, 3); },
+      {"a dipole element", 4, [](CaseStorage& s) { s.integrals.dipole_y_matrix(3, 3) = -s.integrals.dipole_y_matrix(3, 3); },
        file + "EL ELEMENTO (3,3) DE LA MATRIZ DE INTEGRALES DE MOMENTO Y ES "},
-      {"an infinite value", 4, [](CaseStorage& s) { s.dipole_z_matrix(2, 1) = HUGE_VAL; },
+      {"an infinite value", 4, [](CaseStorage& s) { s.integrals.dipole_z_matrix(2, 1) = HUGE_VAL; },
        file + "EL ELEMENTO (2,1) DE LA MATRIZ DE INTEGRALES DE MOMENTO Z ES "},
-      {"a constant", 4, [](CaseStorage& s) { s.function(2).normalisation *= 2.0; },
+      {"a constant", 4, [](CaseStorage& s) { s.input.function(2).normalisation *= 2.0; },
        file + "LA CONSTANTE DE NORMALIZACION DE LA FUNCION 2 ES "},
       // The core Hamiltonian holds the data file's field, which may differ.
-      {"the core Hamiltonian", 4, [](CaseStorage& s) { s.core_hamiltonian(2, 2) += 0.05; }, ""},
+      {"the core Hamiltonian", 4, [](CaseStorage& s) { s.integrals.core_hamiltonian(2, 2) += 0.05; }, ""},
       // Within 12 digits of the matrix's largest element: sums in another order.
       {"a last digit", 4,
        [](CaseStorage& s) {
-         for (double& value : s.kinetic_matrix.values()) value *= 1.0 + 1e-13;
+         for (double& value : s.integrals.kinetic_matrix.values()) value *= 1.0 + 1e-13;
        },
        ""},
       // A stage 1 file holds the overlap only, a stage 2 file no constants.
-      {"stage 1: the kinetic matrix", 1, [](CaseStorage& s) { s.kinetic_matrix(1, 1) += 1.0; }, ""},
-      {"stage 1: the overlap", 1, [](CaseStorage& s) { s.overlap_matrix(2, 1) += 1.0; },
+      {"stage 1: the kinetic matrix", 1, [](CaseStorage& s) { s.integrals.kinetic_matrix(1, 1) += 1.0; }, ""},
+      {"stage 1: the overlap", 1, [](CaseStorage& s) { s.integrals.overlap_matrix(2, 1) += 1.0; },
        file + "EL ELEMENTO (2,1) DE LA MATRIZ DE SOLAPAMIENTO ES "},
-      {"stage 2: a constant", 2, [](CaseStorage& s) { s.function(1).normalisation = 3.0; }, ""},
+      {"stage 2: a constant", 2, [](CaseStorage& s) { s.input.function(1).normalisation = 3.0; }, ""},
       // Nothing is restored at stage 0, a fresh case.
-      {"stage 0", 0, [](CaseStorage& s) { s.overlap_matrix(2, 1) += 1.0; }, ""},
+      {"stage 0", 0, [](CaseStorage& s) { s.integrals.overlap_matrix(2, 1) += 1.0; }, ""},
   };
   for (const auto& row : rows) {
     CaseStorage computed = restored;

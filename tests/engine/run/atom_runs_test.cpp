@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tests/engine/integrals/gaussian/gaussian_case_file.h"
 #include "tests/engine/run/numeric_case_lines.h"
 #include "tests/support/engine_process.h"
 #include "tests/support/integral_file_cut.h"
@@ -224,6 +225,81 @@ TEST(AtomRuns, EarlierCasesStayWhenALaterCaseFails) {
   EXPECT_EQ(count_of(all_cases, "CASO:"), 1u);
   EXPECT_NE(all_cases.find("TIEMPO EMPLEADO EN EL CALCULO SCF:"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(folder.result("2.RES")));
+}
+
+// The field of a data case along one axis, in the generator's layout.
+std::string in_field(const test_support::DataCase& c, std::size_t axis, double strength) {
+  std::string text = test_support::data_case_text(c);
+  const std::string none = "  COEFICIENTES DEL POTENCIAL EXTERNO:\n  0  0  0\n";
+  std::array<double, 3> field{};
+  field[axis] = strength;
+  text.replace(text.find(none), none.size(),
+               "  COEFICIENTES DEL POTENCIAL EXTERNO:\n  " + std::to_string(field[0]) + "  " +
+                   std::to_string(field[1]) + "  " + std::to_string(field[2]) + "\n");
+  return text;
+}
+
+// The total dipole moment's components in a case file.
+std::vector<double> total_dipole(const std::string& case_file) {
+  const std::size_t at = case_file.find("MOMENTO DIPOLAR TOTAL");
+  if (at == std::string::npos) return {};
+  const std::string block = case_file.substr(at, case_file.find('\n', case_file.find('\n', at) + 1) - at);
+  return {values_after(block, "X->").at(0), values_after(block, "Y->").at(0), values_after(block, "Z->").at(0)};
+}
+
+// Neon's 1s and 2s, four electrons, and one p function of each code in a
+// field along each axis: the p function is polarised into by the field along
+// its own axis alone, and both methods say so with the same energy and
+// dipole. The analytic method once took code 1 for y and code 2 for x.
+TEST(AtomRuns, AnAtomInAFieldHasTheSameEnergyAndDipoleByEitherMethod) {
+  test_support::DataCase atom{.nuclei = {{{0, 0, 0}, 10.0}}, .alpha = {1, 1, 0}, .beta = {1, 1, 0}};
+  atom.method = "ANL";
+  const test_support::DataCase field_free = [&] {
+    test_support::DataCase c = atom;
+    c.functions = {{0, 9.64, 0, 0, {0, 0, 0}, 1}, {1, 2.88, 0, 0, {0, 0, 0}, 1}, {1, 2.88, 0, 1, {0, 0, 0}, 1}};
+    return c;
+  }();
+  std::string data = test_support::data_case_text(field_free);
+  for (int code = 1; code <= 3; ++code)
+    for (std::size_t axis = 0; axis < 3; ++axis)
+      for (const char* method : {"ANL", "GSS"}) {
+        test_support::DataCase c = field_free;
+        c.functions[2].angular_code = code;
+        c.method = method;
+        c.gaussians = 23;  // the 2p table's largest count
+        data += in_field(c, axis, 0.05);
+      }
+  ScratchFolder folder;
+  write_bytes(folder.data("campo.dat"), data);
+  const EngineRun run = folder.run({"campo"});
+  ASSERT_EQ(run.status, 0) << run.console;
+  const std::vector<double> energies = values_after(read_bytes(folder.result("campo.MIN")), "ENERGIA TOTAL (HF) =");
+  ASSERT_EQ(energies.size(), 19u);
+  int case_number = 1;
+  for (int code = 1; code <= 3; ++code)
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+      case_number += 2;
+      const std::string label = "code " + std::to_string(code) + ", field along " + "xyz"[axis];
+      const double analytic = energies[static_cast<std::size_t>(case_number - 2)];
+      const double gaussian = energies[static_cast<std::size_t>(case_number - 1)];
+      const std::vector<double> analytic_dipole =
+          total_dipole(read_bytes(folder.result(std::to_string(case_number - 1) + ".RES")));
+      const std::vector<double> gaussian_dipole =
+          total_dipole(read_bytes(folder.result(std::to_string(case_number) + ".RES")));
+      ASSERT_EQ(analytic_dipole.size(), 3u) << label;
+      ASSERT_EQ(gaussian_dipole.size(), 3u) << label;
+      // 23 Gaussians stand for these functions to 3e-7 in the energy; the
+      // dipoles agree in every printed digit.
+      EXPECT_NEAR(analytic, gaussian, 1e-6) << label;
+      for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(analytic_dipole[c], gaussian_dipole[c], 1e-7) << label;
+      if (static_cast<std::size_t>(code - 1) == axis) {
+        EXPECT_LT(analytic, energies[0] - 5e-4) << label;
+        EXPECT_LT(analytic_dipole[axis], -0.03) << label;
+      } else {
+        EXPECT_EQ(analytic, energies[0]) << label;
+        EXPECT_EQ(analytic_dipole, (std::vector<double>{0, 0, 0})) << label;
+      }
+    }
 }
 
 // The analytic method computes one atom with every function on its nucleus;

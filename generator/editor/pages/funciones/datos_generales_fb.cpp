@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "generator/editor/pages/eleccion.h"
+#include "generator/platform_qt/eleccion.h"
 #include "generator/shared_state/nombres_controles.h"
 #include "generator/shared_state/datos_caso.h"
 #include "generator/shared_state/filtros_teclado.h"
@@ -196,7 +196,7 @@ void DatosGeneralesFb::pon_valores_nuevos() {
   for (QCheckBox* caja : chkrc) caja->setChecked(false);
   chkrc_Click(0);
   muestra_poligonales("1", "100", "0", "10");
-  elige(opttipofb[0], [this] { opttipofb_Click(0); });
+  platform_qt::elige(opttipofb[0], [this] { opttipofb_Click(0); });
 }
 
 void DatosGeneralesFb::marca_modificado() {

@@ -11,7 +11,7 @@
 #include "generator/editor/pages/funciones/datos_generales_fb.h"
 #include "generator/shared_state/nombres_controles.h"
 #include "generator/shared_state/mdkalp.h"
-#include "generator/editor/pages/nucleos_definidos.h"
+#include "generator/editor/pages/nucleos/nucleos_definidos.h"
 #include "generator/platform_qt/numbers_in_text.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"

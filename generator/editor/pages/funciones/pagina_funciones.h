@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "generator/editor/pages/funciones/frmfbase.h"
-#include "generator/editor/pages/funciones_definidas.h"
+#include "generator/editor/pages/funciones/funciones_definidas.h"
 #include "generator/lectura/metodo_integracion.h"
 
 class QLineEdit;

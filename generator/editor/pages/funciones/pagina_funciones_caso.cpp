@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "generator/editor/pages/texto_de_archivo.h"
-#include "generator/editor/pages/nombres_archivo.h"
+#include "generator/editor/pages/textos_archivo/texto_de_archivo.h"
+#include "generator/editor/pages/textos_archivo/nombres_archivo.h"
 #include "generator/editor/pages/funciones/codigo_angular.h"
 #include "generator/editor/pages/funciones/datos_generales_fb.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"

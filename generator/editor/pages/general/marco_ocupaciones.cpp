@@ -11,10 +11,10 @@
 #include <cmath>
 #include <vector>
 
-#include "generator/editor/pages/eleccion.h"
-#include "generator/editor/pages/funciones_definidas.h"
+#include "generator/platform_qt/eleccion.h"
+#include "generator/editor/pages/funciones/funciones_definidas.h"
 #include "generator/platform_qt/numbers_in_text.h"
-#include "generator/editor/pages/nucleos_definidos.h"
+#include "generator/editor/pages/nucleos/nucleos_definidos.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/text_room.h"
@@ -102,9 +102,9 @@ void MarcoOcupaciones::pon_valores_nuevos() {
   caso.num_fb = 0;
   for (auto* ocupacion : {&caso.noc_alfa, &caso.noc_beta}) ocupacion->clear();
   for (auto* matriz : {&caso.coef_alfa, &caso.coef_beta}) matriz->clear();
-  elige(optnoc[1], [this] { optnoc_Click(1); });
+  platform_qt::elige(optnoc[1], [this] { optnoc_Click(1); });
   gridnoc->set_text(1, 1, "0");
-  elige(optnoc[0], [this] { optnoc_Click(0); });
+  platform_qt::elige(optnoc[0], [this] { optnoc_Click(0); });
   gridnoc->set_text(0, 0, "Alfa");
   gridnoc->set_text(1, 1, "0");
   gridcoc->set_size(1, gridcoc->columnCount());

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "numbers/number_parsing.h"
-#include "generator/editor/pages/texto_de_archivo.h"
-#include "generator/editor/pages/nombres_archivo.h"
-#include "generator/editor/pages/eleccion.h"
+#include "generator/editor/pages/textos_archivo/texto_de_archivo.h"
+#include "generator/editor/pages/textos_archivo/nombres_archivo.h"
+#include "generator/platform_qt/eleccion.h"
 #include "generator/editor/pages/general/ajustes_escritura.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/editor/pages/general/pagina_general.h"
@@ -192,7 +192,7 @@ void PaginaGeneral::muestra_puntos(const CasoArchivo& leido, DatosCaso& caso) {
 }
 
 void PaginaGeneral::pon_valores_nuevos() {
-  elige(optint[3], [&] { optint_Click(3); });
+  platform_qt::elige(optint[3], [&] { optint_Click(3); });
   txtgss->setEnabled(false);
   UpDgss->setEnabled(false);
   txtgss->setText("18");
@@ -205,11 +205,11 @@ void PaginaGeneral::pon_valores_nuevos() {
   for (std::size_t i = 1; i <= 4; ++i) txtint[i]->setText("");
   txtint[1]->move(platform_qt::to_pixels(2385), txtint[1]->y());
   txtint[3]->move(platform_qt::to_pixels(3075), txtint[3]->y());
-  elige(optscf[0], [&] { optscf_Click(0); });
+  platform_qt::elige(optscf[0], [&] { optscf_Click(0); });
   opttipoint_Click(0);
   for (QLineEdit* coeficiente : {textptex, textptey, textptez}) coeficiente->setText("0");
   Textnp->setText("10000");
-  elige(optitmet[1], [&] { optitmet_Click(1); });
+  platform_qt::elige(optitmet[1], [&] { optitmet_Click(1); });
   textnivconverg->setText("0.0000001");
   chkamort->setChecked(false);
   txtfactor->setText("0");

@@ -11,11 +11,11 @@
 #include <cmath>
 
 #include "generator/shared_state/filtros_teclado.h"
-#include "generator/editor/pages/funciones_definidas.h"
+#include "generator/editor/pages/funciones/funciones_definidas.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/shared_state/resalte.h"
-#include "generator/editor/pages/nucleos_definidos.h"
+#include "generator/editor/pages/nucleos/nucleos_definidos.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <array>
 
-#include "generator/editor/pages/eleccion.h"
+#include "generator/platform_qt/eleccion.h"
 #include "generator/shared_state/nombres_controles.h"
 #include "generator/editor/pages/nucleos/frmmolecula.h"
 #include "generator/editor/pages/nucleos/iconos_nucleos.h"
@@ -17,7 +17,7 @@
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/shared_state/resalte.h"
-#include "generator/editor/pages/numeros_caja.h"
+#include "generator/editor/pages/nucleos/numeros_caja.h"
 #include "generator/platform_qt/numbers_in_text.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/events.h"
@@ -236,7 +236,7 @@ void PaginaNucleos::pon_valores_nuevos() {
 }
 
 void PaginaNucleos::elige_cartesianas() {
-  elige(opcoord[0], [this] { opcoord_Click(0); });
+  platform_qt::elige(opcoord[0], [this] { opcoord_Click(0); });
 }
 
 void PaginaNucleos::pon_numero_de_nucleos(int n) { Textnnucleos->setText(QString::number(n)); }

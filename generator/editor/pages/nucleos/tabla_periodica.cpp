@@ -11,7 +11,7 @@
 #include "generator/platform_qt/numbers_in_text.h"
 #include "generator/editor/pages/nucleos/elementos.h"
 #include "generator/editor/pages/nucleos/identidad_nucleo.h"
-#include "generator/editor/pages/nucleos_definidos.h"
+#include "generator/editor/pages/nucleos/nucleos_definidos.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/text_room.h"

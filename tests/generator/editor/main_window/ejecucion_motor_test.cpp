@@ -256,7 +256,7 @@ class EjecucionMotor : public QObject {
       QCOMPARE(mdkalp.codigo_ejecucion, calculo_detenido);
       QVERIFY(!portada->boton_barra(12)->isEnabled());
       platform_qt::ConsoleWindow& console = *lanzador.console();
-      QVERIFY(console.isVisible());
+      QVERIFY(!console.isVisible());  // closed, as asked
       QVERIFY(console.output->toPlainText().endsWith("\nCálculo detenido por el usuario\n"));
       left = integral_status(integral_file);
     }
@@ -277,6 +277,30 @@ class EjecucionMotor : public QObject {
     QCOMPARE(total_energy_line(mdkalp.dir_result + "he30.MIN"), uninterrupted);
     for (const QString& name : QDir(mdkalp.dir_result).entryList(QDir::Files))
       QVERIFY2(!name.endsWith(".tmp"), qPrintable(name + " left behind"));
+  }
+
+  // An engine already running in the program folder (started by hand, here
+  // waiting at its name prompt): the Run command's engine stops with status
+  // 1 and its message, which names the folder, is shown.
+  void aRunInProgressInTheFolderIsReported() {
+    guardado("he5", read(fuentes + "/examples/helio_clementi.dat"));
+    QProcess otro;
+    otro.setWorkingDirectory(mdkalp.dir_programa);
+    otro.start(KALP_BINARY, {});
+    for (QByteArray salida; !(salida += otro.readAllStandardOutput()).contains("INTRODUCIR EL NOMBRE");)
+      QVERIFY(otro.waitForReadyRead(-1));
+    servicios().message_box.expect(
+        estilo::informacion,
+        "El fichero no se ha ejecutado correctamente\nCódigo 1: no se ha podido abrir, leer o escribir un archivo\n\n"
+        " YA SE ESTA EJECUTANDO OTRO CALCULO EN LA CARPETA \"" +
+            QDir(mdkalp.dir_programa).canonicalPath() +
+            "\": DOS CALCULOS EN UNA CARPETA ESCRIBIRIAN LOS MISMOS FICHEROS DE RESULTADOS",
+        respuesta::aceptar);
+    portada->btejecutar_Click();
+    QCOMPARE(mdkalp.codigo_ejecucion, 1.0);
+    otro.kill();
+    QVERIFY(otro.waitForFinished(-1));
+    QVERIFY(!QFile::exists(mdkalp.dir_result + "he5.RES"));
   }
 
   // Without result/ the engine's file layer stops with status 1.

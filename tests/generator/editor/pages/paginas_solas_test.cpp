@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "generator/editor/pages/funciones_definidas.h"
+#include "generator/editor/pages/funciones/funciones_definidas.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/shared_state/mdkalp.h"
-#include "generator/editor/pages/nucleos_definidos.h"
+#include "generator/editor/pages/nucleos/nucleos_definidos.h"
 #include "generator/editor/pages/nucleos/identidad_nucleo.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/general/pagina_general.h"

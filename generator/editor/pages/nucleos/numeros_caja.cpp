@@ -1,4 +1,4 @@
-#include "generator/editor/pages/numeros_caja.h"
+#include "generator/editor/pages/nucleos/numeros_caja.h"
 
 #include <charconv>
 #include <string>

@@ -1,4 +1,4 @@
-#include "generator/editor/pages/nombres_archivo.h"
+#include "generator/editor/pages/textos_archivo/nombres_archivo.h"
 
 #include <algorithm>
 

@@ -3,6 +3,8 @@
 #include <QRadioButton>
 #include <functional>
 
+namespace platform_qt {
+
 // The option's click handling runs also when it was the chosen one already:
 // its colours and enabling are redone.
 inline void elige(QRadioButton* opcion, const std::function<void()>& click) {
@@ -11,3 +13,5 @@ inline void elige(QRadioButton* opcion, const std::function<void()>& click) {
   else
     opcion->setChecked(true);
 }
+
+}  // namespace platform_qt

@@ -1,4 +1,4 @@
-#include "generator/editor/pages/coordenadas_esfericas.h"
+#include "generator/editor/pages/nucleos/coordenadas_esfericas.h"
 
 #include <cmath>
 

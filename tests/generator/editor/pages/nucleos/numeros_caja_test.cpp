@@ -1,9 +1,9 @@
-#include "generator/editor/pages/numeros_caja.h"
+#include "generator/editor/pages/nucleos/numeros_caja.h"
 
 #include <QtTest>
 #include <cmath>
 
-#include "generator/editor/pages/coordenadas_esfericas.h"
+#include "generator/editor/pages/nucleos/coordenadas_esfericas.h"
 #include "generator/platform_qt/numbers_in_text.h"
 
 Q_DECLARE_METATYPE(Cartesianas)
@@ -55,7 +55,8 @@ class NumerosCaja : public QObject {
     const Cartesianas vuelta =
         a_cartesianas({como_texto(exactas.r), como_texto(exactas.theta), como_texto(exactas.fi)});
     // 0.0005 in R, and 0.0005 degrees of each angle at a radius below 5.
-    for (int eje = 0; eje < 3; ++eje) QVERIFY2(std::abs(vuelta[eje] - punto[eje]) < 2e-3, qPrintable(QString::number(eje)));
+    for (int eje = 0; eje < 3; ++eje)
+      QVERIFY2(std::abs(vuelta[eje] - punto[eje]) < 2e-3, qPrintable(QString::number(eje)));
   }
 };
 
