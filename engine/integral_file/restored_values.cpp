@@ -35,8 +35,8 @@ bool agree(double restored, double computed, double scale) {
 [[noreturn]] void refuse(const CaseStorage& storage, const std::string& what, double restored, double computed) {
   throw case_stop(storage.case_number, "EL FICHERO DE INTEGRALES \"" + shown_path(storage.input.integral_file_path) +
                                            "\" NO CONCUERDA CON SUS DATOS: " + what + " ES " +
-                                           free_form_real(restored) + " EN EL FICHERO Y " +
-                                           free_form_real(computed) + " CALCULADO DE SUS DATOS");
+                                           free_form_real(restored) + " EN EL FICHERO Y " + free_form_real(computed) +
+                                           " CALCULADO DE SUS DATOS");
 }
 
 std::string matrix_name(const MatrixBlock& block) {
@@ -50,9 +50,11 @@ std::string matrix_name(const MatrixBlock& block) {
 RestoredValues::RestoredValues(const CaseStorage& storage, const IntegralProgress& progress)
     : stage_(progress.integral_stage) {
   if (stage_ == 0) return;
-  for (std::size_t k = 0; k < blocks_held(stage_); ++k) matrices_.push_back(storage.integrals.*matrix_blocks()[k].matrix);
+  for (std::size_t k = 0; k < blocks_held(stage_); ++k)
+    matrices_.push_back(storage.integrals.*matrix_blocks()[k].matrix);
   if (stage_ == 1 || stage_ == 2) return;
-  for (const BasisFunctionRecord& function : storage.input.basis_functions) constants_.push_back(function.normalisation);
+  for (const BasisFunctionRecord& function : storage.input.basis_functions)
+    constants_.push_back(function.normalisation);
 }
 
 void RestoredValues::require_one_electron_agreement(const CaseStorage& computed) const {
@@ -66,7 +68,8 @@ void RestoredValues::require_one_electron_agreement(const CaseStorage& computed)
     for (int i = 1; i <= matrix.dimension(); ++i)
       for (int j = 1; j <= i; ++j)
         if (!agree(restored(i, j), matrix(i, j), scale))
-          refuse(computed, "EL ELEMENTO (" + std::to_string(i) + "," + std::to_string(j) + ") DE LA " + matrix_name(block),
+          refuse(computed,
+                 "EL ELEMENTO (" + std::to_string(i) + "," + std::to_string(j) + ") DE LA " + matrix_name(block),
                  restored(i, j), matrix(i, j));
   }
 }

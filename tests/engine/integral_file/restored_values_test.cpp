@@ -20,8 +20,9 @@ CaseStorage three_function_case() {
   CaseStorage storage = case_before_reading({"ANL", 'E', 0, 3, 1});
   double value = 0.125;
   for (PackedSymmetricMatrix* matrix :
-       {&storage.integrals.overlap_matrix, &storage.integrals.kinetic_matrix, &storage.integrals.attraction_matrix, &storage.integrals.core_hamiltonian,
-        &storage.integrals.dipole_x_matrix, &storage.integrals.dipole_y_matrix, &storage.integrals.dipole_z_matrix})
+       {&storage.integrals.overlap_matrix, &storage.integrals.kinetic_matrix, &storage.integrals.attraction_matrix,
+        &storage.integrals.core_hamiltonian, &storage.integrals.dipole_x_matrix, &storage.integrals.dipole_y_matrix,
+        &storage.integrals.dipole_z_matrix})
     for (double& element : matrix->values()) element = value += 0.0625;
   for (BasisFunctionRecord& function : storage.input.basis_functions) function.normalisation = value += 0.25;
   return storage;
@@ -62,7 +63,8 @@ TEST(RestoredValues, NameTheFirstValueComputedOtherwise) {
        file + "EL ELEMENTO (1,1) DE LA MATRIZ DE INTEGRALES DE ENERGIA CINETICA ES "},
       {"an attraction element", 4, [](CaseStorage& s) { s.integrals.attraction_matrix(2, 1) *= 1.0 + 1e-9; },
        file + "EL ELEMENTO (2,1) DE LA MATRIZ DE INTEGRALES DE ENERGIA POTENCIAL ES "},
-      {"a dipole element", 4, [](CaseStorage& s) { s.integrals.dipole_y_matrix(3, 3) = -s.integrals.dipole_y_matrix(3, 3); },
+      {"a dipole element", 4,
+       [](CaseStorage& s) { s.integrals.dipole_y_matrix(3, 3) = -s.integrals.dipole_y_matrix(3, 3); },
        file + "EL ELEMENTO (3,3) DE LA MATRIZ DE INTEGRALES DE MOMENTO Y ES "},
       {"an infinite value", 4, [](CaseStorage& s) { s.integrals.dipole_z_matrix(2, 1) = HUGE_VAL; },
        file + "EL ELEMENTO (2,1) DE LA MATRIZ DE INTEGRALES DE MOMENTO Z ES "},

@@ -260,8 +260,8 @@ TEST(DamagedIntegralFile, AnOverlapNoBasisCanHaveEndsTheCaseWithStatusTwo) {
 TEST(DamagedIntegralFile, DataThatDoNotGiveTheStoredValuesEndTheCaseWithStatusTwo) {
   const auto first_value_after = [](const std::string& heading) {
     return [heading](std::vector<std::string>& lines, const std::string& value) {
-      std::string& line = lines.at(
-          static_cast<std::size_t>(std::find(lines.begin(), lines.end(), heading) - lines.begin()) + 1);
+      std::string& line =
+          lines.at(static_cast<std::size_t>(std::find(lines.begin(), lines.end(), heading) - lines.begin()) + 1);
       line = " " + value + line.substr(line.find(' ', 1));
     };
   };
@@ -302,7 +302,8 @@ TEST(DamagedIntegralFile, DataThatDoNotGiveTheStoredValuesEndTheCaseWithStatusTw
     write_bytes(folder.data("lee.dat"), numeric_case_lines(lee));
     const EngineRun run = folder.run({"lee"});
     EXPECT_EQ(run.status, 2) << row.method << " " << row.label << "\n" << run.console;
-    EXPECT_NE(run.console.find("\n " + row.message), std::string::npos) << row.method << " " << row.label << "\n" << run.console;
+    EXPECT_NE(run.console.find("\n " + row.message), std::string::npos) << row.method << " " << row.label << "\n"
+                                                                        << run.console;
     EXPECT_EQ(read_bytes(folder.result("lee.RES")), "") << row.method << " " << row.label;
   }
 }
