@@ -95,6 +95,35 @@ void remove_abandoned_temporaries(const std::filesystem::path& target) {
   }
 }
 
+// One block through this process: bytes passed on, 0 at the end of `from`,
+// -1 with errno.
+ssize_t copy_block(int from, int to) {
+  char block[1 << 16];
+  const ssize_t got = ::read(from, block, sizeof block);
+  for (ssize_t done = 0; got > 0 && done < got;) {
+    const ssize_t written = ::write(to, block + done, static_cast<std::size_t>(got - done));
+    if (written < 0) return -1;
+    done += written;
+  }
+  return got;
+}
+
+// What `from` holds past its offset, appended to `to`: 0, or the error. The
+// system copies it itself where both files' system allows it.
+int copy_rest(int from, int to) {
+  bool in_kernel = true;
+  for (;;) {
+    const ssize_t copied =
+        in_kernel ? ::copy_file_range(from, nullptr, to, nullptr, std::size_t{1} << 30, 0) : copy_block(from, to);
+    if (copied < 0 && in_kernel && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+      in_kernel = false;
+      continue;
+    }
+    if (copied == 0) return 0;
+    if (copied < 0 && errno != EINTR) return errno;
+  }
+}
+
 }  // namespace
 
 bool has_temporary_form(std::string_view file_name) {
@@ -126,6 +155,22 @@ AtomicFile::~AtomicFile() {
 void AtomicFile::write(std::string_view bytes) {
   if (!file_) fail(EBADF);
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) fail(errno);
+}
+
+void AtomicFile::write_copy_of(const std::filesystem::path& source) {
+  flush();
+  const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (from < 0) fail(errno);
+  const int error = copy_rest(from, ::fileno(file_));
+  ::close(from);
+  if (error != 0) fail(error);
+  // The stream writes on where the copy ended.
+  if (::fseeko(file_, 0, SEEK_END) != 0) fail(errno);
+}
+
+void AtomicFile::flush() {
+  if (!file_) fail(EBADF);
+  if (std::fflush(file_) != 0) fail(errno);
 }
 
 void AtomicFile::commit(Durability durability) {

@@ -29,24 +29,27 @@ double with_external_potential(const std::array<double, 3>& potential, double H0
 }
 
 void store_one_electron_values(CaseStorage& storage, int i, int j, const OneElectronValues& values) {
-  storage.overlap_matrix(i, j) = values.S;
-  storage.kinetic_matrix(i, j) = values.T;
-  storage.attraction_matrix(i, j) = values.V;
-  storage.core_hamiltonian(i, j) =
-      with_external_potential(storage.external_potential, values.H, {values.X, values.Y, values.Z});
-  storage.dipole_x_matrix(i, j) = values.X;
-  storage.dipole_y_matrix(i, j) = values.Y;
-  storage.dipole_z_matrix(i, j) = values.Z;
+  IntegralSet& integrals = storage.integrals;
+  integrals.overlap_matrix(i, j) = values.S;
+  integrals.kinetic_matrix(i, j) = values.T;
+  integrals.attraction_matrix(i, j) = values.V;
+  integrals.core_hamiltonian(i, j) =
+      with_external_potential(storage.input.external_potential, values.H, {values.X, values.Y, values.Z});
+  integrals.dipole_x_matrix(i, j) = values.X;
+  integrals.dipole_y_matrix(i, j) = values.Y;
+  integrals.dipole_z_matrix(i, j) = values.Z;
 }
 
 // Every method stores H0 as T + V, so the same potential gives the same
 // matrix, bit for bit, as the run that computed them.
 void rebuild_core_hamiltonian(CaseStorage& storage) {
-  for (int i = 1; i <= storage.basis_count; ++i)
-    for (int j = i; j <= storage.basis_count; ++j)
-      storage.core_hamiltonian(i, j) = with_external_potential(
-          storage.external_potential, storage.kinetic_matrix(i, j) + storage.attraction_matrix(i, j),
-          {storage.dipole_x_matrix(i, j), storage.dipole_y_matrix(i, j), storage.dipole_z_matrix(i, j)});
+  IntegralSet& integrals = storage.integrals;
+  const int n = storage.input.basis_count();
+  for (int i = 1; i <= n; ++i)
+    for (int j = i; j <= n; ++j)
+      integrals.core_hamiltonian(i, j) = with_external_potential(
+          storage.input.external_potential, integrals.kinetic_matrix(i, j) + integrals.attraction_matrix(i, j),
+          {integrals.dipole_x_matrix(i, j), integrals.dipole_y_matrix(i, j), integrals.dipole_z_matrix(i, j)});
 }
 
 }  // namespace kalp

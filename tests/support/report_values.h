@@ -1,6 +1,7 @@
 #pragma once
 // What tests read from reports: the numbers after a caption, and the text
 // that stays the same from run to run.
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -33,25 +34,26 @@ inline std::vector<double> total_dipole(const std::string& case_file) {
 // The report with the numbers of its timing lines masked, each field with
 // the blanks before it turned into as many "#": what varies from run to run
 // is hidden, while the captions, the columns and the widths of the fields
-// are still compared.
+// are still compared. The lines are found by a scan, not a regular
+// expression: reports run to megabytes.
 inline std::string timings_masked(const std::string& report) {
-  static const std::regex timing_line("[^\r\n]*TIEMPO EMPLEADO[^\r\n]*");
   static const std::regex number_field(" *[0-9][0-9.]*");
   std::string masked;
-  std::size_t copied = 0;
-  for (auto line = std::sregex_iterator(report.begin(), report.end(), timing_line); line != std::sregex_iterator();
-       ++line) {
-    const auto position = static_cast<std::size_t>(line->position());
-    masked += report.substr(copied, position - copied);
-    std::string text = line->str();
-    for (auto field = std::sregex_iterator(text.begin(), text.end(), number_field); field != std::sregex_iterator();
-         ++field)
-      text.replace(static_cast<std::size_t>(field->position()), static_cast<std::size_t>(field->length()),
-                   static_cast<std::size_t>(field->length()), '#');
+  masked.reserve(report.size());
+  for (std::size_t start = 0; start < report.size();) {
+    const std::size_t end = std::min(report.find_first_of("\r\n", start), report.size());
+    std::string text = report.substr(start, end - start);
+    if (text.find("TIEMPO EMPLEADO") != std::string::npos) {
+      for (auto field = std::sregex_iterator(text.begin(), text.end(), number_field); field != std::sregex_iterator();
+           ++field)
+        text.replace(static_cast<std::size_t>(field->position()), static_cast<std::size_t>(field->length()),
+                     static_cast<std::size_t>(field->length()), '#');
+    }
     masked += text;
-    copied = position + static_cast<std::size_t>(line->length());
+    if (end < report.size()) masked += report[end];
+    start = end + 1;
   }
-  return masked + report.substr(copied);
+  return masked;
 }
 
 }  // namespace test_support

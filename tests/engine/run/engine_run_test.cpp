@@ -1,7 +1,10 @@
 // The kalp program as a user runs it: a data file in DATOS, results in
 // RESULT, messages and exit statuses on the console.
+#include <sched.h>
+
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <stdexcept>
 #include <string>
 
@@ -79,13 +82,78 @@ TEST(EngineRun, FailuresEndWithAMessageAndTheirStatus) {
       {"two arguments", {"a", "b"}, "", 1, "SE ESPERABA UN SOLO ARGUMENTO"},
       {"name leaving its folder", {"../fuera"}, "", 2, "NO PUEDE SALIR DE LA CARPETA DATOS"},
       {"all-digit name", {"12"}, "", 2, "UN NOMBRE SOLO DE CIFRAS"},
+      {"empty name", {""}, "", 2, "NOMBRE DE FICHERO DE DATOS NO VALIDO: EL NOMBRE ESTA VACIO"},
+      {"a folder for a data file",
+       {"C"},
+       "",
+       1,
+       "NO SE PUEDE ABRIR EL FICHERO \"DATOS/C.DAT\": es una carpeta, no un fichero"},
   };
   for (const Row& row : rows) {
     ScratchFolder folder;
+    std::filesystem::create_directory(folder.data("C.DAT"));
     const EngineRun run = folder.run(row.arguments, row.input);
     EXPECT_EQ(run.status, row.status) << row.label << "\n" << run.console;
     EXPECT_NE(run.console.find(row.message), std::string::npos) << row.label << "\n" << run.console;
   }
+}
+
+// A second run in the folder of a run in progress stops at once, before it
+// writes anything, with status 1; the folder is free again once the first
+// run ends, by its own end or killed. The first waits at the name prompt.
+TEST(EngineRun, OneRunAtATimeInAFolder) {
+  for (const bool killed : {true, false}) {
+    ScratchFolder folder;
+    write_bytes(folder.data("helio.dat"),
+                read_bytes(std::filesystem::path(PROJECT_SOURCE_DIR) / "examples" / "helio.dat"));
+    ScratchFolder::LiveRun first = folder.start_live({});
+    ASSERT_TRUE(first.read_until("INTRODUCIR EL NOMBRE DEL FICHERO DE DATOS")) << first.console;
+
+    const EngineRun second = folder.run({"helio"});
+    EXPECT_EQ(second.status, 1) << second.console;
+    EXPECT_EQ(second.console, " YA SE ESTA EJECUTANDO OTRO CALCULO EN LA CARPETA \"" +
+                                  std::filesystem::canonical(folder.root()).string() +
+                                  "\": DOS CALCULOS EN UNA CARPETA ESCRIBIRIAN LOS MISMOS FICHEROS DE RESULTADOS\n");
+    EXPECT_TRUE(test_support::names_in(folder.root() / "RESULT").empty());
+
+    if (killed) {
+      ::kill(first.pid, SIGKILL);
+    } else {
+      ASSERT_EQ(::write(first.input, "helio\n", 6), 6);
+    }
+    const EngineRun ended = first.finish();
+    EXPECT_EQ(ended.status, killed ? -1 : 0) << ended.console;
+    const EngineRun third = folder.run({"helio"});
+    EXPECT_EQ(third.status, 0) << killed << "\n" << third.console;
+  }
+}
+
+// A KALP_THREADS that holds no count is named on the console with the
+// count used instead: the CPUs the run may use, here the one it is kept on.
+TEST(EngineRun, AThreadSettingThatIsNoCountIsNamed) {
+  cpu_set_t previous, one;
+  ASSERT_EQ(::sched_getaffinity(0, sizeof previous, &previous), 0);
+  CPU_ZERO(&one);
+  CPU_SET(::sched_getcpu(), &one);
+  ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+  struct Row {
+    const char* setting;
+    bool named;
+  };
+  for (const Row row : {Row{"dos", true}, Row{"0", true}, Row{"-3", true}, Row{"4x", true}, Row{"", true},
+                        Row{"99999999999", true}, Row{"3", false}}) {
+    ::setenv("KALP_THREADS", row.setting, 1);
+    ScratchFolder folder;
+    write_bytes(folder.data("vacio.dat"), "");
+    const EngineRun run = folder.run({"vacio"});
+    EXPECT_EQ(run.status, 0);
+    const std::string line =
+        " KALP_THREADS=\"" + std::string(row.setting) + "\" NO ES UN NUMERO DE HILOS; HILOS QUE SE USAN: 1\n";
+    EXPECT_EQ(test_support::count_of(run.console, line), row.named ? 1u : 0u) << row.setting << "\n" << run.console;
+    EXPECT_EQ(test_support::count_of(run.console, "KALP_THREADS"), row.named ? 1u : 0u) << row.setting;
+  }
+  ::unsetenv("KALP_THREADS");
+  ::sched_setaffinity(0, sizeof previous, &previous);
 }
 
 TEST(EngineRun, MissingResultFolderIsReportedByName) {

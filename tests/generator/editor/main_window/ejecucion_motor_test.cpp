@@ -279,6 +279,30 @@ class EjecucionMotor : public QObject {
       QVERIFY2(!name.endsWith(".tmp"), qPrintable(name + " left behind"));
   }
 
+  // An engine already running in the program folder (started by hand, here
+  // waiting at its name prompt): the Run command's engine stops with status
+  // 1 and its message, which names the folder, is shown.
+  void aRunInProgressInTheFolderIsReported() {
+    guardado("he5", read(fuentes + "/examples/helio_clementi.dat"));
+    QProcess otro;
+    otro.setWorkingDirectory(mdkalp.dir_programa);
+    otro.start(KALP_BINARY, {});
+    for (QByteArray salida; !(salida += otro.readAllStandardOutput()).contains("INTRODUCIR EL NOMBRE");)
+      QVERIFY(otro.waitForReadyRead(-1));
+    servicios().message_box.expect(
+        estilo::informacion,
+        "El fichero no se ha ejecutado correctamente\nCódigo 1: no se ha podido abrir, leer o escribir un archivo\n\n"
+        " YA SE ESTA EJECUTANDO OTRO CALCULO EN LA CARPETA \"" +
+            QDir(mdkalp.dir_programa).canonicalPath() +
+            "\": DOS CALCULOS EN UNA CARPETA ESCRIBIRIAN LOS MISMOS FICHEROS DE RESULTADOS",
+        respuesta::aceptar);
+    portada->btejecutar_Click();
+    QCOMPARE(mdkalp.codigo_ejecucion, 1.0);
+    otro.kill();
+    QVERIFY(otro.waitForFinished(-1));
+    QVERIFY(!QFile::exists(mdkalp.dir_result + "he5.RES"));
+  }
+
   // Without result/ the engine's file layer stops with status 1.
   void aMissingResultFolderIsReported() {
     guardado("he5", read(fuentes + "/examples/helio_clementi.dat"));
