@@ -47,9 +47,11 @@ void rebuild_core_hamiltonian(CaseStorage& storage) {
   const int n = storage.input.basis_count();
   for (int i = 1; i <= n; ++i)
     for (int j = i; j <= n; ++j)
-      integrals.core_hamiltonian(i, j) = with_external_potential(
-          storage.input.external_potential, integrals.kinetic_matrix(i, j) + integrals.attraction_matrix(i, j),
-          {integrals.dipole_x_matrix(i, j), integrals.dipole_y_matrix(i, j), integrals.dipole_z_matrix(i, j)});
+      integrals.core_hamiltonian(i, j) =
+          with_external_potential(storage.input.external_potential,
+                                  integrals.kinetic_matrix(i, j) + integrals.attraction_matrix(i, j),
+                                  {integrals.dipole_x_matrix(i, j), integrals.dipole_y_matrix(i, j),
+                                   integrals.dipole_z_matrix(i, j)});
 }
 
 }  // namespace kalp

@@ -25,8 +25,7 @@ double one_electron_value(const OneElectronValues& values, char letter);
 
 // H0 - (Cx x + Cy y + Cz z) with the pair's moments x, y, z, each component
 // taken when |C| > tiny_value: the core Hamiltonian every method stores.
-double with_external_potential(const std::array<double, 3>& potential, double H0,
-                               const std::array<double, 3>& moments);
+double with_external_potential(const std::array<double, 3>& potential, double H0, const std::array<double, 3>& moments);
 
 // Element (i, j) of the seven matrices; the core Hamiltonian also holds the
 // case's external potential.

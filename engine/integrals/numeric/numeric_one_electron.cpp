@@ -62,7 +62,8 @@ PairIntegrals integrate_pair(NumericIntegration& integration, int i, int j) {
     integration.context.use_moment_component(c);
     pair.moments[c] = integral_by_method(integration, i, j).value;
   }
-  pair.core_with_potential = with_external_potential(integration.storage.input.external_potential, pair.H.value, pair.moments);
+  pair.core_with_potential =
+      with_external_potential(integration.storage.input.external_potential, pair.H.value, pair.moments);
   return pair;
 }
 

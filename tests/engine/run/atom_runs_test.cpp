@@ -14,12 +14,12 @@
 namespace kalp {
 namespace {
 
-using test_support::EngineRun;
 using test_support::count_of;
 using test_support::crlf_lines;
 using test_support::cut_after_two_electron_integral;
-using test_support::ScratchFolder;
+using test_support::EngineRun;
 using test_support::read_bytes;
+using test_support::ScratchFolder;
 using test_support::total_dipole;
 using test_support::values_after;
 using test_support::write_bytes;

@@ -17,8 +17,8 @@ namespace kalp {
 namespace {
 
 using test_support::EngineRun;
-using test_support::NumericCase;
 using test_support::numeric_case_lines;
+using test_support::NumericCase;
 using test_support::read_bytes;
 using test_support::ScratchFolder;
 using test_support::total_dipole;
@@ -66,7 +66,8 @@ TEST(ReadBackField, ReadBackUnderAnotherFieldGivesTheFreshRunOfItsOwnData) {
       {"HAL", "0 0 0.05", "0 0 0", 0},
   };
   for (const Row& row : rows) {
-    const std::string label = std::string(row.method) + " from (" + row.writer_field + ") to (" + row.reader_field + ")";
+    const std::string label =
+        std::string(row.method) + " from (" + row.writer_field + ") to (" + row.reader_field + ")";
     const NumericCase computed = hydrogen_molecule(row.method);
     const NumericCase read_back = [&] {
       NumericCase c = computed;
@@ -78,8 +79,7 @@ TEST(ReadBackField, ReadBackUnderAnotherFieldGivesTheFreshRunOfItsOwnData) {
                                               in_field(computed, row.reader_field));
     const EngineRun run = folder.run({"campo"});
     ASSERT_EQ(run.status, 0) << label << "\n" << run.console;
-    const std::vector<double> energies =
-        values_after(read_bytes(folder.result("campo.MIN")), "ENERGIA TOTAL (HF) =");
+    const std::vector<double> energies = values_after(read_bytes(folder.result("campo.MIN")), "ENERGIA TOTAL (HF) =");
     ASSERT_EQ(energies.size(), 3u) << label;
     // The file keeps the two-electron integrals to 12 digits.
     EXPECT_NEAR(energies[1], energies[2], 1.5e-7) << label;
