@@ -21,18 +21,18 @@ double one_electron_value(const OneElectronValues& values, char letter) {
 }
 
 void store_one_electron_values(CaseStorage& storage, int i, int j, const OneElectronValues& values) {
-  const auto& [Cx, Cy, Cz] = storage.external_potential;
+  const auto& [Cx, Cy, Cz] = storage.input.external_potential;
   double H = values.H;
   if (std::fabs(Cx) > tiny_value) H -= Cx * values.X;
   if (std::fabs(Cy) > tiny_value) H -= Cy * values.Y;
   if (std::fabs(Cz) > tiny_value) H -= Cz * values.Z;
-  storage.overlap_matrix(i, j) = values.S;
-  storage.kinetic_matrix(i, j) = values.T;
-  storage.attraction_matrix(i, j) = values.V;
-  storage.core_hamiltonian(i, j) = H;
-  storage.dipole_x_matrix(i, j) = values.X;
-  storage.dipole_y_matrix(i, j) = values.Y;
-  storage.dipole_z_matrix(i, j) = values.Z;
+  storage.integrals.overlap_matrix(i, j) = values.S;
+  storage.integrals.kinetic_matrix(i, j) = values.T;
+  storage.integrals.attraction_matrix(i, j) = values.V;
+  storage.integrals.core_hamiltonian(i, j) = H;
+  storage.integrals.dipole_x_matrix(i, j) = values.X;
+  storage.integrals.dipole_y_matrix(i, j) = values.Y;
+  storage.integrals.dipole_z_matrix(i, j) = values.Z;
 }
 
 }  // namespace kalp
