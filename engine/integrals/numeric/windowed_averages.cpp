@@ -36,7 +36,7 @@ WindowedAverages::WindowedAverages(const NumericIntegration& integration, PairSa
     pool.for_each(tables.size(),
                   [&](std::size_t t) { tables[t].sampling = &samplings.get(integration, tables[t].pair, count); });
 
-    SlotNumberStream stream(sampling_method(storage.integral_method), storage.sequence_seed, count,
+    SlotNumberStream stream(sampling_method(storage.integrals.method), storage.input.sequence_seed, count,
                             sampling_polygon_count(storage));
     std::vector<PairProductMean> means(integrals.size());
     while (stream.next_window(window_entries, &pool)) {
