@@ -2,7 +2,8 @@
 # Builds a benchmark program (or the engine itself) on the engine of a
 # baseline commit, from `git archive` in a folder of its own, with this
 # tree's source of the benchmark, when one is named, in place of the
-# commit's, so that both builds time the same road; the build type, flags and launcher are read from the timed build's
+# commit's (with bench/case_layout.h, which it may include), so that both
+# builds time the same road; the build type, flags and launcher are read from the timed build's
 # CMakeCache.txt, so that the code is the only difference. Prints the
 # program's path.
 #
@@ -28,7 +29,10 @@ if [ "$(cat "$folder/commit" 2>/dev/null)" != "$wanted" ]; then
   echo "$wanted" >"$folder/commit"
 fi
 if [ -n "$source_file" ]; then
-  cmp -s "$source_file" "$folder/baseline-source/$source_file" || cp "$source_file" "$folder/baseline-source/$source_file"
+  # The benchmark with the header that bridges the two engines' case storage.
+  for file in "$source_file" bench/case_layout.h; do
+    cmp -s "$file" "$folder/baseline-source/$file" || cp "$file" "$folder/baseline-source/$file"
+  done
 fi
 cmake --build "$folder/baseline" --target "$target" -j "${JOBS:-3}" >/dev/null
 echo "$folder/baseline/$target"

@@ -56,9 +56,9 @@ bool is_heading(std::string_view line, std::string_view heading);
 // One matrix of the file, with the texts around it.
 struct MatrixBlock {
   std::string_view heading;
-  PackedSymmetricMatrix CaseStorage::*matrix;
-  double CaseStorage::*error_mean;  // null: no error lines
-  double CaseStorage::*error_max;
+  PackedSymmetricMatrix IntegralSet::*matrix;
+  double IntegralSet::*error_mean;  // null: no error lines
+  double IntegralSet::*error_max;
 };
 // Overlap, kinetic, attraction and core, then the three dipole matrices.
 const std::vector<MatrixBlock>& matrix_blocks();

@@ -20,8 +20,8 @@ void run_case_steps(RunFiles& files, CaseAdditions& additions, CaseStorage& stor
   files.data_file->read_line();  // separator: its content is not used
   const std::filesystem::path case_path = case_file_path(files, storage.case_number);
   read_case_data(*files.data_file, storage, files.result_folder);
-  if (is_run_output_name(files, storage.integral_file_name))
-    throw case_stop(storage.case_number, "EL FICHERO DE INTEGRALES \"" + storage.integral_file_name +
+  if (is_run_output_name(files, storage.input.integral_file_name))
+    throw case_stop(storage.case_number, "EL FICHERO DE INTEGRALES \"" + storage.input.integral_file_name +
                                              "\" SUSTITUIRIA UN FICHERO DE RESULTADOS DE ESTE CALCULO");
   TextFileWriter case_file(case_path);
   LineSink& summary = additions.summary();
@@ -31,7 +31,7 @@ void run_case_steps(RunFiles& files, CaseAdditions& additions, CaseStorage& stor
   const double t1 = wall_clock_seconds();
   write_integral_time(console.out, t1 - t0);
 
-  if (asks_single_integral(storage.single_integral_flag)) {
+  if (asks_single_integral(storage.input.single_integral_flag)) {
     write_summary_banner(summary, storage.case_number);
     write_single_integral_summary(storage, summary);
   } else {

@@ -150,13 +150,15 @@ void frmscan::OKButton_Click() {
     muestra_mensaje(aviso, platform_qt::estilo::informacion);
     return;
   }
+  // Loading the end files replaces the data set the editor holds.
+  if (!editor_.deja_datos_actuales()) return;
   // The names are taken once: the lists stay live while the engine runs.
   const QString inicial = elegido(*File1);
   const QString final_ = elegido(*File2);
   const int pasos = whole_integer<int>(txtscasos->text()).value_or(0);
   empieza_ejecucion();
   permite_eleccion(false);
-  bool terminado = false;
+  Pasos pasos_hechos;
   try {
     const Extremo inicio = lee_extremo(inicial);
     if (inicio.nucleos.empty()) throw ParadaScan("El archivo inicial no tiene núcleos");
@@ -169,7 +171,7 @@ void frmscan::OKButton_Click() {
       muestra_mensaje(aviso, platform_qt::estilo::informacion);
       return;
     }
-    terminado = recorre_pasos(inicial.chopped(4), pasos, recorrido(inicio, fin, pasos));
+    pasos_hechos = recorre_pasos(inicial.chopped(4), pasos, recorrido(inicio, fin, pasos));
   } catch (const ParadaScan& parada) {
     termina_ejecucion();
     permite_eleccion(true);
@@ -179,31 +181,36 @@ void frmscan::OKButton_Click() {
     return;
   }
   termina_ejecucion();
-  mdkalp.modificado = false;
   lbactual->setText("");
   close();
-  if (!terminado) return;
+  if (!pasos_hechos.terminados) return;
   if (mdkalp.apagar_al_terminar) motor_.apagar();
+  if (!pasos_hechos.sin_convergencia.isEmpty())
+    muestra_mensaje("Convergencia no alcanzada en:\n" + pasos_hechos.sin_convergencia.join('\n'),
+                    platform_qt::estilo::informacion);
   portada_.escribir_archivo_pantalla(busca_archivo(mdkalp.dir_result, inicial.chopped(4) + ".min"));
 }
 
-bool frmscan::recorre_pasos(const QString& inicial, int pasos, const Recorrido& recorrido) {
+frmscan::Pasos frmscan::recorre_pasos(const QString& inicial, int pasos, const Recorrido& recorrido) {
   portada_.retira_ver_datos();
   pgbscan->setValue(pgbscan->minimum());
   pgbscan->setMaximum(pasos + 1);
   std::optional<ResumenScan> resumen;
+  Pasos hechos;
   for (int k = 0; k <= pasos; ++k) {
-    const QString energia = ejecuta_paso(inicial, k, recorrido);
+    const EnergiaPaso energia = ejecuta_paso(inicial, k, recorrido);
     pgbscan->setValue(k + 1);
     if (!resumen) resumen.emplace(busca_archivo(mdkalp.dir_result, inicial + ".min"), editor_.nombres_nucleos());
     resumen->anade_caso(k, diametro(editor_.posiciones()), energia);
-    if (cancelado()) return false;
+    if (!energia.convergida) hechos.sin_convergencia << inicial + "_" + QString::number(k);
+    if (cancelado()) return hechos;
   }
   resumen->termina(inicial);
-  return true;
+  hechos.terminados = true;
+  return hechos;
 }
 
-QString frmscan::ejecuta_paso(const QString& inicial, int k, const Recorrido& recorrido) {
+EnergiaPaso frmscan::ejecuta_paso(const QString& inicial, int k, const Recorrido& recorrido) {
   const QString caso = inicial + "_" + QString::number(k);
   try {
     for (std::size_t g = 0; g < recorrido.nucleos.size(); ++g)

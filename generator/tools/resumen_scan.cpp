@@ -11,6 +11,8 @@
 
 namespace {
 
+const QString sin_convergencia = "CONVERGENCIA NO ALCANZADA";
+
 bool es_blanco(char c) { return c == ' ' || c == '\r' || c == '\n'; }
 
 QStringList palabras(const QByteArray& bytes) {
@@ -38,14 +40,15 @@ QString busca_archivo(const QString& carpeta, const QString& nombre) {
   }
 }
 
-QString lee_energia_min(const QString& caso) {
+EnergiaPaso lee_energia_min(const QString& caso) {
   const QString ruta = busca_archivo(mdkalp.dir_result, caso + ".min");
   QFile archivo(ruta);
   if (!archivo.open(QIODevice::ReadOnly)) throw ParadaScan("no se puede leer " + ruta + ": " + archivo.errorString());
   const QStringList leidas = palabras(archivo.readAll());
   const auto total = leidas.indexOf("TOTAL");
   if (total < 0 || total + 3 >= leidas.size()) throw ParadaScan(ruta + " no contiene la energía total");
-  return leidas[total + 3];
+  const QStringList antes = leidas.mid(0, total);
+  return {leidas[total + 3], !antes.join(' ').contains(sin_convergencia)};
 }
 
 ResumenScan::ResumenScan(QString ruta, const QStringList& nombres_nucleos) : ruta_(std::move(ruta)) {
@@ -58,11 +61,11 @@ ResumenScan::ResumenScan(QString ruta, const QStringList& nombres_nucleos) : rut
   escribe();
 }
 
-void ResumenScan::anade_caso(int k, float diametro, const QString& energia) {
+void ResumenScan::anade_caso(int k, float diametro, const EnergiaPaso& energia) {
   char diametro_texto[32];
   std::snprintf(diametro_texto, sizeof diametro_texto, "%.4f", static_cast<double>(diametro));
   lineas_ << QString(k <= 9 ? 5 : 4, ' ') + QString::number(k) + QString(11, ' ') + diametro_texto + QString(8, ' ') +
-                 energia;
+                 energia.texto + (energia.convergida ? "" : "  " + sin_convergencia);
   escribe();
 }
 

@@ -17,7 +17,7 @@ namespace kalp {
 namespace {
 
 void apply_radial_normalisation(CaseStorage& storage) {
-  for (BasisFunctionRecord& function : storage.basis_functions)
+  for (BasisFunctionRecord& function : storage.input.basis_functions)
     function.normalisation = radial_normalisation(static_cast<int>(std::lround(function.n)), function.a);
 }
 
@@ -30,11 +30,11 @@ class AnalyticMethod {
   AnalyticMethod(CaseStorage& storage, LineSink& console) : storage_(checked(storage)), couplings_(console) {}
 
   void single_integral() {
-    const auto& [i, j, k, l] = storage_.single_integral_indices;
-    const char letter = integral_letter_named(storage_.single_integral_letter);
-    storage_.single_integral_value = asks_two_electron_integral(letter)
-                                         ? atomic_two_electron_integral(storage_, couplings_, i, j, k, l)
-                                         : atomic_one_electron_integral(storage_, couplings_, i, j, letter);
+    const auto& [i, j, k, l] = storage_.input.single_integral_indices;
+    const char letter = integral_letter_named(storage_.input.single_integral_letter);
+    storage_.integrals.single_integral_value = asks_two_electron_integral(letter)
+                                                   ? atomic_two_electron_integral(storage_, couplings_, i, j, k, l)
+                                                   : atomic_one_electron_integral(storage_, couplings_, i, j, letter);
   }
 
   void prepare_one_electron_stage() {}
@@ -47,18 +47,18 @@ class AnalyticMethod {
   // The phase closes with the total constants, which the file keeps.
   void finish(const IntegralProgress& progress, const CheckpointWriter& checkpoint) {
     apply_angular_normalisation(storage_);
-    if (storage_.electron_count > 1) checkpoint(progress);
+    if (storage_.input.electron_count > 1) checkpoint(progress);
   }
 
  private:
   // Refuses what the method cannot compute before any work, then sets the
   // radial constants; returns the storage.
   static CaseStorage& checked(CaseStorage& storage) {
-    const bool single_integral = asks_single_integral(storage.single_integral_flag);
-    check_atomic_case(storage, !single_integral && storage.electron_count > 1);
+    const bool single_integral = asks_single_integral(storage.input.single_integral_flag);
+    check_atomic_case(storage, !single_integral && storage.input.electron_count > 1);
     if (single_integral) {
-      const auto& [i, j, k, l] = storage.single_integral_indices;
-      check_atomic_single_integral(storage, integral_letter_named(storage.single_integral_letter), i, j, k, l);
+      const auto& [i, j, k, l] = storage.input.single_integral_indices;
+      check_atomic_single_integral(storage, integral_letter_named(storage.input.single_integral_letter), i, j, k, l);
     }
     apply_radial_normalisation(storage);
     return storage;
@@ -77,7 +77,7 @@ void atomic_integrals_driver(CaseStorage& storage, IntegralProgress& progress, c
 }
 
 void apply_angular_normalisation(CaseStorage& storage) {
-  for (BasisFunctionRecord& function : storage.basis_functions) {
+  for (BasisFunctionRecord& function : storage.input.basis_functions) {
     const int l = angular_l(function.angular_code);
     const int m = std::abs(angular_m(function.angular_code));
     const double legendre = std::sqrt((2 * l + 1) * factorial_real(l - m) / (2.0 * factorial_real(l + m)));

@@ -14,9 +14,9 @@ namespace {
 // T is -1/2 Laplacian acting on phi_j; V the attraction to the one nucleus.
 OneElectronValues atomic_one_electron_values(const CaseStorage& storage, const AngularCouplingTable& couplings,
                                                   int i, int j) {
-  const BasisFunctionRecord& fi = storage.function(i);
-  const BasisFunctionRecord& fj = storage.function(j);
-  const NucleusRecord& nucleus = storage.nucleus(1);
+  const BasisFunctionRecord& fi = storage.input.function(i);
+  const BasisFunctionRecord& fj = storage.input.function(j);
+  const NucleusRecord& nucleus = storage.input.nucleus(1);
   const int nn = static_cast<int>(std::lround(fi.n)) + static_cast<int>(std::lround(fj.n));
   const double A = fi.a + fj.a;
   const double NN = fi.normalisation * fj.normalisation;
@@ -55,8 +55,8 @@ OneElectronValues atomic_one_electron_values(const CaseStorage& storage, const A
 }  // namespace
 
 void atomic_one_electron_all(CaseStorage& storage, const AngularCouplingTable& couplings) {
-  for (int i = 1; i <= storage.basis_count; ++i)
-    for (int j = i; j <= storage.basis_count; ++j)
+  for (int i = 1; i <= storage.input.basis_count(); ++i)
+    for (int j = i; j <= storage.input.basis_count(); ++j)
       store_one_electron_values(storage, i, j, atomic_one_electron_values(storage, couplings, i, j));
 }
 

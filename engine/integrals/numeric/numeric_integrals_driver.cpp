@@ -19,12 +19,12 @@ namespace {
 
 std::vector<CompiledExpression> compile_expressions(const CaseStorage& storage) {
   std::vector<CompiledExpression> expressions;
-  if (!is_generic_kind(storage.radial_kind)) return expressions;
-  expressions.resize(storage.basis_functions.size());
-  for (int i = 1; i <= storage.basis_count; ++i) {
+  if (!is_generic_kind(storage.input.radial_kind)) return expressions;
+  expressions.resize(storage.input.basis_functions.size());
+  for (int i = 1; i <= storage.input.basis_count(); ++i) {
     CompiledExpression& expression = expressions[static_cast<std::size_t>(i - 1)];
     expression.index = i;
-    compile_radial_expression(std::string_view(storage.function(i).expression).substr(0, expression_text_length),
+    compile_radial_expression(std::string_view(storage.input.function(i).expression).substr(0, expression_text_length),
                               expression);
   }
   return expressions;
@@ -34,10 +34,10 @@ std::vector<CompiledExpression> compile_expressions(const CaseStorage& storage) 
 // 1 - (1 + c/D)^3, soft box -(10 t^3 + 15 t^4 + 6 t^5) with t = c/D.
 // A width of 0 gives infinities that the cut-off factor never reads.
 void set_cutoff_coefficients(CaseStorage& storage) {
-  for (BasisFunctionRecord& function : storage.basis_functions) {
+  for (BasisFunctionRecord& function : storage.input.basis_functions) {
     const double D = function.cutoff_width;
-    if (storage.cutoff_kind == 1) function.cutoff_coefficients = {-3.0 / D, -3.0 / (D * D), -1.0 / (D * D * D)};
-    if (storage.cutoff_kind == 2)
+    if (storage.input.cutoff_kind == 1) function.cutoff_coefficients = {-3.0 / D, -3.0 / (D * D), -1.0 / (D * D * D)};
+    if (storage.input.cutoff_kind == 2)
       function.cutoff_coefficients = {-10.0 / (D * D * D), -15.0 / (D * D * D * D), -6.0 / (D * D * D * D * D)};
   }
 }
@@ -61,13 +61,14 @@ class NumericMethod {
     console_.write_free({"   ...CALCULANDO"});
     console_.write_free({"      CONSTANTES DE NORMALIZACION..."});
     // The indices the request reads are in the basis; those it does not read are 0.
-    const std::array<int, 4>& indices = storage.single_integral_indices;
+    const std::array<int, 4>& indices = storage.input.single_integral_indices;
     for (std::size_t a = 0; a < indices.size(); ++a) {
       const int i = indices[a];
       if (i != 0 && std::find(indices.begin(), indices.begin() + a, i) == indices.begin() + a)
-        storage.function(i).normalisation = normalisation_constant_numeric(integration_, i);
+        storage.input.function(i).normalisation = normalisation_constant_numeric(integration_, i);
     }
-    single_integral_numeric(integration_, integral_letter_named(storage.single_integral_letter), indices, console_);
+    single_integral_numeric(integration_, integral_letter_named(storage.input.single_integral_letter), indices,
+                            console_);
   }
 
   void prepare_one_electron_stage() {
@@ -78,8 +79,8 @@ class NumericMethod {
     console_.write_free({"  "});
     console_.write_free({"     ...CALCULANDO"});
     console_.write_free({"        CONSTANTES DE NORMALIZACION..."});
-    for (int i = 1; i <= storage.basis_count; ++i)
-      storage.function(i).normalisation = normalisation_constant_numeric(integration_, i);
+    for (int i = 1; i <= storage.input.basis_count(); ++i)
+      storage.input.function(i).normalisation = normalisation_constant_numeric(integration_, i);
     console_.write_blank_lines(2);
   }
 

@@ -98,7 +98,7 @@ class ResultQueue {
 // error run).
 std::vector<std::int64_t> table_point_counts(const CaseStorage& storage) {
   std::vector<std::int64_t> counts{rounded_point_count(storage)};
-  if (storage.integral_method == IntegralMethod::hammersley) counts.push_back(counts.front() / 10);
+  if (storage.integrals.method == IntegralMethod::hammersley) counts.push_back(counts.front() / 10);
   return counts;
 }
 
@@ -129,7 +129,8 @@ class StageTables {
     }
     std::size_t slots = 0;
     for (const std::int64_t count : counts)
-      slots += static_cast<std::size_t>(std::max<std::int64_t>(0, SlotPlan::of(sampling_method(storage.integral_method), count).slots));
+      slots += static_cast<std::size_t>(
+          std::max<std::int64_t>(0, SlotPlan::of(sampling_method(storage.integrals.method), count).slots));
     const std::size_t entry_bytes = SlotNumberStream::entry_bytes + seen.size() * PairPoints::entry_bytes;
     if (slots * entry_bytes <= memory_budget) {
       averages_ = std::make_unique<PairPointTables>(storage, counts, seen.size());
@@ -225,12 +226,9 @@ class GroupAverages : public TwoElectronAverages {
 class Workers {
  public:
   Workers(NumericIntegration& integration, const std::vector<Visit>& visits, ResultQueue& results, int count)
-      : integration_(integration),
-        visits_(visits),
-        results_(results),
-        tables_(integration, pair_samplings_, visits, count),
-        groups_(visit_groups(visits)),
-        first_count_(integration.storage.point_count),  // "HAM" rounds after the first
+      : integration_(integration), visits_(visits), results_(results),
+        tables_(integration, pair_samplings_, visits, count), groups_(visit_groups(visits)),
+        first_count_(integration.storage.integrals.point_count),  // "HAM" rounds after the first
         later_count_(rounded_point_count(integration.storage)) {
     draw_numbers(count);
     start_threads(
@@ -352,13 +350,13 @@ void two_electron_integrals_numeric(NumericIntegration& integration, IntegralPro
   static const Layout integral_line{R"~(" (",2I2," |",2I2," ) = ",1P,E12.5,"  (",1P,E12.5," )")~"};
   static const Layout progress_line{R"(/," TANTO POR CIENTO DE TRABAJO REALIZADO:",F5.1,/)"};
   CaseStorage& storage = integration.storage;
-  const int n = storage.basis_count;
-  const double work = static_cast<double>(n) * (n + 1) + 2.7 * static_cast<double>(storage.two_electron_length);
+  const int n = storage.input.basis_count();
+  const double work = static_cast<double>(n) * (n + 1) + 2.7 * static_cast<double>(storage.input.two_electron_length());
   double done = static_cast<double>(n) * (n + 1);  // the one-electron stage, also after a restart
   // A resumed phase goes on from the estimates the file keeps for the
   // integrals up to its counter, as if it had computed them itself.
   std::int64_t computed = progress.two_electron_counter;
-  if (computed == 0) storage.two_electron_error_mean = storage.two_electron_error_max = 0.0;
+  if (computed == 0) storage.integrals.two_electron_error_mean = storage.integrals.two_electron_error_max = 0.0;
   checkpoint(progress);
 
   const std::vector<Visit> visits = visits_after(n, progress.two_electron_counter);
@@ -368,18 +366,19 @@ void two_electron_integrals_numeric(NumericIntegration& integration, IntegralPro
     for (std::size_t v = 0; v < visits.size(); ++v) {
       const Visit& visit = visits[v];
       const IntegralEstimate integral = workers.take(v);
-      storage.two_electron_error_max = std::max(storage.two_electron_error_max, integral.error);
+      storage.integrals.two_electron_error_max = std::max(storage.integrals.two_electron_error_max, integral.error);
       ++computed;
-      storage.two_electron_error_mean += (integral.error - storage.two_electron_error_mean) / static_cast<double>(computed);
+      storage.integrals.two_electron_error_mean +=
+          (integral.error - storage.integrals.two_electron_error_mean) / static_cast<double>(computed);
       console.write(integral_line, {visit.j, visit.i, visit.l, visit.k, integral.value, integral.error});
       done += 2.7;
       console.write(progress_line, {100.0 * done / work});
-      storage.two_electron(visit.serial) = integral.value;
+      storage.integrals.two_electron(visit.serial) = integral.value;
       progress.two_electron_counter = visit.serial;
       checkpoint(progress);
     }
   }
-  if (!visits.empty()) storage.point_count = rounded_point_count(storage);
+  if (!visits.empty()) storage.integrals.point_count = rounded_point_count(storage);
 }
 
 }  // namespace kalp

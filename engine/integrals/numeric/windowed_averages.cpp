@@ -39,7 +39,7 @@ WindowedAverages::WindowedAverages(const NumericIntegration& integration, PairSa
     });
 
     WorkerPool pool(thread_count);
-    SlotNumberStream stream(sampling_method(storage.integral_method), storage.sequence_seed, count,
+    SlotNumberStream stream(sampling_method(storage.integrals.method), storage.input.sequence_seed, count,
                             sampling_polygon_count(storage));
     std::vector<PairProductMean> means(integrals.size());
     while (stream.next_window(window_entries, &pool)) {

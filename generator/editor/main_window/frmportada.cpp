@@ -275,7 +275,8 @@ void frmportada::create_parts() {
   });
   salida_ = std::make_unique<Salida>(*this, *guardado_);
   portada_herramientas_ = std::make_unique<PortadaHerramientas>(
-      PortadaHerramientas::Partes{*visor_, *guardado_, *this, *nucleos_, *funciones_, *textfichdat_, *boton_barra(11)});
+      PortadaHerramientas::Partes{*visor_, *guardado_, *this, *nucleos_, *funciones_, *textfichdat_, *boton_barra(11),
+                                  *salida_, [this] { cambia_titulo(); }});
   herramientas_ = std::make_unique<VentanasHerramientas>(*this, motor_del_generador(), *portada_herramientas_,
                                                          *portada_herramientas_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The main window as the batch and scan windows see it.
+#include <functional>
+
 #include "generator/tools/editor_scan.h"
 #include "generator/tools/portada.h"
 
@@ -9,6 +11,7 @@ class PaginaFunciones;
 class PaginaNucleos;
 class QAction;
 class QLineEdit;
+class Salida;
 class VisorArchivos;
 
 class PortadaHerramientas final : public Portada, public EditorScan {
@@ -22,12 +25,15 @@ class PortadaHerramientas final : public Portada, public EditorScan {
     PaginaFunciones& funciones;
     QLineEdit& nombre_archivo;
     QAction& ver_datos;  // toolbar button 11
+    Salida& salida;
+    std::function<void()> cambia_titulo;
   };
   explicit PortadaHerramientas(const Partes& partes) : partes_(partes) {}
 
   void retira_ver_datos() override;
   void escribir_archivo_pantalla(const QString& archivo) override;
 
+  bool deja_datos_actuales() override;
   QString lee_archivo(const QString& archivo) override;
   std::vector<Coordenadas> posiciones() const override;
   QStringList nombres_nucleos() const override;

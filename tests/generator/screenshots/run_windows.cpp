@@ -71,8 +71,9 @@ class RunWindows : public QObject {
 
   // Helium in 30 functions of six Gaussians on one thread, seconds long,
   // closed once its integral file is written: the question over the console
-  // is answered "Sí", and the console then shows the stop; both are
-  // pictured alone and with the whole screen.
+  // is answered "Sí", pictured alone and with the whole screen, and the
+  // console, its text telling of the stop, closes as asked; the screen
+  // pictured without it.
   void consoleAsksBeforeStoppingTheRun() {
     QFile data(folder.filePath("datos/he30.dat"));
     QVERIFY(data.open(QIODevice::WriteOnly));
@@ -107,9 +108,9 @@ class RunWindows : public QObject {
     QVERIFY(outcome.stopped);
     platform_qt::ConsoleWindow& console = *launcher.console();
     QVERIFY(console.output->toPlainText().endsWith("\nCálculo detenido por el usuario\n"));
-    check_and_picture(console, "kalp he30 - detenido por el usuario", "consola_detenida.png");
-    QApplication::primaryScreen()->grabWindow(0).save(picture_folder + "/pantalla_consola_detenida.png");
-    console.close();
+    QCOMPARE(console.windowTitle(), QString("kalp he30 - detenido por el usuario"));
+    QVERIFY(!console.isVisible());
+    QApplication::primaryScreen()->grabWindow(0).save(picture_folder + "/pantalla_consola_cerrada.png");
   }
 
   void viewerShowsTheSummary() {

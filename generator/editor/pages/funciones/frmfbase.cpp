@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,7 +172,10 @@ void frmfbase::create_radial_frame() {
     connect(txtfbexp[i], &QLineEdit::textChanged, this, [this, i] { txtfbexp_Change(i); });
     connect(txtfbexp[i], &QWidget::customContextMenuRequested, this, [this, i](QPoint donde) {
       campo_edicion = static_cast<std::int16_t>(i);
-      edicion->popup(txtfbexp[i]->mapToGlobal(donde));
+      // After the focus this press gave the box has selected its text, so
+      // that the menu offers what the box shows.
+      QTimer::singleShot(0, edicion,
+                         [this, en_pantalla = txtfbexp[i]->mapToGlobal(donde)] { edicion->popup(en_pantalla); });
     });
     platform_qt::on_key_press(txtfbexp[i], [this, i](std::int16_t& tecla) { txtfbexp_KeyPress(i, tecla); });
     platform_qt::on_got_focus(txtfbexp[i], [caja = txtfbexp[i]] { QTimer::singleShot(0, caja, &QLineEdit::selectAll); });
@@ -280,26 +284,6 @@ void frmfbase::txtfbexp_KeyPress(int index, std::int16_t& tecla) {
   if (validanumfloat(limite_campo, tecla, txtfbexp[index]->text())) emit caso_modificado();
 }
 
-bool frmfbase::se_puede_teclear(int index, const QString& texto) const {
-  const QLineEdit& campo = *txtfbexp[index];
-  QString resultado = campo.text();
-  int donde = campo.hasSelectedText() ? campo.selectionStart() : campo.cursorPosition();
-  if (campo.hasSelectedText()) resultado.remove(donde, campo.selectedText().size());
-  const bool entero = index == 0 && n_entero_;
-  for (const QChar caracter : texto) {
-    auto tecla = static_cast<std::int16_t>(caracter.unicode() < 256 ? caracter.unicode() : 0);
-    if (entero) {
-      validanumint(tecla);
-      if (resultado.size() >= 1) tecla = 0;
-    } else if (!filtra_decimal(limite_campo, tecla, resultado)) {
-      tecla = 0;
-    }
-    if (tecla == 0 || tecla == teclas::retroceso) return false;
-    resultado.insert(donde++, caracter);
-  }
-  return true;
-}
-
 void frmfbase::edicion_Click() {
   ediccopiar->setEnabled(txtfbexp[campo_edicion]->hasSelectedText());
   edicpegar->setEnabled(!QApplication::clipboard()->text().isEmpty());
@@ -307,19 +291,14 @@ void frmfbase::edicion_Click() {
 
 void frmfbase::ediccopiar_Click() { QApplication::clipboard()->setText(txtfbexp[campo_edicion]->selectedText()); }
 
+// As the paste key does: the clipboard typed over the selection, each
+// character through the box's key filter, so that a line break, which
+// would split a line of the data file, never gets in.
 void frmfbase::edicpegar_Click() {
-  const int i = campo_edicion;
-  const QString pegado = QApplication::clipboard()->text();
-  // Only what typing could have put there: a line break would split a line
-  // of the data file.
-  if (!se_puede_teclear(i, pegado)) return;
-  mdkalp.modificado = true;
-  QLineEdit& campo = *txtfbexp[i];
-  QString texto = campo.text();
-  const int desde = campo.hasSelectedText() ? campo.selectionStart() : campo.cursorPosition();
-  if (campo.hasSelectedText()) texto.remove(desde, campo.selectedText().size());
-  campo.setText(texto.insert(desde, pegado));
-  campo.setCursorPosition(desde + static_cast<int>(pegado.size()));  // a paste leaves the cursor after it
+  emit caso_modificado();
+  const QKeyCombination pegar = QKeySequence(QKeySequence::Paste)[0];
+  QKeyEvent tecla(QEvent::KeyPress, pegar.key(), pegar.keyboardModifiers());
+  QCoreApplication::sendEvent(txtfbexp[campo_edicion], &tecla);
 }
 
 void frmfbase::btaceptar_Click() {

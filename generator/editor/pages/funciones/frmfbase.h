@@ -103,8 +103,6 @@ class frmfbase : public QWidget {
   void refresca_centros();
   void txtfbexp_KeyPress(int index, std::int16_t& tecla);
   void a_la_pantalla();
-  // Whether typing texto at field i's selection would keep every character.
-  bool se_puede_teclear(int index, const QString& texto) const;
 
   QLineEdit* textpantalla;
   QToolButton* btchain;

@@ -33,8 +33,8 @@ CaseStorage analytic_integrals(CaseStorage storage) {
 // Each function at `gaussians`, or at its table's largest count when the
 // table holds fewer.
 CaseStorage gaussian_integrals(CaseStorage storage, int gaussians) {
-  storage.integral_method = IntegralMethod::gaussian;
-  storage.gaussians_per_function = gaussians;
+  storage.integrals.method = IntegralMethod::gaussian;
+  storage.integrals.gaussians_per_function = gaussians;
   IntegralProgress progress;
   test_support::RecordingSink console;
   gaussian_integrals_driver(
@@ -53,7 +53,7 @@ std::vector<AtomFunction> every_code() {
 std::string codes_of(const CaseStorage& storage, std::initializer_list<PackedIndex> functions) {
   std::string text = "codes";
   for (const PackedIndex i : functions)
-    text += " " + std::to_string(storage.function(static_cast<int>(i)).angular_code);
+    text += " " + std::to_string(storage.input.function(static_cast<int>(i)).angular_code);
   return text;
 }
 
@@ -63,22 +63,22 @@ TEST(AnalyticAgainstGaussian, EveryCodeCouplesToTheSameFunctionsInAFieldAlongEac
   std::vector<AtomFunction> basis = every_code();
   basis.push_back({1, 1.1, 0});  // a 2s beside the 1s
   constexpr double expansion_error = 1e-8;
-  using Matrix = PackedSymmetricMatrix CaseStorage::*;
-  const std::array<std::pair<const char*, Matrix>, 6> matrices{{{"H", &CaseStorage::core_hamiltonian},
-                                                                {"X", &CaseStorage::dipole_x_matrix},
-                                                                {"Y", &CaseStorage::dipole_y_matrix},
-                                                                {"Z", &CaseStorage::dipole_z_matrix},
-                                                                {"S", &CaseStorage::overlap_matrix},
-                                                                {"V", &CaseStorage::attraction_matrix}}};
+  using Matrix = PackedSymmetricMatrix IntegralSet::*;
+  const std::array<std::pair<const char*, Matrix>, 6> matrices{{{"H", &IntegralSet::core_hamiltonian},
+                                                                {"X", &IntegralSet::dipole_x_matrix},
+                                                                {"Y", &IntegralSet::dipole_y_matrix},
+                                                                {"Z", &IntegralSet::dipole_z_matrix},
+                                                                {"S", &IntegralSet::overlap_matrix},
+                                                                {"V", &IntegralSet::attraction_matrix}}};
   for (const std::size_t axis : {0u, 1u, 2u}) {
     CaseStorage atom = atom_case(4.0, basis, 1);
-    atom.external_potential[axis] = 0.05;
+    atom.input.external_potential[axis] = 0.05;
     const CaseStorage analytic = analytic_integrals(atom);
     const CaseStorage gaussian = gaussian_integrals(atom, 30);
-    for (int i = 1; i <= atom.basis_count; ++i)
-      for (int j = i; j <= atom.basis_count; ++j)
+    for (int i = 1; i <= atom.input.basis_count(); ++i)
+      for (int j = i; j <= atom.input.basis_count(); ++j)
         for (const auto& [letter, matrix] : matrices)
-          EXPECT_NEAR((analytic.*matrix)(i, j), (gaussian.*matrix)(i, j), expansion_error)
+          EXPECT_NEAR((analytic.integrals.*matrix)(i, j), (gaussian.integrals.*matrix)(i, j), expansion_error)
               << letter << " with the field along "
               << "xyz"[axis] << ", " << codes_of(atom, {i, j});
   }
@@ -91,9 +91,10 @@ TEST(AnalyticAgainstGaussian, TwoElectronIntegralsOfEveryCodeAgree) {
   const CaseStorage atom = atom_case(4.0, every_code(), 2);
   const CaseStorage analytic = analytic_integrals(atom);
   const CaseStorage gaussian = gaussian_integrals(atom, 6);
-  for (PackedIndex s = 1; s <= atom.two_electron_length; ++s) {
+  for (PackedIndex s = 1; s <= atom.input.two_electron_length(); ++s) {
     const IndexQuartet q = split_two_electron_index(s);
-    EXPECT_NEAR(analytic.two_electron(s), gaussian.two_electron(s), 1e-5) << codes_of(atom, {q.a, q.b, q.c, q.d});
+    EXPECT_NEAR(analytic.integrals.two_electron(s), gaussian.integrals.two_electron(s), 1e-5)
+        << codes_of(atom, {q.a, q.b, q.c, q.d});
   }
 }
 

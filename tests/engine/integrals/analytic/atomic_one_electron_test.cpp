@@ -38,11 +38,12 @@ TEST(AtomicOneElectron, HydrogenLikeOrbitalsHaveExactKineticAndAttraction) {
   for (const Row& row : rows) {
     CaseStorage storage = atom_case(row.charge, {{row.n, row.z, row.code}}, 1);
     run_one_electron(storage);
-    EXPECT_NEAR(storage.overlap_matrix(1, 1), 1.0, closed_form_tolerance) << "code " << row.code;
-    EXPECT_NEAR(storage.kinetic_matrix(1, 1), row.z * row.z / 2.0, closed_form_tolerance) << "code " << row.code;
-    EXPECT_NEAR(storage.attraction_matrix(1, 1), -row.charge * row.z / (row.n + 1.0), closed_form_tolerance)
+    EXPECT_NEAR(storage.integrals.overlap_matrix(1, 1), 1.0, closed_form_tolerance) << "code " << row.code;
+    EXPECT_NEAR(storage.integrals.kinetic_matrix(1, 1), row.z * row.z / 2.0, closed_form_tolerance)
         << "code " << row.code;
-    EXPECT_NEAR(storage.core_hamiltonian(1, 1), row.z * row.z / 2.0 - row.charge * row.z / (row.n + 1.0),
+    EXPECT_NEAR(storage.integrals.attraction_matrix(1, 1), -row.charge * row.z / (row.n + 1.0), closed_form_tolerance)
+        << "code " << row.code;
+    EXPECT_NEAR(storage.integrals.core_hamiltonian(1, 1), row.z * row.z / 2.0 - row.charge * row.z / (row.n + 1.0),
                 closed_form_tolerance)
         << "code " << row.code;
   }
@@ -81,9 +82,9 @@ TEST(AtomicOneElectron, MatchesRadialQuadratureForUnequalExponents) {
     CaseStorage storage = atom_case(charge, {pair.first, pair.second}, 1);
     run_one_electron(storage);
     // The quadrature is good to about 1e-13 here.
-    EXPECT_NEAR(storage.overlap_matrix(1, 2), S, 1e-12) << "n " << pair.first.n << ", " << pair.second.n;
-    EXPECT_NEAR(storage.kinetic_matrix(1, 2), T, 1e-12) << "n " << pair.first.n << ", " << pair.second.n;
-    EXPECT_NEAR(storage.attraction_matrix(1, 2), V, 1e-12) << "n " << pair.first.n << ", " << pair.second.n;
+    EXPECT_NEAR(storage.integrals.overlap_matrix(1, 2), S, 1e-12) << "n " << pair.first.n << ", " << pair.second.n;
+    EXPECT_NEAR(storage.integrals.kinetic_matrix(1, 2), T, 1e-12) << "n " << pair.first.n << ", " << pair.second.n;
+    EXPECT_NEAR(storage.integrals.attraction_matrix(1, 2), V, 1e-12) << "n " << pair.first.n << ", " << pair.second.n;
   }
 }
 
@@ -114,9 +115,9 @@ TEST(AtomicOneElectron, DipoleMomentsMatchExactValues) {
       {1, 1, 0, 0, 0},
   };
   for (const Row& row : rows) {
-    EXPECT_NEAR(storage.dipole_x_matrix(row.i, row.j), row.X, closed_form_tolerance) << row.i << " " << row.j;
-    EXPECT_NEAR(storage.dipole_y_matrix(row.i, row.j), row.Y, closed_form_tolerance) << row.i << " " << row.j;
-    EXPECT_NEAR(storage.dipole_z_matrix(row.i, row.j), row.Z, closed_form_tolerance) << row.i << " " << row.j;
+    EXPECT_NEAR(storage.integrals.dipole_x_matrix(row.i, row.j), row.X, closed_form_tolerance) << row.i << " " << row.j;
+    EXPECT_NEAR(storage.integrals.dipole_y_matrix(row.i, row.j), row.Y, closed_form_tolerance) << row.i << " " << row.j;
+    EXPECT_NEAR(storage.integrals.dipole_z_matrix(row.i, row.j), row.Z, closed_form_tolerance) << row.i << " " << row.j;
   }
 }
 
@@ -188,15 +189,15 @@ TEST(AtomicOneElectron, MomentsOfEveryPairOfCodesMatchTheirCartesianClosedForms)
     basis.push_back({static_cast<double>(angular_l(code) + code % 2), 0.7 + 0.11 * code, code});
   CaseStorage storage = atom_case(2.0, basis, 1);
   run_one_electron(storage);
-  for (int i = 1; i <= storage.basis_count; ++i) {
-    for (int j = i; j <= storage.basis_count; ++j) {
+  for (int i = 1; i <= storage.input.basis_count(); ++i) {
+    for (int j = i; j <= storage.input.basis_count(); ++j) {
       const AtomFunction& fi = basis[static_cast<std::size_t>(i - 1)];
       const AtomFunction& fj = basis[static_cast<std::size_t>(j - 1)];
-      EXPECT_NEAR(storage.dipole_x_matrix(i, j), closed_form_moment(fi, fj, 0), 4 * closed_form_tolerance)
+      EXPECT_NEAR(storage.integrals.dipole_x_matrix(i, j), closed_form_moment(fi, fj, 0), 4 * closed_form_tolerance)
           << "codes " << fi.angular_code << ", " << fj.angular_code;
-      EXPECT_NEAR(storage.dipole_y_matrix(i, j), closed_form_moment(fi, fj, 1), 4 * closed_form_tolerance)
+      EXPECT_NEAR(storage.integrals.dipole_y_matrix(i, j), closed_form_moment(fi, fj, 1), 4 * closed_form_tolerance)
           << "codes " << fi.angular_code << ", " << fj.angular_code;
-      EXPECT_NEAR(storage.dipole_z_matrix(i, j), closed_form_moment(fi, fj, 2), 4 * closed_form_tolerance)
+      EXPECT_NEAR(storage.integrals.dipole_z_matrix(i, j), closed_form_moment(fi, fj, 2), 4 * closed_form_tolerance)
           << "codes " << fi.angular_code << ", " << fj.angular_code;
     }
   }
@@ -216,11 +217,11 @@ TEST(AtomicOneElectron, MomentsOfEveryPairOfCodesMatchTheirCartesianClosedForms)
   };
   for (const Single& single : singles) {
     CaseStorage pair = atom_case(10.0, single.pair, 1);
-    pair.single_integral_flag = 'S';
-    pair.single_integral_letter = single.letter;
-    pair.single_integral_indices = {1, 2, 0, 0};
+    pair.input.single_integral_flag = 'S';
+    pair.input.single_integral_letter = single.letter;
+    pair.input.single_integral_indices = {1, 2, 0, 0};
     run_one_electron(pair);
-    EXPECT_NEAR(pair.single_integral_value, single.expected, 1e-10)
+    EXPECT_NEAR(pair.integrals.single_integral_value, single.expected, 1e-10)
         << single.letter << " codes " << single.pair[0].angular_code << ", " << single.pair[1].angular_code;
   }
 }
@@ -233,31 +234,35 @@ TEST(AtomicOneElectron, MomentsOfAnAtomAwayFromTheOriginIncludeItsPosition) {
   const std::vector<AtomFunction> basis{{0, 1.0, 0}, {1, 0.7, 0}, {1, 0.5, 3}};
   CaseStorage centred = atom_case(1.0, basis, 1);
   CaseStorage moved = atom_case(1.0, basis, 1, position);
-  moved.external_potential = {0.01, -0.02, 0.05};
+  moved.input.external_potential = {0.01, -0.02, 0.05};
   run_one_electron(centred);
   run_one_electron(moved);
 
   for (int i = 1; i <= 3; ++i) {
     for (int j = i; j <= 3; ++j) {
-      const double S = centred.overlap_matrix(i, j);
-      EXPECT_DOUBLE_EQ(moved.dipole_x_matrix(i, j), centred.dipole_x_matrix(i, j) + 0.3 * S) << i << " " << j;
-      EXPECT_DOUBLE_EQ(moved.dipole_y_matrix(i, j), centred.dipole_y_matrix(i, j) - 1.2 * S) << i << " " << j;
-      EXPECT_DOUBLE_EQ(moved.dipole_z_matrix(i, j), centred.dipole_z_matrix(i, j) + 2.5 * S) << i << " " << j;
-      EXPECT_DOUBLE_EQ(moved.core_hamiltonian(i, j),
-                       centred.core_hamiltonian(i, j) - 0.01 * moved.dipole_x_matrix(i, j) +
-                           0.02 * moved.dipole_y_matrix(i, j) - 0.05 * moved.dipole_z_matrix(i, j))
+      const double S = centred.integrals.overlap_matrix(i, j);
+      EXPECT_DOUBLE_EQ(moved.integrals.dipole_x_matrix(i, j), centred.integrals.dipole_x_matrix(i, j) + 0.3 * S)
           << i << " " << j;
-      EXPECT_DOUBLE_EQ(moved.attraction_matrix(i, j), centred.attraction_matrix(i, j)) << i << " " << j;
+      EXPECT_DOUBLE_EQ(moved.integrals.dipole_y_matrix(i, j), centred.integrals.dipole_y_matrix(i, j) - 1.2 * S)
+          << i << " " << j;
+      EXPECT_DOUBLE_EQ(moved.integrals.dipole_z_matrix(i, j), centred.integrals.dipole_z_matrix(i, j) + 2.5 * S)
+          << i << " " << j;
+      EXPECT_DOUBLE_EQ(moved.integrals.core_hamiltonian(i, j),
+                       centred.integrals.core_hamiltonian(i, j) - 0.01 * moved.integrals.dipole_x_matrix(i, j) +
+                           0.02 * moved.integrals.dipole_y_matrix(i, j) - 0.05 * moved.integrals.dipole_z_matrix(i, j))
+          << i << " " << j;
+      EXPECT_DOUBLE_EQ(moved.integrals.attraction_matrix(i, j), centred.integrals.attraction_matrix(i, j))
+          << i << " " << j;
     }
   }
-  EXPECT_NEAR(moved.dipole_x_matrix(1, 1), 0.3, closed_form_tolerance);
-  EXPECT_NEAR(moved.dipole_z_matrix(1, 1), 2.5, closed_form_tolerance);
+  EXPECT_NEAR(moved.integrals.dipole_x_matrix(1, 1), 0.3, closed_form_tolerance);
+  EXPECT_NEAR(moved.integrals.dipole_z_matrix(1, 1), 2.5, closed_form_tolerance);
   // Functions of different angular codes: no overlap, kinetic energy or
   // attraction; only the external potential couples them.
-  EXPECT_EQ(moved.overlap_matrix(1, 3), 0.0);
-  EXPECT_EQ(moved.kinetic_matrix(1, 3), 0.0);
-  EXPECT_EQ(moved.attraction_matrix(1, 3), 0.0);
-  EXPECT_DOUBLE_EQ(moved.core_hamiltonian(1, 3), -0.05 * moved.dipole_z_matrix(1, 3));
+  EXPECT_EQ(moved.integrals.overlap_matrix(1, 3), 0.0);
+  EXPECT_EQ(moved.integrals.kinetic_matrix(1, 3), 0.0);
+  EXPECT_EQ(moved.integrals.attraction_matrix(1, 3), 0.0);
+  EXPECT_DOUBLE_EQ(moved.integrals.core_hamiltonian(1, 3), -0.05 * moved.integrals.dipole_z_matrix(1, 3));
 }
 
 }  // namespace

@@ -68,12 +68,12 @@ Psi4Values psi4_values() {
 
 const PackedSymmetricMatrix& matrix_of(const CaseStorage& storage, char letter) {
   switch (letter) {
-    case 'S': return storage.overlap_matrix;
-    case 'T': return storage.kinetic_matrix;
-    case 'V': return storage.attraction_matrix;
-    case 'X': return storage.dipole_x_matrix;
-    case 'Y': return storage.dipole_y_matrix;
-    default: return storage.dipole_z_matrix;
+    case 'S': return storage.integrals.overlap_matrix;
+    case 'T': return storage.integrals.kinetic_matrix;
+    case 'V': return storage.integrals.attraction_matrix;
+    case 'X': return storage.integrals.dipole_x_matrix;
+    case 'Y': return storage.integrals.dipole_y_matrix;
+    default: return storage.integrals.dipole_z_matrix;
   }
 }
 
@@ -96,10 +96,11 @@ TEST(GaussianPeer, FunctionsSharingACentreAgreeWithPsi4) {
         EXPECT_NEAR(matrix_of(storage, letter)(static_cast<int>(i + 1), static_cast<int>(j + 1)), lower[i][j], 1e-12)
             << letter << "(" << i + 1 << ", " << j + 1 << ")";
   }
-  EXPECT_EQ(static_cast<PackedIndex>(psi4.two_electron.size()), storage.two_electron_length) << "every integral";
+  EXPECT_EQ(static_cast<PackedIndex>(psi4.two_electron.size()), storage.input.two_electron_length())
+      << "every integral";
   for (const auto& [ijkl, value] : psi4.two_electron) {
     const auto [i, j, k, l] = ijkl;
-    EXPECT_NEAR(storage.two_electron(two_electron_index(i, j, k, l)), value, 1e-13)
+    EXPECT_NEAR(storage.integrals.two_electron(two_electron_index(i, j, k, l)), value, 1e-13)
         << "(" << i << " " << j << "|" << k << " " << l << ")";
   }
 }
@@ -117,9 +118,9 @@ TEST(GaussianPeer, SingleIntegralsBetweenFunctionsOfDifferentNormsAgreeWithPsi4)
                       {'X', {5, 1, 0, 0}}, {'Y', {8, 2, 0, 0}}, {'Z', {4, 3, 0, 0}}, {'J', {8, 5, 6, 2}}};
   for (const Row& row : rows) {
     CaseStorage storage = shared_centres();
-    storage.single_integral_flag = 'S';
-    storage.single_integral_letter = row.letter;
-    storage.single_integral_indices = row.indices;
+    storage.input.single_integral_flag = 'S';
+    storage.input.single_integral_letter = row.letter;
+    storage.input.single_integral_indices = row.indices;
     compute(storage);
     const auto [i, j, k, l] = row.indices;
     const auto element = [&](char letter) {
@@ -128,7 +129,7 @@ TEST(GaussianPeer, SingleIntegralsBetweenFunctionsOfDifferentNormsAgreeWithPsi4)
     const double expected = row.letter == 'J'   ? psi4.two_electron.at({i, j, k, l})
                             : row.letter == 'H' ? element('T') + element('V')
                                                 : element(row.letter);
-    EXPECT_NEAR(storage.single_integral_value, expected, 1e-12) << row.letter << " " << i << " " << j;
+    EXPECT_NEAR(storage.integrals.single_integral_value, expected, 1e-12) << row.letter << " " << i << " " << j;
     EXPECT_GT(std::abs(expected), 1e-3) << row.letter << ": a zero would not tell the norms apart";
   }
 }

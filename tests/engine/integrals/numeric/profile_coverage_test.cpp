@@ -8,6 +8,7 @@
 
 #include "engine/common/errors.h"
 #include "engine/integrals/radial_expression/radial_expression.h"
+#include "tests/support/case_builder.h"
 
 namespace kalp {
 namespace {
@@ -15,33 +16,30 @@ namespace {
 // One typed function at the origin, sampled from start to end.
 CaseStorage coverage_storage(const std::string& formula, double start, double end, int cutoff_kind = 0,
                              double cutoff_radius = 0.0, double cutoff_width = 0.0) {
-  CaseStorage storage;
-  storage.case_number = 3;
-  storage.radial_kind = 'G';
-  storage.basis_count = 1;
-  allocate_case_arrays(storage);
-  storage.function(1).expression = formula;
-  storage.polygon_start = start;
-  storage.polygon_end = end;
-  storage.cutoff_kind = cutoff_kind;
-  storage.function(1).cutoff_radius = cutoff_radius;
-  storage.function(1).cutoff_width = cutoff_width;
+  CaseStorage storage =
+      test_support::built_case({.radial_kind = 'G', .case_number = 3, .functions = {{.expression = formula}}});
+  storage.input.polygon_start = start;
+  storage.input.polygon_end = end;
+  storage.input.cutoff_kind = cutoff_kind;
+  storage.input.function(1).cutoff_radius = cutoff_radius;
+  storage.input.function(1).cutoff_width = cutoff_width;
   // The rigid box's edge polynomial 1 - (1 + c/D)^3.
   const double D = cutoff_width;
-  storage.function(1).cutoff_coefficients = {-3.0 / D, -3.0 / (D * D), -1.0 / (D * D * D)};
+  storage.input.function(1).cutoff_coefficients = {-3.0 / D, -3.0 / (D * D), -1.0 / (D * D * D)};
   return storage;
 }
 
 std::vector<CompiledExpression> compiled_formula(const CaseStorage& storage) {
   std::vector<CompiledExpression> expressions(1);
   expressions[0].index = 1;
-  compile_radial_expression(storage.function(1).expression, expressions[0]);
+  compile_radial_expression(storage.input.function(1).expression, expressions[0]);
   return expressions;
 }
 
 double coverage_part_outside(const CaseStorage& storage) {
   const NumericBasis basis(storage, compiled_formula(storage));
-  return norm_part_outside_profile(basis, storage.cutoff_kind != 0, 1, storage.polygon_start, storage.polygon_end);
+  return norm_part_outside_profile(basis, storage.input.cutoff_kind != 0, 1, storage.input.polygon_start,
+                                   storage.input.polygon_end);
 }
 
 // The part of the norm of r^n exp(-a r) beyond x: the integral of

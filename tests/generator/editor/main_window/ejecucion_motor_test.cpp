@@ -258,7 +258,7 @@ class EjecucionMotor : public QObject {
       QCOMPARE(mdkalp.codigo_ejecucion, calculo_detenido);
       QVERIFY(!portada->boton_barra(12)->isEnabled());
       platform_qt::ConsoleWindow& console = *lanzador.console();
-      QVERIFY(console.isVisible());
+      QVERIFY(!console.isVisible());  // closed, as asked
       QVERIFY(console.output->toPlainText().endsWith("\nCálculo detenido por el usuario\n"));
       left = integral_status(integral_file);
     }
