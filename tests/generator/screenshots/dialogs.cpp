@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QtTest>
 #include <memory>
 
@@ -129,6 +131,29 @@ class Dialogs : public QObject {
     const QRect screen = QApplication::primaryScreen()->geometry();
     QVERIFY2(screen.contains(dialog.geometry().marginsAdded(*x_frame_extents(dialog))),
              "the file chooser leaves the screen");
+  }
+
+  // "Abrir" on data files, then switched to every file: the type column
+  // widens to "Resultados de un caso".
+  void fileChooserSwitchedToEveryFile() {
+    QTemporaryDir folder;
+    for (const char* name : {"h2.dat", "12.RES", "h2.res", "h2.min", "he.int"})
+      QVERIFY(QFile(folder.filePath(name)).open(QIODevice::WriteOnly));
+    platform_qt::OpenFileDialog dialog(nullptr, folder.path(), "Archivos de datos (*.dat);;Todos los archivos (*.*)");
+    QSignalSpy read(qobject_cast<QFileSystemModel*>(dialog.proxyModel()->sourceModel()),
+                    &QFileSystemModel::directoryLoaded);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, x_answer_ms));
+    QVERIFY(QTest::qWaitFor([&] { return read.contains({folder.path()}); }, x_answer_ms));
+    dialog.selectNameFilter("Todos los archivos (*.*)");
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    QVERIFY(view);
+    const int type_column = 2;
+    QTRY_VERIFY_WITH_TIMEOUT(view->model()->rowCount(view->rootIndex()) == 5 &&
+                                 view->header()->sectionSize(type_column) >=
+                                     static_cast<QAbstractItemView*>(view)->sizeHintForColumn(type_column),
+                             x_answer_ms);
+    QVERIFY(save_screen(dialog, "selector_todos_los_archivos.png"));
   }
 
   // December, the month the arrow ran over, and September, the longest name.
