@@ -3,7 +3,8 @@
 the engine: the analytic, Gaussian and four sampled methods on an atom, an
 open-shell atom and a molecule, Gaussian cases with p and d functions, MP2,
 UHF, cut-off functions, an atom in a field along each axis, single
-integrals, and a computed case read back by "LEE" in the same file. With the examples and test fixtures beside them, the
+integrals, and computed cases read back by "LEE" in the same file, under
+the same field and under another. With the examples and test fixtures beside them, the
 folder is what tools/compare_outputs.sh runs two engines on.
 
 Usage: tools/output_corpus.py FOLDER   (copies examples/ and tests/fixtures/
@@ -155,6 +156,10 @@ def corpus():
         Case("LEE", "gl.int", correlation="MP2", criteria=TIGHT, alpha=[1, 1, 0, 0, 0], beta=[1, 1, 0, 0, 0], **LITHIUM_HYDRIDE),
     ]
     cases["hal_then_lee"] = [Case("HAL", "hl.int", **HYDROGEN), Case("LEE", "hl.int", **HYDROGEN)]
+    cases["gss_then_lee_in_field"] = [
+        Case("GSS", "gf.int", criteria=TIGHT, **HYDROGEN),
+        Case("LEE", "gf.int", criteria=TIGHT, potential=(0, 0, 0.05), **HYDROGEN),
+    ]
     return cases
 
 

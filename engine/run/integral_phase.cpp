@@ -9,6 +9,7 @@
 #include "engine/integrals/analytic/atomic_integrals.h"
 #include "engine/integrals/gaussian/gaussian_integrals.h"
 #include "engine/integrals/numeric/numeric_integrals_driver.h"
+#include "engine/integrals/one_electron_values.h"
 #include "engine/integrals/numeric/sampling_integrators.h"
 
 namespace kalp {
@@ -46,6 +47,8 @@ void run_integral_phase(CaseStorage& storage, Console& console) {
   storage.integrals.point_count = input.point_count;
   if (input.integral_method == IntegralMethod::read_back) {
     read_integral_file(storage, progress);  // also gives the method that made the file
+    // The field acting on the electrons is this case's, not the writer's.
+    if (progress.integral_stage >= 3) rebuild_core_hamiltonian(storage);
   } else {
     clear_error_estimates(storage.integrals);
     if (input.integral_method == IntegralMethod::analytic && !is_single_atom(input)) {

@@ -16,6 +16,21 @@ inline std::vector<double> values_after(const std::string& report, const std::st
   return values;
 }
 
+// X, Y and Z of the total dipole moment in a case file (G format, so with
+// an exponent where it is small); empty without one.
+inline std::vector<double> total_dipole(const std::string& case_file) {
+  const std::size_t at = case_file.find("MOMENTO DIPOLAR TOTAL");
+  if (at == std::string::npos) return {};
+  const std::size_t line = case_file.find('\n', at) + 1;
+  const std::string values = case_file.substr(line, case_file.find('\n', line) - line);
+  static const std::regex component(R"([XYZ]->\s*(-?[0-9.]+(E[-+][0-9]+)?))");
+  std::vector<double> dipole;
+  for (auto match = std::sregex_iterator(values.begin(), values.end(), component); match != std::sregex_iterator();
+       ++match)
+    dipole.push_back(std::stod((*match)[1].str()));
+  return dipole;
+}
+
 // The report with the numbers of its timing lines masked, each field with
 // the blanks before it turned into as many "#": what varies from run to run
 // is hidden, while the captions, the columns and the widths of the fields

@@ -1,9 +1,9 @@
 #include "engine/integrals/numeric/numeric_one_electron.h"
 
-#include <cmath>
+#include <array>
 
-#include "engine/common/constants.h"
 #include "engine/integrals/numeric/integral_by_method.h"
+#include "engine/integrals/one_electron_values.h"
 
 namespace kalp {
 namespace {
@@ -58,13 +58,12 @@ PairIntegrals integrate_pair(NumericIntegration& integration, int i, int j) {
   use_operator(integration.context, 'V');
   pair.V = integral_by_method(integration, i, j);
   pair.H = {pair.T.value + pair.V.value, pair.T.error + pair.V.error};
-  pair.core_with_potential = pair.H.value;
-  const std::array<double, 3>& C = integration.storage.input.external_potential;
   for (std::size_t c = 0; c < 3; ++c) {
     integration.context.use_moment_component(c);
     pair.moments[c] = integral_by_method(integration, i, j).value;
-    if (std::fabs(C[c]) > tiny_value) pair.core_with_potential -= C[c] * pair.moments[c];
   }
+  pair.core_with_potential =
+      with_external_potential(integration.storage.input.external_potential, pair.H.value, pair.moments);
   return pair;
 }
 

@@ -14,12 +14,13 @@
 namespace kalp {
 namespace {
 
-using test_support::EngineRun;
 using test_support::count_of;
 using test_support::crlf_lines;
 using test_support::cut_after_two_electron_integral;
-using test_support::ScratchFolder;
+using test_support::EngineRun;
 using test_support::read_bytes;
+using test_support::ScratchFolder;
+using test_support::total_dipole;
 using test_support::values_after;
 using test_support::write_bytes;
 
@@ -237,14 +238,6 @@ std::string in_field(const test_support::DataCase& c, std::size_t axis, double s
                "  COEFICIENTES DEL POTENCIAL EXTERNO:\n  " + std::to_string(field[0]) + "  " +
                    std::to_string(field[1]) + "  " + std::to_string(field[2]) + "\n");
   return text;
-}
-
-// The total dipole moment's components in a case file.
-std::vector<double> total_dipole(const std::string& case_file) {
-  const std::size_t at = case_file.find("MOMENTO DIPOLAR TOTAL");
-  if (at == std::string::npos) return {};
-  const std::string block = case_file.substr(at, case_file.find('\n', case_file.find('\n', at) + 1) - at);
-  return {values_after(block, "X->").at(0), values_after(block, "Y->").at(0), values_after(block, "Z->").at(0)};
 }
 
 // Neon's 1s and 2s, four electrons, and one p function of each code in a
