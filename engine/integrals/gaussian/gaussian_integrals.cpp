@@ -1,8 +1,10 @@
 #include "engine/integrals/gaussian/gaussian_integrals.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/case/case_kinds.h"
+#include "engine/integral_file/restored_values.h"
 #include "engine/integrals/gaussian/gaussian_one_electron.h"
 #include "engine/integrals/gaussian/gaussian_two_electron.h"
 #include "engine/integrals/integral_method_frame.h"
@@ -69,7 +71,12 @@ class GaussianMethod {
 
 void gaussian_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
                                LineSink& console, GaussianCountRule count_rule) {
+  const RestoredValues restored(storage, progress);
   GaussianMethod method(storage, console, count_rule);
+  // A restored file's constants are computed again: they must be the file's.
+  std::vector<double> constants;
+  for (const BasisFunctionRecord& function : storage.input.basis_functions) constants.push_back(function.normalisation);
+  restored.require_normalisation_agreement(storage, {constants});
   run_integral_method(method, storage, progress, checkpoint, console);
 }
 

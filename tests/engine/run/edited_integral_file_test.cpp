@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -247,6 +248,63 @@ TEST(DamagedIntegralFile, AnOverlapNoBasisCanHaveEndsTheCaseWithStatusTwo) {
       EXPECT_EQ(run.console.find("CONTINUAR EL CALCULO"), std::string::npos) << run.console;
       EXPECT_EQ(read_bytes(folder.result("lee.RES")), "") << method << " " << edit.label;
     }
+  }
+}
+
+// Where "LEE" computes again what the file stores (the analytic one-electron
+// integrals and constants, the Gaussian constants), a file whose data were
+// edited once mixed the computed values with its stored integrals: helium's
+// exponent changed from 2.9 to 1.5 gave E = -2.7924948 and an MP2 energy of
+// -3.32, status 0. The case now ends with status 2 naming the file and the
+// first value that differs.
+TEST(DamagedIntegralFile, DataThatDoNotGiveTheStoredValuesEndTheCaseWithStatusTwo) {
+  const auto first_value_after = [](const std::string& heading) {
+    return [heading](std::vector<std::string>& lines, const std::string& value) {
+      std::string& line =
+          lines.at(static_cast<std::size_t>(std::find(lines.begin(), lines.end(), heading) - lines.begin()) + 1);
+      line = " " + value + line.substr(line.find(' ', 1));
+    };
+  };
+  const auto exponent = [](std::vector<std::string>& lines, const std::string& value) {
+    for (std::string& line : lines)
+      if (line.starts_with(" 0.0 1.45 0.0 ")) line.replace(5, 4, value);
+  };
+  const std::string file = " CASO 1: EL FICHERO DE INTEGRALES \"RESULT/num.int\" NO CONCUERDA CON SUS DATOS: ";
+  const struct {
+    const char* method;
+    const char* label;
+    std::function<void(std::vector<std::string>&, const std::string&)> edit;
+    std::string value;
+    std::string message;
+  } rows[] = {
+      {"ANL", "an exponent", exponent, "1.5", file + "EL ELEMENTO (2,1) DE LA MATRIZ DE SOLAPAMIENTO ES 0."},
+      {"ANL", "a kinetic integral", first_value_after("   MATRIZ DE INTEGRALES DE ENERGIA CINETICA:"), "9.0",
+       file + "EL ELEMENTO (1,1) DE LA MATRIZ DE INTEGRALES DE ENERGIA CINETICA ES 9.0 EN EL FICHERO Y 1.0512"},
+      {"ANL", "a dipole integral", first_value_after("   MATRIZ DE INTEGRALES DE MOMENTO Z:"), "0.25",
+       file + "EL ELEMENTO (1,1) DE LA MATRIZ DE INTEGRALES DE MOMENTO Z ES 0.25 EN EL FICHERO Y 0.0 CALCULADO"},
+      {"ANL", "a constant", first_value_after("  CTES DE NORMALIZACION ESTIMADAS (TOTALES)"), "0.5",
+       file + "LA CONSTANTE DE NORMALIZACION DE LA FUNCION 1 ES 0.5 EN EL FICHERO Y "},
+      {"GSS", "an exponent", exponent, "1.5", file + "LA CONSTANTE DE NORMALIZACION DE LA FUNCION 1 ES "},
+      {"GSS", "a constant", first_value_after("  CTES DE NORMALIZACION ESTIMADAS (TOTALES)"), "0.5",
+       file + "LA CONSTANTE DE NORMALIZACION DE LA FUNCION 1 ES 0.5 EN EL FICHERO Y "},
+  };
+  for (const auto& row : rows) {
+    ScratchFolder folder;
+    write_bytes(folder.data("num.dat"), numeric_case_lines(two_function_helium(row.method)));
+    ASSERT_EQ(folder.run({"num"}).status, 0);
+    std::vector<std::string> lines = crlf_lines(read_bytes(folder.result("num.int")));
+    const std::string unedited = test_support::crlf_text(lines);
+    row.edit(lines, row.value);
+    ASSERT_NE(test_support::crlf_text(lines), unedited) << row.method << " " << row.label;
+    write_bytes(folder.result("num.int"), test_support::crlf_text(lines));
+    NumericCase lee = two_function_helium(row.method);
+    lee.method = "LEE";
+    write_bytes(folder.data("lee.dat"), numeric_case_lines(lee));
+    const EngineRun run = folder.run({"lee"});
+    EXPECT_EQ(run.status, 2) << row.method << " " << row.label << "\n" << run.console;
+    EXPECT_NE(run.console.find("\n " + row.message), std::string::npos) << row.method << " " << row.label << "\n"
+                                                                        << run.console;
+    EXPECT_EQ(read_bytes(folder.result("lee.RES")), "") << row.method << " " << row.label;
   }
 }
 

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "generator/platform_qt/spanish.h"
+#include "tests/generator/support/waits.h"
 
 class FileChoosers : public QObject {
   Q_OBJECT
@@ -23,7 +24,7 @@ class FileChoosers : public QObject {
     auto* view = dialog.findChild<QAbstractItemView*>("listView");
     QStringList names;
     if (!view) return names;
-    if (!QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) > 0; }, 5000)) return names;
+    if (!generator_test::waited_for([&] { return view->model()->rowCount(view->rootIndex()) > 0; })) return names;
     for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
       const QModelIndex entry = view->model()->index(row, 0, view->rootIndex());
       if (entry.flags() & Qt::ItemIsEnabled) names << entry.data().toString();
@@ -119,8 +120,8 @@ class FileChoosers : public QObject {
       QVERIFY(files);
       QSignalSpy read(files, &QFileSystemModel::directoryLoaded);  // the folder's parents come first
       dialog.show();
-      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-      QVERIFY(QTest::qWaitFor([&] { return read.contains({folder.path()}); }, 5000));
+      WAIT_FOR(generator_test::waited_exposed(&dialog), "the file chooser shown");
+      WAIT_FOR(generator_test::waited_for([&] { return read.contains({folder.path()}); }), "the folder read");
       const QAbstractItemModel& shown = *view->model();
       QMap<QString, QStringList> rows;
       for (int row = 0; row < shown.rowCount(view->rootIndex()); ++row) {

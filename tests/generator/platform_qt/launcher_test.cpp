@@ -13,6 +13,7 @@
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/services.h"
 #include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/waits.h"
 
 using platform_qt::ConsoleWindow;
 using platform_qt::QtLauncher;
@@ -249,10 +250,10 @@ class Launchers : public QObject {
       quit_by_itself = false;
       QApplication::quit();
     });
-    never_quit.start(60000);
+    never_quit.start(generator_test::hang_guard_ms);
     QApplication::exec();
     never_quit.stop();
-    QVERIFY(quit_by_itself);
+    QVERIFY2(quit_by_itself, generator_test::never_came("the quit once the last window closed").constData());
 
     main_window.show();
     QTimer::singleShot(0, [&] {

@@ -45,10 +45,10 @@ class ToolWindows : public QObject {
 
   void check(QWidget& window, QSize size, const QString& title, const QString& picture) {
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window, generator_test::x_answer_ms));
+    WAIT_FOR(generator_test::waited_exposed(&window), "the tool window shown");
     // As the X server has it once it has taken the window's requests.
-    QTRY_COMPARE_WITH_TIMEOUT(x_geometry(window).size, size, generator_test::x_answer_ms);
-    QTRY_COMPARE_WITH_TIMEOUT(x_geometry(window).name, title, generator_test::x_answer_ms);
+    TRY_COMPARE(x_geometry(window).size, size);
+    TRY_COMPARE(x_geometry(window).name, title);
     window.grab().save(picture_folder + "/" + picture);
   }
 

@@ -16,6 +16,7 @@
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/controles_herramientas.h"
 #include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/waits.h"
 
 class Unidades : public QObject {
   Q_OBJECT
@@ -211,7 +212,7 @@ class Unidades : public QObject {
   void tablesShowEveryTextWhole() {
     QFETCH(int, page);
     controles().st->setCurrentIndex(page);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    WAIT_FOR(generator_test::waited_exposed(window.get()), "the converter shown");
     platform_qt::FlexGrid& grid = page == 0 ? *controles().grid : *controles().grid1;
     QVERIFY(!grid.wordWrap());
     const QFontMetrics metrics(grid.font());

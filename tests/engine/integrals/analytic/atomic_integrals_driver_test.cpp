@@ -133,8 +133,12 @@ TEST(AtomicIntegralsDriver, ResumesAfterTheRestoredCounterOnly) {
       {{4, -2}, 0, 4},
   };
   const std::vector<double> fresh = fresh_two_electron_integrals();
+  DriverRun finished(atom_case(3.0, small_basis, 2));
+  finished.run();
   for (const Row& row : rows) {
-    DriverRun resumed(atom_case(3.0, small_basis, 2));
+    // What a file holds: its one-electron matrices and constants are
+    // computed again and must agree.
+    DriverRun resumed(finished.storage);
     for (double& value : resumed.storage.integrals.two_electron_integrals) value = sentinel;
     resumed.run(row.restored);
 
@@ -148,7 +152,7 @@ TEST(AtomicIntegralsDriver, ResumesAfterTheRestoredCounterOnly) {
     expected.emplace_back(4, small_basis_integrals);
     EXPECT_EQ(resumed.stages_and_counters(), expected)
         << "restored " << row.restored.integral_stage << "/" << row.restored.two_electron_counter;
-    // One-electron integrals are always computed again.
+    // One-electron integrals are always computed again, and agree with the file's.
     EXPECT_DOUBLE_EQ(resumed.storage.integrals.kinetic_matrix(1, 1), 0.5);
   }
 }

@@ -155,6 +155,7 @@ TEST(GaussianIntegrals, SingleIntegralIsNormalisedAndLeavesTheProgress) {
   storage.input.single_integral_letter = 'S';
   storage.input.single_integral_indices = {2, 2, 0, 0};
   DriverRun run(storage);
+  run.run();  // the constants a restored file holds, which the method computes again
   run.run({3, 5});
   EXPECT_NEAR(run.storage.integrals.single_integral_value, 1.0, 1e-15);
   EXPECT_TRUE(run.checkpoints.empty());

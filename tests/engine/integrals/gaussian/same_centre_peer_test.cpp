@@ -122,7 +122,8 @@ TEST(GaussianPeer, SingleIntegralsBetweenFunctionsOfDifferentNormsAgreeWithPsi4)
     storage.input.single_integral_letter = row.letter;
     storage.input.single_integral_indices = row.indices;
     compute(storage);
-    const auto [i, j, k, l] = row.indices;
+    // Plain names, not a structured binding: clang 14 cannot capture one.
+    const int i = row.indices[0], j = row.indices[1], k = row.indices[2], l = row.indices[3];
     const auto element = [&](char letter) {
       return psi4.one_electron.at(letter)[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
     };

@@ -29,6 +29,7 @@
 #include "tests/generator/support/scripted_services.h"
 #include "generator/editor/viewer/visor_archivos.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/waits.h"
 
 using generator_test::control_llamado;
 
@@ -161,7 +162,7 @@ class EjecucionMotor : public QObject {
     control_llamado<QPushButton>(visor, "btprint")->click();
     QProcess info;
     info.start(pdfinfo, {pdf});
-    QVERIFY(info.waitForFinished(10000));
+    WAIT_FOR(generator_test::waited_finished(info), "the end of pdfinfo");
     QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
   }
 
@@ -216,12 +217,13 @@ class EjecucionMotor : public QObject {
     // holds a tenth of the integrals but not all: the engine went on after
     // the No. On a loaded machine the watcher's news can come late, after
     // the last of the integrals: that run cannot show a resume, and the
-    // stop is tried again on a run of its own.
+    // stop is tried again on a run of its own, as many times as a load may
+    // need (an unloaded machine needs one).
     qputenv("KALP_THREADS", "1");
     long stopped_at = 0;
     std::pair<int, long> left{0, 0};
     QElapsedTimer since_yes;
-    for (int attempt = 0; attempt < 3 && (stopped_at == 0 || left.second >= complete); ++attempt) {
+    for (int attempt = 0; attempt < 10 && (stopped_at == 0 || left.second >= complete); ++attempt) {
       QFile::remove(integral_file);
       servicios().message_box.expect(estilo::pregunta, "¿Detener el cálculo?", respuesta::no);
       QFileSystemWatcher watcher({mdkalp.dir_result});
@@ -261,7 +263,8 @@ class EjecucionMotor : public QObject {
       left = integral_status(integral_file);
     }
     qunsetenv("KALP_THREADS");
-    QVERIFY(stopped_at > 0);
+    QVERIFY2(stopped_at > 0,
+             generator_test::never_came("a partial checkpoint before the end of a run, in 10 runs").constData());
     // The file holds the last checkpoint whole: a stage-4 status with part of
     // the integrals.
     const auto [stage, counter] = left;
@@ -288,7 +291,7 @@ class EjecucionMotor : public QObject {
     otro.setWorkingDirectory(mdkalp.dir_programa);
     otro.start(KALP_BINARY, {});
     for (QByteArray salida; !(salida += otro.readAllStandardOutput()).contains("INTRODUCIR EL NOMBRE");)
-      QVERIFY(otro.waitForReadyRead(-1));
+      WAIT_FOR(otro.waitForReadyRead(generator_test::hang_guard_ms), "the name prompt of the engine started by hand");
     servicios().message_box.expect(
         estilo::informacion,
         "El fichero no se ha ejecutado correctamente\nCódigo 1: no se ha podido abrir, leer o escribir un archivo\n\n"
@@ -299,7 +302,7 @@ class EjecucionMotor : public QObject {
     portada->btejecutar_Click();
     QCOMPARE(mdkalp.codigo_ejecucion, 1.0);
     otro.kill();
-    QVERIFY(otro.waitForFinished(-1));
+    WAIT_FOR(generator_test::waited_finished(otro), "the end of the engine started by hand");
     QVERIFY(!QFile::exists(mdkalp.dir_result + "he5.RES"));
   }
 

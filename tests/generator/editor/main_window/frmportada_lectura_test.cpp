@@ -29,6 +29,7 @@
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
+#include "tests/generator/support/waits.h"
 
 using generator_test::controles_portada;
 
@@ -366,7 +367,7 @@ void LecturaPortada::theEnginesOwnResultReadsBack() {
   motor.setWorkingDirectory(banco.folder());
   motor.start(KALP_BINARY, {"he5"});
   motor.closeWriteChannel();
-  QVERIFY(motor.waitForFinished(120000));
+  WAIT_FOR(generator_test::waited_finished(motor), "the end of the engine's run");
   QCOMPARE(motor.exitCode(), 0);
   // The engine wrote RESULT\he5.RES, found in result/ whatever its case.
   const QStringList escritos = QDir(mdkalp.dir_result).entryList({"he5.res"}, QDir::Files);

@@ -24,6 +24,7 @@
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_portada.h"
+#include "tests/generator/support/waits.h"
 
 using generator_test::controles_portada;
 
@@ -487,7 +488,7 @@ class VentanaPortada : public QObject {
     portada.show();
     portada.calendar_Click();
     controles_portada(portada).calendario->setCurrentPage(2026, 12);
-    QVERIFY(QTest::qWaitForWindowExposed(&portada));
+    WAIT_FOR(generator_test::waited_exposed(&portada), "the main window shown");
     const auto* mes = controles_portada(portada).calendario->findChild<QToolButton*>("qt_calendar_monthbutton");
     QVERIFY(mes);
     QCOMPARE(mes->text(), QString("diciembre"));

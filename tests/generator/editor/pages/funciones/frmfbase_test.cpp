@@ -24,6 +24,7 @@
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
+#include "tests/generator/support/waits.h"
 
 using generator_test::controles;
 
@@ -349,7 +350,7 @@ class Fbase : public QObject {
     fila(1).btrada1->click();
     QLineEdit& a = *en_ventana->txtfbexp[1];
     a.setText("1.5");
-    QVERIFY(QTest::qWaitForWindowActive(ventana));
+    WAIT_FOR(generator_test::waited_active(ventana), "the basis-function window active");
     en_ventana->txtfbexp[0]->setFocus();
     QVERIFY(!a.hasFocus());
     QSignalSpy abierto(en_ventana->edicion, &QMenu::aboutToShow);
