@@ -76,20 +76,19 @@ class FileChoosers : public QObject {
     QVERIFY(files);
     QSignalSpy read(files, &QFileSystemModel::directoryLoaded);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(QTest::qWaitFor([&] { return read.contains({folder.path()}); }, 5000));
+    WAIT_FOR(generator_test::waited_exposed(&dialog), "the file chooser shown");
+    WAIT_FOR(generator_test::waited_for([&] { return read.contains({folder.path()}); }), "the folder read");
     const QAbstractItemModel& shown = *view->model();
     const auto rows = [&] { return shown.rowCount(view->rootIndex()); };
-    QTRY_COMPARE(rows(), 1);
+    TRY_COMPARE(rows(), 1);
     QHeaderView& header = *view->header();
     const int type_column = 2;
     const int for_data_files = header.sectionSize(type_column);
     dialog.selectNameFilter("Todos los archivos (*.*)");
-    QTRY_COMPARE(rows(), 4);
+    TRY_COMPARE(rows(), 4);
     const int longest = view->fontMetrics().horizontalAdvance("Resultados de un caso");
-    QTRY_VERIFY2(header.sectionSize(type_column) >=
-                     static_cast<QAbstractItemView*>(view)->sizeHintForColumn(type_column),
-                 qPrintable(QString("%1 pixels").arg(header.sectionSize(type_column))));
+    TRY_VERIFY(header.sectionSize(type_column) >=
+               static_cast<QAbstractItemView*>(view)->sizeHintForColumn(type_column));
     QVERIFY(header.sectionSize(type_column) > longest);
     QVERIFY(header.sectionSize(type_column) > for_data_files);
     QVERIFY(header.sectionViewportPosition(3) + header.sectionSize(3) <= view->viewport()->width());

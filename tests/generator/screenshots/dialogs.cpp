@@ -143,17 +143,16 @@ class Dialogs : public QObject {
     QSignalSpy read(qobject_cast<QFileSystemModel*>(dialog.proxyModel()->sourceModel()),
                     &QFileSystemModel::directoryLoaded);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog, x_answer_ms));
-    QVERIFY(QTest::qWaitFor([&] { return read.contains({folder.path()}); }, x_answer_ms));
+    WAIT_FOR(waited_exposed(&dialog), "the file chooser shown");
+    WAIT_FOR(waited_for([&] { return read.contains({folder.path()}); }), "the folder read");
     dialog.selectNameFilter("Todos los archivos (*.*)");
     auto* view = dialog.findChild<QTreeView*>("treeView");
     QVERIFY(view);
     const int type_column = 2;
-    QTRY_VERIFY_WITH_TIMEOUT(view->model()->rowCount(view->rootIndex()) == 5 &&
-                                 view->header()->sectionSize(type_column) >=
-                                     static_cast<QAbstractItemView*>(view)->sizeHintForColumn(type_column),
-                             x_answer_ms);
-    QVERIFY(save_screen(dialog, "selector_todos_los_archivos.png"));
+    TRY_VERIFY(view->model()->rowCount(view->rootIndex()) == 5 &&
+               view->header()->sectionSize(type_column) >=
+                   static_cast<QAbstractItemView*>(view)->sizeHintForColumn(type_column));
+    WAIT_FOR(save_screen(dialog, "selector_todos_los_archivos.png"), "the file chooser framed");
   }
 
   // December, the month the arrow ran over, and September, the longest name.
