@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/common/in_parallel.h"
 #include "engine/common/thread_count.h"
+#include "engine/common/worker_pool.h"
 #include "engine/integrals/gaussian/cartesian_harmonics.h"
 #include "engine/integrals/gaussian/nuclear_attraction.h"
 #include "engine/integrals/gaussian/primitive_one_electron.h"
@@ -61,7 +61,7 @@ void gaussian_one_electron_all(CaseStorage& storage, const std::vector<Contracte
   std::vector<OneElectronValues> values(batch);
   for (std::size_t first = 0; first < pairs.size(); first += batch) {
     const std::size_t count = std::min(batch, pairs.size() - first);
-    in_parallel(count, threads, [&](std::size_t k) {
+    engine_pool().for_each(count, [&](std::size_t k) {
       const auto [i, j] = pairs[first + k];
       values[k] = contracted_one_electron(basis[static_cast<std::size_t>(i - 1)],
                                           basis[static_cast<std::size_t>(j - 1)], storage.input.nuclei);

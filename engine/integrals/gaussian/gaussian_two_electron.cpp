@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
-#include "engine/common/in_parallel.h"
 #include "engine/common/thread_count.h"
+#include "engine/common/worker_pool.h"
 #include "engine/integrals/angular_codes.h"
 #include "engine/integrals/gaussian/cartesian_harmonics.h"
 #include "engine/integrals/gaussian/shell_quartet.h"
@@ -138,7 +139,8 @@ double quartet_cost(const BasisShells& shells, const QuartetJob& job) {
   return cost;
 }
 
-void compute_in_parallel(const BasisShells& shells, std::vector<QuartetJob>& jobs, int threads) {
+// The jobs' values on the run's threads, after first() on this one.
+void compute_in_parallel(const BasisShells& shells, std::vector<QuartetJob>& jobs, const std::function<void()>& first) {
   // The costliest first, so that no thread is left with a long one at the end.
   std::vector<std::size_t> order(jobs.size());
   std::vector<double> cost(jobs.size());
@@ -147,12 +149,16 @@ void compute_in_parallel(const BasisShells& shells, std::vector<QuartetJob>& job
     cost[k] = quartet_cost(shells, jobs[k]);
   }
   std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return cost[x] > cost[y]; });
-  in_parallel(jobs.size(), threads, [&](std::size_t k) {
-    QuartetJob& job = jobs[order[k]];
-    const ShellQuartetBlock block = quartet_block(shells, job.shells, job.pairs);
-    job.values.clear();
-    for (const QuartetJob::Entry& e : job.entries) job.values.push_back(e.factor * block(e.m[0], e.m[1], e.m[2], e.m[3]));
-  });
+  engine_pool().for_each(
+      jobs.size(),
+      [&](std::size_t k) {
+        QuartetJob& job = jobs[order[k]];
+        const ShellQuartetBlock block = quartet_block(shells, job.shells, job.pairs);
+        job.values.clear();
+        for (const QuartetJob::Entry& e : job.entries)
+          job.values.push_back(e.factor * block(e.m[0], e.m[1], e.m[2], e.m[3]));
+      },
+      first);
 }
 
 }  // namespace
@@ -200,15 +206,10 @@ void gaussian_two_electron_all(CaseStorage& storage, const std::vector<Contracte
     }
     jobs.clear();
   };
-  // The batch computes while the one before it is stored, so that the
-  // threads do not wait for a checkpoint's write.
+  // The batch computes while this thread stores the one before it, so that
+  // the other threads do not wait for a checkpoint's write.
   const auto commit = [&] {
-    if (threads > 1) {
-      alongside([&] { compute_in_parallel(shells, batch, threads); }, [&] { store(computed); });
-    } else {
-      store(computed);
-      compute_in_parallel(shells, batch, threads);
-    }
+    compute_in_parallel(shells, batch, [&] { store(computed); });
     computed.swap(batch);
   };
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/case/case_kinds.h"
-#include "engine/common/thread_count.h"
 #include "engine/common/worker_pool.h"
 #include "engine/integrals/integral_method_frame.h"
 #include "engine/integrals/numeric/integral_by_method.h"
@@ -50,8 +49,8 @@ class NumericMethod {
 
   NumericMethod(CaseStorage& storage, LineSink& console, const NumericIntegrators& integrators)
       : console_(console),
-        basis_(storage, compile_expressions(storage)), integration_{storage, basis_,  context_, integrators,
-                                                                    nullptr, nullptr, &workers_} {
+        basis_(storage, compile_expressions(storage)), integration_{storage, basis_,  context_,      integrators,
+                                                                    nullptr, nullptr, &engine_pool()} {
     set_cutoff_coefficients(storage);
     refuse_functions_beyond_their_profile(storage, basis_);
   }
@@ -90,16 +89,13 @@ class NumericMethod {
   }
 
   void two_electron_phase(IntegralProgress& progress, const CheckpointWriter& checkpoint) {
-    // The stage has threads of its own, and its tables want the memory.
-    workers_.end_threads();
-    two_electron_integrals_numeric(integration_, progress, checkpoint, console_, engine_thread_count());
+    two_electron_integrals_numeric(integration_, progress, checkpoint, console_, engine_pool());
   }
 
   void finish(const IntegralProgress&, const CheckpointWriter&) {}
 
  private:
   LineSink& console_;
-  WorkerPool workers_{engine_thread_count()};  // share out the points of one integral at a time
   const NumericBasis basis_;
   NumericContext context_;
   NumericIntegration integration_;

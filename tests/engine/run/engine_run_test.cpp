@@ -1,7 +1,5 @@
 // The kalp program as a user runs it: a data file in DATOS, results in
 // RESULT, messages and exit statuses on the console.
-#include <sched.h>
-
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -12,6 +10,7 @@
 #include "tests/engine/run/numeric_case_lines.h"
 #include "tests/support/ended_process.h"
 #include "tests/support/engine_process.h"
+#include "tests/support/kept_on_this_cpu.h"
 #include "tests/support/sanitizers.h"
 
 namespace kalp {
@@ -131,11 +130,7 @@ TEST(EngineRun, OneRunAtATimeInAFolder) {
 // A KALP_THREADS that holds no count is named on the console with the
 // count used instead: the CPUs the run may use, here the one it is kept on.
 TEST(EngineRun, AThreadSettingThatIsNoCountIsNamed) {
-  cpu_set_t previous, one;
-  ASSERT_EQ(::sched_getaffinity(0, sizeof previous, &previous), 0);
-  CPU_ZERO(&one);
-  CPU_SET(::sched_getcpu(), &one);
-  ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+  const test_support::KeptOnThisCpu one_cpu;
   struct Row {
     const char* setting;
     bool named;
@@ -153,7 +148,6 @@ TEST(EngineRun, AThreadSettingThatIsNoCountIsNamed) {
     EXPECT_EQ(test_support::count_of(run.console, "KALP_THREADS"), row.named ? 1u : 0u) << row.setting;
   }
   ::unsetenv("KALP_THREADS");
-  ::sched_setaffinity(0, sizeof previous, &previous);
 }
 
 TEST(EngineRun, MissingResultFolderIsReportedByName) {

@@ -1,13 +1,12 @@
 #include "engine/run/run_files.h"
 
-#include <sched.h>
-
 #include <gtest/gtest.h>
 
 #include <csignal>
 
 #include "tests/engine/run/numeric_case_lines.h"
 #include "tests/support/engine_process.h"
+#include "tests/support/kept_on_this_cpu.h"
 #include "tests/support/file_changes.h"
 #include "tests/support/report_values.h"
 
@@ -171,11 +170,7 @@ TEST(RunFiles, AKillLeavesWholeCases) {
     return false;
   };
 
-  cpu_set_t previous, one;
-  ASSERT_EQ(::sched_getaffinity(0, sizeof previous, &previous), 0);
-  CPU_ZERO(&one);
-  CPU_SET(::sched_getcpu(), &one);
-  ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+  const test_support::KeptOnThisCpu one_cpu;
   ASSERT_GT(changes_in_full_run, 6u);
   for (std::size_t kill_at = 1; kill_at <= changes_in_full_run; ++kill_at) {
     ScratchFolder folder;
@@ -191,7 +186,6 @@ TEST(RunFiles, AKillLeavesWholeCases) {
                                         << "): " << left.run_result.size() << " and " << left.summary.size()
                                         << " bytes";
   }
-  ::sched_setaffinity(0, sizeof previous, &previous);
 }
 
 TEST(RunFiles, CaseFilesAreNumberedWithoutLimit) {

@@ -109,7 +109,8 @@ TEST(PairPointTables, WindowsGiveWhatEachIntegralSampledPointByPointGives) {
             for (int k = 1; k <= 3; ++k)
               for (int l = 1; l <= k; ++l) integrals.push_back({pair(j, i), pair(l, k)});
         PairSamplingCache samplings;
-        WindowedAverages windowed(plain, samplings, integrals, {500, 50}, window, 3);
+        WorkerPool pool(3);
+        WindowedAverages windowed(plain, samplings, integrals, {500, 50}, window, pool);
         NumericIntegration shared = plain;
         shared.pair_samplings = &samplings;
         shared.two_electron_averages = &windowed;
