@@ -68,45 +68,45 @@ KALP_LANES_INLINE Lanes integer_power(const Lanes& x, int n) {
   return value;
 }
 
-// Where R_(h+k) lies for each used k of the ket (major) and h of the bra,
-// and the sign (-1)^|k|.
+// Where R_(h+k) lies in the recursion's cube (hermite_coulomb.h): at the
+// sum of the places of the bra's Hermite index h and of the ket's k, for
+// each used h and k; and the sign (-1)^|k|.
 struct KetShifts {
-  std::vector<std::uint16_t> position;
+  std::vector<std::uint16_t> bra_place, ket_place;
   std::vector<double> sign;
 };
 
 KetShifts ket_shifts(const ShellPair& bra, const ShellPair& ket) {
-  KetShifts shifts{std::vector<std::uint16_t>(ket.used.size() * bra.used.size()), std::vector<double>(ket.used.size())};
-  for (std::size_t k = 0; k < ket.used.size(); ++k) {
-    const Monomial& y = ket.used[k];
-    shifts.sign[k] = (y[0] + y[1] + y[2]) % 2 != 0 ? -1.0 : 1.0;
-    for (std::size_t h = 0; h < bra.used.size(); ++h) {
-      const Monomial& x = bra.used[h];
-      shifts.position[k * bra.used.size() + h] =
-          static_cast<std::uint16_t>(hermite_position(x[0] + y[0], x[1] + y[1], x[2] + y[2]));
-    }
+  const int L = bra.L + ket.L;
+  const auto place = [L](const Monomial& x) { return static_cast<std::uint16_t>(cube_position(L, x[0], x[1], x[2])); };
+  KetShifts shifts;
+  for (const Monomial& x : bra.used) shifts.bra_place.push_back(place(x));
+  for (const Monomial& y : ket.used) {
+    shifts.ket_place.push_back(place(y));
+    shifts.sign.push_back((y[0] + y[1] + y[2]) % 2 != 0 ? -1.0 : 1.0);
   }
   return shifts;
 }
 
 // x[h] += factor_n R_n(h + k_n) for N terms of one ket function in turn,
-// so that x[h] is read and written once for all N.
+// so that x[h] is read and written once for all N, and the place of h
+// once for all N.
 template <std::size_t N, class Value, class Source>
 KALP_LANES_INLINE void add_terms_of_one_function(const std::vector<HermitePlace>& places, std::size_t first,
                                                  const Value* factors, const KetShifts& shifts, std::size_t bra_used,
                                                  Value* x, Source& source) {
   std::array<Value, N> factor;
-  std::array<const std::uint16_t*, N> shifted;
   std::array<const Value*, N> R;
   for (std::size_t n = 0; n < N; ++n) {
     factor[n] = factors[first + n];
-    shifted[n] = &shifts.position[places[first + n].used * bra_used];
-    R[n] = source(first + n);
+    R[n] = source(first + n) + shifts.ket_place[places[first + n].used];
   }
+  const std::uint16_t* bra_place = shifts.bra_place.data();
   for (std::size_t h = 0; h < bra_used; ++h) {
     Value sum = x[h];
+    const std::size_t at = bra_place[h];
 #pragma GCC unroll 4
-    for (std::size_t n = 0; n < N; ++n) sum += factor[n] * R[n][shifted[n][h]];
+    for (std::size_t n = 0; n < N; ++n) sum += factor[n] * R[n][at];
     x[h] = sum;
   }
 }
@@ -336,7 +336,7 @@ template <class Lanes>
 KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& bra, const ShellPair& ket,
                                                                double screening_threshold) {
   QuartetWork<Lanes> work(bra, ket, screening_threshold);
-  const std::size_t width = hermite_count(bra.L + ket.L);
+  const std::size_t width = cube_size(bra.L + ket.L);
   const std::size_t orders = static_cast<std::size_t>(ket.L / 2 + 1);
   const std::size_t start_count = work.R.start_count();
   std::vector<Lanes> weighted_starts(orders * start_count), start(work.stride);
@@ -370,7 +370,7 @@ KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& 
     }
     hermite_coulomb_of(work.R, start.data(), work.r.data());
     for (std::size_t order = 0; order < orders; ++order)
-      for (std::size_t w = 0; w < width; ++w) summed_over_lanes[order * width + w] = work.r[w][order];
+      for (const std::uint16_t w : work.R.cube_places()) summed_over_lanes[order * width + w] = work.r[w][order];
     std::fill(X.begin(), X.end(), 0.0);
     add_ket_terms(ket.places, factors.data(), work.shifts, bra.used.size(), X.data(), sums_of_order);
     add_bra_terms(bra, p, X, work.ket_functions, work.transferred);
