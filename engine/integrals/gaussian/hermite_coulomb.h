@@ -24,12 +24,14 @@ constexpr std::size_t hermite_position(int t, int u, int v) {
 
 constexpr std::size_t hermite_count(int L) { return static_cast<std::size_t>((L + 1) * (L + 2) * (L + 3) / 6); }
 
-// Where the recursion leaves R_tuv (t + u + v <= L): a cube of side L + 1,
-// so that R_(h+k) lies at the sum of h's place and k's.
-constexpr std::size_t cube_position(int L, int t, int u, int v) {
-  return static_cast<std::size_t>(((t * (L + 1)) + u) * (L + 1) + v);
+// Where the recursion leaves R_tuv (t + u + v <= L): a cube whose side
+// holds the longest L, the same for every L, so that R_(h+k) lies at the
+// sum of h's place and k's, and the places of h are constants of h alone.
+inline constexpr int cube_side = 13;
+constexpr std::size_t cube_position(int t, int u, int v) {
+  return static_cast<std::size_t>((t * cube_side + u) * cube_side + v);
 }
-constexpr std::size_t cube_size(int L) { return static_cast<std::size_t>((L + 1) * (L + 1) * (L + 1)); }
+inline constexpr std::size_t cube_size = cube_side * cube_side * cube_side;
 
 // Where the indices of order N begin, and where those of t begin within
 // it: hermite_count_below(N) + triangular(N - t).
@@ -48,7 +50,7 @@ struct Step {
 // Where R^(n), n > 0, begins: past the cube of the R, each in the order of
 // hermite_position up to order L - n.
 constexpr std::size_t start_of_order_set(int L, int n) {
-  std::size_t start = cube_size(L);
+  std::size_t start = cube_size;
   for (int m = 1; m < n; ++m) start += hermite_count(L - m);
   return start;
 }
@@ -65,7 +67,7 @@ constexpr std::array<Step, step_count(L)> steps() {
   std::array<Step, step_count(L)> steps{};
   std::size_t s = 0;
   const auto at = [](int n, int t, int u, int v) {
-    return static_cast<std::uint16_t>(n == 0 ? cube_position(L, t, u, v)
+    return static_cast<std::uint16_t>(n == 0 ? cube_position(t, u, v)
                                              : start_of_order_set(L, n) + hermite_position(t, u, v));
   };
   for (int N = 1; N <= L; ++N) {
@@ -122,11 +124,13 @@ inline constexpr auto first_axis_factors = [] {
 
 }  // namespace hermite_steps
 
+static_assert(cube_side == hermite_steps::longest_order + 1);
+
 // The recursion for one L; the values go in the caller's storage, of the
 // caller's lanes.
 class HermiteCoulomb {
  public:
-  explicit HermiteCoulomb(int L);  // 0 <= L <= 12
+  explicit HermiteCoulomb(int L);  // 0 <= L < cube_side
   // Lanes the storage of one computation holds.
   std::size_t size() const { return size_; }
   int L() const { return L_; }
@@ -134,7 +138,7 @@ class HermiteCoulomb {
   std::size_t start_count() const { return static_cast<std::size_t>(L_ + 1); }
   // The places of the R in the cube, by hermite_position.
   const std::vector<std::uint16_t>& cube_places() const { return cube_of_; }
-  // Fills r[cube_position(L, t, u, v)] with scale R_tuv in each lane from
+  // Fills r[cube_position(t, u, v)] with scale R_tuv in each lane from
   // that start; r holds size() lanes, the intermediate R^(n) past the R.
   // The cube's other places are left as they were.
   template <class Lanes>
