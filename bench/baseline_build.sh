@@ -2,9 +2,10 @@
 # Builds a benchmark program (or the engine itself) on the engine of a
 # baseline commit, from `git archive` in a folder of its own, with this
 # tree's source of the benchmark, when one is named, in place of the
-# commit's, so that both builds time the same road; the compiler, build
-# type, flags and launcher are read from the timed build's CMakeCache.txt,
-# so that the code is the only difference. Prints the program's path.
+# commit's (with bench/case_layout.h, which it may include), so that both
+# builds time the same road; the compiler, build type, flags and launcher
+# are read from the timed build's CMakeCache.txt, so that the code is the
+# only difference. Prints the program's path.
 #
 # Usage: bench/baseline_build.sh COMMIT FOLDER TARGET SOURCE [TIMED_BUILD]
 #   e.g. bench/baseline_build.sh 07e5b42 build/numeric_threads_ab bench_numeric_threads_benchmark bench/numeric_threads_benchmark.cpp build
@@ -30,7 +31,10 @@ if [ "$(cat "$folder/commit" 2>/dev/null)" != "$wanted" ]; then
   echo "$wanted" >"$folder/commit"
 fi
 if [ -n "$source_file" ]; then
-  cmp -s "$source_file" "$folder/baseline-source/$source_file" || cp "$source_file" "$folder/baseline-source/$source_file"
+  # The benchmark with the header that bridges the two engines' case storage.
+  for file in "$source_file" bench/case_layout.h; do
+    cmp -s "$file" "$folder/baseline-source/$file" || cp "$file" "$folder/baseline-source/$file"
+  done
 fi
 cmake --build "$folder/baseline" --target "$target" -j "${JOBS:-3}" >/dev/null
 echo "$folder/baseline/$target"

@@ -24,6 +24,7 @@
 #include "engine/integral_file/checkpoint.h"
 #include "engine/integral_file/checkpoint_writer.h"
 #include "engine/integral_file/integral_file.h"
+#include "tests/support/case_builder.h"
 
 namespace {
 
@@ -40,27 +41,23 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 // A case as the analytic method leaves it: values of every size and sign,
 // a third of the integrals zero by symmetry.
 void fill_case(CaseStorage& storage, const std::filesystem::path& file) {
-  storage.integral_method = kalp::IntegralMethod::analytic;
-  storage.basis_count = basis_count;
-  storage.nucleus_count = 1;
-  storage.radial_kind = 'E';
-  storage.integral_file_path = file;
-  kalp::allocate_case_arrays(storage);
+  storage = test_support::built_case({.basis_count = basis_count, .nuclei = {{1, 0.0, 0.0, 0.0, 10.0}}});
+  storage.input.integral_file_path = file;
   std::mt19937_64 random(2000);
   std::uniform_real_distribution<double> decade(-8.0, 0.3), uniform(-1.0, 1.0);
-  for (kalp::BasisFunctionRecord& function : storage.basis_functions) {
+  for (kalp::BasisFunctionRecord& function : storage.input.basis_functions) {
     function.n = 1.0 + static_cast<double>(random() % 4);
     function.a = 0.5 + uniform(random) * 0.4;
     function.angular_code = static_cast<int>(random() % 16);
     function.normalisation = 1.0 + uniform(random);
   }
-  storage.nuclei = {{1, 0.0, 0.0, 0.0, 10.0}};
   for (kalp::PackedSymmetricMatrix* matrix :
-       {&storage.overlap_matrix, &storage.kinetic_matrix, &storage.attraction_matrix, &storage.core_hamiltonian,
-        &storage.dipole_x_matrix, &storage.dipole_y_matrix, &storage.dipole_z_matrix}) {
+       {&storage.integrals.overlap_matrix, &storage.integrals.kinetic_matrix, &storage.integrals.attraction_matrix,
+        &storage.integrals.core_hamiltonian, &storage.integrals.dipole_x_matrix, &storage.integrals.dipole_y_matrix,
+        &storage.integrals.dipole_z_matrix}) {
     for (double& element : matrix->values()) element = uniform(random);
   }
-  for (double& integral : storage.two_electron_integrals)
+  for (double& integral : storage.integrals.two_electron_integrals)
     integral = random() % 3 == 0 ? 0.0 : (random() % 4 == 0 ? -1.0 : 1.0) * std::pow(10.0, decade(random));
 }
 
@@ -101,7 +98,7 @@ double time_write(const CaseStorage& storage, const IntegralProgress& progress, 
 
 WriteCost time_whole_file(const CaseStorage& storage) {
   using platform::Durability;
-  const IntegralProgress complete{4, storage.two_electron_length};
+  const IntegralProgress complete{4, storage.input.two_electron_length()};
   constexpr int repeats = 3;
   double whole[2] = {0.0, 0.0};
   for (const Durability durability : {Durability::cached, Durability::on_disk}) {
@@ -115,14 +112,10 @@ WriteCost time_whole_file(const CaseStorage& storage) {
     std::printf("\n");
   }
   std::printf("  (%.0f MB; the flush adds %.3f s)\n",
-              static_cast<double>(std::filesystem::file_size(storage.integral_file_path)) / 1e6, whole[1] - whole[0]);
-  CaseStorage restored;
-  restored.basis_count = basis_count;
-  restored.nucleus_count = 1;
-  restored.radial_kind = 'E';
-  restored.integral_file_path = storage.integral_file_path;
-  kalp::allocate_case_arrays(restored);
-  restored.nuclei.resize(1);  // as the data file's reader leaves them
+              static_cast<double>(std::filesystem::file_size(storage.input.integral_file_path)) / 1e6,
+              whole[1] - whole[0]);
+  CaseStorage restored = test_support::built_case({.basis_count = basis_count, .nuclei = {{}}});
+  restored.input.integral_file_path = storage.input.integral_file_path;
   IntegralProgress progress;
   const auto start = std::chrono::steady_clock::now();
   kalp::read_integral_file(restored, progress);
@@ -134,12 +127,12 @@ WriteCost time_whole_file(const CaseStorage& storage) {
               fixed, fixed_on_disk, replacing_whole);
   // A write also pays for the release of the file it replaces, which is
   // about as long as the new one during a phase: the lines carry that too.
-  return {fixed, (whole[0] - fixed) / static_cast<double>(storage.two_electron_length), whole[1] - whole[0]};
+  return {fixed, (whole[0] - fixed) / static_cast<double>(storage.input.two_electron_length()), whole[1] - whole[0]};
 }
 
 // Calls that never fall due: the minimum interval is out of reach.
 void time_idle_calls(const CaseStorage& storage) {
-  const PackedIndex length = storage.two_electron_length;
+  const PackedIndex length = storage.input.two_electron_length();
   kalp::CheckpointSpacing never;
   never.minimum_interval = 1e9;
   kalp::IntegralCheckpoints checkpoints(storage, never);
@@ -202,17 +195,17 @@ void measure_phase(CaseStorage& storage, double nanoseconds_per_integral) {
   kalp::IntegralCheckpoints checkpoints(storage);
   const auto start = std::chrono::steady_clock::now();
   const PhaseFigures figures = run_phase(
-      checkpoints, storage.two_electron_length, [&busy] { busy(); }, [start] { return seconds_since(start); });
+      checkpoints, storage.input.two_electron_length(), [&busy] { busy(); }, [start] { return seconds_since(start); });
   const double writing = figures.interim + figures.end;
   char what[96];
   std::snprintf(what, sizeof what, "measured, busy work for %4.0f ns (%4.0f ns per integral with the calls)",
                 nanoseconds_per_integral,
-                1e9 * (figures.phase - writing) / static_cast<double>(storage.two_electron_length));
+                1e9 * (figures.phase - writing) / static_cast<double>(storage.input.two_electron_length()));
   print_phase(what, figures);
 }
 
 void simulate_phase(const CaseStorage& storage, const WriteCost& cost, double phase_seconds) {
-  const PackedIndex length = storage.two_electron_length;
+  const PackedIndex length = storage.input.two_electron_length();
   const double step = phase_seconds / static_cast<double>(length);
   double now = 0.0;
   kalp::IntegralCheckpoints checkpoints(
@@ -237,7 +230,7 @@ int main() {
     CaseStorage storage;
     fill_case(storage, folder / "caso.int");
     std::printf("integral file checkpoints, %d basis functions, %lld two-electron integrals\n", basis_count,
-                static_cast<long long>(storage.two_electron_length));
+                static_cast<long long>(storage.input.two_electron_length()));
     const WriteCost cost = time_whole_file(storage);
     time_idle_calls(storage);
     for (const double nanoseconds : {230.0, 1000.0, 3000.0}) measure_phase(storage, nanoseconds);

@@ -46,6 +46,7 @@
 
 #include <unistd.h>
 
+#include "bench/case_layout.h"
 #include "engine/case/case_storage.h"
 #include "engine/common/thread_count.h"
 #include "engine/correlation/mp2.h"
@@ -80,9 +81,12 @@ const std::vector<Shell> hydrogen_100{{0, 1.24, 0}, {1, 0.8, 0}, {2, 0.6, 0}, {1
 enum class Method { analytic, gaussian };
 #if __has_include("engine/integrals/integral_method_frame.h")
 void set_method(kalp::CaseStorage& storage, Method method) {
-  storage.integral_method = method == Method::analytic ? kalp::IntegralMethod::analytic : kalp::IntegralMethod::gaussian;
+  bench_layout::input_of(storage).integral_method =
+      method == Method::analytic ? kalp::IntegralMethod::analytic : kalp::IntegralMethod::gaussian;
 }
-bool gives_own_count(const kalp::CaseStorage& storage) { return storage.integral_method == kalp::IntegralMethod::gaussian; }
+bool gives_own_count(const kalp::CaseStorage& storage) {
+  return bench_layout::input_of(storage).integral_method == kalp::IntegralMethod::gaussian;
+}
 #else
 void set_method(kalp::CaseStorage& storage, Method method) { storage.method_code = method == Method::analytic ? "ANL" : "GSS"; }
 bool gives_own_count(const kalp::CaseStorage& storage) { return storage.method_code == "GSS"; }
@@ -110,24 +114,23 @@ kalp::CaseStorage water(const std::vector<Shell>& oxygen, const std::vector<Shel
     }
   }
   kalp::CaseStorage storage;
+  bench_layout::allocate_case(storage, static_cast<int>(functions.size()), static_cast<int>(nuclei.size()));
   set_method(storage, gaussians == kalp::default_gaussian_count ? Method::analytic : Method::gaussian);
-  storage.nucleus_count = 3;
-  storage.basis_count = static_cast<int>(functions.size());
-  storage.electron_count = 2 * occupied_orbitals;
-  storage.radial_kind = 'E';
-  storage.gaussians_per_function = gaussians;
-  storage.convergence_control = control;
-  storage.convergence_level = convergence;
+  auto& input = bench_layout::input_of(storage);
+  input.electron_count = 2 * occupied_orbitals;
+  input.radial_kind = 'E';
+  input.gaussians_per_function = gaussians;
+  input.convergence_control = control;
+  input.convergence_level = convergence;
   // Undamped, the 100-function case swings between two states for ever
   // (the engine reports it unconverged); a user damps it, as here.
-  storage.damping_factor = 0.3;
-  storage.damping_start = 1;
-  kalp::allocate_case_arrays(storage);
-  storage.nuclei = nuclei;
-  storage.basis_functions = functions;
+  input.damping_factor = 0.3;
+  input.damping_start = 1;
+  input.nuclei = nuclei;
+  input.basis_functions = functions;
   for (int m = 0; m < occupied_orbitals; ++m) {
-    storage.occupation_alpha[static_cast<std::size_t>(m)] = 1;
-    storage.occupation_beta[static_cast<std::size_t>(m)] = 1;
+    input.occupation_alpha[static_cast<std::size_t>(m)] = 1;
+    input.occupation_beta[static_cast<std::size_t>(m)] = 1;
   }
   return storage;
 }
@@ -203,19 +206,21 @@ Timings run_case(kalp::CaseStorage storage, int threads, const std::string& keep
   NullSink sink;
   kalp::Console console{sink, [] { return std::optional<std::string>{}; }};
   const ScratchFolder folder;
-  storage.integral_file_name = "WATER.INT";
-  storage.integral_file_path = folder.path() / storage.integral_file_name;
+  bench_layout::input_of(storage).integral_file_name = "WATER.INT";
+  bench_layout::input_of(storage).integral_file_path =
+      folder.path() / bench_layout::input_of(storage).integral_file_name;
   Timings t{};
   const std::int64_t quartets_before = primitive_quartets_so_far();
   const std::clock_t cpu_start = std::clock();
   t.integrals = seconds([&] { kalp::run_integral_phase(storage, console); });
   t.integral_cpu = static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
   if (!keep_folder.empty()) {
-    const std::filesystem::path kept = std::filesystem::path(keep_folder) /
-                                       ("water_" + std::to_string(storage.basis_count) + "_" + std::to_string(threads));
-    std::filesystem::copy_file(storage.integral_file_path, kept.string() + ".INT",
+    const std::filesystem::path kept =
+        std::filesystem::path(keep_folder) /
+        ("water_" + std::to_string(bench_layout::basis_count_of(storage)) + "_" + std::to_string(threads));
+    std::filesystem::copy_file(bench_layout::input_of(storage).integral_file_path, kept.string() + ".INT",
                                std::filesystem::copy_options::overwrite_existing);
-    write_values(storage.two_electron_integrals, kept.string() + ".values");
+    write_values(bench_layout::integrals_of(storage).two_electron_integrals, kept.string() + ".values");
   }
   t.primitive_quartets = quartets_before < 0 ? -1 : primitive_quartets_so_far() - quartets_before;
   kalp::ScfResult scf;
@@ -233,8 +238,9 @@ Timings run_case(kalp::CaseStorage storage, int threads, const std::string& keep
 void run(const char* name, const kalp::CaseStorage& storage, const std::vector<int>& thread_counts,
          const std::string& keep_folder) {
   std::printf("%s: %d functions, %lld two-electron integrals, %d Gaussians (or the orbital's largest)\n", name,
-              storage.basis_count, static_cast<long long>(storage.two_electron_length),
-              storage.gaussians_per_function);
+              bench_layout::basis_count_of(storage),
+              static_cast<long long>(bench_layout::two_electron_length_of(storage)),
+              bench_layout::input_of(storage).gaussians_per_function);
   std::printf("  threads  integrals (cpu)             SCF        MP2      total   E(HF)             E(MP2)        SCF iterations\n");
   for (const int threads : thread_counts) {
     const Timings t = run_case(storage, threads, keep_folder);
@@ -256,12 +262,12 @@ void run(const char* name, const kalp::CaseStorage& storage, const std::vector<i
 void print_psi4_input(kalp::CaseStorage storage) {
   const std::vector<kalp::ContractedGaussian> basis = expanded_basis(storage);
   std::printf("units bohr\nno_reorient\nno_com\nsymmetry c1\n");
-  for (const kalp::NucleusRecord& nucleus : storage.nuclei)
+  for (const kalp::NucleusRecord& nucleus : bench_layout::input_of(storage).nuclei)
     std::printf("%s %.17g %.17g %.17g\n", nucleus.charge > 1 ? "O" : "H", nucleus.x, nucleus.y, nucleus.z);
   std::printf("----\nspherical\n****\n");
   const char* element = "";
   for (std::size_t i = 0; i < basis.size(); ++i) {
-    const kalp::BasisFunctionRecord& f = storage.basis_functions[i];
+    const kalp::BasisFunctionRecord& f = bench_layout::input_of(storage).basis_functions[i];
     const char* own = f.centre[0] == 0.0 ? "O" : "H";
     if (f.centre[0] < 0.0) break;  // the second hydrogen repeats the first
     if (std::string(own) != element) {
@@ -293,50 +299,54 @@ void print_data_case(const kalp::CaseStorage& storage, const std::string& integr
   const auto line = [](const std::string& text) { std::printf("  %s\r\n", text.c_str()); };
   const auto row = [&](auto value_of) {
     std::string text;
-    for (int i = 0; i < storage.basis_count; ++i) text += value_of(static_cast<std::size_t>(i)) + "  ";
+    for (int i = 0; i < bench_layout::basis_count_of(storage); ++i)
+      text += value_of(static_cast<std::size_t>(i)) + "  ";
     line(text);
   };
   std::printf("\r\n");
   line("TIPO DE INTEGRACION Y DE SCF:");
   char control[8];
-  std::snprintf(control, sizeof control, "%3d", storage.convergence_control);
+  std::snprintf(control, sizeof control, "%3d", bench_layout::input_of(storage).convergence_control);
   line(std::string(read_back ? "LEE" : gaussian ? "GSS" : "ANL") + control + "  MP2");
   line("CRITERIOS DE CONVERGENCIA:");
-  line(exact(storage.convergence_level) + "  " + exact(storage.damping_factor) + "  " +
-       std::to_string(storage.damping_start));
+  line(exact(bench_layout::input_of(storage).convergence_level) + "  " +
+       exact(bench_layout::input_of(storage).damping_factor) + "  " +
+       std::to_string(bench_layout::input_of(storage).damping_start));
   line("NOMBRE DEL FICHERO DE INTEGRALES:");
   line(integral_file);
   line("NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:");
-  line(std::to_string(storage.nucleus_count) + "  " + std::to_string(storage.basis_count));
+  line(std::to_string(static_cast<int>(bench_layout::input_of(storage).nuclei.size())) + "  " +
+       std::to_string(bench_layout::basis_count_of(storage)));
   line("UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS");
   line("E");
   line("VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))");
-  for (const kalp::BasisFunctionRecord& f : storage.basis_functions) line(exact(f.n) + "  " + exact(f.a) + "  0");
+  for (const kalp::BasisFunctionRecord& f : bench_layout::input_of(storage).basis_functions)
+    line(exact(f.n) + "  " + exact(f.a) + "  0");
   line("PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):");
-  row([&](std::size_t i) { return std::to_string(storage.basis_functions[i].angular_code); });
+  row([&](std::size_t i) { return std::to_string(bench_layout::input_of(storage).basis_functions[i].angular_code); });
   if (gaussian) {
     line("N\xBA DE GAUSSIANAS PARA EL DESARROLLO:");
-    line(std::to_string(storage.gaussians_per_function));
+    line(std::to_string(bench_layout::input_of(storage).gaussians_per_function));
   }
   line("CALCULAR UNA SOLA INTEGRAL:");
   line("N");
   line("UTILIZAR FUNCIONES RECORTADAS:");
   line("0");
   line("COORDENADAS Y CARGA NUCLEARES:");
-  for (const kalp::NucleusRecord& nucleus : storage.nuclei)
+  for (const kalp::NucleusRecord& nucleus : bench_layout::input_of(storage).nuclei)
     line(exact(nucleus.x) + "  " + exact(nucleus.y) + "  " + exact(nucleus.z) + "  " + exact(nucleus.charge));
   line("COEFICIENTES DEL POTENCIAL EXTERNO:");
   line("0  0  0");
   line("ORIGENES DE LAS FUNCIONES DE BASE:");
-  for (const kalp::BasisFunctionRecord& f : storage.basis_functions) {
+  for (const kalp::BasisFunctionRecord& f : bench_layout::input_of(storage).basis_functions) {
     int on = 0;
-    for (const kalp::NucleusRecord& nucleus : storage.nuclei)
+    for (const kalp::NucleusRecord& nucleus : bench_layout::input_of(storage).nuclei)
       if (f.centre == std::array<double, 3>{nucleus.x, nucleus.y, nucleus.z}) on = nucleus.number;
     line(exact(f.centre[0]) + "  " + exact(f.centre[1]) + "  " + exact(f.centre[2]) + "  " + std::to_string(on));
   }
   for (const char* spin : {"ALFA", "BETA"}) {
     line(std::string("NUMEROS DE OCUPACION ") + spin + ":");
-    row([&](std::size_t i) { return std::to_string(storage.occupation_alpha[i]); });
+    row([&](std::size_t i) { return std::to_string(bench_layout::input_of(storage).occupation_alpha[i]); });
   }
   for (const char* spin : {"ALFA", "BETA"}) {
     line(std::string("COEFICIENTES INICIALES (") + spin + "):");

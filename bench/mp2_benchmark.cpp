@@ -6,6 +6,7 @@
 
 #include "engine/case/case_storage.h"
 #include "engine/correlation/mp2.h"
+#include "tests/support/case_builder.h"
 
 namespace {
 
@@ -15,14 +16,14 @@ constexpr int occupied_count = 10;
 void fill_random(kalp::CaseStorage& storage, std::mt19937_64& random) {
   std::uniform_real_distribution<double> value(-1.0, 1.0), occupied(-2.0, -1.0), virtuals(0.5, 2.0);
   // Random values in the packed order keep the integrals' eight-fold symmetry.
-  for (double& x : storage.two_electron_integrals) x = value(random) * 0.01;
-  for (kalp::SquareMatrix* C : {&storage.coefficients_alpha, &storage.coefficients_beta})
+  for (double& x : storage.integrals.two_electron_integrals) x = value(random) * 0.01;
+  for (kalp::SquareMatrix* C : {&storage.scf.coefficients_alpha, &storage.scf.coefficients_beta})
     for (double& x : C->values()) x = value(random) * 0.1;
   for (int m = 1; m <= basis_count; ++m) {
     const bool is_occupied = m <= occupied_count;
-    for (std::vector<int>* occupation : {&storage.occupation_alpha, &storage.occupation_beta})
+    for (std::vector<int>* occupation : {&storage.input.occupation_alpha, &storage.input.occupation_beta})
       (*occupation)[static_cast<std::size_t>(m - 1)] = is_occupied ? 1 : 0;
-    for (std::vector<double>* energies : {&storage.orbital_energies_alpha, &storage.orbital_energies_beta})
+    for (std::vector<double>* energies : {&storage.scf.orbital_energies_alpha, &storage.scf.orbital_energies_beta})
       (*energies)[static_cast<std::size_t>(m - 1)] = is_occupied ? occupied(random) : virtuals(random);
   }
 }
@@ -39,9 +40,7 @@ void time_form(const char* name, Form form, kalp::CaseStorage& storage) {
 }  // namespace
 
 int main() {
-  kalp::CaseStorage storage;
-  storage.basis_count = basis_count;
-  kalp::allocate_case_arrays(storage);
+  kalp::CaseStorage storage = test_support::built_case({.basis_count = basis_count});
   std::mt19937_64 random(2024);
   fill_random(storage, random);
   std::printf("MP2, %d basis functions, %d occupied orbitals per spin\n", basis_count, occupied_count);

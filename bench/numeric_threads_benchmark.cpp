@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/case_layout.h"
 #include "engine/common/wall_clock.h"
 #include "engine/integrals/numeric/numeric_integrals_driver.h"
 #include "engine/integrals/numeric/sampling_integrators.h"
@@ -67,33 +68,31 @@ const BenchCase atom10{"atom10",
 
 kalp::CaseStorage case_storage(const BenchCase& bench, const std::string& method) {
   kalp::CaseStorage storage;
-  storage.integral_method = kalp::integral_method_named(method).value();
-  storage.nucleus_count = 1;
-  storage.basis_count = static_cast<int>(bench.functions.size());
-  storage.electron_count = 2;
-  storage.radial_kind = 'E';
-  storage.point_count = bench.points;
-  storage.sequence_seed = 1;
-  kalp::allocate_case_arrays(storage);
-  storage.nuclei = {{1, 0, 0, 0, bench.functions.size() > 4 ? 4.0 : 2.0}};
-  for (int i = 1; i <= storage.basis_count; ++i) {
-    const Function& f = bench.functions[static_cast<std::size_t>(i - 1)];
-    storage.function(i).n = f.n;
-    storage.function(i).a = f.a;
-    storage.function(i).angular_code = f.angular_code;
+  bench_layout::allocate_case(storage, static_cast<int>(bench.functions.size()), 1);
+  bench_layout::set_integral_settings(storage, kalp::integral_method_named(method).value(), 0, bench.points);
+  auto& input = bench_layout::input_of(storage);
+  input.electron_count = 2;
+  input.radial_kind = 'E';
+  input.sequence_seed = 1;
+  input.nuclei = {{1, 0, 0, 0, bench.functions.size() > 4 ? 4.0 : 2.0}};
+  for (std::size_t i = 0; i < bench.functions.size(); ++i) {
+    input.basis_functions[i].n = bench.functions[i].n;
+    input.basis_functions[i].a = bench.functions[i].a;
+    input.basis_functions[i].angular_code = bench.functions[i].angular_code;
   }
   return storage;
 }
 
 // Every number the phase leaves in the storage, in a fixed order.
 std::vector<double> results(const kalp::CaseStorage& storage) {
-  std::vector<double> all = storage.two_electron_integrals;
-  for (const auto* matrix : {&storage.overlap_matrix, &storage.kinetic_matrix, &storage.attraction_matrix,
-                             &storage.core_hamiltonian, &storage.dipole_x_matrix, &storage.dipole_z_matrix})
-    for (int i = 1; i <= storage.basis_count; ++i)
+  const auto& integrals = bench_layout::integrals_of(storage);
+  std::vector<double> all = integrals.two_electron_integrals;
+  for (const auto* matrix : {&integrals.overlap_matrix, &integrals.kinetic_matrix, &integrals.attraction_matrix,
+                             &integrals.core_hamiltonian, &integrals.dipole_x_matrix, &integrals.dipole_z_matrix})
+    for (int i = 1; i <= bench_layout::basis_count_of(storage); ++i)
       for (int j = 1; j <= i; ++j) all.push_back((*matrix)(i, j));
-  for (const double e : {storage.overlap_error_mean, storage.kinetic_error_max, storage.core_error_mean,
-                         storage.two_electron_error_mean, storage.two_electron_error_max})
+  for (const double e : {integrals.overlap_error_mean, integrals.kinetic_error_max, integrals.core_error_mean,
+                         integrals.two_electron_error_mean, integrals.two_electron_error_max})
     all.push_back(e);
   return all;
 }
@@ -123,7 +122,7 @@ Run run_phase(const BenchCase& bench, const std::string& method, int threads) {
   const double cpu = cpu_seconds(RUSAGE_SELF), caller_cpu = cpu_seconds(RUSAGE_THREAD);
   kalp::numeric_integrals_driver(
       storage, progress, [](const kalp::IntegralProgress&) {}, console,
-      kalp::sampling_integrators(storage.integral_method));
+      kalp::sampling_integrators(bench_layout::integral_method_of(storage)));
   return {kalp::wall_clock_seconds() - start, cpu_seconds(RUSAGE_SELF) - cpu, cpu_seconds(RUSAGE_THREAD) - caller_cpu,
           results(storage)};
 }

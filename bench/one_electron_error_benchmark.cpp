@@ -12,6 +12,7 @@
 #include "engine/common/wall_clock.h"
 #include "engine/integrals/numeric/numeric_integrals_driver.h"
 #include "engine/integrals/numeric/sampling_integrators.h"
+#include "tests/support/case_builder.h"
 
 namespace {
 
@@ -23,24 +24,17 @@ class NullSink : public kalp::LineSink {
 constexpr double R = 1.4;
 
 kalp::CaseStorage h2_plus(const std::string& method, char polygons, std::int64_t points) {
-  kalp::CaseStorage storage;
-  storage.integral_method = kalp::integral_method_named(method).value();
-  storage.nucleus_count = 2;
-  storage.basis_count = 2;
-  storage.electron_count = 1;
-  storage.radial_kind = polygons == '0' ? 'E' : 'G';
-  storage.polygon_count = polygons;
-  storage.polygon_end = 10.0;
-  storage.polygon_segments = 50;
-  storage.point_count = points;
-  storage.sequence_seed = 1;
-  kalp::allocate_case_arrays(storage);
-  storage.nuclei = {{1, 0, 0, 0, 1.0}, {2, 0, 0, R, 1.0}};
-  for (int i = 1; i <= 2; ++i) {
-    storage.function(i).a = 1.0;
-    storage.function(i).expression = "EXP(-R)";
-  }
-  storage.function(2).centre = {0, 0, R};
+  kalp::CaseStorage storage = test_support::built_case(
+      {.method = kalp::integral_method_named(method).value(),
+       .radial_kind = polygons == '0' ? 'E' : 'G',
+       .functions = {{.a = 1.0, .expression = "EXP(-R)"}, {.a = 1.0, .centre = {0, 0, R}, .expression = "EXP(-R)"}},
+       .nuclei = {{1, 0, 0, 0, 1.0}, {2, 0, 0, R, 1.0}},
+       .electrons = 1,
+       .point_count = points,
+       .sequence_seed = 1});
+  storage.input.polygon_count = polygons;
+  storage.input.polygon_end = 10.0;
+  storage.input.polygon_segments = 50;
   return storage;
 }
 
@@ -58,19 +52,20 @@ int main() {
       for (const auto& integral : integrals)
         for (std::int64_t N = 1000; N <= 1'000'000; N *= 10) {
           kalp::CaseStorage storage = h2_plus(method, polygons, N);
-          storage.single_integral_flag = 'S';
-          storage.single_integral_letter = integral.letter;
-          storage.single_integral_indices = {1, 2, 0, 0};
+          storage.input.single_integral_flag = 'S';
+          storage.input.single_integral_letter = integral.letter;
+          storage.input.single_integral_indices = {1, 2, 0, 0};
           kalp::IntegralProgress progress;
           NullSink console;
           const double start = kalp::wall_clock_seconds();
           kalp::numeric_integrals_driver(storage, progress, [](const kalp::IntegralProgress&) {}, console,
                                          kalp::sampling_integrators(kalp::integral_method_named(method).value()));
           const double seconds = kalp::wall_clock_seconds() - start;
-          const double error = std::fabs(storage.single_integral_value - integral.exact);
+          const double error = std::fabs(storage.integrals.single_integral_value - integral.exact);
           std::printf("%s    %c        %c  %9lld  %11.7f  %10.3e  %10.3e  %10.2f  %10.2f\n", method.c_str(), polygons,
-                      integral.letter, static_cast<long long>(N), storage.single_integral_value,
-                      storage.single_integral_error, error, error / storage.single_integral_error, seconds);
+                      integral.letter, static_cast<long long>(N), storage.integrals.single_integral_value,
+                      storage.integrals.single_integral_error, error, error / storage.integrals.single_integral_error,
+                      seconds);
           std::fflush(stdout);
         }
 }

@@ -9,6 +9,7 @@
 
 #include "engine/case/case_storage.h"
 #include "engine/scf/fock_matrices.h"
+#include "tests/support/case_builder.h"
 
 namespace {
 
@@ -19,14 +20,14 @@ constexpr int repetitions = 7;
 void fill_random(kalp::CaseStorage& storage) {
   std::mt19937_64 random(2024);
   std::uniform_real_distribution<double> value(-1.0, 1.0);
-  for (double& x : storage.two_electron_integrals) x = value(random) * 0.01;
-  for (double& x : storage.core_hamiltonian.values()) x = value(random);
-  for (kalp::SquareMatrix* C : {&storage.coefficients_alpha, &storage.coefficients_beta})
+  for (double& x : storage.integrals.two_electron_integrals) x = value(random) * 0.01;
+  for (double& x : storage.integrals.core_hamiltonian.values()) x = value(random);
+  for (kalp::SquareMatrix* C : {&storage.scf.coefficients_alpha, &storage.scf.coefficients_beta})
     for (double& x : C->values()) x = value(random) * 0.1;
   for (int m = 0; m < occupied_count; ++m) {
-    storage.occupation_alpha[static_cast<std::size_t>(m)] = 1;
-    storage.occupation_beta[static_cast<std::size_t>(m)] = 1;
-    storage.occupation_total[static_cast<std::size_t>(m)] = 2;
+    storage.input.occupation_alpha[static_cast<std::size_t>(m)] = 1;
+    storage.input.occupation_beta[static_cast<std::size_t>(m)] = 1;
+    storage.scf.occupation_total[static_cast<std::size_t>(m)] = 2;
   }
 }
 
@@ -47,27 +48,30 @@ double median_seconds(Work work, double& checksum) {
 }  // namespace
 
 int main() {
-  kalp::CaseStorage storage;
-  storage.basis_count = basis_count;
-  kalp::allocate_case_arrays(storage);
+  kalp::CaseStorage storage = test_support::built_case({.basis_count = basis_count});
   fill_random(storage);
   std::printf("Fock builds, %d basis functions (%zu unique integrals, %.0f MB), median of %d\n", basis_count,
-              storage.two_electron_integrals.size(), storage.two_electron_integrals.size() * 8.0 / 1e6, repetitions);
+              storage.integrals.two_electron_integrals.size(),
+              storage.integrals.two_electron_integrals.size() * 8.0 / 1e6, repetitions);
 
   double checksum = 0.0;
   const double summing = median_seconds(
       [&] {
         double sum = 0.0;
-        for (const double x : storage.two_electron_integrals) sum += x;
+        for (const double x : storage.integrals.two_electron_integrals) sum += x;
         return sum;
       },
       checksum);
   std::printf("summing pass      %8.4f s   (sum %.6f)\n", summing, checksum);
   const double closed_shell =
-      median_seconds([&] { return kalp::build_fock_closed_shell(storage, storage.coefficients_alpha)(1, 1); }, checksum);
+      median_seconds([&] { return kalp::build_fock_closed_shell(storage, storage.scf.coefficients_alpha)(1, 1); },
+                     checksum);
   std::printf("closed shell      %8.4f s   %5.2f x summing\n", closed_shell, closed_shell / summing);
   const double unrestricted = median_seconds(
-      [&] { return kalp::build_fock_unrestricted(storage, storage.coefficients_alpha, storage.coefficients_beta).alpha(1, 1); },
+      [&] {
+        return kalp::build_fock_unrestricted(storage, storage.scf.coefficients_alpha, storage.scf.coefficients_beta)
+            .alpha(1, 1);
+      },
       checksum);
   std::printf("unrestricted      %8.4f s   %5.2f x summing\n", unrestricted, unrestricted / summing);
   return 0;

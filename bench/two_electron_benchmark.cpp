@@ -19,6 +19,7 @@
 #include "engine/integrals/numeric/integral_by_method.h"
 #include "engine/integrals/numeric/numeric_integrals_driver.h"
 #include "engine/integrals/numeric/sampling_integrators.h"
+#include "tests/support/case_builder.h"
 
 namespace {
 
@@ -32,25 +33,19 @@ class NullSink : public kalp::LineSink {
 };
 
 kalp::CaseStorage ten_functions(const std::string& method) {
-  kalp::CaseStorage storage;
-  storage.integral_method = kalp::integral_method_named(method).value();
-  storage.nucleus_count = 2;
-  storage.basis_count = functions;
-  storage.electron_count = 2;
-  storage.radial_kind = 'E';
-  storage.point_count = points;
-  storage.sequence_seed = 1;
-  kalp::allocate_case_arrays(storage);
-  storage.nuclei = {{1, 0, 0, 0, 1.0}, {2, 0, 0, 1.4, 1.0}};
+  test_support::CaseSpec spec{.method = kalp::integral_method_named(method).value(),
+                              .nuclei = {{1, 0, 0, 0, 1.0}, {2, 0, 0, 1.4, 1.0}},
+                              .electrons = 2,
+                              .point_count = points,
+                              .sequence_seed = 1};
   const int codes[] = {0, 0, 1, 2, 3};
-  for (int i = 1; i <= functions; ++i) {
-    kalp::BasisFunctionRecord& f = storage.function(i);
-    f.n = i % 5 >= 2 ? 1 : 0;
-    f.a = 0.8 + 0.3 * (i % 5);
-    f.angular_code = codes[(i - 1) % 5];
-    f.centre = {0, 0, i > 5 ? 1.4 : 0.0};
-    f.normalisation = 1.0;
-  }
+  for (int i = 1; i <= functions; ++i)
+    spec.functions.push_back({.n = i % 5 >= 2 ? 1.0 : 0.0,
+                              .a = 0.8 + 0.3 * (i % 5),
+                              .angular_code = codes[(i - 1) % 5],
+                              .centre = {0, 0, i > 5 ? 1.4 : 0.0}});
+  kalp::CaseStorage storage = test_support::built_case(spec);
+  for (kalp::BasisFunctionRecord& f : storage.input.basis_functions) f.normalisation = 1.0;
   return storage;
 }
 

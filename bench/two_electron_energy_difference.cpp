@@ -48,10 +48,11 @@ std::vector<double> read_values(const char* path, std::size_t count) {
 double electronic_energy(const kalp::CaseStorage& storage, const kalp::SquareMatrix& coefficients) {
   const kalp::PackedSymmetricMatrix F = kalp::build_fock_closed_shell(storage, coefficients);
   const kalp::SquareMatrix D =
-      kalp::weighted_density(coefficients, kalp::half_occupation_weights(storage.occupation_total));
+      kalp::weighted_density(coefficients, kalp::half_occupation_weights(storage.scf.occupation_total));
   double sum = 0.0;
-  for (int i = 1; i <= storage.basis_count; ++i)
-    for (int j = 1; j <= storage.basis_count; ++j) sum += D(i, j) * (storage.core_hamiltonian(i, j) + F(i, j));
+  for (int i = 1; i <= storage.input.basis_count(); ++i)
+    for (int j = 1; j <= storage.input.basis_count(); ++j)
+      sum += D(i, j) * (storage.integrals.core_hamiltonian(i, j) + F(i, j));
   return sum;
 }
 
@@ -77,15 +78,15 @@ int main(int argc, char** argv) {
   double energy_of_a = 0.0;
   for (int k = 2; k <= 3; ++k) {
     kalp::CaseStorage storage = restored;
-    storage.two_electron_integrals = read_values(argv[k], storage.two_electron_integrals.size());
+    storage.integrals.two_electron_integrals = read_values(argv[k], storage.integrals.two_electron_integrals.size());
     const kalp::ScfResult scf = kalp::scf_closed_shell(storage, sink, sink, console);
     const kalp::Mp2Result mp2 = kalp::mp2_closed_shell(storage);
     const std::filesystem::path values = argv[k];
     std::printf("  %c (%s): E(HF) %.14f, E(MP2) %.14f, %d SCF iterations\n", k == 2 ? 'A' : 'B',
-                (values.parent_path().filename() / values.filename()).c_str(), storage.hf_total_energy,
+                (values.parent_path().filename() / values.filename()).c_str(), storage.scf.hf_total_energy,
                 mp2.correlation_energy, scf.iteration.iteration);
     if (k == 2) {
-      orbitals_of_a = storage.coefficients_alpha;
+      orbitals_of_a = storage.scf.coefficients_alpha;
       energy_of_a = electronic_energy(storage, orbitals_of_a);
     } else {
       std::printf("  first order, E[P; A] - E[P; B] with A's orbitals: %.3e\n",

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::vector<kalp::CaseStorage>& cases = case_templates();
   kalp::CaseStorage storage = cases[data[0] % cases.size()];
-  storage.integral_file_path = fuzz_support::write_input_file(data + 1, size - 1);
+  storage.input.integral_file_path = fuzz_support::write_input_file(data + 1, size - 1);
   kalp::IntegralProgress progress;
   try {
     kalp::read_integral_file(storage, progress);

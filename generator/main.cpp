@@ -6,7 +6,7 @@
 #include <clocale>
 #include <memory>
 
-#include "generator/editor/main_window/carpetas.h"
+#include "generator/shared_state/carpetas.h"
 #include "generator/editor/main_window/frmportada.h"
 #include "generator/editor/main_window/frmsplash.h"
 #include "generator/platform_qt/file_chooser.h"

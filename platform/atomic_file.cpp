@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <optional>
@@ -15,6 +14,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/ascii_case.h"
 #include "platform/windows_path.h"
 
 namespace platform {
@@ -95,15 +95,40 @@ void remove_abandoned_temporaries(const std::filesystem::path& target) {
   }
 }
 
+// One block through this process: bytes passed on, 0 at the end of `from`,
+// -1 with errno.
+ssize_t copy_block(int from, int to) {
+  char block[1 << 16];
+  const ssize_t got = ::read(from, block, sizeof block);
+  for (ssize_t done = 0; got > 0 && done < got;) {
+    const ssize_t written = ::write(to, block + done, static_cast<std::size_t>(got - done));
+    if (written < 0) return -1;
+    done += written;
+  }
+  return got;
+}
+
+// What `from` holds past its offset, appended to `to`: 0, or the error. The
+// system copies it itself where both files' system allows it.
+int copy_rest(int from, int to) {
+  bool in_kernel = true;
+  for (;;) {
+    const ssize_t copied =
+        in_kernel ? ::copy_file_range(from, nullptr, to, nullptr, std::size_t{1} << 30, 0) : copy_block(from, to);
+    if (copied < 0 && in_kernel && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+      in_kernel = false;
+      continue;
+    }
+    if (copied == 0) return 0;
+    if (copied < 0 && errno != EINTR) return errno;
+  }
+}
+
 }  // namespace
 
 bool has_temporary_form(std::string_view file_name) {
   constexpr std::string_view extension = ".tmp";
-  if (file_name.size() < extension.size()) return false;
-  const std::string_view ending = file_name.substr(file_name.size() - extension.size());
-  if (!std::equal(ending.begin(), ending.end(), extension.begin(),
-                  [](char c, char lower) { return std::tolower(static_cast<unsigned char>(c)) == lower; }))
-    return false;
+  if (!ends_with_ignoring_ascii_case(file_name, extension)) return false;
   std::string_view rest = file_name.substr(0, file_name.size() - extension.size());
   for (int number = 0; number < 2; ++number) {
     const std::size_t dot = rest.rfind('.');
@@ -130,6 +155,22 @@ AtomicFile::~AtomicFile() {
 void AtomicFile::write(std::string_view bytes) {
   if (!file_) fail(EBADF);
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) fail(errno);
+}
+
+void AtomicFile::write_copy_of(const std::filesystem::path& source) {
+  flush();
+  const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (from < 0) fail(errno);
+  const int error = copy_rest(from, ::fileno(file_));
+  ::close(from);
+  if (error != 0) fail(error);
+  // The stream writes on where the copy ended.
+  if (::fseeko(file_, 0, SEEK_END) != 0) fail(errno);
+}
+
+void AtomicFile::flush() {
+  if (!file_) fail(EBADF);
+  if (std::fflush(file_) != 0) fail(errno);
 }
 
 void AtomicFile::commit(Durability durability) {

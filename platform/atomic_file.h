@@ -35,6 +35,12 @@ class AtomicFile {
   AtomicFile& operator=(const AtomicFile&) = delete;
 
   void write(std::string_view bytes);
+  // The bytes of the file at `source`, written next: a file extended in a
+  // copy costs the system's copy, not a pass through this process.
+  void write_copy_of(const std::filesystem::path& source);
+  // What was written reaches the system, so that a full disk is met here
+  // rather than in commit().
+  void flush();
   // Flushes, closes and renames the temporary over the target.
   void commit(Durability durability = Durability::on_disk);
 

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/ascii_case.h"
+
 namespace platform {
 namespace {
 
@@ -13,13 +15,6 @@ bool is_separator(char c) { return c == '/' || c == '\\'; }
 bool is_control(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte < 0x20 || byte == 0x7F;
-}
-
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
 }
 
 [[noreturn]] void refuse(std::string_view name) {

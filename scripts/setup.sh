@@ -20,14 +20,21 @@ fi
 # DEBUG_INFO (default -g) sets the debug information of a new build folder:
 # CI takes -g1, line tables only, which still name file and line in a stack
 # trace and compile in two thirds of the time. WARNINGS_AS_ERRORS=ON (what
-# CI sets) makes a new folder's warnings fail the build.
+# CI sets) makes the folder's warnings fail the build, whether the folder is
+# new or found; set to OFF it turns that off in a found folder.
 build_dir=${BUILD_DIR:-build}
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 ${DEBUG_INFO:--g} -DNDEBUG" -DKALP_ENGINE_ONLY="$engine_only" \
     -DCMAKE_COMPILE_WARNING_AS_ERROR="${WARNINGS_AS_ERRORS:-OFF}" >/dev/null
-elif [ "$engine_only" = OFF ] && grep -qs '^KALP_ENGINE_ONLY:BOOL=ON$' "$build_dir/CMakeCache.txt"; then
-  cmake -S . -B "$build_dir" -DKALP_ENGINE_ONLY=OFF >/dev/null
+else
+  settings=()
+  [ "$engine_only" = OFF ] && grep -qs '^KALP_ENGINE_ONLY:BOOL=ON$' "$build_dir/CMakeCache.txt" &&
+    settings+=(-DKALP_ENGINE_ONLY=OFF)
+  [ -n "${WARNINGS_AS_ERRORS:-}" ] &&
+    ! grep -qsx "CMAKE_COMPILE_WARNING_AS_ERROR:[A-Z]*=$WARNINGS_AS_ERRORS" "$build_dir/CMakeCache.txt" &&
+    settings+=(-DCMAKE_COMPILE_WARNING_AS_ERROR="$WARNINGS_AS_ERRORS")
+  [ "${#settings[@]}" -eq 0 ] || cmake -S . -B "$build_dir" "${settings[@]}" >/dev/null
 fi
 targets=()
 [ "$#" -gt 0 ] && targets=(--target "$@")

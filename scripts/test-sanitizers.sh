@@ -24,4 +24,4 @@ ASAN_OPTIONS=detect_leaks=0 cmake --build "$build_dir" -j "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:exitcode=86:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=86
-ctest --test-dir "$build_dir" -L '^(engine|platform)$' --output-on-failure -j "$jobs"
+ctest --test-dir "$build_dir" -L '^(engine|platform|numbers)$' --output-on-failure -j "$jobs"

@@ -3,8 +3,9 @@
 # write, file by file: the results, summaries, case files and integral files
 # in RESULT/, the console and the exit status. Each run has a scratch folder
 # of its own, with the data file as DATOS/<name>.DAT and no console input.
-# The timing lines ("TIEMPO EMPLEADO EN ...") are the only lines allowed to
-# differ; a file that differs elsewhere is listed, and the script fails.
+# The numbers of the timing lines ("TIEMPO EMPLEADO EN ...") are all that may
+# differ: they are masked field by field, their captions and columns still
+# compared; a file that differs elsewhere is listed, and the script fails.
 # Usage: tools/compare_outputs.sh <kalp A> <kalp B> <folder of *.dat files>
 # KALP_THREADS is passed on (default here: 2).
 set -euo pipefail
@@ -30,7 +31,7 @@ run_engine() {  # engine, data file, folder
   rm "$3/DATOS/$name.DAT"
 }
 
-without_timing() { LC_ALL=C sed '/TIEMPO EMPLEADO EN /d' "$1"; }
+without_timing() { LC_ALL=C perl -pe 's/( *[0-9][0-9.]*)/"#" x length($1)/ge if /TIEMPO EMPLEADO EN /' "$1"; }
 
 compared=0 identical=0 timing_only=0 differing=0
 shopt -s nullglob nocaseglob

@@ -2,8 +2,9 @@
 """Writes a corpus of data files that takes every integral method through
 the engine: the analytic, Gaussian and four sampled methods on an atom, an
 open-shell atom and a molecule, Gaussian cases with p and d functions, MP2,
-UHF, a cut-off function, single integrals, and a computed case read back by
-"LEE" in the same file. With the examples and test fixtures beside them, the
+UHF, cut-off functions, an atom in a field along each axis, single
+integrals, and computed cases read back by "LEE" in the same file, under
+the same field and under another. With the examples and test fixtures beside them, the
 folder is what tools/compare_outputs.sh runs two engines on.
 
 Usage: tools/output_corpus.py FOLDER   (copies examples/ and tests/fixtures/
@@ -37,6 +38,7 @@ class Case:
     single: tuple = None  # (letter, indices)
     cutoff: list = field(default_factory=list)  # (R0, D) per function
     points: tuple = (20000, 7)
+    potential: tuple = (0, 0, 0)  # Cx, Cy, Cz
 
     def text(self):
         lines = [""]
@@ -74,7 +76,7 @@ class Case:
             add("COORDENADAS Y CARGA NUCLEARES:")
             lines += ["  ".join(str(v) for v in nucleus) for nucleus in self.nuclei]
         add("COEFICIENTES DEL POTENCIAL EXTERNO:")
-        add("0  0  0")
+        add("  ".join(str(c) for c in self.potential))
         add("ORIGENES DE LAS FUNCIONES DE BASE:")
         for f in self.functions:
             x, y, z, _ = self.nuclei[f.centre - 1] if f.centre else (0, 0, 0, 0)
@@ -117,6 +119,13 @@ LITHIUM_HYDRIDE_FUNCTIONS = [
 ]
 LITHIUM_HYDRIDE = dict(nuclei=[(0, 0, 0, 3), (0, 0, 3.015, 1)], functions=LITHIUM_HYDRIDE_FUNCTIONS)
 TIGHT = (1e-9, 0, 0)
+# Ne(6+): 1s 2s and a 2p along x, for the field along each axis.
+NEON_IONS = dict(
+    nuclei=[(0, 0, 0, 10)],
+    functions=[Function(0, 9.64), Function(1, 2.88), Function(1, 2.88, angular=1)],
+    alpha=[1, 1, 0],
+    beta=[1, 1, 0],
+)
 
 
 def corpus():
@@ -128,6 +137,11 @@ def corpus():
     cases["he_anl"] = [Case("ANL", "he.int", correlation="MP2", criteria=TIGHT, **HELIUM)]
     cases["li_anl"] = [Case("ANL", "li.int", criteria=(1e-7, 0.3, 2), **LITHIUM)]
     cases["h2_cut_gss"] = [Case("GSS", "h2c.int", cutoff=[(5.5, 0.25)] * 2, **HYDROGEN)]
+    cases["h2_cut_has"] = [Case("HAS", "h2ch.int", cutoff=[(5.5, 0.25)] * 2, **HYDROGEN)]
+    cases["ne_field_anl"] = [
+        Case("ANL", f"ne{axis}.int", criteria=TIGHT, potential=field, **NEON_IONS)
+        for axis, field in enumerate(((0.05, 0, 0), (0, 0.05, 0), (0, 0, 0.05)))
+    ]
     cases["lih_gss"] = [
         Case("GSS", "lih.int", correlation="MP2", criteria=TIGHT, alpha=[1, 1, 0, 0, 0], beta=[1, 1, 0, 0, 0], **LITHIUM_HYDRIDE)
     ]
@@ -142,6 +156,10 @@ def corpus():
         Case("LEE", "gl.int", correlation="MP2", criteria=TIGHT, alpha=[1, 1, 0, 0, 0], beta=[1, 1, 0, 0, 0], **LITHIUM_HYDRIDE),
     ]
     cases["hal_then_lee"] = [Case("HAL", "hl.int", **HYDROGEN), Case("LEE", "hl.int", **HYDROGEN)]
+    cases["gss_then_lee_in_field"] = [
+        Case("GSS", "gf.int", criteria=TIGHT, **HYDROGEN),
+        Case("LEE", "gf.int", criteria=TIGHT, potential=(0, 0, 0.05), **HYDROGEN),
+    ]
     return cases
 
 

@@ -34,6 +34,11 @@ constexpr std::size_t expression_last_column = 62;
 // 3 (2 x)^2, overflow.
 const double largest_coordinate = std::sqrt(std::numeric_limits<double>::max() / 12.0);
 
+// The energies go as the square of a charge, and the sampling methods square
+// their attraction values to estimate their errors: beyond this that square
+// leaves a double and the attraction comes out as 0 or as any number.
+const double largest_charge = std::sqrt(std::numeric_limits<double>::max());
+
 // The largest factorial a double holds is 170!. The analytic integrals take
 // (2n + 3)! in the one-electron integrals and (n_i + n_j + n_k + n_l + 3)! in
 // the two-electron ones.
@@ -80,7 +85,7 @@ std::string integral_file_name_fault(platform::FileNameFault fault) {
 // that a refusal can say where the bad value is.
 class CaseReader {
  public:
-  CaseReader(TextFileReader& file, CaseStorage& storage) : file_(file), s_(storage) {}
+  CaseReader(TextFileReader& file, CaseStorage& storage) : file_(file), storage_(storage), s_(storage.input) {}
 
   void read(const std::filesystem::path& result_folder) {
     read_method_record();
@@ -95,7 +100,7 @@ class CaseReader {
     if (is_generic()) read_polygonal_records();
     if (is_exponential()) s_.polygon_count = '0';
     read_cutoff_records();
-    if (s_.nucleus_count != 0) read_nuclei_record();
+    if (nucleus_count_ != 0) read_nuclei_record();
     read_potential_record();
     read_origins_record();
     read_occupation_records();
@@ -118,8 +123,9 @@ class CaseReader {
 
   // " CASO n, REGISTRO "<caption>"<where>: <what> (<value>)"
   [[noreturn]] void refuse_at(const std::string& where, std::string_view what, std::string_view value) const {
-    throw CaseStop(" CASO " + std::to_string(s_.case_number) + ", REGISTRO \"" + platform::utf8_to_cp1252(caption_) +
-                   "\"" + where + ": " + std::string(what) + " (" + std::string(value) + ")");
+    throw CaseStop(" CASO " + std::to_string(storage_.case_number) + ", REGISTRO \"" +
+                   platform::utf8_to_cp1252(caption_) + "\"" + where + ": " + std::string(what) + " (" +
+                   std::string(value) + ")");
   }
 
   // The generator writes no more values on a line than its record takes: one
@@ -183,6 +189,10 @@ class CaseReader {
     const std::vector<FreeToken> tokens = read_free(3);
     s_.convergence_level = file_.to_real(tokens[0]);
     s_.damping_factor = file_.to_real(tokens[1]);
+    // w = 1 keeps the first Fock matrix for ever and reports it converged;
+    // beyond 1 or below 0 the iteration runs away from the last one.
+    if (!(s_.damping_factor >= 0.0 && s_.damping_factor < 1.0))
+      refuse("FACTOR DE AMORTIGUAMIENTO FUERA DE 0 <= w < 1", tokens[1].text);
     s_.damping_start = checked_int(file_.to_integer(tokens[2]), INT32_MIN, INT32_MAX, "ITERACION DE INICIO NO VALIDA");
   }
 
@@ -203,9 +213,9 @@ class CaseReader {
   void read_sizes_record() {
     begin_record("NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:");
     const std::vector<std::int64_t> sizes = read_integers(2);
-    s_.nucleus_count = checked_int(sizes[0], 0, INT32_MAX, "NUMERO DE NUCLEOS NO VALIDO");
-    s_.basis_count = checked_int(sizes[1], 1, INT32_MAX, "NUMERO DE FUNCIONES DE BASE NO VALIDO");
-    allocate_case_arrays(s_);
+    nucleus_count_ = checked_int(sizes[0], 0, INT32_MAX, "NUMERO DE NUCLEOS NO VALIDO");
+    const int basis_count = checked_int(sizes[1], 1, INT32_MAX, "NUMERO DE FUNCIONES DE BASE NO VALIDO");
+    allocate_case_arrays(storage_, basis_count, nucleus_count_);
   }
 
   void read_function_kind_record() {
@@ -216,7 +226,7 @@ class CaseReader {
 
   void read_radial_record() {
     begin_record(is_exponential() ? radial_caption : "FUNCIONES DE BASE:");
-    for (int i = 1; i <= s_.basis_count; ++i) {
+    for (int i = 1; i <= s_.basis_count(); ++i) {
       BasisFunctionRecord& function = s_.function(i);
       if (is_exponential()) {
         const std::vector<double> nab = read_reals(3);
@@ -237,11 +247,11 @@ class CaseReader {
 
   void read_angular_record() {
     begin_record("PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):");
-    const std::vector<std::int64_t> codes = read_integers(static_cast<std::size_t>(s_.basis_count));
-    for (int i = 1; i <= s_.basis_count; ++i) {
+    const std::vector<std::int64_t> codes = read_integers(static_cast<std::size_t>(s_.basis_count()));
+    for (int i = 1; i <= s_.basis_count(); ++i) {
       const std::int64_t code = codes[static_cast<std::size_t>(i - 1)];
       if (code < 0 || code > 15)
-        throw CaseStop(" PARTE ANGULAR NO PREVISTA: CASO " + std::to_string(s_.case_number) + ", FUNCION " +
+        throw CaseStop(" PARTE ANGULAR NO PREVISTA: CASO " + std::to_string(storage_.case_number) + ", FUNCION " +
                        std::to_string(i) + " (" + std::to_string(code) + ")");
       s_.function(i).angular_code = static_cast<int>(code);
     }
@@ -264,15 +274,19 @@ class CaseReader {
     const std::vector<std::int64_t> indices = read_integers(index_count);
     s_.single_integral_indices = {0, 0, 0, 0};
     for (std::size_t k = 0; k < index_count; ++k)
-      s_.single_integral_indices[k] = checked_int(indices[k], 1, s_.basis_count, "INDICE DE LA INTEGRAL FUERA DE LA BASE");
+      s_.single_integral_indices[k] =
+          checked_int(indices[k], 1, s_.basis_count(), "INDICE DE LA INTEGRAL FUERA DE LA BASE");
   }
 
   void read_polygonal_records() {
     begin_record("NUMERO DE POLIGONALES A UTILIZAR:");
-    s_.polygon_count = file_.read_fixed(one_character_layout).text(0)[0];
-    // One radial profile, then theta and phi: without one nothing sets the sampling up.
-    if (s_.polygon_count < '1' || s_.polygon_count > '3')
-      refuse("NUMERO DE POLIGONALES NO VALIDO", std::string(1, s_.polygon_count));
+    const std::string line = file_.read_line();
+    s_.polygon_count = one_character_layout.read(line).text(0)[0];
+    // One radial profile, then theta and phi: without one nothing sets the
+    // sampling up. The count is its one column: "12" or "1.5" once read as 1.
+    const std::string_view count = line.size() > 2 ? trimmed_right(std::string_view(line).substr(2)) : "";
+    if (s_.polygon_count < '1' || s_.polygon_count > '3' || count.size() > 1)
+      refuse("NUMERO DE POLIGONALES NO VALIDO", count.empty() ? std::string(1, s_.polygon_count) : std::string(count));
     begin_record("INICIO FIN Y NUMERO DE VERTICES DE LA POLIGONAL:");
     const std::vector<FreeToken> tokens = read_free(3);
     s_.polygon_start = file_.to_real(tokens[0]);
@@ -287,8 +301,13 @@ class CaseReader {
     begin_record("UTILIZAR FUNCIONES RECORTADAS:");
     s_.cutoff_kind = checked_int(read_integer(), 0, 2, "TIPO DE RECORTE NO PREVISTO");
     if (!has_cutoff_box(s_.cutoff_kind)) return;
+    // Only the sampled methods cut their functions off; the others would
+    // echo the box and ignore it.
+    if (s_.integral_method == IntegralMethod::analytic || s_.integral_method == IntegralMethod::gaussian)
+      refuse("EL METODO " + std::string(integral_method_code(s_.integral_method)) + " NO ADMITE FUNCIONES RECORTADAS",
+             std::to_string(s_.cutoff_kind));
     begin_record("RADIO DE CORTE R0 Y ANCHURA DE CORTE D:");
-    for (int i = 1; i <= s_.basis_count; ++i) {
+    for (int i = 1; i <= s_.basis_count(); ++i) {
       const std::vector<double> sizes = read_reals(2);
       s_.function(i).cutoff_radius = sizes[0];
       s_.function(i).cutoff_width = sizes[1];
@@ -297,10 +316,13 @@ class CaseReader {
 
   void read_nuclei_record() {
     begin_record("COORDENADAS Y CARGA NUCLEARES:");
-    for (int k = 1; k <= s_.nucleus_count; ++k) {
+    for (int k = 1; k <= nucleus_count_; ++k) {
       const std::vector<double> values = read_reals(4);
       s_.nuclei.push_back(NucleusRecord{k, values[0], values[1], values[2], values[3]});
       refuse_far_position("EL NUCLEO " + std::to_string(k), {values[0], values[1], values[2]});
+      if (!(std::fabs(values[3]) <= largest_charge))
+        refuse("LA CARGA DEL NUCLEO " + std::to_string(k) + " ES TAN GRANDE QUE SU CUADRADO NO CABE EN UN NUMERO REAL",
+               free_form_real(values[3]));
       for (int other = 1; other < k; ++other) {
         const NucleusRecord& earlier = s_.nucleus(other);
         if (earlier.x == values[0] && earlier.y == values[1] && earlier.z == values[2])
@@ -318,7 +340,7 @@ class CaseReader {
 
   void read_origins_record() {
     begin_record("ORIGENES DE LAS FUNCIONES DE BASE:");
-    for (int i = 1; i <= s_.basis_count; ++i) {
+    for (int i = 1; i <= s_.basis_count(); ++i) {
       const std::vector<FreeToken> tokens = read_free(4);
       s_.function(i).centre = {file_.to_real(tokens[0]), file_.to_real(tokens[1]), file_.to_real(tokens[2])};
       refuse_far_position("LA FUNCION " + std::to_string(i), s_.function(i).centre);
@@ -328,8 +350,8 @@ class CaseReader {
   }
 
   void read_occupations(std::vector<int>& occupations) {
-    const std::vector<std::int64_t> values = read_integers(static_cast<std::size_t>(s_.basis_count));
-    for (int i = 1; i <= s_.basis_count; ++i)
+    const std::vector<std::int64_t> values = read_integers(static_cast<std::size_t>(s_.basis_count()));
+    for (int i = 1; i <= s_.basis_count(); ++i)
       occupations[static_cast<std::size_t>(i - 1)] =
           checked_int(values[static_cast<std::size_t>(i - 1)], 0, 1, "NUMERO DE OCUPACION NO PREVISTO");
   }
@@ -341,7 +363,7 @@ class CaseReader {
     begin_record("NUMEROS DE OCUPACION BETA:");
     read_occupations(s_.occupation_beta);
     s_.electron_count = 0;
-    for (int i = 1; i <= s_.basis_count; ++i)
+    for (int i = 1; i <= s_.basis_count(); ++i)
       s_.electron_count += s_.occupation_alpha[static_cast<std::size_t>(i - 1)] + s_.occupation_beta[static_cast<std::size_t>(i - 1)];
     if (s_.occupation_alpha != s_.occupation_beta) s_.scf_kind = ScfKind::unrestricted;
   }
@@ -350,16 +372,16 @@ class CaseReader {
     if (s_.convergence_control == -1) return;
     if (std::count(occupations.begin(), occupations.end(), 1) == 0) return;
     begin_record(caption);
-    for (int orbital = 1; orbital <= s_.basis_count; ++orbital) {
+    for (int orbital = 1; orbital <= s_.basis_count(); ++orbital) {
       if (occupations[static_cast<std::size_t>(orbital - 1)] == 0) continue;  // row stays 0
-      const std::vector<double> row = read_reals(static_cast<std::size_t>(s_.basis_count));
-      for (int j = 1; j <= s_.basis_count; ++j) coefficients(orbital, j) = row[static_cast<std::size_t>(j - 1)];
+      const std::vector<double> row = read_reals(static_cast<std::size_t>(s_.basis_count()));
+      for (int j = 1; j <= s_.basis_count(); ++j) coefficients(orbital, j) = row[static_cast<std::size_t>(j - 1)];
     }
   }
 
   void read_coefficient_records() {
-    read_coefficients("COEFICIENTES INICIALES (ALFA):", s_.occupation_alpha, s_.previous_coefficients_alpha);
-    read_coefficients("COEFICIENTES INICIALES (BETA):", s_.occupation_beta, s_.previous_coefficients_beta);
+    read_coefficients("COEFICIENTES INICIALES (ALFA):", s_.occupation_alpha, s_.initial_coefficients_alpha);
+    read_coefficients("COEFICIENTES INICIALES (BETA):", s_.occupation_beta, s_.initial_coefficients_beta);
   }
 
   void read_points_record() {
@@ -401,7 +423,7 @@ class CaseReader {
     caption_ = radial_caption;
     const std::string method = "EL METODO " + std::string(integral_method_code(s_.integral_method));
     const std::optional<int> largest = largest_power();
-    for (int i = 1; i <= s_.basis_count; ++i) {
+    for (int i = 1; i <= s_.basis_count(); ++i) {
       const BasisFunctionRecord& function = s_.function(i);
       const std::string name = "LA FUNCION " + std::to_string(i);
       // r^n exp(-a r - b r^2) with b < 0 has no finite norm; in a cut-off
@@ -428,7 +450,9 @@ class CaseReader {
   }
 
   TextFileReader& file_;
-  CaseStorage& s_;
+  CaseStorage& storage_;
+  CaseInput& s_;
+  int nucleus_count_ = 0;  // as the sizes record gives it; the nuclei come later
   std::string_view caption_;
 };
 

@@ -1,23 +1,34 @@
 #pragma once
 // How many threads the engine runs independent work on: the environment
 // variable KALP_THREADS when it holds a positive whole number, otherwise
-// the machine's cores.
-#include <charconv>
-#include <cstdlib>
+// the CPUs the process may run on.
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
-#include <thread>
 
 namespace kalp {
 
-inline int engine_thread_count() {
-  if (const char* text = std::getenv("KALP_THREADS")) {
-    const std::string_view value(text);
-    int count = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
-    if (error == std::errc() && end == value.data() + value.size() && count > 0) return count;
-  }
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores > 0 ? static_cast<int>(cores) : 1;
-}
+struct ThreadCount {
+  int count = 1;
+  // KALP_THREADS's text when it is set but holds no count, which is then
+  // the CPUs'.
+  std::optional<std::string> refused_setting;
+};
+ThreadCount engine_threads();
+inline int engine_thread_count() { return engine_threads().count; }
+
+// The CPUs the process may run on: those of its affinity mask (taskset),
+// fewer where its control group's CPU quota grants less time (a container's
+// limit, rounded up); at least 1.
+int available_cpus();
+
+// The CPU time a control group grants, in CPUs (1.5 for 150 ms in every
+// 100 ms), the lowest limit of the process's group and those above it;
+// nullopt without a limit. `self_cgroup` is the text of /proc/self/cgroup,
+// `root` where the hierarchies are mounted (/sys/fs/cgroup): cgroup v2's
+// "cpu.max", or v1's "cpu.cfs_quota_us" and "cpu.cfs_period_us" in the
+// hierarchy whose folder name lists the cpu controller.
+std::optional<double> cgroup_cpu_limit(const std::filesystem::path& root, std::string_view self_cgroup);
 
 }  // namespace kalp

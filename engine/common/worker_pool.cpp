@@ -1,10 +1,13 @@
 #include "engine/common/worker_pool.h"
 
+#include "engine/common/thread_count.h"
+
 #include <pthread.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace kalp {
@@ -126,6 +129,42 @@ void WorkerPool::run(std::size_t helpers, const std::function<void()>& helper, c
   }
   if (here_failure) std::rethrow_exception(here_failure);
   if (helper_failure) std::rethrow_exception(helper_failure);
+}
+
+void WorkerPool::for_each(std::size_t count, const std::function<void(std::size_t)>& task,
+                          const std::function<void()>& first) {
+  std::atomic<std::size_t> next{0};
+  std::mutex failed;
+  std::exception_ptr task_failure, first_failure;
+  const std::function<void()> take = [&] {
+    try {
+      for (std::size_t t = next++; t < count; t = next++) task(t);
+    } catch (...) {
+      const std::lock_guard lock(failed);
+      if (!task_failure) task_failure = std::current_exception();
+      next = count;
+    }
+  };
+  // No more helpers than there are tasks beside this thread's.
+  const std::size_t helpers = first ? count : std::max<std::size_t>(count, 1) - 1;
+  run(helpers, take, [&] {
+    if (first) first_failure = failure_of(first);
+    take();
+  });
+  if (first_failure) std::rethrow_exception(first_failure);
+  if (task_failure) std::rethrow_exception(task_failure);
+}
+
+void WorkerPool::set_threads(int threads) {
+  if (threads == threads_) return;
+  end_threads();
+  threads_ = threads;
+}
+
+WorkerPool& engine_pool() {
+  static WorkerPool pool(engine_thread_count());
+  pool.set_threads(engine_thread_count());
+  return pool;
 }
 
 void WorkerPool::end_threads() {

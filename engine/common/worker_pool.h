@@ -1,9 +1,12 @@
 #pragma once
-// The helper threads of the engine's short parallel loops: started by the
-// first loop that wants them and kept, waiting, until the pool ends or
-// end_threads() lets them go, on stacks the pool maps itself and gives back
-// then (the C library keeps the stacks it makes after their threads end,
-// and later work, run serially, needs that address space).
+// The engine's threads: one pool for the run, whose helpers every parallel
+// loop shares. They are started by the first loop that wants them and kept,
+// waiting, until the pool ends or end_threads() lets them go, on stacks the
+// pool maps itself and gives back then (the C library keeps the stacks it
+// makes after their threads end, and later work, run serially, needs that
+// address space). A helper the system cannot start leaves its share to the
+// threads that run, the calling thread among them; every loop gives the
+// same results on any number of threads.
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +35,16 @@ class WorkerPool {
   // rethrown here after one of here(). While another run goes on (from
   // another thread, or from inside a helper), here() runs alone.
   void run(std::size_t helpers, const std::function<void()>& helper, const std::function<void()>& here);
+  // task(t) for t = 0 .. count - 1 on this thread and the helpers, each
+  // taking the next t not yet taken, after first() where one is given: work
+  // of this thread's own, done while the helpers start on the tasks. The
+  // first failure of a task stops the rest from starting. Every thread has
+  // left when a failure is rethrown here, that of first() (the earlier
+  // work) before that of a task.
+  void for_each(std::size_t count, const std::function<void(std::size_t)>& task,
+                const std::function<void()>& first = {});
+  // The count of threads the loops run on; not during a run.
+  void set_threads(int threads);
   // Joins the helpers and gives their stacks back; the next run starts
   // them again. Not during a run.
   void end_threads();
@@ -54,6 +67,10 @@ class WorkerPool {
   std::exception_ptr failure_;
   std::vector<HelperThread> helpers_;
 };
+
+// The run's pool, on engine_thread_count() threads, read again at each
+// call so that a changed KALP_THREADS holds from the next loop on.
+WorkerPool& engine_pool();
 
 // produce(t, buffer) for t = 0 .. count - 1 on this thread and the pool's
 // helpers (this thread alone without a pool), and consume(t, buffer) on

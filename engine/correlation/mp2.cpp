@@ -24,9 +24,10 @@ struct SpinOrbitals {
 
 SpinOrbitals partition_orbitals(const CaseStorage& storage, const SquareMatrix& C, const std::vector<double>& energies,
                                 const std::vector<int>& occupation, int number_offset) {
-  const int n = storage.basis_count;
-  if (C.dimension() != n || energies.size() != static_cast<std::size_t>(n) || occupation.size() != static_cast<std::size_t>(n) ||
-      storage.two_electron_integrals.size() != static_cast<std::size_t>(two_electron_size(n)))
+  const int n = storage.input.basis_count();
+  if (C.dimension() != n || energies.size() != static_cast<std::size_t>(n) ||
+      occupation.size() != static_cast<std::size_t>(n) ||
+      storage.integrals.two_electron_integrals.size() != static_cast<std::size_t>(two_electron_size(n)))
     throw std::invalid_argument("MP2 on case arrays not sized for the basis");
   std::vector<int> occupied, virtuals;
   for (int m = 1; m <= n; ++m) {
@@ -93,11 +94,12 @@ double sum_quadruples(const SpinOrbitals& first, const SpinOrbitals& second, Pai
 }
 
 Mp2Result closed_shell_energy(CaseStorage& storage) {
-  const SpinOrbitals orbitals = partition_orbitals(storage, storage.coefficients_alpha, storage.orbital_energies_alpha,
-                                                   storage.occupation_alpha, 0);
+  const SpinOrbitals orbitals =
+      partition_orbitals(storage, storage.scf.coefficients_alpha, storage.scf.orbital_energies_alpha,
+                         storage.input.occupation_alpha, 0);
   if (const auto zero = find_zero_denominator(orbitals, orbitals, PairKind::every_pair)) return {0.0, zero};
-  const MoIntegralBlock K = mo_eri(storage.two_electron_integrals, orbitals.occupied, orbitals.virtuals, orbitals.occupied,
-                                   orbitals.virtuals);
+  const MoIntegralBlock K = mo_eri(storage.integrals.two_electron_integrals, orbitals.occupied, orbitals.virtuals,
+                                   orbitals.occupied, orbitals.virtuals);
   // Eqn. 6.74: (ia|jb) [2 (ia|jb) - (ib|ja)].
   return {sum_quadruples(orbitals, orbitals, PairKind::every_pair,
                          [&](int i, int a, int j, int b) { return K(i, a, j, b) * (2.0 * K(i, a, j, b) - K(i, b, j, a)); }),
@@ -121,11 +123,11 @@ double opposite_spin_energy(const SpinOrbitals& alpha, const SpinOrbitals& beta,
 }
 
 Mp2Result spin_orbital_energy(CaseStorage& storage) {
-  const int n = storage.basis_count;
-  const SpinOrbitals alpha = partition_orbitals(storage, storage.coefficients_alpha, storage.orbital_energies_alpha,
-                                                storage.occupation_alpha, 0);
-  const SpinOrbitals beta = partition_orbitals(storage, storage.coefficients_beta, storage.orbital_energies_beta,
-                                               storage.occupation_beta, n);
+  const int n = storage.input.basis_count();
+  const SpinOrbitals alpha = partition_orbitals(storage, storage.scf.coefficients_alpha,
+                                                storage.scf.orbital_energies_alpha, storage.input.occupation_alpha, 0);
+  const SpinOrbitals beta = partition_orbitals(storage, storage.scf.coefficients_beta,
+                                               storage.scf.orbital_energies_beta, storage.input.occupation_beta, n);
   for (const auto& [first, second, kind] : {std::tuple{&alpha, &alpha, PairKind::distinct_pair},
                                             std::tuple{&beta, &beta, PairKind::distinct_pair},
                                             std::tuple{&alpha, &beta, PairKind::every_pair}})
@@ -135,11 +137,13 @@ Mp2Result spin_orbital_energy(CaseStorage& storage) {
   {
     // One alpha half-transformation serves both spins of electron 2; it is
     // released before the beta one is made.
-    const HalfTransformedIntegrals half = transform_first_electron(storage.two_electron_integrals, alpha.occupied, alpha.virtuals);
+    const HalfTransformedIntegrals half =
+        transform_first_electron(storage.integrals.two_electron_integrals, alpha.occupied, alpha.virtuals);
     energy += same_spin_energy(alpha, transform_second_electron(half, alpha.occupied, alpha.virtuals));
     energy += opposite_spin_energy(alpha, beta, transform_second_electron(half, beta.occupied, beta.virtuals));
   }
-  energy += same_spin_energy(beta, mo_eri(storage.two_electron_integrals, beta.occupied, beta.virtuals, beta.occupied, beta.virtuals));
+  energy += same_spin_energy(beta, mo_eri(storage.integrals.two_electron_integrals, beta.occupied, beta.virtuals,
+                                          beta.occupied, beta.virtuals));
   return {energy, std::nullopt};
 }
 
@@ -147,8 +151,8 @@ template <typename Compute>
 Mp2Result run_with_memory_stop(CaseStorage& storage, Compute compute) {
   try {
     const Mp2Result result = compute(storage);
-    storage.mp2_correlation_energy = result.correlation_energy;
-    storage.mp2_energy_defined = result.defined();
+    storage.scf.mp2_correlation_energy = result.correlation_energy;
+    storage.scf.mp2_energy_defined = result.defined();
     return result;
   } catch (const std::bad_alloc&) {
     throw FatalStop(no_memory_message("LAS INTEGRALES MP2"));

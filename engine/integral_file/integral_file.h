@@ -1,5 +1,5 @@
 #pragma once
-// The integral file: the case's restart file, at storage.integral_file_path.
+// The integral file: the case's restart file, at storage.input.integral_file_path.
 // It holds the case's defining data, the one-electron matrices with their
 // error estimates, the normalisation constants and, from stage 4 on, the
 // first two_electron_counter two-electron integrals.

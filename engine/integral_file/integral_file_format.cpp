@@ -19,17 +19,17 @@ bool is_heading(std::string_view line, std::string_view heading) { return trimme
 
 const std::vector<MatrixBlock>& matrix_blocks() {
   static const std::vector<MatrixBlock> blocks{
-      {"  MATRIZ DE SOLAPAMIENTO ", &CaseStorage::overlap_matrix, &CaseStorage::overlap_error_mean,
-       &CaseStorage::overlap_error_max},
-      {"  MATRIZ DE INTEGRALES DE ENERGIA CINETICA:", &CaseStorage::kinetic_matrix, &CaseStorage::kinetic_error_mean,
-       &CaseStorage::kinetic_error_max},
-      {"  MATRIZ DE INTEGRALES DE ENERGIA POTENCIAL:", &CaseStorage::attraction_matrix,
-       &CaseStorage::attraction_error_mean, &CaseStorage::attraction_error_max},
-      {"  MATRIZ DE INTEGRALES MONOELECTRONICAS:", &CaseStorage::core_hamiltonian, &CaseStorage::core_error_mean,
-       &CaseStorage::core_error_max},
-      {"  MATRIZ DE INTEGRALES DE MOMENTO X:", &CaseStorage::dipole_x_matrix, nullptr, nullptr},
-      {"  MATRIZ DE INTEGRALES DE MOMENTO Y:", &CaseStorage::dipole_y_matrix, nullptr, nullptr},
-      {"  MATRIZ DE INTEGRALES DE MOMENTO Z:", &CaseStorage::dipole_z_matrix, nullptr, nullptr},
+      {"  MATRIZ DE SOLAPAMIENTO ", &IntegralSet::overlap_matrix, &IntegralSet::overlap_error_mean,
+       &IntegralSet::overlap_error_max},
+      {"  MATRIZ DE INTEGRALES DE ENERGIA CINETICA:", &IntegralSet::kinetic_matrix, &IntegralSet::kinetic_error_mean,
+       &IntegralSet::kinetic_error_max},
+      {"  MATRIZ DE INTEGRALES DE ENERGIA POTENCIAL:", &IntegralSet::attraction_matrix,
+       &IntegralSet::attraction_error_mean, &IntegralSet::attraction_error_max},
+      {"  MATRIZ DE INTEGRALES MONOELECTRONICAS:", &IntegralSet::core_hamiltonian, &IntegralSet::core_error_mean,
+       &IntegralSet::core_error_max},
+      {"  MATRIZ DE INTEGRALES DE MOMENTO X:", &IntegralSet::dipole_x_matrix, nullptr, nullptr},
+      {"  MATRIZ DE INTEGRALES DE MOMENTO Y:", &IntegralSet::dipole_y_matrix, nullptr, nullptr},
+      {"  MATRIZ DE INTEGRALES DE MOMENTO Z:", &IntegralSet::dipole_z_matrix, nullptr, nullptr},
   };
   return blocks;
 }
@@ -58,6 +58,17 @@ std::vector<std::string_view> blank_separated_values(std::string_view line) {
   return values;
 }
 
+std::string length_pair_line(double first, double second) {
+  std::string line = length_pair_layout.format({first, second}).front();
+  if (line.find('*') == std::string::npos) return line;
+  return widened_line(std::vector<FieldValue>{exact_real(first), exact_real(second)}, length_pair_width);
+}
+
+std::string vertices_line(char polygon_count, std::int64_t vertices) {
+  if (fits_field(vertices, 5)) return vertices_layout.format({std::string("  ") + polygon_count, vertices}).front();
+  return widened_line(std::vector<FieldValue>{std::string(1, polygon_count), vertices}, vertices_width);
+}
+
 std::string error_line(double error) {
   std::string line = error_layout.format({error}).front();
   return line.find('*') == std::string::npos ? line : free_form_line({error});
@@ -72,7 +83,7 @@ std::string expression_from_line(std::string_view line) {
 }
 
 void require_file_name(const CaseStorage& storage) {
-  if (storage.integral_file_path.empty())
+  if (storage.input.integral_file_path.empty())
     throw case_stop(storage.case_number, "FALTA EL NOMBRE DEL FICHERO DE INTEGRALES");
 }
 

@@ -45,6 +45,8 @@ inline const Layout error_layout{R"(F10.6)"};
 constexpr std::size_t status_width = 27;
 constexpr std::size_t points_and_seed_width = 13;
 constexpr std::size_t points_width = 8;
+constexpr std::size_t vertices_width = 18;
+constexpr std::size_t length_pair_width = 20;
 
 // The heading line as written: one blank, then the text.
 std::string heading_line(std::string_view heading);
@@ -54,9 +56,9 @@ bool is_heading(std::string_view line, std::string_view heading);
 // One matrix of the file, with the texts around it.
 struct MatrixBlock {
   std::string_view heading;
-  PackedSymmetricMatrix CaseStorage::*matrix;
-  double CaseStorage::*error_mean;  // null: no error lines
-  double CaseStorage::*error_max;
+  PackedSymmetricMatrix IntegralSet::*matrix;
+  double IntegralSet::*error_mean;  // null: no error lines
+  double IntegralSet::*error_max;
 };
 // Overlap, kinetic, attraction and core, then the three dipole matrices.
 const std::vector<MatrixBlock>& matrix_blocks();
@@ -76,6 +78,11 @@ bool fits_field(std::int64_t value, int width);
 // its blank-separated values.
 std::string widened_line(std::span<const FieldValue> values, std::size_t reader_width);
 std::vector<std::string_view> blank_separated_values(std::string_view line);
+
+// F10.5, F10.5 for a polygon's ends or a cut-off's sizes, widened to their
+// values in free form where a field would fill with asterisks; and back.
+std::string length_pair_line(double first, double second);
+std::string vertices_line(char polygon_count, std::int64_t vertices);
 
 // F10.6 for an error estimate, or the value in free form where it would
 // fill the field with asterisks (the reader reads it in free form).

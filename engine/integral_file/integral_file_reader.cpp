@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/common/errors.h"
@@ -33,8 +35,8 @@ std::string shape_name(RadialShape shape) {
 }
 
 RadialShape shape_of(const CaseStorage& storage) {
-  if (is_exponential_kind(storage.radial_kind)) return RadialShape::exponential;
-  return is_generic_kind(storage.radial_kind) ? RadialShape::generic : RadialShape::none;
+  if (is_exponential_kind(storage.input.radial_kind)) return RadialShape::exponential;
+  return is_generic_kind(storage.input.radial_kind) ? RadialShape::generic : RadialShape::none;
 }
 
 std::string cutoff_name(bool cutoffs) { return cutoffs ? "RECORTADAS" : "SIN RECORTAR"; }
@@ -60,7 +62,7 @@ class IntegralFileReader {
     for (std::size_t k = 0; k < block_count; ++k) read_matrix_block(blocks[k], k > 0);
     if (stage_ != 1 && stage_ != 2) {
       skip_lines(2);  // spacer and heading
-      read_list([this](int i, double value) { s_.function(i).normalisation = value; });
+      read_list([this](int i, double value) { s_.input.function(i).normalisation = value; });
     }
     if (stage_ == 4) read_two_electron_integrals();
     progress_.integral_stage = stage_;
@@ -108,6 +110,8 @@ class IntegralFileReader {
     return file_.to_integer(FreeToken{std::string(text), file_.line_number()});
   }
 
+  double real(std::string_view text) const { return file_.to_real(FreeToken{std::string(text), file_.line_number()}); }
+
   int small_integer(std::int64_t value) const {
     if (value < INT32_MIN || value > INT32_MAX) fail("NUMERO ENTERO FUERA DE RANGO (" + std::to_string(value) + ")");
     return static_cast<int>(value);
@@ -128,6 +132,16 @@ class IntegralFileReader {
     return values;
   }
 
+  std::pair<double, double> read_length_pair() {
+    const std::string line = file_.read_line();
+    if (line.size() <= length_pair_width) {
+      const FixedFields fields = columns(length_pair_layout, line);
+      return {fields.real(0), fields.real(1)};
+    }
+    const std::vector<std::string_view> values = widened_values(line, 2);
+    return {real(values[0]), real(values[1])};
+  }
+
   void read_status() {
     const std::string line = file_.read_line();
     status_line_ = file_.line_number();
@@ -138,43 +152,43 @@ class IntegralFileReader {
       stage_ = small_integer(fields.integer(0));
       counter = fields.integer(1);
       code = fields.text(2);
-      s_.gaussians_per_function = small_integer(fields.integer(3));
+      s_.integrals.gaussians_per_function = small_integer(fields.integer(3));
     } else {
       const std::vector<std::string_view> values = widened_values(line, 3);
       stage_ = small_integer(integer(values[0]));
       counter = integer(values[1]);
       code = std::string(values[2]);
-      s_.gaussians_per_function = values.size() > 3 ? small_integer(integer(values[3])) : 0;
+      s_.integrals.gaussians_per_function = values.size() > 3 ? small_integer(integer(values[3])) : 0;
     }
     if (stage_ < 0 || stage_ > 4) fail("CLASES DE MATRICES NO PREVISTAS (" + std::to_string(stage_) + ")");
     const std::optional<IntegralMethod> method = integral_method_named(code);
     if (!method || !computes_integrals(*method))
       fail("METODO DE INTEGRACION NO PREVISTO EN UN FICHERO DE INTEGRALES (" + code + ")");
-    s_.integral_method = *method;
-    if (s_.integral_method == IntegralMethod::gaussian && s_.gaussians_per_function < 1)
-      throw CaseStop(
-          " CASO " + std::to_string(s_.case_number) + ", FICHERO \"" + shown_path(file_.path()) + "\", LINEA " +
-          std::to_string(status_line_) +
-          ": NUMERO DE GAUSSIANAS NO VALIDO PARA EL METODO GSS: " + std::to_string(s_.gaussians_per_function));
+    s_.integrals.method = *method;
+    if (s_.integrals.method == IntegralMethod::gaussian && s_.integrals.gaussians_per_function < 1)
+      throw CaseStop(" CASO " + std::to_string(s_.case_number) + ", FICHERO \"" + shown_path(file_.path()) +
+                     "\", LINEA " + std::to_string(status_line_) +
+                     ": NUMERO DE GAUSSIANAS NO VALIDO PARA EL METODO GSS: " +
+                     std::to_string(s_.integrals.gaussians_per_function));
     // Below stage 4 the file holds no two-electron integral, whatever its
     // counter says: the phase then starts from its first serial.
     progress_.two_electron_counter = stage_ == 4 ? counter : 0;
   }
 
   void read_points() {
-    const bool with_seed = samples_with_seed(s_.integral_method);
-    if (!with_seed && !samples_without_seed(s_.integral_method)) return;
+    const bool with_seed = samples_with_seed(s_.integrals.method);
+    if (!with_seed && !samples_without_seed(s_.integrals.method)) return;
     skip_lines(1);  // heading
     const std::string line = file_.read_line();
     const std::size_t width = with_seed ? points_and_seed_width : points_width;
     if (line.size() <= width) {
       const FixedFields fields = columns(with_seed ? points_and_seed_layout : points_layout, line);
-      s_.point_count = fields.integer(0);
-      if (with_seed) s_.sequence_seed = small_integer(fields.integer(1));
+      s_.integrals.point_count = fields.integer(0);
+      if (with_seed) s_.input.sequence_seed = small_integer(fields.integer(1));
     } else {
       const std::vector<std::string_view> values = widened_values(line, with_seed ? 2 : 1);
-      s_.point_count = integer(values[0]);
-      if (with_seed) s_.sequence_seed = small_integer(integer(values[1]));
+      s_.integrals.point_count = integer(values[0]);
+      if (with_seed) s_.input.sequence_seed = small_integer(integer(values[1]));
     }
   }
 
@@ -185,13 +199,18 @@ class IntegralFileReader {
     const bool polygon = is_heading(line, polygon_heading);
     if (!polygon && !is_heading(line, basis_count_heading)) unexpected_line(line, {polygon_heading, basis_count_heading});
     if (!polygon) return false;
-    const FixedFields vertices = file_.read_fixed(vertices_layout);
-    s_.polygon_count = vertices.text(0).back();
-    s_.polygon_segments = small_integer(vertices.integer(1) - 1);
+    const std::string vertices = file_.read_line();
+    if (vertices.size() <= vertices_width) {
+      const FixedFields fields = columns(vertices_layout, vertices);
+      s_.input.polygon_count = fields.text(0).back();
+      s_.input.polygon_segments = small_integer(fields.integer(1) - 1);
+    } else {
+      const std::vector<std::string_view> values = widened_values(vertices, 2);
+      s_.input.polygon_count = values[0].back();
+      s_.input.polygon_segments = small_integer(integer(values[1]) - 1);
+    }
     skip_lines(1);  // heading
-    const FixedFields range = file_.read_fixed(length_pair_layout);
-    s_.polygon_start = range.real(0);
-    s_.polygon_end = range.real(1);
+    std::tie(s_.input.polygon_start, s_.input.polygon_end) = read_length_pair();
     skip_lines(1);  // basis count heading
     return true;
   }
@@ -199,8 +218,8 @@ class IntegralFileReader {
   void read_basis_count() {
     const std::int64_t count = file_.read_integer();
     refuse_values_left();
-    if (count != s_.basis_count)
-      refuse("NUMERO DE FUNCIONES DE BASE", std::to_string(count), std::to_string(s_.basis_count));
+    if (count != s_.input.basis_count())
+      refuse("NUMERO DE FUNCIONES DE BASE", std::to_string(count), std::to_string(s_.input.basis_count()));
   }
 
   void read_radial_parts(bool polygon) {
@@ -214,16 +233,17 @@ class IntegralFileReader {
     if (file_shape != shape_of(s_))
       refuse("FUNCIONES", shape_name(file_shape), shape_name(shape_of(s_)));
     if (file_shape == RadialShape::exponential) {
-      const std::vector<double> values = read_reals(3 * static_cast<std::size_t>(s_.basis_count));
-      for (int i = 1; i <= s_.basis_count; ++i) {
-        BasisFunctionRecord& function = s_.function(i);
+      const std::vector<double> values = read_reals(3 * static_cast<std::size_t>(s_.input.basis_count()));
+      for (int i = 1; i <= s_.input.basis_count(); ++i) {
+        BasisFunctionRecord& function = s_.input.function(i);
         const std::size_t first = 3 * static_cast<std::size_t>(i - 1);
         function.n = values[first];
         function.a = values[first + 1];
         function.b = values[first + 2];
       }
     } else if (file_shape == RadialShape::generic) {
-      for (BasisFunctionRecord& function : s_.basis_functions) function.expression = expression_from_line(file_.read_line());
+      for (BasisFunctionRecord& function : s_.input.basis_functions)
+        function.expression = expression_from_line(file_.read_line());
     }
     if (file_shape != RadialShape::none) skip_lines(1);  // angular heading
   }
@@ -233,15 +253,15 @@ class IntegralFileReader {
   }
 
   void read_functions() {
-    const std::vector<std::int64_t> codes = file_.read_integers(static_cast<std::size_t>(s_.basis_count));
+    const std::vector<std::int64_t> codes = file_.read_integers(static_cast<std::size_t>(s_.input.basis_count()));
     refuse_values_left();
-    for (int i = 1; i <= s_.basis_count; ++i) {
+    for (int i = 1; i <= s_.input.basis_count(); ++i) {
       const std::int64_t code = codes[static_cast<std::size_t>(i - 1)];
       if (code < 0 || code > 15) fail("PARTE ANGULAR NO PREVISTA (" + std::to_string(code) + ")");
-      s_.function(i).angular_code = static_cast<int>(code);
+      s_.input.function(i).angular_code = static_cast<int>(code);
     }
     skip_lines(1);  // heading
-    for (BasisFunctionRecord& function : s_.basis_functions) {
+    for (BasisFunctionRecord& function : s_.input.basis_functions) {
       const std::vector<double> centre = read_reals(3);
       function.centre = {centre[0], centre[1], centre[2]};
     }
@@ -260,20 +280,18 @@ class IntegralFileReader {
       line = file_.read_line();
     }
     if (values.size() % 4 != 0) fail("SE ESPERABAN 4 VALORES POR NUCLEO");
-    if (values.size() / 4 != static_cast<std::size_t>(s_.nucleus_count))
-      refuse("NUMERO DE NUCLEOS", std::to_string(values.size() / 4), std::to_string(s_.nucleus_count));
-    for (int k = 1; k <= s_.nucleus_count; ++k) {
+    if (values.size() / 4 != static_cast<std::size_t>(s_.input.nucleus_count()))
+      refuse("NUMERO DE NUCLEOS", std::to_string(values.size() / 4), std::to_string(s_.input.nucleus_count()));
+    for (int k = 1; k <= s_.input.nucleus_count(); ++k) {
       const std::size_t first = 4 * static_cast<std::size_t>(k - 1);
-      s_.nucleus(k) = NucleusRecord{k, values[first], values[first + 1], values[first + 2], values[first + 3]};
+      s_.input.nucleus(k) = NucleusRecord{k, values[first], values[first + 1], values[first + 2], values[first + 3]};
     }
     const bool cutoff_file = is_heading(line, cutoff_heading);
-    if (cutoff_file != has_cutoff_box(s_.cutoff_kind))
-      refuse("FUNCIONES", cutoff_name(cutoff_file), cutoff_name(has_cutoff_box(s_.cutoff_kind)));
+    if (cutoff_file != has_cutoff_box(s_.input.cutoff_kind))
+      refuse("FUNCIONES", cutoff_name(cutoff_file), cutoff_name(has_cutoff_box(s_.input.cutoff_kind)));
     if (!cutoff_file) return;
-    for (BasisFunctionRecord& function : s_.basis_functions) {
-      const FixedFields sizes = file_.read_fixed(length_pair_layout);
-      function.cutoff_radius = sizes.real(0);
-      function.cutoff_width = sizes.real(1);
+    for (BasisFunctionRecord& function : s_.input.basis_functions) {
+      std::tie(function.cutoff_radius, function.cutoff_width) = read_length_pair();
     }
     skip_lines(1);  // spacer
   }
@@ -281,8 +299,8 @@ class IntegralFileReader {
   // One free-form read of a value per function.
   template <class Store>
   void read_list(Store store) {
-    const std::vector<double> values = read_reals(static_cast<std::size_t>(s_.basis_count));
-    for (int j = 1; j <= s_.basis_count; ++j) store(j, values[static_cast<std::size_t>(j - 1)]);
+    const std::vector<double> values = read_reals(static_cast<std::size_t>(s_.input.basis_count()));
+    for (int j = 1; j <= s_.input.basis_count(); ++j) store(j, values[static_cast<std::size_t>(j - 1)]);
   }
 
   // The spacer before the first block went with the lines before it. Each
@@ -290,9 +308,9 @@ class IntegralFileReader {
   // differ are rows moved or a value typed over.
   void read_matrix_block(const MatrixBlock& block, bool spacer_first) {
     skip_lines(spacer_first ? 2 : 1);
-    PackedSymmetricMatrix& matrix = s_.*block.matrix;
+    PackedSymmetricMatrix& matrix = s_.integrals.*block.matrix;
     std::vector<std::int64_t> row_lines;
-    for (int i = 1; i <= s_.basis_count; ++i) {
+    for (int i = 1; i <= s_.input.basis_count(); ++i) {
       read_list([&](int j, double value) {
         if (j < i && value != matrix(i, j))
           fail("EL ELEMENTO (" + std::to_string(i) + "," + std::to_string(j) + "), " + free_form_real(value) +
@@ -303,7 +321,7 @@ class IntegralFileReader {
       });
       row_lines.push_back(file_.line_number());
     }
-    if (block.error_mean) read_errors(s_.*block.error_mean, s_.*block.error_max);
+    if (block.error_mean) read_errors(s_.integrals.*block.error_mean, s_.integrals.*block.error_max);
   }
 
   void read_errors(double& mean, double& maximum) {
@@ -315,20 +333,20 @@ class IntegralFileReader {
 
   void read_two_electron_integrals() {
     const PackedIndex count = progress_.two_electron_counter;
-    if (count < 0 || count > s_.two_electron_length)
+    if (count < 0 || count > s_.input.two_electron_length())
       throw read_error(file_.path(), status_line_,
                        "NUMERO DE INTEGRALES BIELECTRONICAS FUERA DE LA LISTA DEL CASO (" + std::to_string(count) + ")");
     skip_lines(2);  // spacer and heading
-    TwoElectronLineReader lines(s_.basis_count);
+    TwoElectronLineReader lines(s_.input.basis_count());
     for (PackedIndex p = 1; p <= count; ++p) {
       const std::string line = file_.read_line();
       try {
-        s_.two_electron(p) = lines.read_next(line);
+        s_.integrals.two_electron(p) = lines.read_next(line);
       } catch (const FieldError& error) {
         fail(error.what());
       }
     }
-    read_errors(s_.two_electron_error_mean, s_.two_electron_error_max);
+    read_errors(s_.integrals.two_electron_error_mean, s_.integrals.two_electron_error_max);
   }
 
   CaseStorage& s_;
@@ -342,7 +360,7 @@ class IntegralFileReader {
 
 void read_integral_file(CaseStorage& storage, IntegralProgress& progress) {
   require_file_name(storage);
-  TextFileReader file(storage.integral_file_path);
+  TextFileReader file(storage.input.integral_file_path);
   IntegralFileReader(storage, progress, file).read();
 }
 

@@ -55,11 +55,11 @@ inline constexpr ResumeRule numeric_resume_rule{.keeps_one_electron_stage = true
 inline PackedIndex resumed_two_electron_count(const ResumeRule& rule, const CaseStorage& storage,
                                               const IntegralProgress& progress) {
   if (!rule.resumes_after_counter || progress.integral_stage < 4) return 0;
-  return std::clamp(progress.two_electron_counter, PackedIndex{0}, storage.two_electron_length);
+  return std::clamp(progress.two_electron_counter, PackedIndex{0}, storage.input.two_electron_length());
 }
 
 inline bool holds_complete_two_electron_phase(const CaseStorage& storage, const IntegralProgress& progress) {
-  return progress.integral_stage >= 4 && progress.two_electron_counter >= storage.two_electron_length;
+  return progress.integral_stage >= 4 && progress.two_electron_counter >= storage.input.two_electron_length();
 }
 
 // A method, made ready for the case: its resume rule, a constant, and its
@@ -88,17 +88,17 @@ concept IntegralMethodSteps = requires(Method& method, IntegralProgress& progres
 template <IntegralMethodSteps Method>
 void run_integral_method(Method& method, CaseStorage& storage, IntegralProgress& progress,
                          const CheckpointWriter& checkpoint, LineSink& console) {
-  if (asks_single_integral(storage.single_integral_flag)) {
+  if (asks_single_integral(storage.input.single_integral_flag)) {
     method.single_integral();
     // The last guard, after what the reader refuses: a value outside the
     // arithmetic's range is no result.
-    if (!std::isfinite(storage.single_integral_value))
+    if (!std::isfinite(storage.integrals.single_integral_value))
       throw FatalStop(" EL VALOR DE LA INTEGRAL NO ES UN NUMERO FINITO (" +
-                      free_form_real(storage.single_integral_value) + ")");
+                      free_form_real(storage.integrals.single_integral_value) + ")");
     return;
   }
   constexpr ResumeRule rule = Method::resume_rule;
-  const bool two_electron_phase = storage.electron_count > 1;
+  const bool two_electron_phase = storage.input.electron_count > 1;
 
   if (!rule.keeps_one_electron_stage || progress.integral_stage < 3) {
     method.prepare_one_electron_stage();

@@ -20,19 +20,38 @@ double one_electron_value(const OneElectronValues& values, char letter) {
   }
 }
 
+double with_external_potential(const std::array<double, 3>& potential, double H0,
+                               const std::array<double, 3>& moments) {
+  double H = H0;
+  for (std::size_t c = 0; c < 3; ++c)
+    if (std::fabs(potential[c]) > tiny_value) H -= potential[c] * moments[c];
+  return H;
+}
+
 void store_one_electron_values(CaseStorage& storage, int i, int j, const OneElectronValues& values) {
-  const auto& [Cx, Cy, Cz] = storage.external_potential;
-  double H = values.H;
-  if (std::fabs(Cx) > tiny_value) H -= Cx * values.X;
-  if (std::fabs(Cy) > tiny_value) H -= Cy * values.Y;
-  if (std::fabs(Cz) > tiny_value) H -= Cz * values.Z;
-  storage.overlap_matrix(i, j) = values.S;
-  storage.kinetic_matrix(i, j) = values.T;
-  storage.attraction_matrix(i, j) = values.V;
-  storage.core_hamiltonian(i, j) = H;
-  storage.dipole_x_matrix(i, j) = values.X;
-  storage.dipole_y_matrix(i, j) = values.Y;
-  storage.dipole_z_matrix(i, j) = values.Z;
+  IntegralSet& integrals = storage.integrals;
+  integrals.overlap_matrix(i, j) = values.S;
+  integrals.kinetic_matrix(i, j) = values.T;
+  integrals.attraction_matrix(i, j) = values.V;
+  integrals.core_hamiltonian(i, j) =
+      with_external_potential(storage.input.external_potential, values.H, {values.X, values.Y, values.Z});
+  integrals.dipole_x_matrix(i, j) = values.X;
+  integrals.dipole_y_matrix(i, j) = values.Y;
+  integrals.dipole_z_matrix(i, j) = values.Z;
+}
+
+// Every method stores H0 as T + V, so the same potential gives the same
+// matrix, bit for bit, as the run that computed them.
+void rebuild_core_hamiltonian(CaseStorage& storage) {
+  IntegralSet& integrals = storage.integrals;
+  const int n = storage.input.basis_count();
+  for (int i = 1; i <= n; ++i)
+    for (int j = i; j <= n; ++j)
+      integrals.core_hamiltonian(i, j) =
+          with_external_potential(storage.input.external_potential,
+                                  integrals.kinetic_matrix(i, j) + integrals.attraction_matrix(i, j),
+                                  {integrals.dipole_x_matrix(i, j), integrals.dipole_y_matrix(i, j),
+                                   integrals.dipole_z_matrix(i, j)});
 }
 
 }  // namespace kalp

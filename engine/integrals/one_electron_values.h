@@ -2,6 +2,8 @@
 // What the integral methods share around their one-electron integrals: the
 // seven values of one pair of functions and their storage into the case's
 // packed matrices.
+#include <array>
+
 #include "engine/case/case_storage.h"
 #include "engine/text/text_file.h"
 
@@ -21,9 +23,17 @@ struct OneElectronValues {
 // letter gives 0.
 double one_electron_value(const OneElectronValues& values, char letter);
 
+// H0 - (Cx x + Cy y + Cz z) with the pair's moments x, y, z, each component
+// taken when |C| > tiny_value: the core Hamiltonian every method stores.
+double with_external_potential(const std::array<double, 3>& potential, double H0, const std::array<double, 3>& moments);
+
 // Element (i, j) of the seven matrices; the core Hamiltonian also holds the
-// external potential -(Cx x + Cy y + Cz z) for every component with
-// |C| > tiny_value.
+// case's external potential.
 void store_one_electron_values(CaseStorage& storage, int i, int j, const OneElectronValues& values);
+
+// The core Hamiltonian again from the kinetic, attraction and dipole
+// matrices with the case's external potential: one-electron matrices read
+// back from an integral file carry the field of the run that wrote them.
+void rebuild_core_hamiltonian(CaseStorage& storage);
 
 }  // namespace kalp

@@ -69,33 +69,35 @@ class BothFiles : public LineSink {
 };
 
 void write_method_and_sampling(const CaseStorage& storage, LineSink& both) {
-  const std::string_view code = integral_method_code(storage.integral_method);
-  if (storage.integral_method == IntegralMethod::gaussian) {
-    both.write(gaussian_procedure_line, {code, storage.gaussians_per_function});
+  const std::string_view code = integral_method_code(storage.integrals.method);
+  if (storage.integrals.method == IntegralMethod::gaussian) {
+    both.write(gaussian_procedure_line, {code, storage.integrals.gaussians_per_function});
   } else {
     both.write(procedure_line, {code});
   }
-  if (samples_with_seed(storage.integral_method)) both.write(points_and_seed_line, {storage.point_count, storage.sequence_seed});
-  if (samples_without_seed(storage.integral_method)) both.write(points_line, {storage.point_count});
-  if (is_generic_kind(storage.radial_kind)) {
+  if (samples_with_seed(storage.integrals.method))
+    both.write(points_and_seed_line, {storage.integrals.point_count, storage.input.sequence_seed});
+  if (samples_without_seed(storage.integrals.method)) both.write(points_line, {storage.integrals.point_count});
+  if (is_generic_kind(storage.input.radial_kind)) {
     // The one-character count stands right-aligned in its three columns.
-    both.write(polygon_count_line, {std::string("  ") + storage.polygon_count, storage.polygon_segments + 1});
-    both.write(polygon_range_line, {storage.polygon_start, storage.polygon_end});
+    both.write(polygon_count_line,
+               {std::string("  ") + storage.input.polygon_count, storage.input.polygon_segments + 1});
+    both.write(polygon_range_line, {storage.input.polygon_start, storage.input.polygon_end});
   }
 }
 
 void write_function_table(const CaseStorage& storage, LineSink& case_file) {
-  if (is_exponential_kind(storage.radial_kind)) {
+  if (is_exponential_kind(storage.input.radial_kind)) {
     case_file.write(exponential_caption, {});
     case_file.write(exponential_heading, {});
     case_file.write(exponential_underline, {});
-    for (const BasisFunctionRecord& f : storage.basis_functions)
+    for (const BasisFunctionRecord& f : storage.input.basis_functions)
       case_file.write(exponential_row, {angular_label(f.angular_code), f.centre_number, f.n, f.a, f.b});
-  } else if (is_generic_kind(storage.radial_kind)) {
+  } else if (is_generic_kind(storage.input.radial_kind)) {
     case_file.write(generic_caption, {});
     case_file.write(generic_heading, {});
     case_file.write(generic_underline, {});
-    for (const BasisFunctionRecord& f : storage.basis_functions)
+    for (const BasisFunctionRecord& f : storage.input.basis_functions)
       case_file.write(generic_row, {angular_label(f.angular_code), f.centre_number, f.expression});
   }
 }
@@ -107,7 +109,7 @@ void write_centres(const CaseStorage& storage, LineSink& case_file) {
   case_file.write(centres_heading, {});
   case_file.write(centres_underline, {});
   int expected = 1;
-  for (const BasisFunctionRecord& f : storage.basis_functions) {
+  for (const BasisFunctionRecord& f : storage.input.basis_functions) {
     if (f.centre_number != expected) continue;
     case_file.write(centre_row, {f.centre_number, f.centre[0], f.centre[1], f.centre[2]});
     ++expected;
@@ -115,11 +117,11 @@ void write_centres(const CaseStorage& storage, LineSink& case_file) {
 }
 
 void write_cutoff_box(const CaseStorage& storage, LineSink& case_file, LineSink& both) {
-  if (!has_cutoff_box(storage.cutoff_kind)) return;
+  if (!has_cutoff_box(storage.input.cutoff_kind)) return;
   both.write(cutoff_caption, {});
   case_file.write(cutoff_heading, {});
   case_file.write(cutoff_underline, {});
-  for (const BasisFunctionRecord& f : storage.basis_functions)
+  for (const BasisFunctionRecord& f : storage.input.basis_functions)
     both.write(cutoff_row, {f.cutoff_radius, f.cutoff_width});
 }
 
@@ -127,14 +129,14 @@ void write_nuclei(const CaseStorage& storage, LineSink& case_file, LineSink& sum
   case_file.write(nuclei_caption, {});
   case_file.write(nuclei_heading, {});
   case_file.write(nuclei_underline, {});
-  for (const NucleusRecord& nucleus : storage.nuclei)
+  for (const NucleusRecord& nucleus : storage.input.nuclei)
     case_file.write(nucleus_row, {nucleus.charge, nucleus.x, nucleus.y, nucleus.z});
   summary.write(charges_caption, {});
-  for (const NucleusRecord& nucleus : storage.nuclei) summary.write(charge_row, {nucleus.charge});
+  for (const NucleusRecord& nucleus : storage.input.nuclei) summary.write(charge_row, {nucleus.charge});
 }
 
 bool has_external_potential(const CaseStorage& storage) {
-  for (const double coefficient : storage.external_potential) {
+  for (const double coefficient : storage.input.external_potential) {
     if (std::fabs(coefficient) > tiny_value) return true;
   }
   return false;
@@ -146,7 +148,7 @@ void write_external_potential(const CaseStorage& storage, LineSink& case_file) {
   case_file.write(potential_caption, {});
   case_file.write(potential_heading, {});
   case_file.write(potential_underline, {});
-  const auto& [cx, cy, cz] = storage.external_potential;
+  const auto& [cx, cy, cz] = storage.input.external_potential;
   case_file.write(potential_row, {cx, cy, cz});
 }
 
@@ -158,8 +160,8 @@ void write_occupation_line(LineSink& case_file, const Layout& layout, const std:
 void write_occupations(const CaseStorage& storage, LineSink& case_file) {
   write_rule(case_file);
   case_file.write(occupation_caption, {});
-  write_occupation_line(case_file, alpha_occupation_lines, storage.occupation_alpha);
-  write_occupation_line(case_file, beta_occupation_lines, storage.occupation_beta);
+  write_occupation_line(case_file, alpha_occupation_lines, storage.input.occupation_alpha);
+  write_occupation_line(case_file, beta_occupation_lines, storage.input.occupation_beta);
 }
 
 }  // namespace
@@ -167,7 +169,7 @@ void write_occupations(const CaseStorage& storage, LineSink& case_file) {
 void write_case_echo_and_matrices(const CaseStorage& storage, LineSink& case_file, LineSink& summary) {
   BothFiles both(case_file, summary);
   write_method_and_sampling(storage, both);
-  case_file.write(basis_count_line, {storage.basis_count});
+  case_file.write(basis_count_line, {storage.input.basis_count()});
   write_rule(case_file);
   write_function_table(storage, case_file);
   write_centres(storage, case_file);

@@ -54,20 +54,21 @@ void write_console_summary(LineSink& console, const CaseStorage& storage, const 
   console.write_free({"               LOS RESULTADOS DE ESTE CASO"});
   console.write_free({"               SE ENCUENTRAN EN EL FICHERO:"});
   console.write_free({"                 " + case_file_name});
-  if (asks_single_integral(storage.single_integral_flag)) {
+  if (asks_single_integral(storage.input.single_integral_flag)) {
     console.write_free({"               El VALOR DE LA INTEGRAL ES:"});
-    console.write_free({"                 ", storage.single_integral_value});
+    console.write_free({"                 ", storage.integrals.single_integral_value});
   } else {
     // An energy the iteration limit cut short is never shown as a result,
     // nor MP2's from its orbitals.
-    console.write_free({"               ENERGIA HARTREE-FOCK = ", storage.hf_total_energy});
-    if (!storage.scf_converged) console.write_free({"               CONVERGENCIA NO ALCANZADA TRAS 9999 ITERACIONES"});
-    if (asks_mp2(storage.correlation_keyword)) {
-      if (storage.mp2_energy_defined)
-        console.write_free({"                  CORRELACION (MP2) = ", storage.mp2_correlation_energy});
+    console.write_free({"               ENERGIA HARTREE-FOCK = ", storage.scf.hf_total_energy});
+    if (!storage.scf.scf_converged)
+      console.write_free({"               CONVERGENCIA NO ALCANZADA TRAS 9999 ITERACIONES"});
+    if (asks_mp2(storage.input.correlation_keyword)) {
+      if (storage.scf.mp2_energy_defined)
+        console.write_free({"                  CORRELACION (MP2) = ", storage.scf.mp2_correlation_energy});
       else
         console.write_free({"                  CORRELACION (MP2) = NO DEFINIDA"});
-      if (!storage.scf_converged) console.write_free({"                  SOBRE UNA REFERENCIA HF NO CONVERGIDA"});
+      if (!storage.scf.scf_converged) console.write_free({"                  SOBRE UNA REFERENCIA HF NO CONVERGIDA"});
     }
   }
   console.write_free({});

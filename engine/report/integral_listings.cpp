@@ -81,51 +81,55 @@ void write_full_matrix(LineSink& sink, const PackedSymmetricMatrix& matrix) {
 
 void write_two_electron_listing(LineSink& sink, const CaseStorage& storage) {
   TwoElectronLines lines(sink);
-  if (storage.basis_count <= full_listing_limit) {
+  if (storage.input.basis_count() <= full_listing_limit) {
     sink.write(full_two_electron_caption, {});
-    for (PackedIndex p = 1; p <= storage.two_electron_length; ++p) {
+    for (PackedIndex p = 1; p <= storage.input.two_electron_length(); ++p) {
       const IndexQuartet q = split_two_electron_index(p);
-      lines.add(q.a, q.b, q.c, q.d, storage.two_electron(p));
+      lines.add(q.a, q.b, q.c, q.d, storage.integrals.two_electron(p));
     }
   } else {
     sink.write(example_two_electron_caption, {});
-    for (PackedIndex i = 1; i <= storage.basis_count; ++i) {
-      for (PackedIndex k = 1; k <= i; ++k) lines.add(i, i, k, k, storage.two_electron(two_electron_index(i, i, k, k)));
+    for (PackedIndex i = 1; i <= storage.input.basis_count(); ++i) {
+      for (PackedIndex k = 1; k <= i; ++k)
+        lines.add(i, i, k, k, storage.integrals.two_electron(two_electron_index(i, i, k, k)));
     }
   }
   lines.flush();
 }
 
 void write_integral_listings(const CaseStorage& storage, LineSink& case_file) {
-  write_matrix_section(case_file, overlap_caption, storage.overlap_matrix);
-  write_error_estimates(case_file, storage.overlap_error_mean, storage.overlap_error_max);
+  write_matrix_section(case_file, overlap_caption, storage.integrals.overlap_matrix);
+  write_error_estimates(case_file, storage.integrals.overlap_error_mean, storage.integrals.overlap_error_max);
 
-  const std::array<const PackedSymmetricMatrix*, 3> dipoles{&storage.dipole_x_matrix, &storage.dipole_y_matrix,
-                                                            &storage.dipole_z_matrix};
+  const std::array<const PackedSymmetricMatrix*, 3> dipoles{&storage.integrals.dipole_x_matrix,
+                                                            &storage.integrals.dipole_y_matrix,
+                                                            &storage.integrals.dipole_z_matrix};
   for (std::size_t axis = 0; axis < dipoles.size(); ++axis) {
-    if (std::fabs(storage.external_potential[axis]) > tiny_value)
+    if (std::fabs(storage.input.external_potential[axis]) > tiny_value)
       write_matrix_section(case_file, dipole_captions[axis], *dipoles[axis]);
   }
 
-  write_matrix_section(case_file, kinetic_caption, storage.kinetic_matrix);
-  write_error_estimates(case_file, storage.kinetic_error_mean, storage.kinetic_error_max);
-  write_matrix_section(case_file, attraction_caption, storage.attraction_matrix);
-  write_error_estimates(case_file, storage.attraction_error_mean, storage.attraction_error_max);
-  write_matrix_section(case_file, core_caption, storage.core_hamiltonian);
-  write_error_estimates(case_file, storage.core_error_mean, storage.core_error_max);
+  write_matrix_section(case_file, kinetic_caption, storage.integrals.kinetic_matrix);
+  write_error_estimates(case_file, storage.integrals.kinetic_error_mean, storage.integrals.kinetic_error_max);
+  write_matrix_section(case_file, attraction_caption, storage.integrals.attraction_matrix);
+  write_error_estimates(case_file, storage.integrals.attraction_error_mean, storage.integrals.attraction_error_max);
+  write_matrix_section(case_file, core_caption, storage.integrals.core_hamiltonian);
+  write_error_estimates(case_file, storage.integrals.core_error_mean, storage.integrals.core_error_max);
 
   write_rule(case_file);
   case_file.write(normalisation_caption, {});
   std::vector<double> normalisation;
-  normalisation.reserve(storage.basis_functions.size());
-  for (const BasisFunctionRecord& function : storage.basis_functions) normalisation.push_back(function.normalisation);
+  normalisation.reserve(storage.input.basis_functions.size());
+  for (const BasisFunctionRecord& function : storage.input.basis_functions)
+    normalisation.push_back(function.normalisation);
   write_five_per_line(case_file, normalisation);
   write_rule(case_file);
 
-  if (storage.electron_count > 1) {
+  if (storage.input.electron_count > 1) {
     write_rule(case_file);
     write_two_electron_listing(case_file, storage);
-    write_error_estimates(case_file, storage.two_electron_error_mean, storage.two_electron_error_max);
+    write_error_estimates(case_file, storage.integrals.two_electron_error_mean,
+                          storage.integrals.two_electron_error_max);
     write_rule(case_file);
   }
 }

@@ -22,16 +22,17 @@ const Layout empty_lines{"/"};
 // energies beside those of the first pass (or of the last console display),
 // and the last two electronic energies.
 void write_final_table(LineSink& case_file, const CaseStorage& storage, const ScfResult& result) {
-  const int n = storage.basis_count;
+  const int n = storage.input.basis_count();
   write_comparison_header(case_file, result.iteration.iteration);
   write_comparison_underline(case_file);
   for (int m = 1; m <= n; ++m) {
-    write_orbital_coefficients(case_file, storage, m, storage.previous_coefficients_alpha, storage.coefficients_alpha);
+    write_orbital_coefficients(case_file, storage, m, storage.scf.previous_coefficients_alpha,
+                               storage.scf.coefficients_alpha);
     case_file.write(empty_lines, {});
   }
   for (int m = 1; m <= n; ++m)
     write_orbital_energy_comparison(case_file, m, result.previous_orbital_energies[static_cast<std::size_t>(m - 1)],
-                                    storage.orbital_energies_alpha[static_cast<std::size_t>(m - 1)]);
+                                    storage.scf.orbital_energies_alpha[static_cast<std::size_t>(m - 1)]);
   write_electronic_energy_comparison(case_file, result.iteration.previous_electronic_energy,
                                      result.iteration.electronic_energy);
 }
@@ -40,11 +41,11 @@ void write_final_table(LineSink& case_file, const CaseStorage& storage, const Sc
 // there is a second electron (the beta blocks come all the same).
 void write_spin_blocks(LineSink& case_file, const CaseStorage& storage, int left_out) {
   case_file.write(alpha_heading, {});
-  write_coefficient_blocks(case_file, storage.coefficients_alpha, storage.orbital_energies_alpha, storage.occupation_alpha,
-                           left_out);
-  if (storage.electron_count >= 2) case_file.write(beta_heading, {});
-  write_coefficient_blocks(case_file, storage.coefficients_beta, storage.orbital_energies_beta, storage.occupation_beta,
-                           left_out);
+  write_coefficient_blocks(case_file, storage.scf.coefficients_alpha, storage.scf.orbital_energies_alpha,
+                           storage.input.occupation_alpha, left_out);
+  if (storage.input.electron_count >= 2) case_file.write(beta_heading, {});
+  write_coefficient_blocks(case_file, storage.scf.coefficients_beta, storage.scf.orbital_energies_beta,
+                           storage.input.occupation_beta, left_out);
 }
 
 }  // namespace
@@ -54,15 +55,17 @@ void write_closed_shell_energies(const CaseStorage& storage, const ScfResult& re
   write_rule(case_file);
   write_final_table(case_file, storage, result);
   write_rule(case_file);
-  write_hf_energies(result.iteration.electronic_energy, result.nuclear_repulsion, storage.hf_total_energy, case_file,
-                    summary);
+  write_hf_energies(result.iteration.electronic_energy, result.nuclear_repulsion, storage.scf.hf_total_energy,
+                    case_file, summary);
 }
 
 void write_closed_shell_orbitals(const CaseStorage& storage, const ScfResult& result, LineSink& case_file) {
   case_file.write(closed_shell_occupied_caption, {});
-  write_coefficient_blocks(case_file, storage.coefficients_alpha, storage.orbital_energies_alpha, storage.occupation_total, 0);
+  write_coefficient_blocks(case_file, storage.scf.coefficients_alpha, storage.scf.orbital_energies_alpha,
+                           storage.scf.occupation_total, 0);
   case_file.write(closed_shell_virtual_caption, {});
-  write_coefficient_blocks(case_file, storage.coefficients_alpha, storage.orbital_energies_alpha, storage.occupation_total, 2);
+  write_coefficient_blocks(case_file, storage.scf.coefficients_alpha, storage.scf.orbital_energies_alpha,
+                           storage.scf.occupation_total, 2);
 
   write_properties(case_file, result.properties);
 }
@@ -70,8 +73,8 @@ void write_closed_shell_orbitals(const CaseStorage& storage, const ScfResult& re
 void write_unrestricted_energies(const CaseStorage& storage, const ScfResult& result, LineSink& case_file,
                                  LineSink& summary) {
   write_rule(case_file);
-  write_hf_energies(result.iteration.electronic_energy, result.nuclear_repulsion, storage.hf_total_energy, case_file,
-                    summary);
+  write_hf_energies(result.iteration.electronic_energy, result.nuclear_repulsion, storage.scf.hf_total_energy,
+                    case_file, summary);
 }
 
 void write_unrestricted_orbitals(const CaseStorage& storage, const ScfResult& result, LineSink& case_file) {

@@ -23,25 +23,28 @@ const Layout one_electron_value{R"~(5X,"<",I2,"|",I2,">",4X,"VALOR=",G18.10)~"};
 const Layout one_electron_value_and_error{R"~(5X,"<",I2,"|",I2,">",4X,"VALOR=",G18.10,4X,"ERROR=",G14.6)~"};
 
 void write_sampling_settings(const CaseStorage& storage, LineSink& summary) {
-  if (samples_with_seed(storage.integral_method)) summary.write(points_and_seed_lines, {storage.point_count, storage.sequence_seed});
-  if (samples_without_seed(storage.integral_method)) summary.write(points_line, {storage.point_count});
-  if (is_generic_kind(storage.radial_kind)) {
+  if (samples_with_seed(storage.integrals.method))
+    summary.write(points_and_seed_lines, {storage.integrals.point_count, storage.input.sequence_seed});
+  if (samples_without_seed(storage.integrals.method)) summary.write(points_line, {storage.integrals.point_count});
+  if (is_generic_kind(storage.input.radial_kind)) {
     // The one-character count stands right-aligned in its three columns.
-    summary.write(polygon_count_line, {std::string("  ") + storage.polygon_count, storage.polygon_segments + 1});
-    summary.write(polygon_range_line, {storage.polygon_start, storage.polygon_end});
+    summary.write(polygon_count_line,
+                  {std::string("  ") + storage.input.polygon_count, storage.input.polygon_segments + 1});
+    summary.write(polygon_range_line, {storage.input.polygon_start, storage.input.polygon_end});
   }
-  if (has_cutoff_box(storage.cutoff_kind)) {
+  if (has_cutoff_box(storage.input.cutoff_kind)) {
     summary.write(cutoff_caption, {});
-    for (const BasisFunctionRecord& f : storage.basis_functions) summary.write(cutoff_row, {f.cutoff_radius, f.cutoff_width});
+    for (const BasisFunctionRecord& f : storage.input.basis_functions)
+      summary.write(cutoff_row, {f.cutoff_radius, f.cutoff_width});
   }
 }
 
 void write_value(const CaseStorage& storage, LineSink& summary) {
-  const auto& [i, j, k, l] = storage.single_integral_indices;
-  const bool with_error = estimates_errors(storage.integral_method);
-  const double value = storage.single_integral_value;
-  const double error = storage.single_integral_error;
-  if (asks_two_electron_integral(storage.single_integral_letter)) {
+  const auto& [i, j, k, l] = storage.input.single_integral_indices;
+  const bool with_error = estimates_errors(storage.integrals.method);
+  const double value = storage.integrals.single_integral_value;
+  const double error = storage.integrals.single_integral_error;
+  if (asks_two_electron_integral(storage.input.single_integral_letter)) {
     if (with_error) {
       summary.write(two_electron_value_and_error, {i, j, k, l, value, error});
     } else {
@@ -57,11 +60,11 @@ void write_value(const CaseStorage& storage, LineSink& summary) {
 }  // namespace
 
 void write_single_integral_summary(const CaseStorage& storage, LineSink& summary) {
-  summary.write(method_line, {integral_method_code(storage.integral_method)});
-  if (storage.integral_method != IntegralMethod::analytic) write_sampling_settings(storage, summary);
+  summary.write(method_line, {integral_method_code(storage.integrals.method)});
+  if (storage.integrals.method != IntegralMethod::analytic) write_sampling_settings(storage, summary);
   summary.write(charges_caption, {});
-  for (const NucleusRecord& nucleus : storage.nuclei) summary.write(charge_row, {nucleus.charge});
-  summary.write(letter_line, {storage.single_integral_letter});
+  for (const NucleusRecord& nucleus : storage.input.nuclei) summary.write(charge_row, {nucleus.charge});
+  summary.write(letter_line, {storage.input.single_integral_letter});
   write_value(storage, summary);
 }
 

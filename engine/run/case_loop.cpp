@@ -16,22 +16,22 @@
 namespace kalp {
 namespace {
 
-void run_case_steps(RunFiles& files, CaseStorage& storage, Console& console) {
+void run_case_steps(RunFiles& files, CaseAdditions& additions, CaseStorage& storage, Console& console) {
   files.data_file->read_line();  // separator: its content is not used
   const std::filesystem::path case_path = case_file_path(files, storage.case_number);
   read_case_data(*files.data_file, storage, files.result_folder);
-  if (is_run_output_name(files, storage.integral_file_name))
-    throw case_stop(storage.case_number, "EL FICHERO DE INTEGRALES \"" + storage.integral_file_name +
+  if (is_run_output_name(files, storage.input.integral_file_name))
+    throw case_stop(storage.case_number, "EL FICHERO DE INTEGRALES \"" + storage.input.integral_file_name +
                                              "\" SUSTITUIRIA UN FICHERO DE RESULTADOS DE ESTE CALCULO");
   TextFileWriter case_file(case_path);
-  LineSink& summary = *files.summary_file;
+  LineSink& summary = additions.summary();
 
   const double t0 = wall_clock_seconds();
   run_integral_phase(storage, console);
   const double t1 = wall_clock_seconds();
   write_integral_time(console.out, t1 - t0);
 
-  if (asks_single_integral(storage.single_integral_flag)) {
+  if (asks_single_integral(storage.input.single_integral_flag)) {
     write_summary_banner(summary, storage.case_number);
     write_single_integral_summary(storage, summary);
   } else {
@@ -44,9 +44,23 @@ void run_case_steps(RunFiles& files, CaseStorage& storage, Console& console) {
 
   write_timing(case_file, summary, t1 - t0, t2 - t1);
   case_file.close();
-  append_case_results(files, case_path);
-  files.summary_file->flush();  // a run stopped later keeps the summaries of its finished cases
+  additions.append_case_results(case_path);
+  additions.publish();
   write_console_summary(console.out, storage, case_file_name(storage.case_number));
+}
+
+// A stop met deep in a stage, where the case is not known, is named by its
+// case here.
+[[noreturn]] void rethrow_naming_the_case(int case_number) {
+  try {
+    throw;
+  } catch (const CaseStop&) {
+    throw;
+  } catch (const FatalStop& stop) {
+    throw case_stop(case_number, stop.what());
+  } catch (const std::bad_alloc&) {
+    throw case_stop(case_number, no_memory_message());
+  }
 }
 
 }  // namespace
@@ -56,26 +70,23 @@ bool data_left_for_another_case(const TextFileReader& data_file) {
 }
 
 // The run result and summary files hold whole cases only: a case whose lines
-// could not all be written there (a full disk) is taken out of both again.
-// A fatal stop met deep in a stage, where the case is not known, is named
-// by its case here.
+// could not all be written there (a full disk) leaves nothing in them. A case
+// stopped otherwise (a fatal stop, the user's answer) keeps the summary lines
+// it wrote.
 void run_case(RunFiles& files, CaseStorage& storage, Console& console) {
-  const CaseStart start = case_start(files);
+  CaseAdditions additions(files);
   try {
-    run_case_steps(files, storage, console);
-  } catch (const CaseStop&) {
-    throw;
-  } catch (const FatalStop& stop) {
-    throw case_stop(storage.case_number, stop.what());
-  } catch (const std::bad_alloc&) {
-    throw case_stop(storage.case_number, no_memory_message());
+    run_case_steps(files, additions, storage, console);
   } catch (const FileError&) {
-    try {
-      remove_unfinished_case(files, start);
-    } catch (const FileError&) {
-      // The first failure is the one to report.
-    }
     throw;
+  } catch (...) {
+    // A failure here would hide the stop, which is the one to report.
+    try {
+      additions.publish_summary();
+    } catch (const FileError&) {
+    } catch (const std::bad_alloc&) {
+    }
+    rethrow_naming_the_case(storage.case_number);
   }
 }
 

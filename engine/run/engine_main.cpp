@@ -6,6 +6,8 @@
 #include "engine/run/case_loop.h"
 #include "engine/common/errors.h"
 #include "engine/common/memory.h"
+#include "engine/common/thread_count.h"
+#include "engine/run/folder_lock.h"
 #include "engine/run/run_files.h"
 #include "platform/codepage.h"
 
@@ -48,7 +50,12 @@ void write_closing_lines(LineSink& console, const RunFiles& files) {
 }
 
 int run(const std::vector<std::string>& arguments, Console& console) {
+  const FolderLock one_run_here;
   write_banner(console.out);
+  if (const ThreadCount threads = engine_threads(); threads.refused_setting)
+    console.out.write_free(
+        {platform::utf8_to_cp1252("KALP_THREADS=\"" + *threads.refused_setting +
+                                  "\" NO ES UN NUMERO DE HILOS; HILOS QUE SE USAN: " + std::to_string(threads.count))});
   const std::optional<std::string> name = data_file_name(arguments, console);
   if (!name) throw FileError("NO SE PUEDE ABRIR EL FICHERO DE DATOS: SE ESPERABA UN SOLO ARGUMENTO, EL NOMBRE DEL FICHERO");
   RunFiles files = open_run_files(*name);
@@ -58,8 +65,6 @@ int run(const std::vector<std::string>& arguments, Console& console) {
     run_case(files, storage, console);
   }
   files.data_file.reset();
-  files.run_result_file->close();
-  files.summary_file->close();
   write_closing_lines(console.out, files);
   return exit_success;
 }

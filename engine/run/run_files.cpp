@@ -6,6 +6,7 @@
 
 #include "engine/common/errors.h"
 #include "engine/text/disk_names.h"
+#include "platform/ascii_case.h"
 #include "platform/windows_path.h"
 
 namespace kalp {
@@ -22,15 +23,10 @@ bool all_digits(const std::string& name) {
 // Lines are copied as their first 80 characters.
 constexpr std::size_t copied_columns = 80;
 
-std::string ascii_lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
 }  // namespace
 
 bool is_run_output_name(const RunFiles& files, std::string_view file_name) {
+  using platform::ascii_lower;
   const std::string name = ascii_lower(file_name);
   if (name == ascii_lower(files.run_result_name()) || name == ascii_lower(files.name + ".MIN")) return true;
   const std::string stem = name.size() > 4 ? name.substr(0, name.size() - 4) : "";
@@ -38,6 +34,7 @@ bool is_run_output_name(const RunFiles& files, std::string_view file_name) {
 }
 
 RunFiles open_run_files(const std::string& name) {
+  if (name.empty()) throw FatalStop(" NOMBRE DE FICHERO DE DATOS NO VALIDO: EL NOMBRE ESTA VACIO");
   if (!platform::is_plain_file_name(name))
     throw FatalStop(" NOMBRE DE FICHERO DE DATOS NO VALIDO: \"" + name + "\" (NO PUEDE SALIR DE LA CARPETA DATOS)");
   if (all_digits(name))
@@ -47,8 +44,10 @@ RunFiles open_run_files(const std::string& name) {
   files.name = name;
   files.data_file = std::make_unique<TextFileReader>(resolve("DATOS\\" + name + ".DAT"));
   files.result_folder = resolve("RESULT");
-  files.run_result_file = std::make_unique<TextFileWriter>(resolve("RESULT\\" + files.run_result_name()));
-  files.summary_file = std::make_unique<TextFileWriter>(resolve("RESULT\\" + name + ".MIN"));
+  files.run_result_path = resolve("RESULT\\" + files.run_result_name());
+  files.summary_path = resolve("RESULT\\" + name + ".MIN");
+  for (const std::filesystem::path& emptied : {files.run_result_path, files.summary_path})
+    TextFileWriter(emptied, TextFileWriter::Replace::atomically).close();
   return files;
 }
 
@@ -63,25 +62,33 @@ std::size_t width_class(std::size_t significant_length) {
   return *std::find_if(widths.begin(), widths.end(), [&](std::size_t w) { return significant_length <= w; });
 }
 
-void append_case_results(RunFiles& files, const std::filesystem::path& case_file) {
+void append_case_results(LineSink& run_result, const std::filesystem::path& case_file) {
   TextFileReader reader(case_file);
   while (reader.has_data_left()) {
     std::string line = reader.read_line();
     line.resize(copied_columns, ' ');
     const std::size_t significant = line.find_last_not_of(' ') + 1;  // npos + 1 == 0 for a blank line
     line.resize(width_class(significant));
-    files.run_result_file->write_line(line);
+    run_result.write_line(line);
   }
-  files.run_result_file->flush();
 }
 
-CaseStart case_start(const RunFiles& files) {
-  return {files.run_result_file->length(), files.summary_file->length()};
+CaseAdditions::CaseAdditions(const RunFiles& files)
+    : files_(files), summary_(files.summary_path, TextFileWriter::Replace::extending) {}
+
+void CaseAdditions::append_case_results(const std::filesystem::path& case_file) {
+  run_result_.emplace(files_.run_result_path, TextFileWriter::Replace::extending);
+  kalp::append_case_results(*run_result_, case_file);
 }
 
-void remove_unfinished_case(RunFiles& files, const CaseStart& start) {
-  files.run_result_file->cut_back(start.run_result_length);
-  files.summary_file->cut_back(start.summary_length);
+void CaseAdditions::publish() {
+  // A full disk is met here, before either file is replaced.
+  if (run_result_) run_result_->flush();
+  summary_.flush();
+  if (run_result_) run_result_->close();
+  summary_.close();
 }
+
+void CaseAdditions::publish_summary() { summary_.close(); }
 
 }  // namespace kalp

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/text/text_file.h"
@@ -14,16 +15,17 @@ struct RunFiles {
   std::string name;                     // the data file's name, no extension
   std::filesystem::path result_folder;  // "RESULT" below the current directory
   std::unique_ptr<TextFileReader> data_file;
-  std::unique_ptr<TextFileWriter> run_result_file;
-  std::unique_ptr<TextFileWriter> summary_file;
+  std::filesystem::path run_result_path;
+  std::filesystem::path summary_path;
 
   std::string run_result_name() const { return name + ".RES"; }
 };
 
 // Refuses names that would leave the data folder or that are all digits (the
 // run result file would then be one of the case files): FatalStop. Opens
-// "DATOS\<name>.DAT", "RESULT\<name>.RES" and "RESULT\<name>.MIN" below the
-// current directory; a missing file or folder is a FileError naming it.
+// "DATOS\<name>.DAT" below the current directory and replaces
+// "RESULT\<name>.RES" and "RESULT\<name>.MIN" with empty files; a missing
+// file or folder is a FileError naming it.
 RunFiles open_run_files(const std::string& name);
 
 // "<n>.RES" for case n.
@@ -35,19 +37,32 @@ std::filesystem::path case_file_path(const RunFiles& files, int case_number);
 // the case of the letters).
 bool is_run_output_name(const RunFiles& files, std::string_view file_name);
 
-// Copies the closed case file to the end of the run result file, each line
-// in the width class of its significant length, and flushes it.
-void append_case_results(RunFiles& files, const std::filesystem::path& case_file);
+// What one case adds to the run result and summary files. Each file grows
+// in a copy beside it that replaces it when the case is published, so that
+// the files hold whole cases whatever moment the run is killed at. A case
+// never published leaves no part of itself in them.
+class CaseAdditions {
+ public:
+  explicit CaseAdditions(const RunFiles& files);  // the summary's copy starts here
 
-// The lengths of the run result and summary files before a case.
-struct CaseStart {
-  std::uintmax_t run_result_length = 0;
-  std::uintmax_t summary_length = 0;
+  LineSink& summary() { return summary_; }
+  // Copies the closed case file to the end of the run result file's copy.
+  void append_case_results(const std::filesystem::path& case_file);
+  // Both files at once: neither is replaced unless both were written whole.
+  void publish();
+  // The summary alone, as far as it was written: a case stopped with its
+  // message keeps its summary lines.
+  void publish_summary();
+
+ private:
+  const RunFiles& files_;
+  TextFileWriter summary_;
+  std::optional<TextFileWriter> run_result_;
 };
-CaseStart case_start(const RunFiles& files);
-// Cuts both files back to their lengths before the case, so that a case
-// whose lines could not all be written leaves no part of itself there.
-void remove_unfinished_case(RunFiles& files, const CaseStart& start);
+
+// Copies a case file to the end of the run result file, each line in the
+// width class of its significant length.
+void append_case_results(LineSink& run_result, const std::filesystem::path& case_file);
 
 // The width a line of b significant characters takes in the run result file.
 std::size_t width_class(std::size_t significant_length);

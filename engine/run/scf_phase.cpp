@@ -12,8 +12,8 @@ namespace {
 
 void write_mp2_when_asked(CaseStorage& storage, Mp2Form mp2, const ScfResult& result, LineSink& case_file,
                           LineSink& summary, Console& console) {
-  if (!asks_mp2(storage.correlation_keyword)) return;
-  write_mp2_energies(mp2(storage), result.iteration.electronic_energy, storage.hf_total_energy, case_file, summary,
+  if (!asks_mp2(storage.input.correlation_keyword)) return;
+  write_mp2_energies(mp2(storage), result.iteration.electronic_energy, storage.scf.hf_total_energy, case_file, summary,
                      console.out);
 }
 
@@ -34,7 +34,7 @@ void run_unrestricted_scf(CaseStorage& storage, LineSink& case_file, LineSink& s
 }
 
 void run_scf_phase(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {
-  switch (storage.scf_kind) {
+  switch (storage.input.scf_kind) {
     case ScfKind::closed_shell: run_closed_shell_scf(storage, case_file, summary, console); break;
     case ScfKind::unrestricted: run_unrestricted_scf(storage, case_file, summary, console); break;
   }

@@ -2,30 +2,31 @@
 
 #include <cmath>
 
-#include "engine/scf/jacobi.h"
+#include "engine/common/errors.h"
 #include "engine/common/matrix_product.h"
+#include "engine/scf/jacobi.h"
 #include "engine/text/layout.h"
 
 namespace kalp {
-namespace {
 
-void warn_of_small_eigenvalue(double eigenvalue, LineSink& console) {
-  static const Layout negative{
-      R"(/,/," ATENCION: LA MATRIZ DE SOLAPAMIENTO",/," TIENE VALORES PROPIOS NEGATIVOS",/,/,)"
-      R"(" EL REMEDIO ADOPTADO PODRIA NO SER VALIDO",/,/)"};
+double least_sound_overlap_eigenvalue(int n, double overlap_error_max) {
+  return -(1e-6 + n * std::fabs(overlap_error_max));
+}
+
+void write_overlap_warning(double eigenvalue, LineSink& sink) {
+  static const Layout negative{R"(/,/," ATENCION: LA MATRIZ DE SOLAPAMIENTO",/," TIENE VALORES PROPIOS NEGATIVOS",/,/,)"
+                               R"(" EL REMEDIO ADOPTADO PODRIA NO SER VALIDO",/,/)"};
   static const Layout small{
       R"(/,/," ATENCION: LA MATRIZ DE SOLAPAMIENTO",/," TIENE VALORES PROPIOS INFERIORES A",E12.5,/,/,)"
       R"(" EL REMEDIO ADOPTADO PODRIA NO SER VALIDO",/,/)"};
   if (eigenvalue < 0.0)
-    console.write(negative, {});
+    sink.write(negative, {});
   else
-    console.write(small, {overlap_eigenvalue_floor});
+    sink.write(small, {overlap_eigenvalue_floor});
 }
 
-}  // namespace
-
-void inverse_sqrt_overlap(const PackedSymmetricMatrix& S, SquareMatrix& X, LineSink& console,
-                          const ConsoleReader& read_answer) {
+std::vector<double> inverse_sqrt_overlap(const PackedSymmetricMatrix& S, double overlap_error_max, SquareMatrix& X,
+                                         LineSink& console, const ConsoleReader& read_answer) {
   const int n = S.dimension();
   SquareMatrix M(n);
   for (int i = 1; i <= n; ++i)
@@ -33,10 +34,22 @@ void inverse_sqrt_overlap(const PackedSymmetricMatrix& S, SquareMatrix& X, LineS
   SquareMatrix V;
   jacobi_diagonalise(M, V, console);
 
+  // Unsorted when the rotations ran out: the least is looked for.
+  double least = M(1, 1);
+  for (int i = 2; i <= n; ++i) least = std::min(least, M(i, i));
+  if (least < least_sound_overlap_eigenvalue(n, overlap_error_max)) {
+    write_overlap_warning(least, console);
+    throw FatalStop(" LA MATRIZ DE SOLAPAMIENTO TIENE EL VALOR PROPIO " + free_form_real(least) +
+                    ": EL FICHERO DE INTEGRALES ESTA DA\xD1"
+                    "ADO O LAS INTEGRALES NO SON BASTANTE PRECISAS");
+  }
+
+  std::vector<double> warned;
   for (int i = 1; i <= n; ++i)
     if (M(i, i) <= overlap_eigenvalue_floor) {
-      warn_of_small_eigenvalue(M(i, i), console);
+      write_overlap_warning(M(i, i), console);
       ask_to_continue(console, read_answer);
+      warned.push_back(M(i, i));
     }
 
   SquareMatrix W(n);  // Vᵀ
@@ -51,6 +64,7 @@ void inverse_sqrt_overlap(const PackedSymmetricMatrix& S, SquareMatrix& X, LineS
   // The off-diagonal remainder of M (below the Jacobi threshold) stays in the
   // product.
   X = matmul_square(matmul_square(V, M), W);
+  return warned;
 }
 
 }  // namespace kalp

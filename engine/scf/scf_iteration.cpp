@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/common/errors.h"
-#include "engine/text/number_parsing.h"
+#include "numbers/number_parsing.h"
 
 namespace kalp {
 namespace {
@@ -34,7 +34,7 @@ std::optional<double> ask_interactive_factor(Console& console) {
       console.out.write_blank_lines(25);
       return std::nullopt;
     }
-    if (const std::optional<double> omg = parse_free_real(*value)) {
+    if (const std::optional<double> omg = numbers::parse_free_real(*value)) {
       console.out.write_blank_lines(25);
       return omg;
     }

@@ -5,6 +5,7 @@
 #include "engine/case/case_storage.h"
 #include "engine/common/errors.h"
 #include "engine/scf/nuclear_repulsion.h"
+#include "engine/scf/orthogonalisation.h"
 #include "engine/scf/scf_iteration.h"
 #include "engine/scf/scf_result.h"
 #include "engine/text/console.h"
@@ -12,20 +13,42 @@
 
 namespace kalp {
 
+// The SCF starts from the case's initial coefficients and damping.
+inline void start_scf_state(const CaseInput& input, ScfState& scf) {
+  scf.previous_coefficients_alpha = input.initial_coefficients_alpha;
+  scf.previous_coefficients_beta = input.initial_coefficients_beta;
+  scf.damping_factor = input.damping_factor;
+  scf.damping_start = input.damping_start;
+}
+
+// X = S^-1/2 of the case's overlap matrix (see inverse_sqrt_overlap); the
+// warnings the run went on past stand in the case file and the summary too.
+inline SquareMatrix orthogonalising_matrix(const CaseStorage& storage, LineSink& case_file, LineSink& summary,
+                                           Console& console) {
+  SquareMatrix X(storage.input.basis_count());
+  for (const double eigenvalue :
+       inverse_sqrt_overlap(storage.integrals.overlap_matrix, storage.integrals.overlap_error_max, X, console.out,
+                            console.read_line))
+    for (LineSink* sink : {&case_file, &summary}) write_overlap_warning(eigenvalue, *sink);
+  return X;
+}
+
 // Coincident nuclei are refused before any work; then the steps, made from
-// the storage and the console, iterate under the case's control and level.
+// the storage, the console and X, iterate under the case's control and level.
 // Leaves hf_total_energy, the electronic energy plus the nuclear repulsion,
 // in the storage, once require_finite_energy has passed it, and whether the
 // iteration ended short of its limit.
 template <class Steps>
 ScfResult solve_scf(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {
   const double repulsion = nuclear_repulsion(storage);
-  Steps steps(storage, console);
-  const ScfIterationResult iteration = run_scf_iteration(steps, storage.convergence_control, storage.convergence_level,
-                                                         ElectronRepulsionGuard(storage), case_file, summary, console);
-  storage.hf_total_energy = iteration.electronic_energy + repulsion;
-  storage.scf_converged = !iteration.limit_reached;
-  require_finite_energy(storage.hf_total_energy, " LA ENERGIA TOTAL (HF)");
+  start_scf_state(storage.input, storage.scf);
+  Steps steps(storage, console, orthogonalising_matrix(storage, case_file, summary, console));
+  const ScfIterationResult iteration =
+      run_scf_iteration(steps, storage.input.convergence_control, storage.input.convergence_level,
+                        ElectronRepulsionGuard(storage), case_file, summary, console);
+  storage.scf.hf_total_energy = iteration.electronic_energy + repulsion;
+  storage.scf.scf_converged = !iteration.limit_reached;
+  require_finite_energy(storage.scf.hf_total_energy, " LA ENERGIA TOTAL (HF)");
   return {iteration, repulsion, steps.previous_orbital_energies()};
 }
 

@@ -32,6 +32,7 @@ std::string reason_text(const std::filesystem::path& path, std::error_code reaso
       // be missing itself.
       return writing || !folder_exists(path) ? "la carpeta no existe" : "el fichero no existe";
     case ENOTDIR: return "la carpeta no existe";
+    case EISDIR: return "es una carpeta, no un fichero";
     case EACCES:
     case EPERM:
       return writing ? platform::utf8_to_cp1252("no hay permiso para escribir en él") : "no hay permiso para leerlo";
@@ -39,7 +40,17 @@ std::string reason_text(const std::filesystem::path& path, std::error_code reaso
     case EDQUOT: return "no queda espacio en el disco";
     case EFBIG: return "el fichero es demasiado grande";
     case EROFS: return platform::utf8_to_cp1252("el disco sólo se puede leer");
-    default: return reason.message();
+    case EIO: return "error de entrada o salida del disco";
+    case ENAMETOOLONG: return "el nombre es demasiado largo";
+    case ELOOP: return platform::utf8_to_cp1252("la ruta da demasiadas vueltas por enlaces simbólicos");
+    case EMFILE:
+    case ENFILE: return "hay demasiados ficheros abiertos";
+    case EBUSY:
+    case ETXTBSY: return platform::utf8_to_cp1252("el fichero está en uso");
+    case ENOMEM: return "no hay memoria suficiente";
+    case EEXIST: return "el fichero ya existe";
+    // The rest are rare enough to be looked up by number.
+    default: return "error del sistema " + std::to_string(reason.value());
   }
 }
 

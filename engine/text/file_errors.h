@@ -18,9 +18,9 @@ std::string shown_path(const std::filesystem::path& path);
 // depend on it.
 enum class FileAccess { reading, writing };
 
-// The system's reason in Spanish where a user meets it often, in the words
-// of the generator's saves ("no queda espacio en el disco"); a rarer one as
-// the system words it.
+// The system's reason in Spanish, in the words of the generator's saves
+// ("no queda espacio en el disco") where a user meets it often; a rare one
+// by its number ("error del sistema 71").
 std::string reason_text(const std::filesystem::path& path, std::error_code reason, FileAccess access);
 
 // NO SE PUEDE ABRIR EL FICHERO "<path>": <reason>

@@ -8,7 +8,7 @@
 #include "engine/text/blanks.h"
 #include "engine/text/file_errors.h"
 #include "engine/text/layout_node.h"
-#include "engine/text/number_parsing.h"
+#include "numbers/number_parsing.h"
 
 namespace kalp {
 namespace {
@@ -62,22 +62,22 @@ class FieldReader {
     const std::string packed = without_blanks(field);
     if (kind == Kind::integer) {
       std::int64_t value = 0;
-      if (!packed.empty()) check(parse_integer(packed, value), field, an_integer);
+      if (!packed.empty()) check(numbers::parse_integer(packed, value), field, an_integer);
       return value;
     }
     double value = 0.0;  // an all-blank field reads 0
-    if (!packed.empty()) check(parse_real(packed, value), field, a_real);
+    if (!packed.empty()) check(numbers::parse_real(packed, value), field, a_real);
     return value;
   }
 
-  void check(NumberParse parsed, const std::string& field, std::string_view expected) const {
-    if (parsed == NumberParse::done) return;
+  void check(numbers::NumberParse parsed, const std::string& field, std::string_view expected) const {
+    if (parsed == numbers::NumberParse::done) return;
     const std::size_t first = position_ + 1;
     const std::size_t last = position_ + field.size();
     const std::string columns = first == last ? "COLUMNA " + std::to_string(first)
                                               : "COLUMNAS " + std::to_string(first) + "-" + std::to_string(last);
-    const std::string what =
-        parsed == NumberParse::out_of_range ? std::string(expected) + " DENTRO DE RANGO" : std::string(expected);
+    const std::string what = parsed == numbers::NumberParse::out_of_range ? std::string(expected) + " DENTRO DE RANGO"
+                                                                          : std::string(expected);
     throw FieldError(columns + ": " + found_instead(what, trimmed(field)));
   }
 

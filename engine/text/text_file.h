@@ -42,17 +42,16 @@ class LineSink {
 // With Replace::atomically the lines go to a temporary file in the same
 // folder, and close() renames it over the old file, so a crash never leaves a
 // half-written file; destruction without close() discards the temporary.
+// Replace::extending does the same with a temporary that starts as a copy
+// of the file, so that close() adds the lines written to it at one stroke.
 // close() flushes a replacement to the disk before the rename unless told
 // that the file is an interim one (platform::Durability::cached).
 // Lines are buffered; flush() passes them on to the system. A file written
 // in place that the system takes only in part (a full disk, a size limit)
 // keeps the whole lines before the failure and no part of the one it cut.
-// length() and cut_back() let an in-place file drop what was written after
-// a point, on the disk too: a write that failed halfway leaves no part of
-// its lines behind.
 class TextFileWriter : public LineSink {
  public:
-  enum class Replace { in_place, atomically };
+  enum class Replace { in_place, atomically, extending };
   explicit TextFileWriter(const std::filesystem::path& path, Replace mode = Replace::in_place);
   ~TextFileWriter() override;
   TextFileWriter(const TextFileWriter&) = delete;
@@ -62,10 +61,6 @@ class TextFileWriter : public LineSink {
   void flush();
   void close(platform::Durability durability = platform::Durability::on_disk);
   const std::filesystem::path& path() const;
-
-  std::uintmax_t length() const;  // bytes of every line so far, passed on or not
-  // Back to the first `length` bytes of the lines written (in place only).
-  void cut_back(std::uintmax_t length);
 
  private:
   struct State;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/text/file_errors.h"
-#include "engine/text/number_parsing.h"
+#include "numbers/number_parsing.h"
 
 namespace kalp {
 namespace {
@@ -139,13 +139,13 @@ struct TextFileReader::State {
   }
 
   double to_real(std::string_view text, std::int64_t at_line) const {
-    const std::optional<double> value = parse_free_real(text);
+    const std::optional<double> value = numbers::parse_free_real(text);
     if (!value) fail(at_line, found_instead(a_real, text));
     return *value;
   }
 
   std::int64_t to_integer(std::string_view text, std::int64_t at_line) const {
-    const std::optional<std::int64_t> value = parse_free_integer(text);
+    const std::optional<std::int64_t> value = numbers::parse_free_integer(text);
     if (!value) fail(at_line, found_instead(an_integer, text));
     return *value;
   }

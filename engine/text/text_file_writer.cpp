@@ -74,11 +74,16 @@ struct TextFileWriter::State {
 
 TextFileWriter::TextFileWriter(const std::filesystem::path& path, Replace mode) : state_(std::make_unique<State>()) {
   state_->path = path;
-  if (mode == Replace::atomically) {
+  if (mode != Replace::in_place) {
     try {
       state_->replacement.emplace(path);
     } catch (const std::system_error& error) {
       throw open_error(path, error.code(), FileAccess::writing);
+    }
+    try {
+      if (mode == Replace::extending) state_->replacement->write_copy_of(path);
+    } catch (const std::system_error& error) {
+      throw write_error(path, error.code());
     }
   } else {
     state_->file = std::fopen(path.c_str(), "wb");
@@ -112,7 +117,15 @@ void TextFileWriter::write_line(std::string_view line) {
 void TextFileWriter::flush() {
   if (state_->closed) return;
   state_->pass_on();
-  if (state_->file && std::fflush(state_->file) != 0) throw write_error(state_->path, last_system_error());
+  if (state_->replacement) {
+    try {
+      state_->replacement->flush();
+    } catch (const std::system_error& error) {
+      throw write_error(state_->path, error.code());
+    }
+  } else if (std::fflush(state_->file) != 0) {
+    throw write_error(state_->path, last_system_error());
+  }
 }
 
 void TextFileWriter::close(platform::Durability durability) {
@@ -131,17 +144,5 @@ void TextFileWriter::close(platform::Durability durability) {
 }
 
 const std::filesystem::path& TextFileWriter::path() const { return state_->path; }
-
-std::uintmax_t TextFileWriter::length() const { return state_->passed_on + state_->buffer.size(); }
-
-void TextFileWriter::cut_back(std::uintmax_t length) {
-  if (!state_->file) throw std::logic_error("only an open file written in place is cut back: " + shown_path(state_->path));
-  if (length >= state_->passed_on) {
-    state_->buffer.resize(std::min<std::uintmax_t>(length - state_->passed_on, state_->buffer.size()));
-    return;
-  }
-  state_->buffer.clear();
-  state_->cut_to(length);
-}
 
 }  // namespace kalp

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/text/number_parsing.h"
+#include "generator/lectura/metodo_integracion.h"
+#include "numbers/number_parsing.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ class LectorCaso {
     registro_radial();
     cabecera();
     for (FuncionLeida& funcion : caso_.funciones) funcion.angular = entero_entre(0, max_angular, "una parte angular");
-    if (caso_.tipo_integracion == "GSS") {
+    const std::optional<MetodoIntegracion> metodo = metodo_de_codigo(caso_.tipo_integracion);
+    if (metodo == MetodoIntegracion::gaussianas) {
       cabecera();
       caso_.num_gaussianas = entero_entre(INT16_MIN, INT16_MAX, un_entero);
     }
@@ -91,8 +93,8 @@ class LectorCaso {
     ocupaciones(caso_.noc_beta);
     coeficientes(caso_.noc_alfa, caso_.coef_alfa);
     coeficientes(caso_.noc_beta, caso_.coef_beta);
-    const std::string& metodo = caso_.tipo_integracion;
-    if (metodo != "LEE" && metodo != "ANL" && metodo != "GSS") {
+    // A code of no method is read as the sampling methods are.
+    if (!metodo || muestrea_puntos(*metodo)) {
       cabecera();
       caso_.puntos = {entero_en_texto(), entero_en_texto()};
     }
@@ -122,19 +124,19 @@ class LectorCaso {
   // them ("0,64"); they are kept as the file writes them.
   std::string real() {
     std::string valor = palabra(un_real);
-    if (!kalp::parse_free_real(valor)) lector_.rechaza(un_real, valor);
+    if (!numbers::parse_free_real(valor)) lector_.rechaza(un_real, valor);
     return valor;
   }
   std::string entero_en_texto() {
     std::string valor = palabra(un_entero);
-    if (!kalp::parse_free_integer(valor)) lector_.rechaza(un_entero, valor);
+    if (!numbers::parse_free_integer(valor)) lector_.rechaza(un_entero, valor);
     return valor;
   }
   // "que" names the value; a range narrower than 16 bits is named with it.
   std::int16_t entero_entre(int minimo, int maximo, std::string que) {
     if (minimo != INT16_MIN) que += " de " + std::to_string(minimo) + " a " + std::to_string(maximo);
     const std::string valor = palabra(que);
-    const std::optional<std::int16_t> leido = como_entero16(valor);
+    const std::optional<std::int16_t> leido = numbers::parse_free_integer_in<std::int16_t>(valor);
     if (!leido || *leido < minimo || *leido > maximo) lector_.rechaza(que, valor);
     return *leido;
   }
@@ -147,7 +149,7 @@ class LectorCaso {
     const std::vector<std::string> valores = palabras_de(linea);
     if (valores.size() < 2) lector_.rechaza("el método y el criterio de convergencia", linea);
     caso_.tipo_integracion = valores[0];
-    const std::optional<std::int16_t> criterio = como_entero16(valores[1]);
+    const std::optional<std::int16_t> criterio = numbers::parse_free_integer_in<std::int16_t>(valores[1]);
     if (!criterio) lector_.rechaza(un_entero, valores[1]);
     caso_.criterio_convergencia = *criterio;
     if (valores.size() > 2) caso_.tipo_scf = valores[2];

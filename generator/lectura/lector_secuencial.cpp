@@ -1,7 +1,6 @@
 #include "generator/lectura/lector_secuencial.h"
 
-#include <charconv>
-
+#include "numbers/number_parsing.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -122,16 +121,8 @@ bool LectorSecuencial::solo_blancos_quedan() const {
   return true;
 }
 
-std::optional<std::int16_t> como_entero16(std::string_view texto) {
-  if (texto.size() > 1 && texto[0] == '+' && texto[1] != '-') texto.remove_prefix(1);
-  std::int16_t valor = 0;
-  const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-  if (texto.empty() || error != std::errc() || fin != texto.data() + texto.size()) return std::nullopt;
-  return valor;
-}
-
 std::int16_t entero16(std::string_view texto) {
-  const std::optional<std::int16_t> valor = como_entero16(texto);
+  const std::optional<std::int16_t> valor = numbers::parse_free_integer_in<std::int16_t>(texto);
   if (!valor) throw ErrorLectura("no es un número entero: \"" + platform::cp1252_to_utf8(texto) + "\"");
   return *valor;
 }

@@ -5,7 +5,6 @@
 // lone CR. Every read past the end of the text throws FinDelTexto.
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -70,8 +69,6 @@ class LectorSecuencial {
   bool tras_fin_de_linea_ = true;
 };
 
-// A whole 16-bit integer, optional sign and digits only; nothing for
+// A whole 16-bit integer, optional sign and digits only; ErrorLectura for
 // anything else ("", "1.5", "1-2", 40000).
-std::optional<std::int16_t> como_entero16(std::string_view texto);
-// The same, ErrorLectura for anything else.
 std::int16_t entero16(std::string_view texto);

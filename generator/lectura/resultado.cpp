@@ -1,8 +1,8 @@
 #include "generator/lectura/resultado.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+
+#include "numbers/number_parsing.h"
 
 namespace {
 
@@ -11,10 +11,7 @@ bool empieza_por(std::string_view texto, std::string_view principio) {
 }
 
 std::string coeficiente(std::string texto) {
-  double valor = 0;
-  const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-  if (error != std::errc() || fin != texto.data() + texto.size() || !std::isfinite(valor))
-    throw ErrorLectura("coeficiente que no es un número: \"" + texto + "\"");
+  if (!numbers::parse_free_real(texto)) throw ErrorLectura("coeficiente que no es un número: \"" + texto + "\"");
   return texto;
 }
 

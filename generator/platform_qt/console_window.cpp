@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/services.h"
@@ -53,6 +54,7 @@ ConsoleWindow::ConsoleWindow()
 
 void ConsoleWindow::begin(const QString& title, int style) {
   running_ = true;
+  close_when_ended_ = false;
   setAttribute(Qt::WA_QuitOnClose, true);
   decoder_.resetState();
   output->clear();
@@ -117,6 +119,7 @@ void ConsoleWindow::end(const QString& outcome) {
   input->setEnabled(false);
   setWindowTitle(title_ + " - " + outcome);
   setAttribute(Qt::WA_QuitOnClose, !other_window_open());
+  if (std::exchange(close_when_ended_, false)) close();
 }
 
 QString ConsoleWindow::last_lines(int most) const {
@@ -134,11 +137,14 @@ void ConsoleWindow::show_stopped() {
 }
 
 // A Yes/No question, so that neither Esc nor the close button stops a run
-// by a reflex. The program may have ended by itself while it was asked.
+// by a reflex. The program may have ended by itself while it was asked;
+// either way the window closes as asked once its end has been told.
 void ConsoleWindow::closeEvent(QCloseEvent* event) {
   if (!running_) return QWidget::closeEvent(event);
   event->ignore();
-  if (stop_confirmed()) stop();
+  if (!stop_confirmed()) return;
+  close_when_ended_ = true;
+  stop();
 }
 
 bool stop_confirmed() { return message_box().show("¿Detener el cálculo?", estilo::pregunta, "") == respuesta::si; }

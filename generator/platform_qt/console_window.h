@@ -2,8 +2,10 @@
 // The console window a waited-for program runs in: it shows what the program
 // writes and passes each line typed into its input line to the program's
 // standard input, so that the program's questions can be answered. Closing
-// it while the program runs asks whether to stop the calculation; it keeps
-// its text afterwards. It opens 80 columns wide, and a longer line wraps.
+// it while the program runs asks whether to stop the calculation: Yes stops
+// the program and closes the window once the program has gone. It keeps
+// its text for the next look. It opens 80 columns wide, and a longer line
+// wraps.
 #include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
@@ -45,7 +47,7 @@ class ConsoleWindow final : public QWidget {
  signals:
   // A typed line, UTF-8 with its line end.
   void line_entered(const QByteArray& line);
-  // The user answered Yes to stopping the program; the window stays open.
+  // The user answered Yes to stopping the program.
   void stop_asked();
 
  protected:
@@ -60,6 +62,7 @@ class ConsoleWindow final : public QWidget {
   QStringDecoder decoder_{QStringDecoder::Utf8};
   QString title_;
   bool running_ = false;
+  bool close_when_ended_ = false;
 };
 
 // "¿Detener el cálculo?" in the shared Yes/No box: true on Yes.

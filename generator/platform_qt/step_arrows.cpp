@@ -3,21 +3,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <charconv>
-#include <optional>
-#include <string>
+
+#include "generator/platform_qt/numbers_in_text.h"
 
 namespace platform_qt {
 namespace {
-
-// The box's number when it holds a plain integer (no locale), else nothing.
-std::optional<int> integer_in(const QString& text) {
-  const std::string bytes = text.trimmed().toStdString();
-  int value = 0;
-  const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
-  if (error != std::errc() || end != bytes.data() + bytes.size() || bytes.empty()) return std::nullopt;
-  return value;
-}
 
 QToolButton* arrow(Qt::ArrowType type, QWidget* parent) {
   auto* button = new QToolButton(parent);
@@ -46,7 +36,7 @@ void StepArrows::set_buddy(QLineEdit* box, int increment, int minimum, int maxim
   increment_ = increment;
   minimum_ = minimum;
   maximum_ = maximum;
-  value_ = std::clamp(integer_in(box->text()).value_or(minimum), minimum, maximum);
+  value_ = std::clamp(whole_integer<int>(box->text()).value_or(minimum), minimum, maximum);
 }
 
 void StepArrows::step_up() { step(+1); }
@@ -55,9 +45,9 @@ void StepArrows::step_down() { step(-1); }
 void StepArrows::step(int direction) {
   if (buddy_) {
     // The box may have been typed into since the last step: it leads.
-    if (const auto typed = integer_in(buddy_->text())) value_ = std::clamp(*typed, minimum_, maximum_);
+    if (const auto typed = whole_integer<int>(buddy_->text())) value_ = std::clamp(*typed, minimum_, maximum_);
     const int next = std::clamp(value_ + direction * increment_, minimum_, maximum_);
-    if (next != value_ || integer_in(buddy_->text()) != next) {
+    if (next != value_ || whole_integer<int>(buddy_->text()) != next) {
       value_ = next;
       buddy_->setText(QString::number(next));
       emit changed();

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "generator/lectura/metodo_integracion.h"
+
 struct Coordenadas {
   QString x;
   QString y;
@@ -34,7 +36,7 @@ struct FuncionBase {
 struct DatosCaso {
   QString archivo_actual;      // data-file name with ".dat", no folder
   QString archivo_resultado;   // result file last shown
-  QString tipo_integracion;    // "LEE", "HAS", "HAL", "HAM", "RND", "ANL" or "GSS"
+  MetodoIntegracion tipo_integracion = MetodoIntegracion::lee;
   QString tipo_scf;            // "HF" or "MP2"
   std::int16_t criterio_convergencia = 0;  // 0 on screen, 1 energy, 2 coefficients
   QString nivel_convergencia;

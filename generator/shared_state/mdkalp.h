@@ -1,7 +1,8 @@
 #pragma once
 // State shared by the generator's windows: the shared message box, the
 // modified flag and the caption's parts, the data set, the folders, the
-// editors' state, the last run's status and the option colours.
+// occupations and exponents the pages share, the last run's status and the
+// option colours.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -23,21 +24,16 @@ struct Mdkalp {
   QString dir_datos;
   QString dir_result;
   QString dir_help;
-  bool encadenar = false;
-  std::int16_t fb_actual = 0;
   std::int16_t espin_actual = 0;  // 0 alpha, 1 beta
   std::int16_t num_ocupados_alfa = 0;
   std::int16_t num_ocupados_beta = 0;
   std::array<std::array<QString, 3>, 100> fexp;  // n, a, b of row i at index i - 1
   std::int16_t num_filas_fb = 0;
-  double codigo_ejecucion = 0;
-  double codigo_salida = 0;
+  int codigo_ejecucion = 0;  // the last Run's exit status
+  int codigo_salida = 0;     // the last batch or scan step's
   bool apagar_al_terminar = false;
   double color_resalte = 0;  // blue-green-red, as platform_qt::colour_of reads it
   double color_normal = 0;
-  std::int16_t sentido_conversion = 0;
-  bool dividir = false;
-  std::int16_t campo_edicion = 0;
 };
 
 extern Mdkalp mdkalp;

@@ -14,28 +14,30 @@ std::optional<std::uint64_t> BusquedaArchivos::sistema_en_disco(const QString& c
 BusquedaArchivos::BusquedaArchivos(QString patron, std::function<bool()> seguir, SistemaArchivos sistema)
     : patron_(std::move(patron)), seguir_(std::move(seguir)), sistema_(std::move(sistema)) {}
 
-bool BusquedaArchivos::recorre(const QString& inicio, QStringList& encontrados) {
+bool BusquedaArchivos::recorre(const QString& inicio, const Encontrado& encontrado) {
   lleno_ = false;
+  encontrados_ = 0;
   sistema_inicio_ = sistema_(inicio);
   if (!sistema_inicio_) return true;
-  return recorre_carpeta(inicio, encontrados);
+  return recorre_carpeta(inicio, encontrado);
 }
 
-bool BusquedaArchivos::recorre_carpeta(const QString& carpeta, QStringList& encontrados) {
+bool BusquedaArchivos::recorre_carpeta(const QString& carpeta, const Encontrado& encontrado) {
   if (!seguir_()) return false;
   const QDir dir(carpeta);
   const QStringList subcarpetas = platform_qt::subfolders(carpeta);
   for (auto nombre = subcarpetas.crbegin(); nombre != subcarpetas.crend(); ++nombre) {
     const QString debajo = dir.filePath(*nombre);
     if (sistema_(debajo) != sistema_inicio_) continue;
-    if (!recorre_carpeta(debajo, encontrados)) return false;
+    if (!recorre_carpeta(debajo, encontrado)) return false;
   }
   for (const QString& nombre : platform_qt::matching_files(carpeta, patron_)) {
-    if (encontrados.size() >= maximo_encontrados) {
+    if (encontrados_ >= maximo_encontrados) {
       lleno_ = true;
       return false;
     }
-    encontrados << dir.filePath(nombre);
+    ++encontrados_;
+    encontrado(dir.filePath(nombre));
   }
   return true;
 }

@@ -21,18 +21,22 @@ class BusquedaArchivos {
   // through there) and answers whether the walk goes on.
   BusquedaArchivos(QString patron, std::function<bool()> seguir, SistemaArchivos sistema = sistema_en_disco);
 
+  // Each file's path, as soon as it is found.
+  using Encontrado = std::function<void(const QString& ruta)>;
+
   // Depth first: the subfolders from the last in name order to the first,
   // then the folder's own files in name order. Returns false when it was
-  // abandoned, by seguir or because the list reached maximo_encontrados.
-  bool recorre(const QString& inicio, QStringList& encontrados);
+  // abandoned, by seguir or because maximo_encontrados files were found.
+  bool recorre(const QString& inicio, const Encontrado& encontrado);
   bool lleno() const { return lleno_; }
 
  private:
-  bool recorre_carpeta(const QString& carpeta, QStringList& encontrados);
+  bool recorre_carpeta(const QString& carpeta, const Encontrado& encontrado);
 
   QString patron_;
   std::function<bool()> seguir_;
   SistemaArchivos sistema_;
   std::optional<std::uint64_t> sistema_inicio_;
+  int encontrados_ = 0;
   bool lleno_ = false;
 };

@@ -11,16 +11,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <utility>
 
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/shared_state/mdkalp.h"
+#include "generator/shared_state/resalte.h"
 #include "generator/shared_state/nombres_controles.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/tools/letra_pequena.h"
-#include "generator/tools/valor_texto.h"
+#include "generator/platform_qt/numbers_in_text.h"
 
 using platform_qt::rect_in_twips;
 using platform_qt::to_pixels;
@@ -134,7 +136,7 @@ QWidget* pagina_de_tabla(platform_qt::FlexGrid*& rejilla, QLabel*& nota, const c
   nota = new QLabel(QString::fromUtf8(texto_nota), pagina);
   nota->setWordWrap(true);
   nota->setGeometry(rect_in_twips(60, 1890, 7800, 600));
-  platform_qt::set_text_colour(*nota, platform_qt::colour_of(12582912));
+  platform_qt::set_text_colour(*nota, platform_qt::colour_of(azul_resalte));
   return pagina;
 }
 
@@ -175,22 +177,29 @@ void Convert::name_controls() {
 
 // The tables' columns keep their widths unless a text needs more at the
 // screen's font; the grids, their notes, the tabs and the window then grow
-// to the right by what the wider table lacks.
+// to the right by what the wider table lacks. Each grid grows down to show
+// its rows whole, its note below it, and the tabs and the window with the
+// taller one.
 void Convert::deja_sitio_a_las_tablas() {
   int falta = 0;
-  for (platform_qt::FlexGrid* rejilla : {grid, grid1}) {
+  int falta_abajo = 0;
+  for (const auto& [rejilla, nota] : {std::pair{grid, lbua}, std::pair{grid1, lbcf}}) {
     rejilla->fit_columns_to_contents();
     falta = std::max(falta, rejilla->width_for_columns() - rejilla->width());
+    const int crece = std::max(0, rejilla->height_for_rows() - rejilla->height());
+    rejilla->resize(rejilla->width(), rejilla->height() + crece);
+    nota->move(nota->x(), nota->y() + crece);
+    falta_abajo = std::max(falta_abajo, crece);
   }
   // The tabs hold the second value box, the design margin after it.
   const int falta_cajas = std::max(0, platform_qt::x_after(*txtunit[1], 120) +
                                           2 * st->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - st->width());
-  if (falta == 0 && falta_cajas == 0) return;
+  if (falta == 0 && falta_cajas == 0 && falta_abajo == 0) return;
   for (QWidget* control : std::initializer_list<QWidget*>{grid, lbua, grid1, lbcf})
     control->resize(control->width() + falta, control->height());
   falta = std::max(falta, falta_cajas);
-  st->resize(st->width() + falta, st->height());
-  setFixedSize(width() + falta, height());
+  st->resize(st->width() + falta, st->height() + falta_abajo);
+  setFixedSize(width() + falta, height() + falta_abajo);
   platform_qt::centre_on_screen(*this);
 }
 
@@ -242,16 +251,13 @@ void Convert::Form_Load() {
 }
 
 void Convert::optunit_Click(int index) {
-  const QColor resalte = platform_qt::colour_of(mdkalp.color_resalte);
-  const QColor normal = platform_qt::colour_of(mdkalp.color_normal);
-  platform_qt::set_text_colour(*lbcoment, resalte);
+  colorea_opcion(*lbcoment, true);
   const bool longitud = index == 1;
   for (QComboBox* lista : cmb) {
     lista->clear();
     lista->addItems(longitud ? unidades_longitud : unidades_energia);
   }
-  platform_qt::set_text_colour(*optunit[1], longitud ? resalte : normal);
-  platform_qt::set_text_colour(*optunit[0], longitud ? normal : resalte);
+  colorea_grupo(optunit, index);
   lbcoment->setText(QString::fromUtf8(longitud ? comentario_longitud : comentario_energia));
   selecciona_unidad(0, 0);
   selecciona_unidad(1, 1);
@@ -264,19 +270,19 @@ void Convert::selecciona_unidad(int lista, int unidad) {
 }
 
 void Convert::cmb_Click(int index) {
-  mdkalp.sentido_conversion = index == 0 ? 1 : 0;
+  sentido_conversion = index == 0 ? 1 : 0;
   btigual->setText(index == 0 ? "«" : "»");
 }
 
 void Convert::txtunit_KeyPress(int index, std::int16_t& tecla) {
   valida_tecla_numero(longitud_maxima, tecla, txtunit[index]->text());
-  mdkalp.sentido_conversion = static_cast<std::int16_t>(index);
+  sentido_conversion = static_cast<std::int16_t>(index);
   btigual->setText(index == 0 ? "»" : "«");
 }
 
 void Convert::btigual_Click() {
   std::int16_t tecla = tecla_enter;
-  valida_tecla_numero(longitud_maxima, tecla, txtunit[mdkalp.sentido_conversion]->text());
+  valida_tecla_numero(longitud_maxima, tecla, txtunit[sentido_conversion]->text());
 }
 
 void Convert::valida_tecla_numero(int limite, std::int16_t& tecla, const QString& texto) {
@@ -293,19 +299,19 @@ void Convert::valida_tecla_numero(int limite, std::int16_t& tecla, const QString
 }
 
 void Convert::convierte_unidades() {
-  mdkalp.dividir = false;
-  const int origen = mdkalp.sentido_conversion;
+  bool dividir = false;
+  const int origen = sentido_conversion;
   const int destino = 1 - origen;
-  const double valor = valor_texto(txtunit[origen]->text());
+  const double valor = platform_qt::leading_number(txtunit[origen]->text());
   int hi = cmb[destino]->currentIndex();
   int lo = cmb[origen]->currentIndex();
   if (hi < lo) {
     std::swap(hi, lo);
-    mdkalp.dividir = true;
+    dividir = true;
   }
   const int k = indice_triangular(hi, lo);
   const double factor = optunit[0]->isChecked() ? factor_energia[k - 1] : factor_longitud[k - 1];
-  txtunit[destino]->setText(formato_general(mdkalp.dividir ? valor / factor : valor * factor));
+  txtunit[destino]->setText(formato_general(dividir ? valor / factor : valor * factor));
 }
 
 void Convert::rellena_tabla_ua() { rellena(*grid, tabla_ua); }

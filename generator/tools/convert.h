@@ -24,6 +24,9 @@ class Convert : public platform_qt::Form {
   void txtunit_KeyPress(int index, std::int16_t& tecla);
   void btigual_Click();
 
+  // The box a conversion starts from: 0 the left, 1 the right.
+  std::int16_t sentido_conversion = 0;
+
  private:
   QTabWidget* st;
   platform_qt::FlexGrid* grid;

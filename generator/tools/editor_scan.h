@@ -13,6 +13,9 @@
 class EditorScan {
  public:
   virtual ~EditorScan() = default;
+  // Asks before the data set in the editor is replaced, as opening a file
+  // does: true when it may be (saved, or the user lets it go).
+  virtual bool deja_datos_actuales() = 0;
   // Opens the first case of a data file in the editor.
   virtual QString lee_archivo(const QString& archivo) = 0;
   // The editor's nuclei: their positions as the boxes show them.
@@ -33,6 +36,7 @@ class EditorScan {
   // Takes the occupation numbers and coefficients of a result file.
   virtual QString leeres(const QString& archivo) = 0;
   // Validates the editor into the data set (a failed check shows its own
-  // box) and writes it as that data file, replacing one of the same name.
+  // box) and writes it as that data file, replacing one of the same name;
+  // the data set is then saved, not modified, and the window's title says so.
   virtual QString valida_y_guarda(const QString& archivo) = 0;
 };

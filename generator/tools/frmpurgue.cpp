@@ -234,16 +234,18 @@ void frmpurgue::busqueda_recursiva() {
   btseleccionar->setText(cancelar);
   permite_cambios(false);
   buscando_ = true;
-  QStringList encontrados;
+  // The list and the counter grow as files are found; they show at the
+  // next folder, where the walk lets the window's events through.
   BusquedaArchivos busqueda(txtarchivos->text(), [this] {
     QCoreApplication::processEvents();
     return buscando_;
   });
-  busqueda.recorre(inicio, encontrados);
+  busqueda.recorre(inicio, [this](const QString& ruta) {
+    lstencuentrarchivo->addItem(ruta);
+    lbcontador->setText(QString::number(lstencuentrarchivo->count()));
+  });
   buscando_ = false;
   permite_cambios(true);
-  lstencuentrarchivo->addItems(encontrados);
-  lbcontador->setText(QString::number(encontrados.size()));
   lstarchivos->set_path(lstdirectorio->path());
   if (busqueda.lleno())
     platform_qt::message_box().show("Ha llenado el cuadro de lista. Abandonando la búsqueda...",

@@ -19,12 +19,15 @@
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/tools/editor_scan.h"
-#include "generator/tools/estado_motor.h"
+#include "generator/engine_run/estado_motor.h"
+#include "generator/engine_run/motor.h"
 #include "generator/tools/portada.h"
 #include "generator/tools/resumen_scan.h"
-#include "generator/tools/valor_texto.h"
+#include "generator/platform_qt/numbers_in_text.h"
 
+using platform_qt::leading_number;
 using platform_qt::rect_in_twips;
+using platform_qt::whole_integer;
 
 namespace {
 
@@ -38,9 +41,9 @@ float diametro(const std::vector<Coordenadas>& nucleos) {
   double mayor = 0;
   for (std::size_t j = 0; j < nucleos.size(); ++j)
     for (std::size_t m = j + 1; m < nucleos.size(); ++m) {
-      const double dx = valor_texto(nucleos[j].x) - valor_texto(nucleos[m].x);
-      const double dy = valor_texto(nucleos[j].y) - valor_texto(nucleos[m].y);
-      const double dz = valor_texto(nucleos[j].z) - valor_texto(nucleos[m].z);
+      const double dx = leading_number(nucleos[j].x) - leading_number(nucleos[m].x);
+      const double dy = leading_number(nucleos[j].y) - leading_number(nucleos[m].y);
+      const double dz = leading_number(nucleos[j].z) - leading_number(nucleos[m].z);
       mayor = std::max(mayor, std::sqrt(dx * dx + dy * dy + dz * dz));
     }
   return static_cast<float>(mayor);
@@ -57,8 +60,8 @@ QString distintos(std::size_t inicial, std::size_t final_, const QString& que) {
 
 }  // namespace
 
-frmscan::frmscan(QWidget* owner, Portada& portada, EditorScan& editor)
-    : FormEjecucion(owner, "Scan", 5940, 3975), portada_(portada), editor_(editor) {
+frmscan::frmscan(QWidget* owner, Motor& motor, Portada& portada, EditorScan& editor)
+    : FormEjecucion(owner, "Scan", 5940, 3975), motor_(motor), portada_(portada), editor_(editor) {
   Label1 = new QLabel("Archivos de datos iniciales:", this);
   Label1->setGeometry(rect_in_twips(120, 120, 2700, 255));
   File1 = new platform_qt::FileList(this);
@@ -120,7 +123,7 @@ QString frmscan::comprueba_eleccion() const {
   if (elegido(*File1).isEmpty()) return "Elige un fichero de datos iniciales";
   if (elegido(*File2).isEmpty()) return "Elige un fichero de datos finales";
   if (elegido(*File1) == elegido(*File2)) return "El archivo inicial y final es el mismo";
-  if (txtscasos->text().toInt() == 0) return "Introduce el número de casos que deseas hacer";
+  if (whole_integer<int>(txtscasos->text()).value_or(0) == 0) return "Introduce el número de casos que deseas hacer";
   return {};
 }
 
@@ -142,18 +145,20 @@ frmscan::Recorrido frmscan::recorrido(const Extremo& inicio, const Extremo& fin,
 }
 
 void frmscan::OKButton_Click() {
-  if (ejecutando() || portada_.rechaza_si_en_marcha()) return;
+  if (ejecutando() || motor_.rechaza_si_en_marcha()) return;
   if (const QString aviso = comprueba_eleccion(); !aviso.isEmpty()) {
     muestra_mensaje(aviso, platform_qt::estilo::informacion);
     return;
   }
+  // Loading the end files replaces the data set the editor holds.
+  if (!editor_.deja_datos_actuales()) return;
   // The names are taken once: the lists stay live while the engine runs.
   const QString inicial = elegido(*File1);
   const QString final_ = elegido(*File2);
-  const int pasos = txtscasos->text().toInt();
+  const int pasos = whole_integer<int>(txtscasos->text()).value_or(0);
   empieza_ejecucion();
   permite_eleccion(false);
-  bool terminado = false;
+  Pasos pasos_hechos;
   try {
     const Extremo inicio = lee_extremo(inicial);
     if (inicio.nucleos.empty()) throw ParadaScan("El archivo inicial no tiene núcleos");
@@ -166,7 +171,7 @@ void frmscan::OKButton_Click() {
       muestra_mensaje(aviso, platform_qt::estilo::informacion);
       return;
     }
-    terminado = recorre_pasos(inicial.chopped(4), pasos, recorrido(inicio, fin, pasos));
+    pasos_hechos = recorre_pasos(inicial.chopped(4), pasos, recorrido(inicio, fin, pasos));
   } catch (const ParadaScan& parada) {
     termina_ejecucion();
     permite_eleccion(true);
@@ -176,31 +181,36 @@ void frmscan::OKButton_Click() {
     return;
   }
   termina_ejecucion();
-  mdkalp.modificado = false;
   lbactual->setText("");
   close();
-  if (!terminado) return;
-  if (mdkalp.apagar_al_terminar) portada_.apagar();
+  if (!pasos_hechos.terminados) return;
+  if (mdkalp.apagar_al_terminar) motor_.apagar();
+  if (!pasos_hechos.sin_convergencia.isEmpty())
+    muestra_mensaje("Convergencia no alcanzada en:\n" + pasos_hechos.sin_convergencia.join('\n'),
+                    platform_qt::estilo::informacion);
   portada_.escribir_archivo_pantalla(busca_archivo(mdkalp.dir_result, inicial.chopped(4) + ".min"));
 }
 
-bool frmscan::recorre_pasos(const QString& inicial, int pasos, const Recorrido& recorrido) {
+frmscan::Pasos frmscan::recorre_pasos(const QString& inicial, int pasos, const Recorrido& recorrido) {
   portada_.retira_ver_datos();
   pgbscan->setValue(pgbscan->minimum());
   pgbscan->setMaximum(pasos + 1);
   std::optional<ResumenScan> resumen;
+  Pasos hechos;
   for (int k = 0; k <= pasos; ++k) {
-    const QString energia = ejecuta_paso(inicial, k, recorrido);
+    const EnergiaPaso energia = ejecuta_paso(inicial, k, recorrido);
     pgbscan->setValue(k + 1);
     if (!resumen) resumen.emplace(busca_archivo(mdkalp.dir_result, inicial + ".min"), editor_.nombres_nucleos());
     resumen->anade_caso(k, diametro(editor_.posiciones()), energia);
-    if (cancelado()) return false;
+    if (!energia.convergida) hechos.sin_convergencia << inicial + "_" + QString::number(k);
+    if (cancelado()) return hechos;
   }
   resumen->termina(inicial);
-  return true;
+  hechos.terminados = true;
+  return hechos;
 }
 
-QString frmscan::ejecuta_paso(const QString& inicial, int k, const Recorrido& recorrido) {
+EnergiaPaso frmscan::ejecuta_paso(const QString& inicial, int k, const Recorrido& recorrido) {
   const QString caso = inicial + "_" + QString::number(k);
   try {
     for (std::size_t g = 0; g < recorrido.nucleos.size(); ++g)
@@ -211,7 +221,7 @@ QString frmscan::ejecuta_paso(const QString& inicial, int k, const Recorrido& re
       exige(editor_.leeres(busca_archivo(mdkalp.dir_result, inicial + "_" + QString::number(k - 1) + ".res")));
     exige(editor_.valida_y_guarda(mdkalp.dir_datos + caso + ".dat"));
     lbactual->setText("Ejecutando... " + caso);
-    const int codigo = portada_.shell_y_espera(caso);
+    const int codigo = motor_.shell_y_espera(caso);
     mdkalp.codigo_salida = codigo;
     if (codigo != 0) throw ParadaScan(causa_del_fallo(codigo));
     return lee_energia_min(caso);

@@ -12,8 +12,10 @@
 #include "generator/platform_qt/file_lists.h"
 #include "generator/tools/form_ejecucion.h"
 #include "generator/tools/recta_scan.h"
+#include "generator/tools/resumen_scan.h"
 
 class EditorScan;
+class Motor;
 class Portada;
 class QCheckBox;
 class QLabel;
@@ -24,7 +26,7 @@ class QPushButton;
 class frmscan : public FormEjecucion {
   Q_OBJECT
  public:
-  frmscan(QWidget* owner, Portada& portada, EditorScan& editor);
+  frmscan(QWidget* owner, Motor& motor, Portada& portada, EditorScan& editor);
 
   void btCancel_Click();
   void OKButton_Click();
@@ -61,12 +63,19 @@ class frmscan : public FormEjecucion {
   // From the initial to the final places, with the editor holding the final
   // data set.
   Recorrido recorrido(const Extremo& inicio, const Extremo& fin, int pasos) const;
-  // Runs the steps k = 0..pasos; false when a cancel stopped it.
-  bool recorre_pasos(const QString& inicial, int pasos, const Recorrido& recorrido);
+  // How the steps went: all of them run, or a cancel stopped them; the
+  // cases whose SCF did not converge.
+  struct Pasos {
+    bool terminados = false;
+    QStringList sin_convergencia;
+  };
+  // Runs the steps k = 0..pasos.
+  Pasos recorre_pasos(const QString& inicial, int pasos, const Recorrido& recorrido);
   // Moves the nuclei and the functions, saves and runs step k; its energy.
-  QString ejecuta_paso(const QString& inicial, int k, const Recorrido& recorrido);
+  EnergiaPaso ejecuta_paso(const QString& inicial, int k, const Recorrido& recorrido);
   void permite_eleccion(bool permitida);
 
+  Motor& motor_;
   Portada& portada_;
   EditorScan& editor_;
 };

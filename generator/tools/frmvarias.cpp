@@ -14,13 +14,14 @@
 #include "generator/platform_qt/console_window.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/twips.h"
-#include "generator/tools/estado_motor.h"
+#include "generator/engine_run/estado_motor.h"
+#include "generator/engine_run/motor.h"
 #include "generator/tools/portada.h"
 
 using platform_qt::rect_in_twips;
 
-frmvarias::frmvarias(QWidget* owner, Portada& portada)
-    : FormEjecucion(owner, "Selección de múltiples ficheros de datos", 5940, 3975), portada_(portada) {
+frmvarias::frmvarias(QWidget* owner, Motor& motor, Portada& portada)
+    : FormEjecucion(owner, "Selección de múltiples ficheros de datos", 5940, 3975), motor_(motor), portada_(portada) {
   Label1 = new QLabel("Archivos de datos:", this);
   Label1->setGeometry(rect_in_twips(120, 120, 2400, 255));
   File1 = new platform_qt::FileList(this);
@@ -89,7 +90,7 @@ void frmvarias::btCancel_Click() { close(); }
 void frmvarias::closeEvent(QCloseEvent* event) {
   if (ejecutando() && !cancelado()) {
     if (!platform_qt::stop_confirmed()) return event->ignore();
-    portada_.detiene_motor();
+    motor_.detiene_motor();
   }
   FormEjecucion::closeEvent(event);
 }
@@ -100,7 +101,7 @@ void frmvarias::permite_edicion(bool permitida) {
 }
 
 void frmvarias::OKButton_Click() {
-  if (List1->count() == 0 || ejecutando() || portada_.rechaza_si_en_marcha()) return;
+  if (List1->count() == 0 || ejecutando() || motor_.rechaza_si_en_marcha()) return;
   portada_.retira_ver_datos();
   const int casos = List1->count();
   pgbvarias->setMaximum(casos);
@@ -114,7 +115,7 @@ void frmvarias::OKButton_Click() {
   for (; hechos < casos && !cancelado() && detenido_en.isEmpty(); ++hechos) {
     const QString nombre = List1->item(hechos)->text().chopped(4);
     lbactual->setText("Ejecutando... " + nombre);
-    const int codigo = portada_.shell_y_espera(nombre);
+    const int codigo = motor_.shell_y_espera(nombre);
     mdkalp.codigo_salida = codigo;
     if (codigo == calculo_detenido)
       detenido_en = nombre;
@@ -131,5 +132,5 @@ void frmvarias::OKButton_Click() {
   if (!avisos.isEmpty()) muestra_mensaje(avisos.join("\n\n"), platform_qt::estilo::informacion);
   const bool todos_bien = hechos == casos && fallidos.isEmpty() && detenido_en.isEmpty();
   close();
-  if (todos_bien && mdkalp.apagar_al_terminar) portada_.apagar();
+  if (todos_bien && mdkalp.apagar_al_terminar) motor_.apagar();
 }

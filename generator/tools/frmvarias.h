@@ -3,6 +3,7 @@
 #include "generator/platform_qt/file_lists.h"
 #include "generator/tools/form_ejecucion.h"
 
+class Motor;
 class Portada;
 class QLabel;
 class QListWidget;
@@ -13,7 +14,7 @@ class QToolButton;
 class frmvarias : public FormEjecucion {
   Q_OBJECT
  public:
-  frmvarias(QWidget* owner, Portada& portada);
+  frmvarias(QWidget* owner, Motor& motor, Portada& portada);
 
   void btadd_Click();
   void btdel_Click();
@@ -36,5 +37,6 @@ class frmvarias : public FormEjecucion {
   void Form_Load();
   void permite_edicion(bool permitida);
 
+  Motor& motor_;
   Portada& portada_;
 };

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "generator/shared_state/filtros_teclado.h"
-#include "generator/tools/valor_texto.h"
+#include "generator/platform_qt/numbers_in_text.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ QString formato_coordenada(float valor) {
 }  // namespace
 
 RectaScan::Punto RectaScan::punto(const Coordenadas& textos) {
-  return {static_cast<float>(valor_texto(textos.x)), static_cast<float>(valor_texto(textos.y)),
-          static_cast<float>(valor_texto(textos.z))};
+  const auto valor = [](const QString& texto) { return static_cast<float>(platform_qt::leading_number(texto)); };
+  return {valor(textos.x), valor(textos.y), valor(textos.z)};
 }
 
 RectaScan::RectaScan(const Punto& inicio, const Punto& fin, int pasos) : inicio_(inicio) {

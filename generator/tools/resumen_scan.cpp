@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <system_error>
 
+#include "generator/platform_qt/disk_path.h"
 #include "generator/shared_state/mdkalp.h"
 #include "platform/codepage.h"
 #include "platform/windows_path.h"
 
 namespace {
 
-std::filesystem::path ruta_de(const QString& texto) { return std::filesystem::path(QFile::encodeName(texto).toStdString()); }
+const QString sin_convergencia = "CONVERGENCIA NO ALCANZADA";
 
 bool es_blanco(char c) { return c == ' ' || c == '\r' || c == '\n'; }
 
@@ -33,20 +34,21 @@ QStringList palabras(const QByteArray& bytes) {
 
 QString busca_archivo(const QString& carpeta, const QString& nombre) {
   try {
-    return QFile::decodeName(platform::resolve_path(ruta_de(carpeta), nombre.toStdString()).string().c_str());
+    return platform_qt::resolve_path(carpeta, nombre);
   } catch (const platform::PathError&) {
     throw ParadaScan("nombre de archivo no válido: " + nombre);
   }
 }
 
-QString lee_energia_min(const QString& caso) {
+EnergiaPaso lee_energia_min(const QString& caso) {
   const QString ruta = busca_archivo(mdkalp.dir_result, caso + ".min");
   QFile archivo(ruta);
   if (!archivo.open(QIODevice::ReadOnly)) throw ParadaScan("no se puede leer " + ruta + ": " + archivo.errorString());
   const QStringList leidas = palabras(archivo.readAll());
   const auto total = leidas.indexOf("TOTAL");
   if (total < 0 || total + 3 >= leidas.size()) throw ParadaScan(ruta + " no contiene la energía total");
-  return leidas[total + 3];
+  const QStringList antes = leidas.mid(0, total);
+  return {leidas[total + 3], !antes.join(' ').contains(sin_convergencia)};
 }
 
 ResumenScan::ResumenScan(QString ruta, const QStringList& nombres_nucleos) : ruta_(std::move(ruta)) {
@@ -59,11 +61,11 @@ ResumenScan::ResumenScan(QString ruta, const QStringList& nombres_nucleos) : rut
   escribe();
 }
 
-void ResumenScan::anade_caso(int k, float diametro, const QString& energia) {
+void ResumenScan::anade_caso(int k, float diametro, const EnergiaPaso& energia) {
   char diametro_texto[32];
   std::snprintf(diametro_texto, sizeof diametro_texto, "%.4f", static_cast<double>(diametro));
   lineas_ << QString(k <= 9 ? 5 : 4, ' ') + QString::number(k) + QString(11, ' ') + diametro_texto + QString(8, ' ') +
-                 energia;
+                 energia.texto + (energia.convergida ? "" : "  " + sin_convergencia);
   escribe();
 }
 
@@ -75,7 +77,7 @@ void ResumenScan::termina(const QString& nombre_inicial) {
 void ResumenScan::escribe() const {
   const std::string texto = platform::utf8_to_cp1252((lineas_.join("\r\n") + "\r\n").toStdString());
   try {
-    platform::write_file_atomically(ruta_de(ruta_), texto);
+    platform::write_file_atomically(platform_qt::path_of(ruta_), texto);
   } catch (const std::system_error& error) {
     throw ParadaScan(QString::fromLocal8Bit(error.what()));
   }

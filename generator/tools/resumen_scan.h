@@ -18,17 +18,26 @@ class ParadaScan : public std::runtime_error {
 // The file of that name in the folder, found whatever the case of its name.
 QString busca_archivo(const QString& carpeta, const QString& nombre);
 
-// The Hartree-Fock total energy of a case as the engine printed it in
-// dir_result + caso + ".min": the third word after the summary's first
-// "TOTAL". Throws ParadaScan when the file cannot be read or holds none.
-QString lee_energia_min(const QString& caso);
+// What the scan takes of a step's summary: the Hartree-Fock total energy as
+// the engine printed it, and whether the SCF reached its convergence.
+struct EnergiaPaso {
+  QString texto;
+  bool convergida = true;
+};
+
+// The energy of a case in dir_result + caso + ".min": the third word after
+// the summary's first "TOTAL", unconverged when "CONVERGENCIA NO ALCANZADA"
+// stands before it. Throws ParadaScan when the file cannot be read or holds
+// no energy.
+EnergiaPaso lee_energia_min(const QString& caso);
 
 // The scan_summary_file, rewritten whole after each step so that a stopped
 // scan leaves the lines of the steps done.
 class ResumenScan {
  public:
   ResumenScan(QString ruta, const QStringList& nombres_nucleos);
-  void anade_caso(int k, float diametro, const QString& energia);
+  // An unconverged step's line says so after its energy.
+  void anade_caso(int k, float diametro, const EnergiaPaso& energia);
   void termina(const QString& nombre_inicial);
   const QString& ruta() const { return ruta_; }
 

@@ -36,6 +36,21 @@ TEST(Codepage, MapsTheEnginesCharactersBothWays) {
   EXPECT_EQ(utf8_to_cp1252("AÑADE º ² €"), "A\xD1" "ADE \xBA \xB2 \x80");
 }
 
+// The whole block 0x80..0x9F as Microsoft's table of code page 1252 gives
+// it (the Unicode Consortium's CP1252.TXT), written as the characters
+// themselves; the five bytes the page leaves undefined keep their C1 code
+// points, as Windows' own conversion does.
+TEST(Codepage, HighBlockFollowsTheStandardTable) {
+  const char* const block[32] = {"€", "\u0081", "‚",      "ƒ", "„",      "…",      "†", "‡",      "ˆ", "‰", "Š",
+                                 "‹", "Œ",      "\u008D", "Ž", "\u008F", "\u0090", "‘", "’",      "“", "”", "•",
+                                 "–", "—",      "˜",      "™", "š",      "›",      "œ", "\u009D", "ž", "Ÿ"};
+  for (int byte = 0x80; byte <= 0x9F; ++byte) {
+    const std::string one(1, static_cast<char>(byte));
+    EXPECT_EQ(cp1252_to_utf8(one), block[byte - 0x80]) << "byte " << std::hex << byte;
+    EXPECT_EQ(utf8_to_cp1252(block[byte - 0x80]), one) << "byte " << std::hex << byte;
+  }
+}
+
 TEST(Codepage, MalformedOrForeignTextBecomesQuestionMarks) {
   struct Row { const char* utf8; const char* cp1252; };
   const Row rows[] = {

@@ -109,6 +109,61 @@ class ScratchFolder {
     return child;
   }
 
+  // kalp started with its standard input and output on pipes of the
+  // test's, so that it waits at a console question until the test answers
+  // or closes its input.
+  struct LiveRun {
+    pid_t pid = -1;
+    int input = -1;   // write end of its standard input
+    int output = -1;  // read end of its standard output and error
+    std::string console;
+
+    // Reads its console until `text` has appeared; false at the console's end.
+    bool read_until(const std::string& text) {
+      while (console.find(text) == std::string::npos)
+        if (!read_more()) return false;
+      return true;
+    }
+    // Closes its input, reads its console to the end and returns how it ended.
+    EngineRun finish() {
+      ::close(input);
+      while (read_more()) {
+      }
+      ::close(output);
+      int wait_status = 0;
+      ::waitpid(pid, &wait_status, 0);
+      return {WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1, console};
+    }
+
+   private:
+    bool read_more() {
+      char block[4096];
+      const ssize_t got = ::read(output, block, sizeof block);
+      if (got > 0) console.append(block, static_cast<std::size_t>(got));
+      return got > 0;
+    }
+  };
+  LiveRun start_live(const std::vector<std::string>& arguments) const {
+    int input[2], output[2];
+    if (::pipe(input) != 0 || ::pipe(output) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (::chdir(root().c_str()) != 0) ::_exit(127);
+      ::dup2(input[0], 0);
+      ::dup2(output[1], 1);
+      ::dup2(output[1], 2);
+      for (const int end : {input[0], input[1], output[0], output[1]}) ::close(end);
+      std::vector<char*> argv{const_cast<char*>(KALP_BINARY)};
+      for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+      argv.push_back(nullptr);
+      ::execv(KALP_BINARY, argv.data());
+      ::_exit(127);
+    }
+    ::close(input[0]);
+    ::close(output[1]);
+    return {child, input[1], output[0], {}};
+  }
+
   // Status -1 for a program ended by a signal. A piped console is read to
   // its end first, so that the engine never waits on a full pipe.
   EngineRun wait_for(pid_t child, Output output = Output::captured) const {

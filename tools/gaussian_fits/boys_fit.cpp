@@ -14,7 +14,7 @@
 // converted to powers of the unshifted variable and rounded to double.
 // The constant term of the first polynomial is the exact value at 0.
 //
-//   build/tool_boys_fit > engine/integrals/gaussian/boys_coefficients.cpp
+//   build/tool_boys_fit > engine/integrals/gaussian/generated/boys_coefficients.cpp
 #include <quadmath.h>
 
 #include <cstdio>

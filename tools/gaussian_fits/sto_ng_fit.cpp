@@ -15,7 +15,7 @@
 // Deterministic: each orbital on one thread, fixed starting points, fixed iteration rules,
 // so a rerun writes the same file.
 //
-//   build/tool_sto_ng_fit > engine/integrals/gaussian/sto_ng_table_data.cpp
+//   build/tool_sto_ng_fit > engine/integrals/gaussian/generated/sto_ng_table_data.cpp
 #include <algorithm>
 #include <atomic>
 #include <cmath>

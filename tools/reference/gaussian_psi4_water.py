@@ -22,7 +22,7 @@ import sys
 sys.path.insert(0, "/usr/lib/x86_64-linux-gnu")  # where Debian's psi4 keeps its module
 import psi4
 
-TABLES = pathlib.Path(__file__).resolve().parents[2] / "engine/integrals/gaussian/sto_ng_table_data.cpp"
+TABLES = pathlib.Path(__file__).resolve().parents[2] / "engine/integrals/gaussian/generated/sto_ng_table_data.cpp"
 
 
 def expansion(label, count, first=1):
@@ -46,10 +46,9 @@ def shell(letter, l, label, a):
     return "\n".join(lines)
 
 
-basis = "\n".join(["spherical", "****", "O 0", shell("S", 0, "1s", 7.66), shell("S", 0, "2s", 2.25),
-                   shell("P", 1, "2p", 2.27), "****", "H 0", shell("S", 0, "1s", 1.24), "****", ""])
-psi4.core.be_quiet()
-psi4.geometry("""
+water_basis = "\n".join(["spherical", "****", "O 0", shell("S", 0, "1s", 7.66), shell("S", 0, "2s", 2.25),
+                         shell("P", 1, "2p", 2.27), "****", "H 0", shell("S", 0, "1s", 1.24), "****", ""])
+water_geometry = """
 units bohr
 no_reorient
 no_com
@@ -57,10 +56,14 @@ symmetry c1
 O  0.0   0.0  0.0
 H  1.43  1.11 0.0
 H -1.43  1.11 0.0
-""")
-psi4.basis_helper(basis, name="kalp")
-psi4.set_options({"scf_type": "pk", "mp2_type": "conv", "e_convergence": 1e-12, "d_convergence": 1e-10,
-                  "freeze_core": False, "puream": True})
-energy = psi4.energy("mp2")
-print("SCF", repr(psi4.variable("SCF TOTAL ENERGY")))
-print("MP2 correlation", repr(psi4.variable("MP2 CORRELATION ENERGY")))
+"""
+
+if __name__ == "__main__":
+    psi4.core.be_quiet()
+    psi4.geometry(water_geometry)
+    psi4.basis_helper(water_basis, name="kalp")
+    psi4.set_options({"scf_type": "pk", "mp2_type": "conv", "e_convergence": 1e-12, "d_convergence": 1e-10,
+                      "freeze_core": False, "puream": True})
+    energy = psi4.energy("mp2")
+    print("SCF", repr(psi4.variable("SCF TOTAL ENERGY")))
+    print("MP2 correlation", repr(psi4.variable("MP2 CORRELATION ENERGY")))

@@ -18,10 +18,10 @@ struct HarmonicExpansion {
 };
 
 HarmonicExpansion real_harmonic_expansion(int m) {
-  const double c = 1.0 / std::sqrt(2.0);
   if (m == 0) return {{1.0, 0.0}, {0.0, 0.0}};
-  if (m < 0) return {{c, 0.0}, {c, 0.0}};
-  return {{0.0, -c}, {0.0, c}};
+  const double s = static_cast<double>(sign_power(m)) / std::sqrt(2.0);
+  if (m > 0) return {{s, 0.0}, {s, 0.0}};
+  return {{0.0, -s}, {0.0, s}};
 }
 
 HarmonicCoupling complex_product(const HarmonicCoupling& x, const HarmonicCoupling& y) {

@@ -3,10 +3,13 @@
 // one, built from Clebsch-Gordan coefficients.
 //
 // Complex harmonics Y_lm follow the Condon-Shortley phase. The real harmonic
-// of (l, m) is alpha Y_{l,|m|} + beta (-1)^|m| Y_{l,-|m|} with, c = 1/sqrt(2):
+// of (l, m) is alpha Y_{l,|m|} + beta (-1)^|m| Y_{l,-|m|} with, c = 1/sqrt(2)
+// and s = (-1)^|m| c:
 //   m = 0: alpha = 1, beta = 0
-//   m < 0: alpha = c, beta = c        (proportional to cos(|m| phi))
-//   m > 0: alpha = -i c, beta = +i c  (proportional to sin(m phi))
+//   m > 0: alpha = s, beta = s        (+cos(m phi): x, x^2 - y^2, xz, ...)
+//   m < 0: alpha = -i s, beta = +i s  (+sin(|m| phi): y, xy, yz, ...)
+// the same real solid harmonics, signs included, as the Gaussian and
+// numerical methods give each angular code.
 // Quantum numbers are integers: l <= 3 for the real harmonics, L <= 6; the
 // factorials then stay exact in 64 bits (13! at most).
 #include "engine/text/text_file.h"

@@ -1,10 +1,12 @@
 #include "engine/integrals/analytic/atomic_integrals.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/case/case_kinds.h"
 #include "engine/common/constants.h"
 #include "engine/common/packed_indices.h"
+#include "engine/integral_file/restored_values.h"
 #include "engine/integrals/angular_codes.h"
 #include "engine/integrals/integral_method_frame.h"
 #include "engine/integrals/analytic/atomic_case_check.h"
@@ -17,7 +19,7 @@ namespace kalp {
 namespace {
 
 void apply_radial_normalisation(CaseStorage& storage) {
-  for (BasisFunctionRecord& function : storage.basis_functions)
+  for (BasisFunctionRecord& function : storage.input.basis_functions)
     function.normalisation = radial_normalisation(static_cast<int>(std::lround(function.n)), function.a);
 }
 
@@ -27,18 +29,30 @@ class AnalyticMethod {
  public:
   static constexpr ResumeRule resume_rule = analytic_resume_rule;
 
-  AnalyticMethod(CaseStorage& storage, LineSink& console) : storage_(checked(storage)), couplings_(console) {}
+  AnalyticMethod(CaseStorage& storage, LineSink& console, const IntegralProgress& progress)
+      : restored_(storage, progress), storage_(checked(storage)), couplings_(console) {}
 
   void single_integral() {
-    const auto& [i, j, k, l] = storage_.single_integral_indices;
-    const char letter = integral_letter_named(storage_.single_integral_letter);
-    storage_.single_integral_value = asks_two_electron_integral(letter)
-                                         ? atomic_two_electron_integral(storage_, couplings_, i, j, k, l)
-                                         : atomic_one_electron_integral(storage_, couplings_, i, j, letter);
+    const auto& [i, j, k, l] = storage_.input.single_integral_indices;
+    const char letter = integral_letter_named(storage_.input.single_integral_letter);
+    storage_.integrals.single_integral_value = asks_two_electron_integral(letter)
+                                                   ? atomic_two_electron_integral(storage_, couplings_, i, j, k, l)
+                                                   : atomic_one_electron_integral(storage_, couplings_, i, j, letter);
   }
 
   void prepare_one_electron_stage() {}
-  void one_electron_stage() { atomic_one_electron_all(storage_, couplings_); }
+  // A restored file's matrices and constants are computed again: they must
+  // be the file's.
+  void one_electron_stage() {
+    atomic_one_electron_all(storage_, couplings_);
+    restored_.require_one_electron_agreement(storage_);
+    std::vector<double> totals, radials;
+    for (const BasisFunctionRecord& function : storage_.input.basis_functions) {
+      totals.push_back(function.normalisation * angular_normalisation(function.angular_code));
+      radials.push_back(function.normalisation);
+    }
+    restored_.require_normalisation_agreement(storage_, {totals, radials});
+  }
 
   void two_electron_phase(IntegralProgress& progress, const CheckpointWriter& checkpoint) {
     atomic_two_electron_all(storage_, couplings_, progress, checkpoint);
@@ -47,23 +61,24 @@ class AnalyticMethod {
   // The phase closes with the total constants, which the file keeps.
   void finish(const IntegralProgress& progress, const CheckpointWriter& checkpoint) {
     apply_angular_normalisation(storage_);
-    if (storage_.electron_count > 1) checkpoint(progress);
+    if (storage_.input.electron_count > 1) checkpoint(progress);
   }
 
  private:
   // Refuses what the method cannot compute before any work, then sets the
   // radial constants; returns the storage.
   static CaseStorage& checked(CaseStorage& storage) {
-    const bool single_integral = asks_single_integral(storage.single_integral_flag);
-    check_atomic_case(storage, !single_integral && storage.electron_count > 1);
+    const bool single_integral = asks_single_integral(storage.input.single_integral_flag);
+    check_atomic_case(storage, !single_integral && storage.input.electron_count > 1);
     if (single_integral) {
-      const auto& [i, j, k, l] = storage.single_integral_indices;
-      check_atomic_single_integral(storage, integral_letter_named(storage.single_integral_letter), i, j, k, l);
+      const auto& [i, j, k, l] = storage.input.single_integral_indices;
+      check_atomic_single_integral(storage, integral_letter_named(storage.input.single_integral_letter), i, j, k, l);
     }
     apply_radial_normalisation(storage);
     return storage;
   }
 
+  const RestoredValues restored_;  // before the radial constants replace the file's
   CaseStorage& storage_;
   const AngularCouplingTable couplings_;
 };
@@ -72,17 +87,20 @@ class AnalyticMethod {
 
 void atomic_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
                              LineSink& console) {
-  AnalyticMethod method(storage, console);
+  AnalyticMethod method(storage, console, progress);
   run_integral_method(method, storage, progress, checkpoint, console);
 }
 
+double angular_normalisation(int angular_code) {
+  const int l = angular_l(angular_code);
+  const int m = std::abs(angular_m(angular_code));
+  const double legendre = std::sqrt((2 * l + 1) * factorial_real(l - m) / (2.0 * factorial_real(l + m)));
+  return legendre / (m != 0 ? std::sqrt(pi) : std::sqrt(2.0 * pi));
+}
+
 void apply_angular_normalisation(CaseStorage& storage) {
-  for (BasisFunctionRecord& function : storage.basis_functions) {
-    const int l = angular_l(function.angular_code);
-    const int m = std::abs(angular_m(function.angular_code));
-    const double legendre = std::sqrt((2 * l + 1) * factorial_real(l - m) / (2.0 * factorial_real(l + m)));
-    function.normalisation *= legendre / (m != 0 ? std::sqrt(pi) : std::sqrt(2.0 * pi));
-  }
+  for (BasisFunctionRecord& function : storage.input.basis_functions)
+    function.normalisation *= angular_normalisation(function.angular_code);
 }
 
 }  // namespace kalp

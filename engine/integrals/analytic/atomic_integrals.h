@@ -23,8 +23,10 @@ namespace kalp {
 void atomic_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
                              LineSink& console);
 
-// Every `normalisation` times its angular constant
+// The angular constant of a code,
 // sqrt((2l+1) (l-|m|)! / (2 (l+|m|)!)) / sqrt(pi), or / sqrt(2 pi) for m = 0.
+double angular_normalisation(int angular_code);
+// Every `normalisation` times its angular constant.
 void apply_angular_normalisation(CaseStorage& storage);
 
 }  // namespace kalp

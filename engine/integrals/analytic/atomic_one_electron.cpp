@@ -14,9 +14,9 @@ namespace {
 // T is -1/2 Laplacian acting on phi_j; V the attraction to the one nucleus.
 OneElectronValues atomic_one_electron_values(const CaseStorage& storage, const AngularCouplingTable& couplings,
                                                   int i, int j) {
-  const BasisFunctionRecord& fi = storage.function(i);
-  const BasisFunctionRecord& fj = storage.function(j);
-  const NucleusRecord& nucleus = storage.nucleus(1);
+  const BasisFunctionRecord& fi = storage.input.function(i);
+  const BasisFunctionRecord& fj = storage.input.function(j);
+  const NucleusRecord& nucleus = storage.input.nucleus(1);
   const int nn = static_cast<int>(std::lround(fi.n)) + static_cast<int>(std::lround(fj.n));
   const double A = fi.a + fj.a;
   const double NN = fi.normalisation * fj.normalisation;
@@ -36,17 +36,18 @@ OneElectronValues atomic_one_electron_values(const CaseStorage& storage, const A
     values.V = values.H - values.T;
   }
 
-  // x/R, y/R, z/R in complex harmonics of order 1; the factors hold the
-  // 1/sqrt(4 pi) that the couplings leave out.
+  // x/R = c1 (Y_1,-1 - Y_1,1) sqrt(4 pi), y/R = i c1 (Y_1,1 + Y_1,-1) sqrt(4 pi),
+  // z/R = c0 Y_1,0 sqrt(4 pi); the couplings carry (-1)^M and leave out the
+  // 1/sqrt(4 pi).
   const double c1 = std::sqrt(2.0 * pi / 3.0) * (1.0 / std::sqrt(4.0 * pi));
   const double c0 = std::sqrt(4.0 * pi / 3.0) * (1.0 / std::sqrt(4.0 * pi));
   const double radial = NN * radial_moment(nn + 3, A);
   const int code_i = fi.angular_code;
   const int code_j = fj.angular_code;
-  values.X = radial * c1 * (couplings(code_i, code_j, 1, -1).re - couplings(code_i, code_j, 1, +1).re) +
-             nucleus.x * values.S;
-  values.Y = -radial * c1 * (couplings(code_i, code_j, 1, +1).im + couplings(code_i, code_j, 1, -1).im) +
-             nucleus.y * values.S;
+  values.X =
+      radial * c1 * (couplings(code_i, code_j, 1, +1).re - couplings(code_i, code_j, 1, -1).re) + nucleus.x * values.S;
+  values.Y =
+      radial * c1 * (couplings(code_i, code_j, 1, +1).im + couplings(code_i, code_j, 1, -1).im) + nucleus.y * values.S;
   values.Z = radial * c0 * couplings(code_i, code_j, 1, 0).re + nucleus.z * values.S;
   return values;
 }
@@ -54,8 +55,8 @@ OneElectronValues atomic_one_electron_values(const CaseStorage& storage, const A
 }  // namespace
 
 void atomic_one_electron_all(CaseStorage& storage, const AngularCouplingTable& couplings) {
-  for (int i = 1; i <= storage.basis_count; ++i)
-    for (int j = i; j <= storage.basis_count; ++j)
+  for (int i = 1; i <= storage.input.basis_count(); ++i)
+    for (int j = i; j <= storage.input.basis_count(); ++j)
       store_one_electron_values(storage, i, j, atomic_one_electron_values(storage, couplings, i, j));
 }
 

@@ -19,15 +19,17 @@ struct ChargeDistribution {
 };
 
 ChargeDistribution charge_distribution(const CaseStorage& storage, int a, int b) {
-  const BasisFunctionRecord& fa = storage.function(a);
-  const BasisFunctionRecord& fb = storage.function(b);
+  const BasisFunctionRecord& fa = storage.input.function(a);
+  const BasisFunctionRecord& fb = storage.input.function(b);
   return {fa.angular_code, fb.angular_code, static_cast<int>(std::lround(fa.n)) + static_cast<int>(std::lround(fb.n)),
           fa.a + fb.a, fa.normalisation * fb.normalisation};
 }
 
 MultipoleOrders quartet_orders(const CaseStorage& storage, int i, int j, int k, int l) {
-  return multipole_orders(angular_l(storage.function(i).angular_code), angular_l(storage.function(j).angular_code),
-                          angular_l(storage.function(k).angular_code), angular_l(storage.function(l).angular_code));
+  return multipole_orders(angular_l(storage.input.function(i).angular_code),
+                          angular_l(storage.input.function(j).angular_code),
+                          angular_l(storage.input.function(k).angular_code),
+                          angular_l(storage.input.function(l).angular_code));
 }
 
 // Sum over mu of (-1)^mu Re(C_ij(k, mu) C_kl(k, -mu)); real because both
@@ -80,7 +82,7 @@ double atomic_two_electron_integral(const CaseStorage& storage, const AngularCou
 
 void atomic_two_electron_all(CaseStorage& storage, const AngularCouplingTable& couplings, IntegralProgress& progress,
                              const CheckpointWriter& checkpoint) {
-  const int n = storage.basis_count;
+  const int n = storage.input.basis_count();
   PackedIndex serial = 0;
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= i; ++j) {
@@ -90,7 +92,7 @@ void atomic_two_electron_all(CaseStorage& storage, const AngularCouplingTable& c
         for (int l = 1; l <= k && tri_index(k, l) <= pair; ++l) {
           ++serial;
           if (serial <= progress.two_electron_counter) continue;
-          storage.two_electron(serial) = atomic_two_electron_integral(storage, couplings, i, j, k, l);
+          storage.integrals.two_electron(serial) = atomic_two_electron_integral(storage, couplings, i, j, k, l);
           progress.two_electron_counter = serial;
           checkpoint(progress);
         }

@@ -12,23 +12,27 @@
 namespace kalp {
 
 std::vector<ContractedGaussian> expand_basis(CaseStorage& storage, GaussianCountRule rule, LineSink& console) {
-  if (is_generic_kind(storage.radial_kind))
+  if (is_generic_kind(storage.input.radial_kind))
     throw FatalStop(" EL METODO GSS SOLO DESARROLLA FUNCIONES R^n*EXP(-aR-bR**2), NO FUNCIONES GENERICAS");
-  if (storage.gaussians_per_function < 1)
+  if (storage.integrals.gaussians_per_function < 1)
     throw FatalStop(" NUMERO DE GAUSSIANAS NO VALIDO PARA EL METODO GSS: " +
-                    std::to_string(storage.gaussians_per_function));
+                    std::to_string(storage.integrals.gaussians_per_function));
   std::vector<ContractedGaussian> basis;
-  for (int i = 1; i <= storage.basis_count; ++i) {
-    BasisFunctionRecord& function = storage.function(i);
+  for (int i = 1; i <= storage.input.basis_count(); ++i) {
+    BasisFunctionRecord& function = storage.input.function(i);
     if (!(function.a > 0.0))
       throw FatalStop(" LA FUNCION " + std::to_string(i) + " NO ADMITE EL METODO GSS: EXPONENTE a <= 0");
+    // The expansion tables hold whole n alone; a fraction would pick the
+    // table of the n below it and scale by the n given.
+    if (!std::isfinite(function.n) || function.n != std::floor(function.n))
+      throw FatalStop(" LA FUNCION " + std::to_string(i) + " NO ADMITE EL METODO GSS: n NO ES ENTERO");
     const int l = angular_l(function.angular_code);
     // Clamped before the conversion: any N above 7 is refused alike.
     const int N = static_cast<int>(std::clamp(std::trunc(function.n + 1.0), -1.0, 8.0));
     const StoNgTable& orbital = sto_ng_orbital(N, l, console);
     function.gaussian_count = rule == GaussianCountRule::as_given
-                                  ? storage.gaussians_per_function
-                                  : std::min(storage.gaussians_per_function, orbital.last_count);
+                                  ? storage.integrals.gaussians_per_function
+                                  : std::min(storage.integrals.gaussians_per_function, orbital.last_count);
     const double scale = std::pow(function.a, 1.0 - function.n + l);
     ContractedGaussian contracted{function.centre, function.angular_code, {}};
     for (const StoNgPair& pair : sto_ng_expansion(orbital, function.gaussian_count))

@@ -1,8 +1,10 @@
 #include "engine/integrals/gaussian/gaussian_integrals.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/case/case_kinds.h"
+#include "engine/integral_file/restored_values.h"
 #include "engine/integrals/gaussian/gaussian_one_electron.h"
 #include "engine/integrals/gaussian/gaussian_two_electron.h"
 #include "engine/integrals/integral_method_frame.h"
@@ -16,10 +18,10 @@ const ContractedGaussian& member(const std::vector<ContractedGaussian>& basis, i
 }
 
 void normalise(CaseStorage& storage, const std::vector<ContractedGaussian>& basis, LineSink& console) {
-  for (int i = 1; i <= storage.basis_count; ++i) {
+  for (int i = 1; i <= storage.input.basis_count(); ++i) {
     announce_one_electron_integral(console, i, 'S', i);
-    const double S_ii = contracted_one_electron(member(basis, i), member(basis, i), storage.nuclei).S;
-    storage.function(i).normalisation = 1.0 / std::sqrt(S_ii);
+    const double S_ii = contracted_one_electron(member(basis, i), member(basis, i), storage.input.nuclei).S;
+    storage.input.function(i).normalisation = 1.0 / std::sqrt(S_ii);
   }
 }
 
@@ -34,17 +36,19 @@ class GaussianMethod {
   }
 
   void single_integral() {
-    const auto& [i, j, k, l] = storage_.single_integral_indices;
-    const char letter = integral_letter_named(storage_.single_integral_letter);
+    const auto& [i, j, k, l] = storage_.input.single_integral_indices;
+    const char letter = integral_letter_named(storage_.input.single_integral_letter);
     if (asks_two_electron_integral(letter)) {
       console_.write_blank_lines(5);
-      storage_.single_integral_value = gaussian_two_electron_integral(storage_, basis_, i, j, k, l, console_);
+      storage_.integrals.single_integral_value = gaussian_two_electron_integral(storage_, basis_, i, j, k, l, console_);
       return;
     }
     announce_one_electron_integral(console_, i, letter, j);
-    const OneElectronValues values = contracted_one_electron(member(basis_, i), member(basis_, j), storage_.nuclei);
-    storage_.single_integral_value =
-        one_electron_value(values, letter) * storage_.function(i).normalisation * storage_.function(j).normalisation;
+    const OneElectronValues values =
+        contracted_one_electron(member(basis_, i), member(basis_, j), storage_.input.nuclei);
+    storage_.integrals.single_integral_value = one_electron_value(values, letter) *
+                                               storage_.input.function(i).normalisation *
+                                               storage_.input.function(j).normalisation;
   }
 
   void prepare_one_electron_stage() {}
@@ -67,7 +71,12 @@ class GaussianMethod {
 
 void gaussian_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
                                LineSink& console, GaussianCountRule count_rule) {
+  const RestoredValues restored(storage, progress);
   GaussianMethod method(storage, console, count_rule);
+  // A restored file's constants are computed again: they must be the file's.
+  std::vector<double> constants;
+  for (const BasisFunctionRecord& function : storage.input.basis_functions) constants.push_back(function.normalisation);
+  restored.require_normalisation_agreement(storage, {constants});
   run_integral_method(method, storage, progress, checkpoint, console);
 }
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/common/in_parallel.h"
 #include "engine/common/thread_count.h"
+#include "engine/common/worker_pool.h"
 #include "engine/integrals/gaussian/cartesian_harmonics.h"
 #include "engine/integrals/gaussian/nuclear_attraction.h"
 #include "engine/integrals/gaussian/primitive_one_electron.h"
@@ -54,23 +54,23 @@ void gaussian_one_electron_all(CaseStorage& storage, const std::vector<Contracte
   // The pairs (i, j), j >= i, in the order they are announced and stored;
   // a batch of them is computed on every thread, then shown and stored.
   std::vector<std::pair<int, int>> pairs;
-  for (int i = 1; i <= storage.basis_count; ++i)
-    for (int j = i; j <= storage.basis_count; ++j) pairs.emplace_back(i, j);
+  for (int i = 1; i <= storage.input.basis_count(); ++i)
+    for (int j = i; j <= storage.input.basis_count(); ++j) pairs.emplace_back(i, j);
   const int threads = engine_thread_count();
   const std::size_t batch = 16 * static_cast<std::size_t>(threads);
   std::vector<OneElectronValues> values(batch);
   for (std::size_t first = 0; first < pairs.size(); first += batch) {
     const std::size_t count = std::min(batch, pairs.size() - first);
-    in_parallel(count, threads, [&](std::size_t k) {
+    engine_pool().for_each(count, [&](std::size_t k) {
       const auto [i, j] = pairs[first + k];
-      values[k] = contracted_one_electron(basis[static_cast<std::size_t>(i - 1)], basis[static_cast<std::size_t>(j - 1)],
-                                          storage.nuclei);
+      values[k] = contracted_one_electron(basis[static_cast<std::size_t>(i - 1)],
+                                          basis[static_cast<std::size_t>(j - 1)], storage.input.nuclei);
     });
     for (std::size_t k = 0; k < count; ++k) {
       const auto [i, j] = pairs[first + k];
       for (const char letter : {'S', 'T', 'V', 'X', 'Y', 'Z'}) announce_one_electron_integral(console, i, letter, j);
       OneElectronValues& pair_values = values[k];
-      const double NN = storage.function(i).normalisation * storage.function(j).normalisation;
+      const double NN = storage.input.function(i).normalisation * storage.input.function(j).normalisation;
       for (double* value : {&pair_values.S, &pair_values.T, &pair_values.V, &pair_values.H, &pair_values.X,
                             &pair_values.Y, &pair_values.Z})
         *value *= NN;

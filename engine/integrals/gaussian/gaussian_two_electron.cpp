@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
-#include "engine/common/in_parallel.h"
 #include "engine/common/thread_count.h"
+#include "engine/common/worker_pool.h"
 #include "engine/integrals/angular_codes.h"
 #include "engine/integrals/gaussian/cartesian_harmonics.h"
 #include "engine/integrals/gaussian/shell_quartet.h"
@@ -54,10 +55,12 @@ BasisShells basis_shells(const CaseStorage& storage, const std::vector<Contracte
   BasisShells result;
   result.shell_of.assign(basis.size(), 0);
   result.member_of.resize(basis.size());
-  for (int i = 1; i <= storage.basis_count; ++i) {
-    const BasisFunctionRecord& function = storage.function(i);
+  for (int i = 1; i <= storage.input.basis_count(); ++i) {
+    const BasisFunctionRecord& function = storage.input.function(i);
     std::size_t s = 0;
-    while (s < result.shells.size() && !same_shell(storage.function(result.shells[s].members.front().function), function)) ++s;
+    while (s < result.shells.size() &&
+           !same_shell(storage.input.function(result.shells[s].members.front().function), function))
+      ++s;
     if (s == result.shells.size()) {
       const ContractedGaussian& contracted = basis[static_cast<std::size_t>(i - 1)];
       result.shells.push_back({{angular_l(function.angular_code), contracted.centre, contracted.primitives}, {}});
@@ -136,7 +139,8 @@ double quartet_cost(const BasisShells& shells, const QuartetJob& job) {
   return cost;
 }
 
-void compute_in_parallel(const BasisShells& shells, std::vector<QuartetJob>& jobs, int threads) {
+// The jobs' values on the run's threads, after first() on this one.
+void compute_in_parallel(const BasisShells& shells, std::vector<QuartetJob>& jobs, const std::function<void()>& first) {
   // The costliest first, so that no thread is left with a long one at the end.
   std::vector<std::size_t> order(jobs.size());
   std::vector<double> cost(jobs.size());
@@ -145,12 +149,16 @@ void compute_in_parallel(const BasisShells& shells, std::vector<QuartetJob>& job
     cost[k] = quartet_cost(shells, jobs[k]);
   }
   std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return cost[x] > cost[y]; });
-  in_parallel(jobs.size(), threads, [&](std::size_t k) {
-    QuartetJob& job = jobs[order[k]];
-    const ShellQuartetBlock block = quartet_block(shells, job.shells, job.pairs);
-    job.values.clear();
-    for (const QuartetJob::Entry& e : job.entries) job.values.push_back(e.factor * block(e.m[0], e.m[1], e.m[2], e.m[3]));
-  });
+  engine_pool().for_each(
+      jobs.size(),
+      [&](std::size_t k) {
+        QuartetJob& job = jobs[order[k]];
+        const ShellQuartetBlock block = quartet_block(shells, job.shells, job.pairs);
+        job.values.clear();
+        for (const QuartetJob::Entry& e : job.entries)
+          job.values.push_back(e.factor * block(e.m[0], e.m[1], e.m[2], e.m[3]));
+      },
+      first);
 }
 
 }  // namespace
@@ -176,7 +184,7 @@ void gaussian_two_electron_all(CaseStorage& storage, const std::vector<Contracte
   const auto slot = [](PackedIndex serial) { return static_cast<std::size_t>(serial - 1); };
   // The serials up to the counter are kept: restored from the file.
   const PackedIndex kept = progress.two_electron_counter;
-  std::vector<char> stored(static_cast<std::size_t>(storage.two_electron_length), 0);
+  std::vector<char> stored(static_cast<std::size_t>(storage.input.two_electron_length()), 0);
   std::fill_n(stored.begin(), kept, 1);
   // Every serial whose quartet the walk has passed; its own or a kept one.
   std::vector<char> claimed(stored.size(), 0);
@@ -189,31 +197,26 @@ void gaussian_two_electron_all(CaseStorage& storage, const std::vector<Contracte
     for (const QuartetJob& job : jobs) {
       announce_quartet(console, job.first[0], job.first[1], job.first[2], job.first[3]);
       for (std::size_t e = 0; e < job.entries.size(); ++e) {
-        storage.two_electron(job.entries[e].serial) = job.values[e];
+        storage.integrals.two_electron(job.entries[e].serial) = job.values[e];
         stored[slot(job.entries[e].serial)] = 1;
         PackedIndex& prefix = progress.two_electron_counter;
-        while (prefix < storage.two_electron_length && stored[slot(prefix + 1)]) ++prefix;
+        while (prefix < storage.input.two_electron_length() && stored[slot(prefix + 1)]) ++prefix;
         checkpoint(progress);
       }
     }
     jobs.clear();
   };
-  // The batch computes while the one before it is stored, so that the
-  // threads do not wait for a checkpoint's write.
+  // The batch computes while this thread stores the one before it, so that
+  // the other threads do not wait for a checkpoint's write.
   const auto commit = [&] {
-    if (threads > 1) {
-      alongside([&] { compute_in_parallel(shells, batch, threads); }, [&] { store(computed); });
-    } else {
-      store(computed);
-      compute_in_parallel(shells, batch, threads);
-    }
+    compute_in_parallel(shells, batch, [&] { store(computed); });
     computed.swap(batch);
   };
 
   // The walk passes the kept serials too, so that each quartet is computed
   // as an uninterrupted phase computes it, from its first serial, and gives
   // the same bits; a quartet of kept serials alone is not computed.
-  const int n = storage.basis_count;
+  const int n = storage.input.basis_count();
   const auto shell = [&](int f) { return shells.shell_of[static_cast<std::size_t>(f - 1)]; };
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= i; ++j) {

@@ -67,7 +67,7 @@ class NumericBasis {
     double second = 0.0;
   };
 
-  const BasisFunctionRecord& record(int i) const { return storage_.function(i); }
+  const BasisFunctionRecord& record(int i) const { return storage_.input.function(i); }
   RadialDerivatives scaled_radial_derivatives(int i, double r, double angular) const;
   double kinetic_value(int i, double r, double f, double angular) const;
   CutoffSlopes cutoff_slopes(int i, double r) const;

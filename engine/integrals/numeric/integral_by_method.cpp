@@ -13,26 +13,28 @@ namespace {
 template <class Run>
 IntegralEstimate sampled_with_error(const CaseStorage& storage, std::int64_t N, Run run) {
   IntegralEstimate raw = run(N);
-  if (storage.integral_method == IntegralMethod::hammersley) raw.error = 0.1 * std::fabs(raw.value - run(N / 10).value);
+  if (storage.integrals.method == IntegralMethod::hammersley)
+    raw.error = 0.1 * std::fabs(raw.value - run(N / 10).value);
   return raw;
 }
 
 }  // namespace
 
 std::int64_t rounded_point_count(const CaseStorage& storage) {
-  return storage.integral_method == IntegralMethod::hammersley ? 10 * (storage.point_count / 10) : storage.point_count;
+  return storage.integrals.method == IntegralMethod::hammersley ? 10 * (storage.integrals.point_count / 10)
+                                                                : storage.integrals.point_count;
 }
 
 IntegralEstimate integral_by_method(NumericIntegration& integration, int i, int j) {
   CaseStorage& storage = integration.storage;
-  OneElectronRequest request{{i, j, storage.function(i).centre, storage.function(j).centre}, 0};
-  const IntegralEstimate raw = sampled_with_error(storage, storage.point_count, [&](std::int64_t N) {
+  OneElectronRequest request{{i, j, storage.input.function(i).centre, storage.input.function(j).centre}, 0};
+  const IntegralEstimate raw = sampled_with_error(storage, storage.integrals.point_count, [&](std::int64_t N) {
     request.point_count = N;
     return integration.integrators.one_electron(integration, request);
   });
-  storage.point_count = rounded_point_count(storage);
-  const double Ni = storage.function(i).normalisation;
-  const double Nj = storage.function(j).normalisation;
+  storage.integrals.point_count = rounded_point_count(storage);
+  const double Ni = storage.input.function(i).normalisation;
+  const double Nj = storage.input.function(j).normalisation;
   return {Ni * raw.value * Nj, Ni * raw.error * Nj};
 }
 
@@ -44,15 +46,15 @@ IntegralEstimate two_electron_integral_by_method(NumericIntegration& integration
     request.point_count = N;
     return integration.integrators.two_electron(integration, request);
   });
-  const double norms = storage.function(i).normalisation * storage.function(j).normalisation *
-                       storage.function(k).normalisation * storage.function(l).normalisation;
+  const double norms = storage.input.function(i).normalisation * storage.input.function(j).normalisation *
+                       storage.input.function(k).normalisation * storage.input.function(l).normalisation;
   return {norms * raw.value, norms * raw.error};
 }
 
 double normalisation_constant_numeric(NumericIntegration& integration, int i) {
   integration.context.current_operator_letter = 'S';
   // At the origin: moving the function leaves the integral of its square.
-  const OneElectronRequest request{{i, i, {}, {}}, integration.storage.point_count};
+  const OneElectronRequest request{{i, i, {}, {}}, integration.storage.integrals.point_count};
   const double overlap = integration.integrators.one_electron(integration, request).value;
   // An overlap beyond a double (R^400 typed) would give the function norm 0.
   if (!(overlap > 0.0) || std::isinf(overlap))

@@ -41,7 +41,7 @@ struct FunctionPair {
 
 // Functions i and j at their own centres.
 inline FunctionPair function_pair(const CaseStorage& storage, int i, int j) {
-  return {i, j, storage.function(i).centre, storage.function(j).centre};
+  return {i, j, storage.input.function(i).centre, storage.input.function(j).centre};
 }
 
 // One raw one-electron integral <i|op|j> of the unnormalised functions,

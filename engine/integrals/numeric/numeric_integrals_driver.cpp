@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/case/case_kinds.h"
-#include "engine/common/thread_count.h"
 #include "engine/common/worker_pool.h"
 #include "engine/integrals/integral_method_frame.h"
 #include "engine/integrals/numeric/integral_by_method.h"
 #include "engine/integrals/numeric/numeric_one_electron.h"
 #include "engine/integrals/numeric/numeric_single_integral.h"
 #include "engine/integrals/numeric/numeric_two_electron.h"
+#include "engine/integrals/numeric/profile_coverage.h"
 #include "engine/integrals/radial_expression/radial_expression.h"
 
 namespace kalp {
@@ -18,12 +18,12 @@ namespace {
 
 std::vector<CompiledExpression> compile_expressions(const CaseStorage& storage) {
   std::vector<CompiledExpression> expressions;
-  if (!is_generic_kind(storage.radial_kind)) return expressions;
-  expressions.resize(storage.basis_functions.size());
-  for (int i = 1; i <= storage.basis_count; ++i) {
+  if (!is_generic_kind(storage.input.radial_kind)) return expressions;
+  expressions.resize(storage.input.basis_functions.size());
+  for (int i = 1; i <= storage.input.basis_count(); ++i) {
     CompiledExpression& expression = expressions[static_cast<std::size_t>(i - 1)];
     expression.index = i;
-    compile_radial_expression(std::string_view(storage.function(i).expression).substr(0, expression_text_length),
+    compile_radial_expression(std::string_view(storage.input.function(i).expression).substr(0, expression_text_length),
                               expression);
   }
   return expressions;
@@ -33,10 +33,10 @@ std::vector<CompiledExpression> compile_expressions(const CaseStorage& storage) 
 // 1 - (1 + c/D)^3, soft box -(10 t^3 + 15 t^4 + 6 t^5) with t = c/D.
 // A width of 0 gives infinities that the cut-off factor never reads.
 void set_cutoff_coefficients(CaseStorage& storage) {
-  for (BasisFunctionRecord& function : storage.basis_functions) {
+  for (BasisFunctionRecord& function : storage.input.basis_functions) {
     const double D = function.cutoff_width;
-    if (storage.cutoff_kind == 1) function.cutoff_coefficients = {-3.0 / D, -3.0 / (D * D), -1.0 / (D * D * D)};
-    if (storage.cutoff_kind == 2)
+    if (storage.input.cutoff_kind == 1) function.cutoff_coefficients = {-3.0 / D, -3.0 / (D * D), -1.0 / (D * D * D)};
+    if (storage.input.cutoff_kind == 2)
       function.cutoff_coefficients = {-10.0 / (D * D * D), -15.0 / (D * D * D * D), -6.0 / (D * D * D * D * D)};
   }
 }
@@ -49,9 +49,10 @@ class NumericMethod {
 
   NumericMethod(CaseStorage& storage, LineSink& console, const NumericIntegrators& integrators)
       : console_(console),
-        basis_(storage, compile_expressions(storage)), integration_{storage, basis_,  context_, integrators,
-                                                                    nullptr, nullptr, &workers_} {
+        basis_(storage, compile_expressions(storage)), integration_{storage, basis_,  context_,      integrators,
+                                                                    nullptr, nullptr, &engine_pool()} {
     set_cutoff_coefficients(storage);
+    refuse_functions_beyond_their_profile(storage, basis_);
   }
 
   void single_integral() {
@@ -59,13 +60,14 @@ class NumericMethod {
     console_.write_free({"   ...CALCULANDO"});
     console_.write_free({"      CONSTANTES DE NORMALIZACION..."});
     // The indices the request reads are in the basis; those it does not read are 0.
-    const std::array<int, 4>& indices = storage.single_integral_indices;
+    const std::array<int, 4>& indices = storage.input.single_integral_indices;
     for (std::size_t a = 0; a < indices.size(); ++a) {
       const int i = indices[a];
       if (i != 0 && std::find(indices.begin(), indices.begin() + a, i) == indices.begin() + a)
-        storage.function(i).normalisation = normalisation_constant_numeric(integration_, i);
+        storage.input.function(i).normalisation = normalisation_constant_numeric(integration_, i);
     }
-    single_integral_numeric(integration_, integral_letter_named(storage.single_integral_letter), indices, console_);
+    single_integral_numeric(integration_, integral_letter_named(storage.input.single_integral_letter), indices,
+                            console_);
   }
 
   void prepare_one_electron_stage() {
@@ -76,8 +78,8 @@ class NumericMethod {
     console_.write_free({"  "});
     console_.write_free({"     ...CALCULANDO"});
     console_.write_free({"        CONSTANTES DE NORMALIZACION..."});
-    for (int i = 1; i <= storage.basis_count; ++i)
-      storage.function(i).normalisation = normalisation_constant_numeric(integration_, i);
+    for (int i = 1; i <= storage.input.basis_count(); ++i)
+      storage.input.function(i).normalisation = normalisation_constant_numeric(integration_, i);
     console_.write_blank_lines(2);
   }
 
@@ -87,16 +89,13 @@ class NumericMethod {
   }
 
   void two_electron_phase(IntegralProgress& progress, const CheckpointWriter& checkpoint) {
-    // The stage has threads of its own, and its tables want the memory.
-    workers_.end_threads();
-    two_electron_integrals_numeric(integration_, progress, checkpoint, console_, engine_thread_count());
+    two_electron_integrals_numeric(integration_, progress, checkpoint, console_, engine_pool());
   }
 
   void finish(const IntegralProgress&, const CheckpointWriter&) {}
 
  private:
   LineSink& console_;
-  WorkerPool workers_{engine_thread_count()};  // share out the points of one integral at a time
   const NumericBasis basis_;
   NumericContext context_;
   NumericIntegration integration_;

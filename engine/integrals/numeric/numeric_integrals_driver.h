@@ -17,7 +17,7 @@ namespace kalp {
 // one-electron matrices, then a checkpoint at stage 3 (a case restored at
 // stage 3 or beyond keeps its constants and matrices); then, for more
 // than one electron, the two-electron integrals after the progress counter
-// on the engine's threads (engine/common/thread_count.h).
+// on the run's threads (engine_pool(), engine/common/worker_pool.h).
 void numeric_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
                               LineSink& console, const NumericIntegrators& integrators);
 

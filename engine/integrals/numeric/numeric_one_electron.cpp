@@ -1,9 +1,9 @@
 #include "engine/integrals/numeric/numeric_one_electron.h"
 
-#include <cmath>
+#include <array>
 
-#include "engine/common/constants.h"
 #include "engine/integrals/numeric/integral_by_method.h"
+#include "engine/integrals/one_electron_values.h"
 
 namespace kalp {
 namespace {
@@ -58,13 +58,12 @@ PairIntegrals integrate_pair(NumericIntegration& integration, int i, int j) {
   use_operator(integration.context, 'V');
   pair.V = integral_by_method(integration, i, j);
   pair.H = {pair.T.value + pair.V.value, pair.T.error + pair.V.error};
-  pair.core_with_potential = pair.H.value;
-  const std::array<double, 3>& C = integration.storage.external_potential;
   for (std::size_t c = 0; c < 3; ++c) {
     integration.context.use_moment_component(c);
     pair.moments[c] = integral_by_method(integration, i, j).value;
-    if (std::fabs(C[c]) > tiny_value) pair.core_with_potential -= C[c] * pair.moments[c];
   }
+  pair.core_with_potential =
+      with_external_potential(integration.storage.input.external_potential, pair.H.value, pair.moments);
   return pair;
 }
 
@@ -76,13 +75,13 @@ void print_pair(LineSink& console, int i, int j, const PairIntegrals& pair) {
 }
 
 void store_pair(CaseStorage& storage, int i, int j, const PairIntegrals& pair) {
-  storage.overlap_matrix(i, j) = pair.S.value;
-  storage.kinetic_matrix(i, j) = pair.T.value;
-  storage.attraction_matrix(i, j) = pair.V.value;
-  storage.core_hamiltonian(i, j) = pair.core_with_potential;
-  storage.dipole_x_matrix(i, j) = pair.moments[0];
-  storage.dipole_y_matrix(i, j) = pair.moments[1];
-  storage.dipole_z_matrix(i, j) = pair.moments[2];
+  storage.integrals.overlap_matrix(i, j) = pair.S.value;
+  storage.integrals.kinetic_matrix(i, j) = pair.T.value;
+  storage.integrals.attraction_matrix(i, j) = pair.V.value;
+  storage.integrals.core_hamiltonian(i, j) = pair.core_with_potential;
+  storage.integrals.dipole_x_matrix(i, j) = pair.moments[0];
+  storage.integrals.dipole_y_matrix(i, j) = pair.moments[1];
+  storage.integrals.dipole_z_matrix(i, j) = pair.moments[2];
 }
 
 }  // namespace
@@ -90,10 +89,10 @@ void store_pair(CaseStorage& storage, int i, int j, const PairIntegrals& pair) {
 void one_electron_integrals_numeric(NumericIntegration& integration, LineSink& console) {
   static const Layout progress_line{R"(/," TANTO POR CIENTO DE TRABAJO EFECTUADO:",F5.1,/)"};
   CaseStorage& storage = integration.storage;
-  const int n = storage.basis_count;
+  const int n = storage.input.basis_count();
   // Work: 2 for each pair, 2.7 for each two-electron integral.
   double work = static_cast<double>(n) * (n + 1);
-  if (storage.electron_count > 1) work += 2.7 * static_cast<double>(storage.two_electron_length);
+  if (storage.input.electron_count > 1) work += 2.7 * static_cast<double>(storage.input.two_electron_length());
   double done = 0.0;
   ErrorStatistics overlap, kinetic, attraction, core;
 
@@ -113,10 +112,10 @@ void one_electron_integrals_numeric(NumericIntegration& integration, LineSink& c
   for (int i = 1; i < n; ++i)
     for (int j = i + 1; j <= n; ++j) visit(i, j);
 
-  overlap.store(storage.overlap_error_mean, storage.overlap_error_max);
-  kinetic.store(storage.kinetic_error_mean, storage.kinetic_error_max);
-  attraction.store(storage.attraction_error_mean, storage.attraction_error_max);
-  core.store(storage.core_error_mean, storage.core_error_max);
+  overlap.store(storage.integrals.overlap_error_mean, storage.integrals.overlap_error_max);
+  kinetic.store(storage.integrals.kinetic_error_mean, storage.integrals.kinetic_error_max);
+  attraction.store(storage.integrals.attraction_error_mean, storage.integrals.attraction_error_max);
+  core.store(storage.integrals.core_error_mean, storage.integrals.core_error_max);
 }
 
 }  // namespace kalp

@@ -22,14 +22,14 @@ void single_integral_numeric(NumericIntegration& integration, char letter, const
   if (asks_two_electron_integral(letter)) {
     context.current_operator_letter = 'J';
     console.write(two_electron_line, {i, j, letter, k, l});
-    integral = two_electron_integral_by_method(integration, i, j, k, l, storage.point_count);
-    storage.point_count = rounded_point_count(storage);
+    integral = two_electron_integral_by_method(integration, i, j, k, l, storage.integrals.point_count);
+    storage.integrals.point_count = rounded_point_count(storage);
   } else {
     console.write(one_electron_line, {i, letter, j});
     integral = integral_by_method(integration, i, j);
   }
-  storage.single_integral_value = integral.value;
-  storage.single_integral_error = integral.error;
+  storage.integrals.single_integral_value = integral.value;
+  storage.integrals.single_integral_error = integral.error;
 }
 
 }  // namespace kalp

@@ -12,7 +12,6 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/common/in_parallel.h"
 #include "engine/common/worker_pool.h"
 #include "engine/integrals/numeric/integral_by_method.h"
 #include "engine/integrals/numeric/pair_point_tables.h"
@@ -98,7 +97,7 @@ class ResultQueue {
 // error run).
 std::vector<std::int64_t> table_point_counts(const CaseStorage& storage) {
   std::vector<std::int64_t> counts{rounded_point_count(storage)};
-  if (storage.integral_method == IntegralMethod::hammersley) counts.push_back(counts.front() / 10);
+  if (storage.integrals.method == IntegralMethod::hammersley) counts.push_back(counts.front() / 10);
   return counts;
 }
 
@@ -114,7 +113,7 @@ class StageTables {
   };
 
   StageTables(NumericIntegration& integration, PairSamplingCache& samplings, const std::vector<Visit>& visits,
-              int thread_count) {
+              WorkerPool& pool) {
     const CaseStorage& storage = integration.storage;
     const std::vector<std::int64_t> counts = table_point_counts(storage);
     std::set<std::tuple<int, int, Electron>> seen;
@@ -129,7 +128,8 @@ class StageTables {
     }
     std::size_t slots = 0;
     for (const std::int64_t count : counts)
-      slots += static_cast<std::size_t>(std::max<std::int64_t>(0, SlotPlan::of(sampling_method(storage.integral_method), count).slots));
+      slots += static_cast<std::size_t>(
+          std::max<std::int64_t>(0, SlotPlan::of(sampling_method(storage.integrals.method), count).slots));
     const std::size_t entry_bytes = SlotNumberStream::entry_bytes + seen.size() * PairPoints::entry_bytes;
     if (slots * entry_bytes <= memory_budget) {
       averages_ = std::make_unique<PairPointTables>(storage, counts, seen.size());
@@ -141,8 +141,7 @@ class StageTables {
     const NumericIntegration own{integration.storage, integration.basis, context, integration.integrators};
     try {
       averages_ = std::make_unique<WindowedAverages>(own, samplings, integrals, counts,
-                                                     std::max<std::size_t>(memory_budget / entry_bytes, 1024),
-                                                     thread_count);
+                                                     std::max<std::size_t>(memory_budget / entry_bytes, 1024), pool);
     } catch (...) {
       // The visits sample point by point and meet the failure in their turn,
       // after the integrals before it are stored.
@@ -218,41 +217,48 @@ class GroupAverages : public TwoElectronAverages {
 };
 
 // Workers first make the point tables, then take the groups of visits in
-// order from a shared counter, each with a context of its own; the
-// destructor makes them give up the groups not yet begun. Where the system
-// starts no thread, the thread that takes the results does the work itself,
-// group by group.
+// order from a shared counter, each with a context of its own: the pool's
+// helpers, and the thread that hands the results on, between them.
 class Workers {
  public:
-  Workers(NumericIntegration& integration, const std::vector<Visit>& visits, ResultQueue& results, int count)
-      : integration_(integration),
-        visits_(visits),
-        results_(results),
-        tables_(integration, pair_samplings_, visits, count),
-        groups_(visit_groups(visits)),
-        first_count_(integration.storage.point_count),  // "HAM" rounds after the first
+  Workers(NumericIntegration& integration, const std::vector<Visit>& visits, ResultQueue& results, WorkerPool& pool)
+      : integration_(integration), visits_(visits), results_(results),
+        tables_(integration, pair_samplings_, visits, pool), groups_(visit_groups(visits)),
+        first_count_(integration.storage.integrals.point_count),  // "HAM" rounds after the first
         later_count_(rounded_point_count(integration.storage)) {
-    draw_numbers(count);
-    start_threads(
-        threads_, static_cast<std::size_t>(count),
-        [this](std::size_t) {
-          Worker worker(*this);
-          make_tables(worker.own);
-          while (run_next_group(worker)) {
-          }
-        },
-        [&results](std::exception_ptr failure) { results.fail_worker(failure); });
+    draw_numbers(pool);
   }
-  ~Workers() { stopped_ = true; }  // the threads join after this
 
-  // The result of visit v, in the order of the visits.
-  IntegralEstimate take(std::size_t v) {
-    if (threads_.empty()) {
-      if (!alone_) make_tables(alone_.emplace(*this).own);
-      while (!results_.ready(v) && run_next_group(*alone_)) {
+  // hand_on(v, result) for every visit in order, on this thread, which
+  // integrates a group itself while the next result is not ready. Once it
+  // has ended, or failed, the helpers give up the groups not yet begun.
+  void run(WorkerPool& pool, const std::function<void(std::size_t, const IntegralEstimate&)>& hand_on) {
+    const std::function<void()> helper = [this] {
+      try {
+        Worker worker(*this);
+        make_tables(worker.own);
+        while (run_next_group(worker)) {
+        }
+      } catch (...) {
+        results_.fail_worker(std::current_exception());
       }
-    }
-    return results_.take(v);
+    };
+    const std::function<void()> here = [&] {
+      try {
+        Worker own(*this);
+        make_tables(own.own);
+        for (std::size_t v = 0; v < visits_.size(); ++v) {
+          while (!results_.ready(v) && run_next_group(own)) {
+          }
+          hand_on(v, results_.take(v));
+        }
+      } catch (...) {
+        stopped_ = true;
+        throw;
+      }
+      stopped_ = true;
+    };
+    pool.run(groups_.size(), helper, here);
   }
 
  private:
@@ -305,14 +311,9 @@ class Workers {
     }
   }
 
-  // The tables' numbers, on threads that end with the drawing, before the
-  // workers start: their stacks are not held beside the tables' memory.
-  void draw_numbers(int count) {
-    if (PairPointTables* tables = tables_.point_tables())
-      attempt([&] {
-        WorkerPool pool(count);
-        tables->draw_numbers(&pool);
-      });
+  // The tables' numbers, on the pool's threads, before the workers start.
+  void draw_numbers(WorkerPool& pool) {
+    if (PairPointTables* tables = tables_.point_tables()) attempt([&] { tables->draw_numbers(&pool); });
   }
 
   // The workers set up the tables' storage, then fill the tables.
@@ -341,45 +342,40 @@ class Workers {
   std::int64_t first_count_, later_count_;
   std::atomic<std::size_t> next_group_{0};
   std::atomic<bool> stopped_{false};
-  std::optional<Worker> alone_;  // the calling thread's, when no thread started
-  std::vector<std::jthread> threads_;
 };
 
 }  // namespace
 
 void two_electron_integrals_numeric(NumericIntegration& integration, IntegralProgress& progress,
-                                    const CheckpointWriter& checkpoint, LineSink& console, int thread_count) {
+                                    const CheckpointWriter& checkpoint, LineSink& console, WorkerPool& pool) {
   static const Layout integral_line{R"~(" (",2I2," |",2I2," ) = ",1P,E12.5,"  (",1P,E12.5," )")~"};
   static const Layout progress_line{R"(/," TANTO POR CIENTO DE TRABAJO REALIZADO:",F5.1,/)"};
   CaseStorage& storage = integration.storage;
-  const int n = storage.basis_count;
-  const double work = static_cast<double>(n) * (n + 1) + 2.7 * static_cast<double>(storage.two_electron_length);
+  const int n = storage.input.basis_count();
+  const double work = static_cast<double>(n) * (n + 1) + 2.7 * static_cast<double>(storage.input.two_electron_length());
   double done = static_cast<double>(n) * (n + 1);  // the one-electron stage, also after a restart
   // A resumed phase goes on from the estimates the file keeps for the
   // integrals up to its counter, as if it had computed them itself.
   std::int64_t computed = progress.two_electron_counter;
-  if (computed == 0) storage.two_electron_error_mean = storage.two_electron_error_max = 0.0;
+  if (computed == 0) storage.integrals.two_electron_error_mean = storage.integrals.two_electron_error_max = 0.0;
   checkpoint(progress);
 
   const std::vector<Visit> visits = visits_after(n, progress.two_electron_counter);
   ResultQueue results(visits.size());
-  {
-    Workers workers(integration, visits, results, std::clamp<int>(thread_count, 1, std::max<int>(1, static_cast<int>(visits.size()))));
-    for (std::size_t v = 0; v < visits.size(); ++v) {
-      const Visit& visit = visits[v];
-      const IntegralEstimate integral = workers.take(v);
-      storage.two_electron_error_max = std::max(storage.two_electron_error_max, integral.error);
-      ++computed;
-      storage.two_electron_error_mean += (integral.error - storage.two_electron_error_mean) / static_cast<double>(computed);
-      console.write(integral_line, {visit.j, visit.i, visit.l, visit.k, integral.value, integral.error});
-      done += 2.7;
-      console.write(progress_line, {100.0 * done / work});
-      storage.two_electron(visit.serial) = integral.value;
-      progress.two_electron_counter = visit.serial;
-      checkpoint(progress);
-    }
-  }
-  if (!visits.empty()) storage.point_count = rounded_point_count(storage);
+  Workers(integration, visits, results, pool).run(pool, [&](std::size_t v, const IntegralEstimate& integral) {
+    const Visit& visit = visits[v];
+    storage.integrals.two_electron_error_max = std::max(storage.integrals.two_electron_error_max, integral.error);
+    ++computed;
+    storage.integrals.two_electron_error_mean +=
+        (integral.error - storage.integrals.two_electron_error_mean) / static_cast<double>(computed);
+    console.write(integral_line, {visit.j, visit.i, visit.l, visit.k, integral.value, integral.error});
+    done += 2.7;
+    console.write(progress_line, {100.0 * done / work});
+    storage.integrals.two_electron(visit.serial) = integral.value;
+    progress.two_electron_counter = visit.serial;
+    checkpoint(progress);
+  });
+  if (!visits.empty()) storage.integrals.point_count = rounded_point_count(storage);
 }
 
 }  // namespace kalp

@@ -157,10 +157,11 @@ std::size_t table_bytes(SamplingMethod method, const std::vector<std::int64_t>& 
 
 PairPointTables::PairPointTables(const CaseStorage& storage, const std::vector<std::int64_t>& point_counts,
                                  std::size_t tables_per_count)
-    : arena_(table_bytes(sampling_method(storage.integral_method), point_counts, tables_per_count)) {
-  const SamplingMethod method = sampling_method(storage.integral_method);
+    : arena_(table_bytes(sampling_method(storage.integrals.method), point_counts, tables_per_count)) {
+  const SamplingMethod method = sampling_method(storage.integrals.method);
   for (const std::int64_t count : point_counts)
-    numbers_.try_emplace(count, SlotNumberStream(method, storage.sequence_seed, count, sampling_polygon_count(storage)));
+    numbers_.try_emplace(count,
+                         SlotNumberStream(method, storage.input.sequence_seed, count, sampling_polygon_count(storage)));
 }
 
 const SlotNumberStream& PairPointTables::numbers(std::int64_t point_count, WorkerPool* pool) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/common/in_parallel.h"
 #include "engine/common/worker_pool.h"
 
 namespace kalp {
@@ -20,7 +19,7 @@ struct Table {
 WindowedAverages::WindowedAverages(const NumericIntegration& integration, PairSamplingCache& samplings,
                                    const std::vector<Integral>& integrals,
                                    const std::vector<std::int64_t>& point_counts, std::size_t window_entries,
-                                   int thread_count)
+                                   WorkerPool& pool)
     : point_counts_(point_counts) {
   const CaseStorage& storage = integration.storage;
   for (const std::int64_t count : point_counts) {
@@ -34,20 +33,18 @@ WindowedAverages::WindowedAverages(const NumericIntegration& integration, PairSa
     std::vector<std::pair<std::size_t, std::size_t>> sides;  // the tables of each integral
     for (const Integral& integral : integrals)
       sides.emplace_back(table_index(integral.left, Electron::first), table_index(integral.right, Electron::second));
-    in_parallel(tables.size(), thread_count, [&](std::size_t t) {
-      tables[t].sampling = &samplings.get(integration, tables[t].pair, count);
-    });
+    pool.for_each(tables.size(),
+                  [&](std::size_t t) { tables[t].sampling = &samplings.get(integration, tables[t].pair, count); });
 
-    WorkerPool pool(thread_count);
-    SlotNumberStream stream(sampling_method(storage.integral_method), storage.sequence_seed, count,
+    SlotNumberStream stream(sampling_method(storage.integrals.method), storage.input.sequence_seed, count,
                             sampling_polygon_count(storage));
     std::vector<PairProductMean> means(integrals.size());
     while (stream.next_window(window_entries, &pool)) {
-      in_parallel(tables.size(), thread_count, [&](std::size_t t) {
+      pool.for_each(tables.size(), [&](std::size_t t) {
         Table& table = tables[t];
         table.points.tabulate(integration, table.pair, *table.sampling, stream.of(table.electron));
       });
-      in_parallel(integrals.size(), thread_count, [&](std::size_t k) {
+      pool.for_each(integrals.size(), [&](std::size_t k) {
         means[k].add_window(tables[sides[k].first].points, tables[sides[k].second].points, stream);
       });
     }

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/common/worker_pool.h"
 #include "engine/integrals/numeric/pair_point_tables.h"
 #include "engine/integrals/numeric/pair_sampling_cache.h"
 
@@ -20,11 +21,11 @@ class WindowedAverages : public TwoElectronAverages {
     FunctionPair left, right;
   };
 
-  // Samples every integral at each point count on construction, on
-  // thread_count threads, with windows of window_entries entries.
+  // Samples every integral at each point count on construction, on the
+  // pool's threads, with windows of window_entries entries.
   WindowedAverages(const NumericIntegration& integration, PairSamplingCache& samplings,
                    const std::vector<Integral>& integrals, const std::vector<std::int64_t>& point_counts,
-                   std::size_t window_entries, int thread_count);
+                   std::size_t window_entries, WorkerPool& pool);
 
   bool holds(std::int64_t point_count) const override;
   SlotAverage average(const NumericIntegration& integration, const FunctionPair& left_pair, const PairSampling& left,

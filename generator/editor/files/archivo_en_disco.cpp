@@ -6,6 +6,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "generator/platform_qt/disk_path.h"
 #include "platform/atomic_file.h"
 #include "platform/windows_path.h"
 
@@ -30,16 +31,17 @@ QString motivo(int error) {
   }
 }
 
-std::filesystem::path en_disco(const QString& ruta) {
+// The folder as spelled, the file's own name found whatever its case.
+QString en_disco(const QString& ruta) {
   const QFileInfo archivo(ruta);
-  return platform::resolve_path(archivo.path().toStdString(), archivo.fileName().toStdString());
+  return platform_qt::resolve_path(archivo.path(), archivo.fileName());
 }
 
 }  // namespace
 
 QString ruta_en_disco(const QString& ruta) {
   try {
-    return QString::fromStdString(en_disco(ruta).string());
+    return en_disco(ruta);
   } catch (const platform::PathError&) {
     return ruta;
   }
@@ -47,16 +49,16 @@ QString ruta_en_disco(const QString& ruta) {
 
 QString escribe_caso(const QString& ruta, const std::string& caso, bool ampliar) {
   try {
-    const std::filesystem::path destino = en_disco(ruta);
+    const QString destino = en_disco(ruta);
     std::string contenido;
-    if (ampliar && std::filesystem::exists(destino)) {
-      QFile anterior(QString::fromStdString(destino.string()));
+    if (ampliar && QFileInfo::exists(destino)) {
+      QFile anterior(destino);
       if (!anterior.open(QIODevice::ReadOnly)) return "no se ha podido leer el archivo que ya había";
       contenido = anterior.readAll().toStdString();
       if (anterior.error() != QFileDevice::NoError) return "no se ha podido leer el archivo que ya había";
     }
     contenido += caso;
-    platform::AtomicFile archivo(destino);
+    platform::AtomicFile archivo(platform_qt::path_of(destino));
     archivo.write(contenido);
     archivo.commit(platform::Durability::on_disk);
     return {};

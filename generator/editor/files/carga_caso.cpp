@@ -1,12 +1,11 @@
 #include "generator/editor/files/carga_caso.h"
 
-#include "generator/editor/pages/lectura_numeros.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
-#include "generator/editor/pages/texto_de_archivo.h"
+#include "generator/editor/pages/textos_archivo/texto_de_archivo.h"
 
 void pon_espin(const std::vector<std::int16_t>& noc, const std::vector<std::vector<std::string>>& coef,
                std::vector<std::int16_t>& noc_caso, std::vector<std::vector<QString>>& coef_caso) {
@@ -46,7 +45,7 @@ class CargaCaso {
  private:
   void metodo() {
     DatosCaso& caso = mdkalp.caso;
-    caso.tipo_integracion = texto_de(leido_.tipo_integracion);
+    caso.tipo_integracion = metodo_de_codigo(leido_.tipo_integracion).value_or(MetodoIntegracion::lee);
     caso.criterio_convergencia = leido_.criterio_convergencia;
     caso.tipo_scf = texto_de(leido_.tipo_scf);
     general_.muestra_metodo(leido_, caso);

@@ -75,7 +75,7 @@ void coeficientes(Caso& caso, std::string_view titulo, const std::vector<std::in
 // The method, the integral file and the sizes of the case.
 void metodo_y_tamano(Caso& escrito, const DatosCaso& caso, const AjustesEscritura& ajustes) {
   escrito.cabecera("TIPO DE INTEGRACION Y DE SCF:");
-  escrito.linea("  " + bytes(caso.tipo_integracion) + " " + entero(caso.criterio_convergencia) + " " +
+  escrito.linea("  " + std::string(codigo_de(caso.tipo_integracion)) + " " + entero(caso.criterio_convergencia) + " " +
                 bytes(caso.tipo_scf));
   if (ajustes.con_criterios) {
     escrito.cabecera("CRITERIOS DE CONVERGENCIA:");
@@ -116,7 +116,7 @@ void funciones_de_base(Caso& escrito, const DatosCaso& caso) {
 
 // The development of the Gaussians and the one integral asked for.
 void integral(Caso& escrito, const DatosCaso& caso, const AjustesEscritura& ajustes) {
-  if (caso.tipo_integracion == "GSS") {
+  if (caso.tipo_integracion == MetodoIntegracion::gaussianas) {
     escrito.cabecera("Nº DE GAUSSIANAS PARA EL DESARROLLO:");
     escrito.linea("  " + bytes(ajustes.gaussianas));
   }

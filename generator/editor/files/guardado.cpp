@@ -1,6 +1,7 @@
 #include "generator/editor/files/guardado.h"
 
 #include <QFileInfo>
+#include <optional>
 
 #include "generator/editor/files/archivo_en_disco.h"
 #include "generator/editor/files/escritura_datos.h"
@@ -12,11 +13,11 @@
 namespace respuesta = platform_qt::respuesta;
 
 AjustesEscritura GuardadoCaso::ajustes_escritura() const {
-  const QString metodo = general_.metodo_elegido();
   AjustesEscritura ajustes;
   general_.anota_ajustes(ajustes);
   ajustes.centradas = funciones_.centradas_en_nucleos();
-  ajustes.con_puntos = metodo != "LEE" && metodo != "ANL" && metodo != "GSS";
+  const std::optional<MetodoIntegracion> metodo = general_.metodo_elegido();
+  ajustes.con_puntos = metodo && muestrea_puntos(*metodo);
   return ajustes;
 }
 

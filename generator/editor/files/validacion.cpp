@@ -38,12 +38,15 @@ bool validar_archivo(const PaginasCaso& paginas, DatosCaso& caso) {
   funciones.pon_tipo_y_cuenta(caso);
   if (const QString motivo = nucleos.llena_caso(caso); !motivo.isEmpty()) return falla(motivo);
   if (const QString motivo = funciones.pon_funciones(caso); !motivo.isEmpty()) return falla(motivo);
-  if (caso.tipo_integracion == "ANL" && !cocentrados(caso))
+  // The count may have changed since the method was chosen.
+  if (pide_un_solo_nucleo(caso.tipo_integracion) && caso.num_nucleos != 1) return falla(aviso_un_solo_nucleo);
+  if (caso.tipo_integracion == MetodoIntegracion::analitico && !cocentrados(caso))
     return falla(
         "Las integración analítica (Integrales atómicas) implica que tanto los núcleos como las funciones "
         "de base deben estar centrados en el mismo sitio");
   if (const QString motivo = general.pon_integral(caso); !motivo.isEmpty()) return falla(motivo);
   funciones.pon_poligonales_y_recorte(caso);
+  if (caso.tipo_recorte != 0 && !admite_caja(caso.tipo_integracion)) return falla(aviso_caja);
   if (const QString motivo = general.pon_potencial_y_puntos(caso); !motivo.isEmpty()) return falla(motivo);
   return true;
 }

@@ -21,8 +21,9 @@
 #include "generator/editor/files/guardado.h"
 #include "generator/editor/files/nuevo_archivo.h"
 #include "generator/editor/files/validacion.h"
-#include "generator/editor/main_window/carpetas.h"
-#include "generator/editor/main_window/ejecucion_caso.h"
+#include "generator/shared_state/carpetas.h"
+#include "generator/engine_run/ejecucion_caso.h"
+#include "generator/engine_run/motor.h"
 #include "generator/editor/main_window/iconos_barra.h"
 #include "generator/editor/main_window/portada_herramientas.h"
 #include "generator/editor/main_window/salida.h"
@@ -42,6 +43,7 @@
 #include "generator/platform_qt/spanish.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/shared_state/mdkalp.h"
+#include "generator/shared_state/resalte.h"
 
 using platform_qt::rect_in_twips;
 using platform_qt::to_pixels;
@@ -273,9 +275,10 @@ void frmportada::create_parts() {
   });
   salida_ = std::make_unique<Salida>(*this, *guardado_);
   portada_herramientas_ = std::make_unique<PortadaHerramientas>(
-      PortadaHerramientas::Partes{*ejecucion_, *visor_, *guardado_, *this, *nucleos_, *funciones_, *textfichdat_,
-                                  *boton_barra(11)});
-  herramientas_ = std::make_unique<VentanasHerramientas>(*this, *portada_herramientas_, *portada_herramientas_);
+      PortadaHerramientas::Partes{*visor_, *guardado_, *this, *nucleos_, *funciones_, *textfichdat_, *boton_barra(11),
+                                  *salida_, [this] { cambia_titulo(); }});
+  herramientas_ = std::make_unique<VentanasHerramientas>(*this, motor_del_generador(), *portada_herramientas_,
+                                                         *portada_herramientas_);
 }
 
 int frmportada::alto_barra_twips() const { return to_twips(Toolbar_->height()); }
@@ -308,7 +311,7 @@ void frmportada::Form_Load() {
   ejecutar_->setEnabled(false);
   mdkalp.apagar_al_terminar = false;
   mdkalp.color_normal = 0;
-  mdkalp.color_resalte = 12582912;
+  mdkalp.color_resalte = azul_resalte;
 }
 
 void frmportada::cambia_titulo() {

@@ -4,26 +4,12 @@
 #include <QLineEdit>
 
 #include "generator/editor/files/guardado.h"
-#include "generator/editor/main_window/ejecucion_caso.h"
 #include "generator/editor/main_window/lecturas_editor.h"
-#include "generator/editor/main_window/shell32.h"
+#include "generator/editor/main_window/salida.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
 #include "generator/editor/viewer/visor_archivos.h"
 #include "generator/shared_state/mdkalp.h"
-#include "generator/platform_qt/launcher.h"
-#include "generator/platform_qt/services.h"
-
-int PortadaHerramientas::shell_y_espera(const QString& nombre) {
-  if (rechaza_si_en_marcha()) return inicio_rechazado;
-  return ejecuta_motor(nombre);
-}
-
-bool PortadaHerramientas::rechaza_si_en_marcha() { return ::rechaza_si_en_marcha(); }
-
-void PortadaHerramientas::detiene_motor() { platform_qt::launcher().stop_waited(); }
-
-void PortadaHerramientas::apagar() { partes_.ejecucion.apagar(); }
 
 void PortadaHerramientas::retira_ver_datos() { partes_.ver_datos.setEnabled(false); }
 
@@ -64,6 +50,8 @@ void PortadaHerramientas::pon_origen(int funcion, const Coordenadas& origen) {
   partes_.funciones.escribe_origen_fila(funcion, {origen.x, origen.y, origen.z});
 }
 
+bool PortadaHerramientas::deja_datos_actuales() { return partes_.salida.deja_datos_actuales(); }
+
 void PortadaHerramientas::pon_nombre_archivo(const QString& nombre) { partes_.nombre_archivo.setText(nombre); }
 QString PortadaHerramientas::lee_archivo(const QString& archivo) { return partes_.lecturas.lee_archivo(archivo); }
 QString PortadaHerramientas::leeres(const QString& archivo) { return partes_.lecturas.leeres(archivo); }
@@ -73,6 +61,8 @@ QString PortadaHerramientas::valida_y_guarda(const QString& archivo) {
   if (!partes_.guardado.valida()) return mdkalp.mensaje;
   if (const QString motivo = partes_.guardado.guarda_archivo(archivo, 0); !motivo.isEmpty())
     return "no se ha podido guardar el archivo " + archivo + ": " + motivo;
+  mdkalp.modificado = false;
+  partes_.cambia_titulo();
   return {};
 }
 

@@ -1,22 +1,23 @@
 #pragma once
 // The main window as the batch and scan windows see it.
+#include <functional>
+
 #include "generator/tools/editor_scan.h"
 #include "generator/tools/portada.h"
 
-class EjecucionCaso;
 class GuardadoCaso;
 class LecturasEditor;
 class PaginaFunciones;
 class PaginaNucleos;
 class QAction;
 class QLineEdit;
+class Salida;
 class VisorArchivos;
 
 class PortadaHerramientas final : public Portada, public EditorScan {
  public:
   // The parts of the main window the tool windows act through.
   struct Partes {
-    EjecucionCaso& ejecucion;
     VisorArchivos& visor;
     GuardadoCaso& guardado;
     LecturasEditor& lecturas;
@@ -24,16 +25,15 @@ class PortadaHerramientas final : public Portada, public EditorScan {
     PaginaFunciones& funciones;
     QLineEdit& nombre_archivo;
     QAction& ver_datos;  // toolbar button 11
+    Salida& salida;
+    std::function<void()> cambia_titulo;
   };
   explicit PortadaHerramientas(const Partes& partes) : partes_(partes) {}
 
-  int shell_y_espera(const QString& nombre) override;
-  bool rechaza_si_en_marcha() override;
-  void detiene_motor() override;
-  void apagar() override;
   void retira_ver_datos() override;
   void escribir_archivo_pantalla(const QString& archivo) override;
 
+  bool deja_datos_actuales() override;
   QString lee_archivo(const QString& archivo) override;
   std::vector<Coordenadas> posiciones() const override;
   QStringList nombres_nucleos() const override;

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "generator/editor/files/guardado.h"
-#include "generator/editor/main_window/shell32.h"
+#include "generator/engine_run/ejecucion_motor.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/program_end.h"
 #include "generator/platform_qt/services.h"

@@ -18,6 +18,6 @@ void al_frente(QWidget& ventana) {
 
 void VentanasHerramientas::muestra_convert() { al_frente(convert_.get(&owner_)); }
 void VentanasHerramientas::muestra_purgue() { al_frente(purgue_.get(&owner_)); }
-void VentanasHerramientas::muestra_varias() { al_frente(varias_.get(&owner_, portada_)); }
+void VentanasHerramientas::muestra_varias() { al_frente(varias_.get(&owner_, motor_, portada_)); }
 void VentanasHerramientas::muestra_about() { al_frente(about_.get(&owner_)); }
-void VentanasHerramientas::muestra_scan() { al_frente(scan_.get(&owner_, portada_, editor_)); }
+void VentanasHerramientas::muestra_scan() { al_frente(scan_.get(&owner_, motor_, portada_, editor_)); }

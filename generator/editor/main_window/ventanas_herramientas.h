@@ -5,6 +5,7 @@
 
 class Convert;
 class EditorScan;
+class Motor;
 class Portada;
 class frmAbout;
 class frmpurgue;
@@ -14,9 +15,9 @@ class frmvarias;
 class VentanasHerramientas {
  public:
   // owner: the main window, which the tool windows belong to; the batch and
-  // scan windows run the engine and edit the data set through the other two.
-  VentanasHerramientas(QWidget& owner, Portada& portada, EditorScan& editor)
-      : owner_(owner), portada_(portada), editor_(editor) {}
+  // scan windows run the engine and edit the data set through the others.
+  VentanasHerramientas(QWidget& owner, Motor& motor, Portada& portada, EditorScan& editor)
+      : owner_(owner), motor_(motor), portada_(portada), editor_(editor) {}
 
   void muestra_convert();
   void muestra_purgue();
@@ -33,6 +34,7 @@ class VentanasHerramientas {
 
  private:
   QWidget& owner_;
+  Motor& motor_;
   Portada& portada_;
   EditorScan& editor_;
   platform_qt::WindowSlot<Convert> convert_;

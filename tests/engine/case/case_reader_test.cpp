@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/common/errors.h"
@@ -61,74 +62,72 @@ TEST(CaseReader, ReadsEveryRecordOfGeneratorWrittenCases) {
   ASSERT_EQ(cases.size(), 4u);
 
   const CaseStorage& helium = cases[0];
-  EXPECT_EQ(helium.integral_method, kalp::IntegralMethod::analytic);
-  EXPECT_EQ(helium.convergence_control, 1);
-  EXPECT_EQ(helium.correlation_keyword, "HF ");
-  EXPECT_DOUBLE_EQ(helium.convergence_level, 1e-7);
-  EXPECT_DOUBLE_EQ(helium.damping_factor, 0.5);
-  EXPECT_EQ(helium.damping_start, 3);
-  EXPECT_EQ(helium.integral_file_name, "caso1.int");
-  EXPECT_EQ(helium.integral_file_path.filename(), "caso1.int");
-  EXPECT_EQ(helium.nucleus_count, 1);
-  EXPECT_EQ(helium.basis_count, 1);
-  EXPECT_EQ(helium.radial_kind, 'E');
-  EXPECT_EQ(helium.polygon_count, '0');
-  EXPECT_DOUBLE_EQ(helium.function(1).a, 1.6875);
-  EXPECT_EQ(helium.nucleus(1).charge, 2.0);
-  EXPECT_EQ(helium.nucleus(1).number, 1);
-  EXPECT_EQ(helium.electron_count, 2);
-  EXPECT_EQ(helium.scf_kind, kalp::ScfKind::closed_shell);
-  EXPECT_EQ(helium.previous_coefficients_alpha(1, 1), 1.0);
+  EXPECT_EQ(helium.input.integral_method, kalp::IntegralMethod::analytic);
+  EXPECT_EQ(helium.input.convergence_control, 1);
+  EXPECT_EQ(helium.input.correlation_keyword, "HF ");
+  EXPECT_DOUBLE_EQ(helium.input.convergence_level, 1e-7);
+  EXPECT_DOUBLE_EQ(helium.input.damping_factor, 0.5);
+  EXPECT_EQ(helium.input.damping_start, 3);
+  EXPECT_EQ(helium.input.integral_file_name, "caso1.int");
+  EXPECT_EQ(helium.input.integral_file_path.filename(), "caso1.int");
+  EXPECT_EQ(helium.input.nucleus_count(), 1);
+  EXPECT_EQ(helium.input.basis_count(), 1);
+  EXPECT_EQ(helium.input.radial_kind, 'E');
+  EXPECT_EQ(helium.input.polygon_count, '0');
+  EXPECT_DOUBLE_EQ(helium.input.function(1).a, 1.6875);
+  EXPECT_EQ(helium.input.nucleus(1).charge, 2.0);
+  EXPECT_EQ(helium.input.nucleus(1).number, 1);
+  EXPECT_EQ(helium.input.electron_count, 2);
+  EXPECT_EQ(helium.input.scf_kind, kalp::ScfKind::closed_shell);
+  EXPECT_EQ(helium.input.initial_coefficients_alpha(1, 1), 1.0);
 
   const CaseStorage& hydrogen = cases[1];
-  EXPECT_EQ(hydrogen.integral_method, kalp::IntegralMethod::gaussian);
-  EXPECT_EQ(hydrogen.convergence_control, 0);
-  EXPECT_EQ(hydrogen.correlation_keyword, "MP2");
-  EXPECT_EQ(hydrogen.damping_factor, 0.0) << "no convergence record: no damping from the case before";
-  EXPECT_EQ(hydrogen.damping_start, 0);
-  EXPECT_EQ(hydrogen.gaussians_per_function, 3);
-  EXPECT_EQ(hydrogen.single_integral_flag, 'S');
-  EXPECT_EQ(hydrogen.single_integral_letter, 'T');
-  EXPECT_EQ(hydrogen.single_integral_indices, (std::array<int, 4>{1, 2, 0, 0}));
-  EXPECT_EQ(hydrogen.cutoff_kind, 1);
-  EXPECT_DOUBLE_EQ(hydrogen.function(2).cutoff_radius, 5.5);
-  EXPECT_DOUBLE_EQ(hydrogen.function(2).cutoff_width, 0.25);
-  EXPECT_DOUBLE_EQ(hydrogen.nucleus(2).z, 0.7);
-  EXPECT_DOUBLE_EQ(hydrogen.external_potential[2], 0.01);
-  EXPECT_DOUBLE_EQ(hydrogen.function(1).centre[2], -0.7);
-  EXPECT_EQ(hydrogen.previous_coefficients_alpha(1, 2), 0.5);
-  EXPECT_EQ(hydrogen.previous_coefficients_alpha(2, 1), 0.0) << "an empty orbital has no row";
+  EXPECT_EQ(hydrogen.input.integral_method, kalp::IntegralMethod::gaussian);
+  EXPECT_EQ(hydrogen.input.convergence_control, 0);
+  EXPECT_EQ(hydrogen.input.correlation_keyword, "MP2");
+  EXPECT_EQ(hydrogen.input.damping_factor, 0.0) << "no convergence record: no damping from the case before";
+  EXPECT_EQ(hydrogen.input.damping_start, 0);
+  EXPECT_EQ(hydrogen.input.gaussians_per_function, 3);
+  EXPECT_EQ(hydrogen.input.single_integral_flag, 'S');
+  EXPECT_EQ(hydrogen.input.single_integral_letter, 'T');
+  EXPECT_EQ(hydrogen.input.single_integral_indices, (std::array<int, 4>{1, 2, 0, 0}));
+  EXPECT_EQ(hydrogen.input.cutoff_kind, 0);
+  EXPECT_DOUBLE_EQ(hydrogen.input.nucleus(2).z, 0.7);
+  EXPECT_DOUBLE_EQ(hydrogen.input.external_potential[2], 0.01);
+  EXPECT_DOUBLE_EQ(hydrogen.input.function(1).centre[2], -0.7);
+  EXPECT_EQ(hydrogen.input.initial_coefficients_alpha(1, 2), 0.5);
+  EXPECT_EQ(hydrogen.input.initial_coefficients_alpha(2, 1), 0.0) << "an empty orbital has no row";
 
   const CaseStorage& generic = cases[2];
-  EXPECT_EQ(generic.integral_method, kalp::IntegralMethod::hammersley);
-  EXPECT_EQ(generic.nucleus_count, 0);
-  EXPECT_TRUE(generic.nuclei.empty());
-  EXPECT_EQ(generic.radial_kind, 'G');
-  EXPECT_EQ(generic.function(1).expression, "R^2*EXP(-1.5*R)" + std::string(85, ' '));
-  EXPECT_EQ(generic.function(2).index, 2);
-  EXPECT_EQ(generic.function(1).angular_code, 3);
-  EXPECT_EQ(generic.single_integral_letter, 'J');
-  EXPECT_EQ(generic.single_integral_indices, (std::array<int, 4>{1, 2, 1, 2}));
-  EXPECT_EQ(generic.polygon_count, '2');
-  EXPECT_DOUBLE_EQ(generic.polygon_start, 0.5);
-  EXPECT_DOUBLE_EQ(generic.polygon_end, 12.0);
-  EXPECT_EQ(generic.polygon_segments, 10);
-  EXPECT_EQ(generic.cutoff_kind, 2);
-  EXPECT_EQ(generic.scf_kind, kalp::ScfKind::unrestricted);
-  EXPECT_EQ(generic.previous_coefficients_beta(2, 2), 0.9);
-  EXPECT_EQ(generic.point_count, 100000);
-  EXPECT_EQ(generic.gaussians_per_function, 3) << "kept from the case before";
+  EXPECT_EQ(generic.input.integral_method, kalp::IntegralMethod::hammersley);
+  EXPECT_EQ(generic.input.nucleus_count(), 0);
+  EXPECT_TRUE(generic.input.nuclei.empty());
+  EXPECT_EQ(generic.input.radial_kind, 'G');
+  EXPECT_EQ(generic.input.function(1).expression, "R^2*EXP(-1.5*R)" + std::string(85, ' '));
+  EXPECT_EQ(generic.input.function(2).index, 2);
+  EXPECT_EQ(generic.input.function(1).angular_code, 3);
+  EXPECT_EQ(generic.input.single_integral_letter, 'J');
+  EXPECT_EQ(generic.input.single_integral_indices, (std::array<int, 4>{1, 2, 1, 2}));
+  EXPECT_EQ(generic.input.polygon_count, '2');
+  EXPECT_DOUBLE_EQ(generic.input.polygon_start, 0.5);
+  EXPECT_DOUBLE_EQ(generic.input.polygon_end, 12.0);
+  EXPECT_EQ(generic.input.polygon_segments, 10);
+  EXPECT_EQ(generic.input.cutoff_kind, 2);
+  EXPECT_EQ(generic.input.scf_kind, kalp::ScfKind::unrestricted);
+  EXPECT_EQ(generic.input.initial_coefficients_beta(2, 2), 0.9);
+  EXPECT_EQ(generic.input.point_count, 100000);
+  EXPECT_EQ(generic.input.gaussians_per_function, 3) << "kept from the case before";
 
   const CaseStorage& lithium = cases[3];
-  EXPECT_EQ(lithium.integral_method, kalp::IntegralMethod::random);
-  EXPECT_EQ(lithium.convergence_control, 2);
-  EXPECT_DOUBLE_EQ(lithium.damping_factor, 0.3);
-  EXPECT_EQ(lithium.electron_count, 3);
-  EXPECT_EQ(lithium.scf_kind, kalp::ScfKind::unrestricted);
-  EXPECT_EQ(lithium.point_count, 5000);
-  EXPECT_EQ(lithium.sequence_seed, 17);
-  EXPECT_EQ(lithium.function(2).n, 1.0);
-  EXPECT_EQ(lithium.polygon_count, '0');
+  EXPECT_EQ(lithium.input.integral_method, kalp::IntegralMethod::random);
+  EXPECT_EQ(lithium.input.convergence_control, 2);
+  EXPECT_DOUBLE_EQ(lithium.input.damping_factor, 0.3);
+  EXPECT_EQ(lithium.input.electron_count, 3);
+  EXPECT_EQ(lithium.input.scf_kind, kalp::ScfKind::unrestricted);
+  EXPECT_EQ(lithium.input.point_count, 5000);
+  EXPECT_EQ(lithium.input.sequence_seed, 17);
+  EXPECT_EQ(lithium.input.function(2).n, 1.0);
+  EXPECT_EQ(lithium.input.polygon_count, '0');
 }
 
 TEST(CaseReader, NumbersTheCentresOfEachCase) {
@@ -139,7 +138,7 @@ TEST(CaseReader, NumbersTheCentresOfEachCase) {
   const std::vector<std::vector<int>> expected{{1}, {1, 2}, {1, 2}, {1, 1}};
   for (std::size_t k = 0; k < cases.size(); ++k) {
     std::vector<int> numbers;
-    for (const BasisFunctionRecord& f : cases[k].basis_functions) numbers.push_back(f.centre_number);
+    for (const BasisFunctionRecord& f : cases[k].input.basis_functions) numbers.push_back(f.centre_number);
     EXPECT_EQ(numbers, expected[k]) << "case " << k + 1;
   }
 }
@@ -155,19 +154,19 @@ TEST_F(ScratchDataFile, AcceptsValuesSpanningLinesAndCommas) {
   storage.case_number = 1;
   reader.read_line();
   read_case_data(reader, storage, fixtures);
-  EXPECT_EQ(storage.basis_count, 3);
-  EXPECT_EQ(storage.radial_kind, 'e');
-  EXPECT_EQ(storage.function(1).a, 2.5);
-  EXPECT_EQ(storage.function(2).a, 1.0);
-  EXPECT_EQ(storage.function(3).b, 0.0);
-  EXPECT_EQ(storage.function(3).angular_code, 3);
-  EXPECT_EQ(storage.single_integral_letter, 'j') << "the letter is kept as the file gives it";
-  EXPECT_EQ(storage.single_integral_indices, (std::array<int, 4>{1, 2, 3, 1}));
-  EXPECT_EQ(storage.function(3).centre[2], 0.0);
-  EXPECT_EQ(storage.occupation_alpha, (std::vector<int>{1, 0, 1}));
-  EXPECT_EQ(storage.electron_count, 4);
-  EXPECT_EQ(storage.scf_kind, kalp::ScfKind::unrestricted);
-  EXPECT_EQ(storage.previous_coefficients_alpha(1, 1), 0.0) << "control -1 reads no coefficients";
+  EXPECT_EQ(storage.input.basis_count(), 3);
+  EXPECT_EQ(storage.input.radial_kind, 'e');
+  EXPECT_EQ(storage.input.function(1).a, 2.5);
+  EXPECT_EQ(storage.input.function(2).a, 1.0);
+  EXPECT_EQ(storage.input.function(3).b, 0.0);
+  EXPECT_EQ(storage.input.function(3).angular_code, 3);
+  EXPECT_EQ(storage.input.single_integral_letter, 'j') << "the letter is kept as the file gives it";
+  EXPECT_EQ(storage.input.single_integral_indices, (std::array<int, 4>{1, 2, 3, 1}));
+  EXPECT_EQ(storage.input.function(3).centre[2], 0.0);
+  EXPECT_EQ(storage.input.occupation_alpha, (std::vector<int>{1, 0, 1}));
+  EXPECT_EQ(storage.input.electron_count, 4);
+  EXPECT_EQ(storage.input.scf_kind, kalp::ScfKind::unrestricted);
+  EXPECT_EQ(storage.input.initial_coefficients_alpha(1, 1), 0.0) << "control -1 reads no coefficients";
   EXPECT_FALSE(reader.has_data_left());
 }
 
@@ -239,6 +238,11 @@ TEST_F(ScratchDataFile, RefusesPolygonalsThatSetNoSamplingUp) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> rows = {
       {polygonal_case("  0", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (0)"},
       {polygonal_case("  4", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (4)"},
+      // The count is one column: these once read as 1.
+      {polygonal_case("  12", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (12)"},
+      {polygonal_case("  1.5", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (1.5)"},
+      {polygonal_case("  1e300", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (1e300)"},
+      {polygonal_case("  1 2", "  0 10 100"), count + "NUMERO DE POLIGONALES NO VALIDO (1 2)"},
       {polygonal_case("  1", "  0 10 1"), range + "NUMERO DE VERTICES NO VALIDO (1)"},
       {polygonal_case("  1", "  5 5 100"), range + "INICIO Y FIN DE LA POLIGONAL NO VALIDOS (5 5)"},
       {polygonal_case("  1", "  10 0 100"), range + "INICIO Y FIN DE LA POLIGONAL NO VALIDOS (10 0)"},
@@ -246,12 +250,12 @@ TEST_F(ScratchDataFile, RefusesPolygonalsThatSetNoSamplingUp) {
   };
   for (const auto& [lines, message] : rows) expect_fatal_stop(lines, message);
 
-  TextFileReader reader(write(polygonal_case("  3", "  0 10 2")));
+  TextFileReader reader(write(polygonal_case("  3   ", "  0 10 2")));
   CaseStorage storage;
   reader.read_line();
   read_case_data(reader, storage, fixtures);
-  EXPECT_EQ(storage.polygon_count, '3');
-  EXPECT_EQ(storage.polygon_segments, 1);
+  EXPECT_EQ(storage.input.polygon_count, '3');
+  EXPECT_EQ(storage.input.polygon_segments, 1);
 }
 
 // A numerical case: the minimal case with the method's points record.
@@ -398,6 +402,49 @@ TEST_F(ScratchDataFile, RefusesFunctionsTheMethodCannotCompute) {
   }
 }
 
+// w = 1 froze the SCF on its first Fock matrix and reported a "converged"
+// energy below the Hartree-Fock minimum; w > 1 ran away.
+TEST_F(ScratchDataFile, RefusesADampingFactorOutsideZeroToOne) {
+  const auto with_criteria = [](const std::string& criteria) {
+    std::vector<std::string> lines = minimal_case("  ANL  1  HF", "  1 1", "  0", "  0", "  1");
+    lines[4] = criteria;
+    return lines;
+  };
+  const std::string damping =
+      " CASO 1, REGISTRO \"CRITERIOS DE CONVERGENCIA:\": FACTOR DE AMORTIGUAMIENTO FUERA DE 0 <= w < 1 ";
+  for (const auto& [criteria, value] :
+       {std::pair{"  1e-09  1  0", "(1)"}, std::pair{"  1E-6 1.5 2", "(1.5)"}, std::pair{"  1E-6 -0.1 0", "(-0.1)"},
+        std::pair{"  1E-6 1.0E+00 0", "(1.0E+00)"}})
+    expect_fatal_stop(with_criteria(criteria), damping + value);
+
+  for (const std::string criteria : {"  1E-6 0 0", "  1E-6 0.999 3"}) {
+    TextFileReader reader(write(with_criteria(criteria)));
+    CaseStorage storage;
+    reader.read_line();
+    EXPECT_NO_THROW(read_case_data(reader, storage, fixtures)) << criteria;
+  }
+}
+
+// The analytic and Gaussian integrals know no box: a case that asks for one
+// was echoed with it and computed without.
+TEST_F(ScratchDataFile, RefusesACutOffBoxWithTheMethodsThatComputeWithoutOne) {
+  const std::string cutoff = " CASO 1, REGISTRO \"UTILIZAR FUNCIONES RECORTADAS:\": ";
+  for (const std::string method : {"ANL", "GSS"}) {
+    expect_fatal_stop(function_case_lines({method, "0 1.5 0", true}),
+                      cutoff + "EL METODO " + method + " NO ADMITE FUNCIONES RECORTADAS (1)");
+    std::vector<std::string> soft_box = function_case_lines({method, "0 1.5 0", true});
+    *std::find(soft_box.begin(), soft_box.end(), "  1") = "  2";  // the box kind, the first "1" line
+    expect_fatal_stop(soft_box, cutoff + "EL METODO " + method + " NO ADMITE FUNCIONES RECORTADAS (2)");
+  }
+  for (const std::string method : {"HAS", "HAL", "HAM", "RND"}) {
+    TextFileReader reader(write(function_case_lines({method, "0 1.5 0", true})));
+    CaseStorage storage;
+    reader.read_line();
+    EXPECT_NO_THROW(read_case_data(reader, storage, fixtures)) << method;
+    EXPECT_EQ(storage.input.function(1).cutoff_radius, 5.0) << method;
+  }
+}
+
 TEST_F(ScratchDataFile, LettersWhereANumberBelongsAreAFileError) {
   std::vector<std::string> lines = minimal_case("  ANL  1  HF", "  1 uno", "  0", "  0", "  1");
   const std::filesystem::path path = write(lines);
@@ -419,11 +466,11 @@ TEST_F(ScratchDataFile, OneElectronRequestClearsTheIndicesItDoesNotRead) {
   lines.insert(lines.begin() + 17, {"  H", "  v", "  1 1"});
   TextFileReader reader(write(lines));
   CaseStorage storage;
-  storage.single_integral_indices = {1, 1, 1, 1};
+  storage.input.single_integral_indices = {1, 1, 1, 1};
   reader.read_line();
   read_case_data(reader, storage, fixtures);
-  EXPECT_EQ(storage.single_integral_letter, 'v');
-  EXPECT_EQ(storage.single_integral_indices, (std::array<int, 4>{1, 1, 0, 0}));
+  EXPECT_EQ(storage.input.single_integral_letter, 'v');
+  EXPECT_EQ(storage.input.single_integral_indices, (std::array<int, 4>{1, 1, 0, 0}));
 }
 
 }  // namespace

@@ -15,31 +15,30 @@ bool all_zero(const std::vector<double>& values) {
 // those its reader never fills.
 TEST(CaseStorage, EveryCaseStartsWithZeroedArraysOfItsOwnSize) {
   CaseStorage storage;
-  storage.basis_count = 5;
-  storage.nucleus_count = 2;
-  allocate_case_arrays(storage);
-  EXPECT_EQ(storage.packed_length, 15);
-  EXPECT_EQ(storage.two_electron_length, 120);
-  storage.two_electron(120) = 1.0;
-  storage.overlap_matrix(5, 1) = 2.0;
-  storage.previous_coefficients_beta(5, 5) = 3.0;
-  storage.function(5).normalisation = 4.0;
-  storage.occupation_alpha[4] = 1;
+  allocate_case_arrays(storage, 5, 2);
+  EXPECT_EQ(storage.input.packed_length(), 15);
+  EXPECT_EQ(storage.input.two_electron_length(), 120);
+  storage.integrals.two_electron(120) = 1.0;
+  storage.integrals.overlap_matrix(5, 1) = 2.0;
+  storage.scf.previous_coefficients_beta(5, 5) = 3.0;
+  storage.input.initial_coefficients_alpha(5, 5) = 3.0;
+  storage.input.function(5).normalisation = 4.0;
+  storage.input.occupation_alpha[4] = 1;
 
-  storage.basis_count = 2;
-  storage.nucleus_count = 0;
-  allocate_case_arrays(storage);
-  EXPECT_EQ(storage.packed_length, 3);
-  EXPECT_EQ(storage.two_electron_integrals.size(), 6u);
-  EXPECT_TRUE(storage.nuclei.empty());
-  EXPECT_EQ(storage.basis_functions.size(), 2u);
-  EXPECT_EQ(storage.function(2).normalisation, 0.0);
-  EXPECT_EQ(storage.function(2).expression, std::string(100, ' '));
-  EXPECT_TRUE(all_zero(storage.two_electron_integrals));
-  EXPECT_TRUE(all_zero(storage.overlap_matrix.values()));
-  EXPECT_EQ(storage.previous_coefficients_beta.dimension(), 2);
-  EXPECT_TRUE(all_zero(storage.previous_coefficients_beta.values()));
-  EXPECT_EQ(storage.occupation_alpha, (std::vector<int>{0, 0}));
+  allocate_case_arrays(storage, 2, 0);
+  EXPECT_EQ(storage.input.packed_length(), 3);
+  EXPECT_EQ(storage.integrals.two_electron_integrals.size(), 6u);
+  EXPECT_TRUE(storage.input.nuclei.empty());
+  EXPECT_EQ(storage.input.basis_functions.size(), 2u);
+  EXPECT_EQ(storage.input.function(2).normalisation, 0.0);
+  EXPECT_EQ(storage.input.function(2).expression, std::string(100, ' '));
+  EXPECT_TRUE(all_zero(storage.integrals.two_electron_integrals));
+  EXPECT_TRUE(all_zero(storage.integrals.overlap_matrix.values()));
+  EXPECT_EQ(storage.scf.previous_coefficients_beta.dimension(), 2);
+  EXPECT_TRUE(all_zero(storage.scf.previous_coefficients_beta.values()));
+  EXPECT_EQ(storage.input.initial_coefficients_alpha.dimension(), 2);
+  EXPECT_TRUE(all_zero(storage.input.initial_coefficients_alpha.values()));
+  EXPECT_EQ(storage.input.occupation_alpha, (std::vector<int>{0, 0}));
 }
 
 }  // namespace

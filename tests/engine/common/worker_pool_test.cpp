@@ -1,12 +1,18 @@
 #include "engine/common/worker_pool.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <new>
+#include <set>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -125,6 +131,89 @@ TEST(InParallelInOrder, RethrowsTheFirstFailureAndTheNextLoopRuns) {
         &pool, 100, [] { return 0; }, [](std::size_t, int&) {}, [&](std::size_t, int&) { ++consumed; });
     EXPECT_EQ(consumed, 100u) << threads << " threads";
   }
+}
+
+TEST(PoolForEach, RunsEveryTaskOnceWhateverTheThreadCount) {
+  for (const int threads : {1, 3, 64}) {
+    WorkerPool pool(threads);
+    std::vector<int> runs(50, 0);
+    pool.for_each(runs.size(), [&](std::size_t t) { ++runs[t]; });
+    EXPECT_EQ(runs, std::vector<int>(50, 1)) << threads << " threads";
+  }
+}
+
+// A failure on a helper thread ends the call with that failure, not the
+// program (std::terminate, which a thread's own exception would call).
+TEST(PoolForEach, RethrowsTheFailureOfATaskOnAnyThread) {
+  for (const int threads : {1, 4}) {
+    WorkerPool pool(threads);
+    EXPECT_THROW(pool.for_each(1000,
+                               [](std::size_t t) {
+                                 if (t == 7) throw std::bad_alloc();
+                               }),
+                 std::bad_alloc)
+        << threads << " threads";
+  }
+}
+
+// The gaussian phase computes a batch while this thread stores the one
+// before (first()): a failure of either must not leave the other half
+// done, and the store's (the earlier work) is the one reported.
+TEST(PoolForEach, TheTasksAndFirstRunToTheirEndAndFirstsFailureComesFirst) {
+  struct Row {
+    bool task_throws, first_throws;
+    const char* reported;  // "none", "task" or "first"
+  };
+  for (const int threads : {1, 2, 4})
+    for (const Row& row :
+         {Row{false, false, "none"}, Row{true, false, "task"}, Row{false, true, "first"}, Row{true, true, "first"}}) {
+      WorkerPool pool(threads);
+      std::atomic<int> tasks_ended{0};
+      bool first_ended = false;
+      std::string reported = "none";
+      try {
+        pool.for_each(
+            3,
+            [&](std::size_t) {
+              ++tasks_ended;
+              if (row.task_throws) throw std::bad_alloc();
+            },
+            [&] {
+              first_ended = true;
+              if (row.first_throws) throw std::runtime_error("first");
+            });
+      } catch (const std::bad_alloc&) {
+        reported = "task";
+      } catch (const std::runtime_error&) {
+        reported = "first";
+      }
+      EXPECT_TRUE(first_ended && tasks_ended > 0);
+      EXPECT_TRUE(row.task_throws || tasks_ended == 3);
+      EXPECT_EQ(reported, row.reported) << threads << " threads " << row.task_throws << row.first_throws;
+    }
+}
+
+// The run's pool keeps its helpers from loop to loop: each of two loops,
+// whose three tasks wait for each other, runs on the same three threads
+// (the system's thread ids, which it does not hand out again at once).
+TEST(PoolForEach, TheRunsPoolKeepsItsThreadsFromLoopToLoop) {
+  ::setenv("KALP_THREADS", "3", 1);
+  std::vector<std::set<pid_t>> threads_of_loop;
+  for (int loop = 0; loop < 2; ++loop) {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::set<pid_t> threads;
+    engine_pool().for_each(3, [&](std::size_t) {
+      std::unique_lock lock(mutex);
+      threads.insert(::gettid());
+      arrived.notify_all();
+      arrived.wait(lock, [&] { return threads.size() == 3; });
+    });
+    threads_of_loop.push_back(threads);
+  }
+  ::unsetenv("KALP_THREADS");
+  EXPECT_EQ(threads_of_loop[0].size(), 3u);
+  EXPECT_EQ(threads_of_loop[0], threads_of_loop[1]);
 }
 
 }  // namespace

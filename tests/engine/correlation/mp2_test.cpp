@@ -12,6 +12,7 @@
 
 #include "engine/case/case_storage.h"
 #include "engine/correlation/mo_eri.h"
+#include "tests/support/case_builder.h"
 
 namespace kalp {
 namespace {
@@ -48,16 +49,15 @@ std::vector<double> random_energies(const std::vector<int>& occupation, std::mt1
 CaseStorage make_case(int n, const std::vector<int>& occupation_alpha, const std::vector<int>& occupation_beta,
                       bool same_spin_orbitals, std::uint64_t seed) {
   std::mt19937_64 random(seed);
-  CaseStorage storage;
-  storage.basis_count = n;
-  allocate_case_arrays(storage);
-  storage.two_electron_integrals = random_two_electron_list(n, random);
-  storage.occupation_alpha = occupation_alpha;
-  storage.occupation_beta = occupation_beta;
-  storage.coefficients_alpha = random_coefficients(n, random);
-  storage.orbital_energies_alpha = random_energies(occupation_alpha, random);
-  storage.coefficients_beta = same_spin_orbitals ? storage.coefficients_alpha : random_coefficients(n, random);
-  storage.orbital_energies_beta = same_spin_orbitals ? storage.orbital_energies_alpha : random_energies(occupation_beta, random);
+  CaseStorage storage = test_support::built_case({.basis_count = n});
+  storage.integrals.two_electron_integrals = random_two_electron_list(n, random);
+  storage.input.occupation_alpha = occupation_alpha;
+  storage.input.occupation_beta = occupation_beta;
+  storage.scf.coefficients_alpha = random_coefficients(n, random);
+  storage.scf.orbital_energies_alpha = random_energies(occupation_alpha, random);
+  storage.scf.coefficients_beta = same_spin_orbitals ? storage.scf.coefficients_alpha : random_coefficients(n, random);
+  storage.scf.orbital_energies_beta =
+      same_spin_orbitals ? storage.scf.orbital_energies_alpha : random_energies(occupation_beta, random);
   return storage;
 }
 
@@ -85,18 +85,18 @@ double naive_integral(const std::vector<double>& list, const std::vector<double>
 
 // Every ordered occupied i, j and virtual a, b, one integral at a time.
 double plain_closed_shell(const CaseStorage& storage) {
-  const int n = storage.basis_count;
-  const auto& occupation = storage.occupation_alpha;
-  const auto& e = storage.orbital_energies_alpha;
-  const auto C = [&](int m) { return row_of(storage.coefficients_alpha, m); };
+  const int n = storage.input.basis_count();
+  const auto& occupation = storage.input.occupation_alpha;
+  const auto& e = storage.scf.orbital_energies_alpha;
+  const auto C = [&](int m) { return row_of(storage.scf.coefficients_alpha, m); };
   double energy = 0.0;
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j)
       for (int a = 1; a <= n; ++a)
         for (int b = 1; b <= n; ++b) {
           if (occupation[i - 1] != 1 || occupation[j - 1] != 1 || occupation[a - 1] != 0 || occupation[b - 1] != 0) continue;
-          const double iajb = naive_integral(storage.two_electron_integrals, C(i), C(a), C(j), C(b));
-          const double ibja = naive_integral(storage.two_electron_integrals, C(i), C(b), C(j), C(a));
+          const double iajb = naive_integral(storage.integrals.two_electron_integrals, C(i), C(a), C(j), C(b));
+          const double ibja = naive_integral(storage.integrals.two_electron_integrals, C(i), C(b), C(j), C(a));
           energy += iajb * (2.0 * iajb - ibja) / (e[i - 1] + e[j - 1] - e[a - 1] - e[b - 1]);
         }
   return energy;
@@ -112,13 +112,15 @@ struct SpinOrbital {
 // Spin orbitals 1 .. 2n, alpha first; 1/4 of the sum of <IJ||AB>^2 over
 // every ordered quadruple, the antisymmetrised integral built by spin labels.
 double plain_spin_orbital(const CaseStorage& storage) {
-  const int n = storage.basis_count;
+  const int n = storage.input.basis_count();
   std::vector<SpinOrbital> orbitals;
   for (int m = 1; m <= n; ++m)
-    orbitals.push_back({row_of(storage.coefficients_alpha, m), storage.orbital_energies_alpha[m - 1], storage.occupation_alpha[m - 1], 'A'});
+    orbitals.push_back({row_of(storage.scf.coefficients_alpha, m), storage.scf.orbital_energies_alpha[m - 1],
+                        storage.input.occupation_alpha[m - 1], 'A'});
   for (int m = 1; m <= n; ++m)
-    orbitals.push_back({row_of(storage.coefficients_beta, m), storage.orbital_energies_beta[m - 1], storage.occupation_beta[m - 1], 'B'});
-  const auto& list = storage.two_electron_integrals;
+    orbitals.push_back({row_of(storage.scf.coefficients_beta, m), storage.scf.orbital_energies_beta[m - 1],
+                        storage.input.occupation_beta[m - 1], 'B'});
+  const auto& list = storage.integrals.two_electron_integrals;
   double energy = 0.0;
   for (const SpinOrbital& I : orbitals)
     for (const SpinOrbital& J : orbitals)
@@ -201,16 +203,14 @@ struct H2Orbitals {
 };
 
 CaseStorage h2_case(const H2Orbitals& orbitals, int gerade, int ungerade) {
-  CaseStorage storage;
-  storage.basis_count = 2;
-  allocate_case_arrays(storage);
-  storage.two_electron(two_electron_index(gerade, gerade, gerade, gerade)) = 0.6746;          // J11
-  storage.two_electron(two_electron_index(ungerade, ungerade, ungerade, ungerade)) = 0.6975;  // J22
-  storage.two_electron(two_electron_index(gerade, gerade, ungerade, ungerade)) = 0.6636;      // J12
-  storage.two_electron(two_electron_index(gerade, ungerade, gerade, ungerade)) = 0.1813;      // K12
-  storage.coefficients_alpha = storage.coefficients_beta = orbitals.C;
-  storage.occupation_alpha = storage.occupation_beta = orbitals.occupation;
-  storage.orbital_energies_alpha = storage.orbital_energies_beta = orbitals.energies;
+  CaseStorage storage = test_support::built_case({.basis_count = 2});
+  storage.integrals.two_electron(two_electron_index(gerade, gerade, gerade, gerade)) = 0.6746;          // J11
+  storage.integrals.two_electron(two_electron_index(ungerade, ungerade, ungerade, ungerade)) = 0.6975;  // J22
+  storage.integrals.two_electron(two_electron_index(gerade, gerade, ungerade, ungerade)) = 0.6636;      // J12
+  storage.integrals.two_electron(two_electron_index(gerade, ungerade, gerade, ungerade)) = 0.1813;      // K12
+  storage.scf.coefficients_alpha = storage.scf.coefficients_beta = orbitals.C;
+  storage.input.occupation_alpha = storage.input.occupation_beta = orbitals.occupation;
+  storage.scf.orbital_energies_alpha = storage.scf.orbital_energies_beta = orbitals.energies;
   return storage;
 }
 
@@ -243,7 +243,7 @@ TEST(Mp2, MinimalBasisHydrogenMoleculeGivesTextbookValue) {
       EXPECT_NEAR(result.correlation_energy, closed_form, 1e-15) << label;
       // The book's -0.0132, given to four decimals.
       EXPECT_NEAR(result.correlation_energy, -0.0132, 0.00005) << label;
-      EXPECT_EQ(storage.mp2_correlation_energy, result.correlation_energy) << label;
+      EXPECT_EQ(storage.scf.mp2_correlation_energy, result.correlation_energy) << label;
     }
   }
 }
@@ -302,11 +302,11 @@ TEST(Mp2, NoOccupiedOrNoVirtualOrbitalGivesZero) {
                               SpinCase{"all virtual", 3, {0, 0, 0}, {0, 0, 0}},
                               SpinCase{"one electron", 3, {1, 0, 0}, {0, 0, 0}}}) {
     CaseStorage storage = make_case(row.n, row.alpha, row.beta, false, 5);
-    storage.mp2_correlation_energy = 1.0;
+    storage.scf.mp2_correlation_energy = 1.0;
     const Mp2Result spin = mp2_spin_orbital(storage);
     EXPECT_TRUE(spin.defined()) << row.name;
     EXPECT_EQ(spin.correlation_energy, 0.0) << row.name;
-    EXPECT_EQ(storage.mp2_correlation_energy, 0.0) << row.name;
+    EXPECT_EQ(storage.scf.mp2_correlation_energy, 0.0) << row.name;
     if (row.alpha == row.beta) {
       const Mp2Result closed = mp2_closed_shell(storage);
       EXPECT_TRUE(closed.defined()) << row.name;
@@ -339,9 +339,9 @@ TEST(Mp2, ZeroDenominatorLeavesEnergyUndefined) {
   };
   for (const DenominatorCase& row : rows) {
     CaseStorage storage = make_case(static_cast<int>(row.alpha.size()), row.alpha, row.beta, false, 8);
-    storage.orbital_energies_alpha = row.alpha_energies;
-    storage.orbital_energies_beta = row.beta_energies;
-    if (!row.spin_orbital) storage.coefficients_beta = storage.coefficients_alpha;
+    storage.scf.orbital_energies_alpha = row.alpha_energies;
+    storage.scf.orbital_energies_beta = row.beta_energies;
+    if (!row.spin_orbital) storage.scf.coefficients_beta = storage.scf.coefficients_alpha;
     const Mp2Result result = row.spin_orbital ? mp2_spin_orbital(storage) : mp2_closed_shell(storage);
     ASSERT_EQ(result.zero_denominator.has_value(), row.expected.has_value()) << row.name;
     if (row.expected) {
@@ -351,7 +351,7 @@ TEST(Mp2, ZeroDenominatorLeavesEnergyUndefined) {
       EXPECT_EQ(result.zero_denominator->a, row.expected->a) << row.name;
       EXPECT_EQ(result.zero_denominator->b, row.expected->b) << row.name;
       EXPECT_EQ(result.correlation_energy, 0.0) << row.name;
-      EXPECT_EQ(storage.mp2_correlation_energy, 0.0) << row.name;
+      EXPECT_EQ(storage.scf.mp2_correlation_energy, 0.0) << row.name;
     } else {
       expect_same_energy(result.correlation_energy, plain_closed_shell(storage), row.name);
     }

@@ -177,8 +177,8 @@ TEST_F(IntegralCheckpointFile, LeavesTheCompletePhaseInTheFile) {
   IntegralCheckpoints checkpoints(storage);
   const CheckpointWriter hook = std::ref(checkpoints);
   hook({3, 0});
-  for (PackedIndex counter = 1; counter <= storage.two_electron_length; ++counter) hook({4, counter});
-  hook({4, storage.two_electron_length});
+  for (PackedIndex counter = 1; counter <= storage.input.two_electron_length(); ++counter) hook({4, counter});
+  hook({4, storage.input.two_electron_length()});
   checkpoints.finish();
   EXPECT_EQ(checkpoints.statistics().writes, 3);
   EXPECT_EQ(checkpoints.statistics().calls, 23);

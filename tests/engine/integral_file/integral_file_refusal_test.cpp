@@ -39,8 +39,8 @@ TEST_F(IntegralFileRefusal, MissingFileIsReportedAndNotCreated) {
 
 TEST_F(IntegralFileRefusal, CaseWithoutAnIntegralFileNameCannotCheckpoint) {
   CaseStorage storage = computed_case({"GSS", 'E', 0, 2, 1});
-  storage.integral_file_name.clear();
-  storage.integral_file_path.clear();
+  storage.input.integral_file_name.clear();
+  storage.input.integral_file_path.clear();
   IntegralProgress progress{3, 0};
   const std::string message = " CASO 2: FALTA EL NOMBRE DEL FICHERO DE INTEGRALES";
   EXPECT_EQ(message_of<FatalStop>([&] { write_integral_file(storage, progress); }), message);

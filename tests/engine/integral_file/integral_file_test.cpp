@@ -30,44 +30,44 @@ std::string lines(const std::vector<std::string>& text) {
 // two of the six two-electron integrals stored.
 CaseStorage small_generic_case() {
   CaseStorage s = case_before_reading({"HAS", 'G', 1, 2, 1});
-  s.integral_method = kalp::IntegralMethod::haselgrove;
-  s.point_count = 5000;
-  s.sequence_seed = 3;
-  s.polygon_count = '2';
-  s.polygon_segments = 99;
-  s.polygon_start = 0.0;
-  s.polygon_end = 12.5;
-  s.function(1).expression = padded_expression("R*EXP(-1.5*R)");
-  s.function(2).expression = padded_expression("  MAX(R, 2) , EXP(-R)");
-  s.function(1).angular_code = 0;
-  s.function(2).angular_code = 3;
-  s.function(2).centre = {0.0, 0.0, 1.4};
-  s.function(1).cutoff_radius = 8.0;
-  s.function(1).cutoff_width = 0.5;
-  s.function(2).cutoff_radius = 10.25;
-  s.function(2).cutoff_width = 0.125;
-  s.nucleus(1) = {1, 0.0, 0.0, 0.7, 1.0};
+  s.integrals.method = kalp::IntegralMethod::haselgrove;
+  s.integrals.point_count = 5000;
+  s.input.sequence_seed = 3;
+  s.input.polygon_count = '2';
+  s.input.polygon_segments = 99;
+  s.input.polygon_start = 0.0;
+  s.input.polygon_end = 12.5;
+  s.input.function(1).expression = padded_expression("R*EXP(-1.5*R)");
+  s.input.function(2).expression = padded_expression("  MAX(R, 2) , EXP(-R)");
+  s.input.function(1).angular_code = 0;
+  s.input.function(2).angular_code = 3;
+  s.input.function(2).centre = {0.0, 0.0, 1.4};
+  s.input.function(1).cutoff_radius = 8.0;
+  s.input.function(1).cutoff_width = 0.5;
+  s.input.function(2).cutoff_radius = 10.25;
+  s.input.function(2).cutoff_width = 0.125;
+  s.input.nucleus(1) = {1, 0.0, 0.0, 0.7, 1.0};
   const auto fill = [](PackedSymmetricMatrix& m, double a, double b, double c) { m.values() = {a, b, c}; };
-  fill(s.overlap_matrix, 1.0, 0.25, 1.0);
-  fill(s.kinetic_matrix, 0.5, -0.125, 2.0);
-  fill(s.attraction_matrix, -1.0, 0.1, -3.5);
-  fill(s.core_hamiltonian, -0.5, -0.025, -1.5);
-  fill(s.dipole_x_matrix, 0.0, 0.3, 0.0);
-  fill(s.dipole_z_matrix, 0.7, 0.2, 2.1);
-  s.overlap_error_mean = 0.001;
-  s.overlap_error_max = 0.002;
-  s.kinetic_error_mean = 0.003;
-  s.kinetic_error_max = 0.004;
-  s.attraction_error_mean = 0.005;
-  s.attraction_error_max = 0.006;
-  s.core_error_mean = 0.0075;
-  s.core_error_max = 0.0125;
-  s.function(1).normalisation = 0.5641895835477563;
-  s.function(2).normalisation = 1.0;
-  s.two_electron(1) = 0.7746;
-  s.two_electron(2) = -1.5e-7;
-  s.two_electron_error_mean = 1e-5;
-  s.two_electron_error_max = 2e-5;
+  fill(s.integrals.overlap_matrix, 1.0, 0.25, 1.0);
+  fill(s.integrals.kinetic_matrix, 0.5, -0.125, 2.0);
+  fill(s.integrals.attraction_matrix, -1.0, 0.1, -3.5);
+  fill(s.integrals.core_hamiltonian, -0.5, -0.025, -1.5);
+  fill(s.integrals.dipole_x_matrix, 0.0, 0.3, 0.0);
+  fill(s.integrals.dipole_z_matrix, 0.7, 0.2, 2.1);
+  s.integrals.overlap_error_mean = 0.001;
+  s.integrals.overlap_error_max = 0.002;
+  s.integrals.kinetic_error_mean = 0.003;
+  s.integrals.kinetic_error_max = 0.004;
+  s.integrals.attraction_error_mean = 0.005;
+  s.integrals.attraction_error_max = 0.006;
+  s.integrals.core_error_mean = 0.0075;
+  s.integrals.core_error_max = 0.0125;
+  s.input.function(1).normalisation = 0.5641895835477563;
+  s.input.function(2).normalisation = 1.0;
+  s.integrals.two_electron(1) = 0.7746;
+  s.integrals.two_electron(2) = -1.5e-7;
+  s.integrals.two_electron_error_mean = 1e-5;
+  s.integrals.two_electron_error_max = 2e-5;
   return s;
 }
 
@@ -201,8 +201,8 @@ TEST_F(IntegralFile, WidensALineWhoseValueWouldNotFit) {
   };
   for (const auto& c : cases) {
     CaseStorage written = computed_case({c.method, 'E', 0, 2, 1});
-    written.point_count = c.points;
-    written.sequence_seed = c.seed;
+    written.integrals.point_count = c.points;
+    written.input.sequence_seed = c.seed;
     write_integral_file(written, {3, c.counter});
     const std::string text = read_bytes("RESULT/caso.int");
     const std::string status = lines({"  CLASES DE MATRICES INCLUIDAS,NUMINT Y CLASMON:", c.status_line});
@@ -214,21 +214,62 @@ TEST_F(IntegralFile, WidensALineWhoseValueWouldNotFit) {
     CaseStorage restored = case_before_reading({"LEE", 'E', 0, 2, 1});
     IntegralProgress progress;
     read_integral_file(restored, progress);
-    EXPECT_EQ(integral_method_code(restored.integral_method), c.method);
+    EXPECT_EQ(integral_method_code(restored.integrals.method), c.method);
     EXPECT_EQ(progress.two_electron_counter, 0) << "a stage 3 file holds no two-electron integral";
     if (c.points_line) {
-      EXPECT_EQ(restored.point_count, c.points);
+      EXPECT_EQ(restored.integrals.point_count, c.points);
     }
     if (std::string(c.method) != "HAL") {
-      EXPECT_EQ(restored.sequence_seed, c.seed);
+      EXPECT_EQ(restored.input.sequence_seed, c.seed);
     }
+  }
+}
+
+// The polygon's vertex count (I5), its ends and the cut-off sizes (F10.5)
+// once came out as asterisks, and neither "LEE" nor a resume could read
+// the file back: a value that does not fit widens its line.
+TEST_F(IntegralFile, WidensAPolygonOrCutoffLineWhoseValueWouldNotFit) {
+  const struct {
+    int vertices;
+    double polygon_end;
+    double cutoff_radius;
+    const char* vertices_line;
+    const char* polygon_line;
+    const char* cutoff_line;
+  } cases[] = {
+      {99999, 9999.99999, -999.99999, "            299999", "   0.000009999.99999", "-999.99999   0.50000"},
+      {100001, 12.5, 8.0, " 2 100001          ", "   0.00000  12.50000", "   8.00000   0.50000"},
+      {100, 12000.0, 20000.0, "            2  100", " 0.0 12000.0         ", " 20000.0 0.5         "},
+      {100, 12.5, -1000.0, "            2  100", "   0.00000  12.50000", " -1000.0 0.5         "},
+  };
+  for (const auto& c : cases) {
+    CaseStorage written = small_generic_case();
+    written.input.polygon_segments = c.vertices - 1;
+    written.input.polygon_end = c.polygon_end;
+    written.input.function(1).cutoff_radius = c.cutoff_radius;
+    write_integral_file(written, {4, 2});
+    const std::string text = read_bytes("RESULT/caso.int");
+    for (const char* line : {c.vertices_line, c.polygon_line, c.cutoff_line})
+      EXPECT_NE(text.find("\r\n" + std::string(line) + "\r\n"), std::string::npos) << line << "\n" << text;
+
+    CaseStorage restored = case_before_reading({"LEE", 'G', 1, 2, 1});
+    IntegralProgress progress;
+    read_integral_file(restored, progress);
+    EXPECT_EQ(restored.input.polygon_count, '2');
+    EXPECT_EQ(restored.input.polygon_segments, c.vertices - 1);
+    EXPECT_EQ(restored.input.polygon_start, 0.0);
+    EXPECT_EQ(restored.input.polygon_end, c.polygon_end);
+    EXPECT_EQ(restored.input.function(1).cutoff_radius, c.cutoff_radius);
+    EXPECT_EQ(restored.input.function(1).cutoff_width, 0.5);
+    EXPECT_EQ(restored.input.function(2).cutoff_radius, 10.25);
+    EXPECT_EQ(progress.two_electron_counter, 2);
   }
 }
 
 TEST_F(IntegralFile, WritesAnErrorBeyondF10Point6InFreeForm) {
   CaseStorage written = small_generic_case();
-  written.kinetic_error_max = 1234.5;
-  written.two_electron_error_mean = -987.25;
+  written.integrals.kinetic_error_max = 1234.5;
+  written.integrals.two_electron_error_mean = -987.25;
   write_integral_file(written, {4, 2});
   const std::string text = read_bytes("RESULT/caso.int");
   EXPECT_NE(text.find("  ERROR MAXIMO:\r\n 1234.5\r\n"), std::string::npos);
@@ -236,8 +277,8 @@ TEST_F(IntegralFile, WritesAnErrorBeyondF10Point6InFreeForm) {
   CaseStorage restored = case_before_reading({"LEE", 'G', 1, 2, 1});
   IntegralProgress progress;
   read_integral_file(restored, progress);
-  EXPECT_EQ(restored.kinetic_error_max, 1234.5);
-  EXPECT_EQ(restored.two_electron_error_mean, -987.25);
+  EXPECT_EQ(restored.integrals.kinetic_error_max, 1234.5);
+  EXPECT_EQ(restored.integrals.two_electron_error_mean, -987.25);
 }
 
 double through_layout(const char* notation, double value) {
@@ -251,18 +292,19 @@ void expect_restored(const CaseStorage& written, const IntegralProgress& progres
                      const IntegralProgress& restored_progress) {
   EXPECT_EQ(restored_progress.integral_stage, progress.integral_stage);
   EXPECT_EQ(restored_progress.two_electron_counter, progress.two_electron_counter);
-  EXPECT_EQ(restored.integral_method, written.integral_method);
-  EXPECT_EQ(restored.gaussians_per_function, written.integral_method == IntegralMethod::gaussian ? written.gaussians_per_function : 0);
-  const bool generic = written.radial_kind == 'G' || written.radial_kind == 'g';
+  EXPECT_EQ(restored.integrals.method, written.integrals.method);
+  EXPECT_EQ(restored.integrals.gaussians_per_function,
+            written.integrals.method == IntegralMethod::gaussian ? written.integrals.gaussians_per_function : 0);
+  const bool generic = written.input.radial_kind == 'G' || written.input.radial_kind == 'g';
   if (generic) {
-    EXPECT_EQ(restored.polygon_count, written.polygon_count);
-    EXPECT_EQ(restored.polygon_segments, written.polygon_segments);
-    EXPECT_EQ(restored.polygon_start, through_layout("F10.5", written.polygon_start));
-    EXPECT_EQ(restored.polygon_end, through_layout("F10.5", written.polygon_end));
+    EXPECT_EQ(restored.input.polygon_count, written.input.polygon_count);
+    EXPECT_EQ(restored.input.polygon_segments, written.input.polygon_segments);
+    EXPECT_EQ(restored.input.polygon_start, through_layout("F10.5", written.input.polygon_start));
+    EXPECT_EQ(restored.input.polygon_end, through_layout("F10.5", written.input.polygon_end));
   }
-  for (int i = 1; i <= written.basis_count; ++i) {
-    const BasisFunctionRecord& w = written.function(i);
-    const BasisFunctionRecord& r = restored.function(i);
+  for (int i = 1; i <= written.input.basis_count(); ++i) {
+    const BasisFunctionRecord& w = written.input.function(i);
+    const BasisFunctionRecord& r = restored.input.function(i);
     if (generic) {
       EXPECT_EQ(r.expression, w.expression) << i;
     } else {
@@ -273,41 +315,44 @@ void expect_restored(const CaseStorage& written, const IntegralProgress& progres
     EXPECT_EQ(r.angular_code, w.angular_code) << i;
     EXPECT_EQ(bits(r.normalisation), bits(w.normalisation)) << i;
     for (int c = 0; c < 3; ++c) EXPECT_EQ(bits(r.centre[c]), bits(w.centre[c])) << i;
-    if (written.cutoff_kind != 0) {
+    if (written.input.cutoff_kind != 0) {
       EXPECT_EQ(r.cutoff_radius, through_layout("F10.5", w.cutoff_radius)) << i;
       EXPECT_EQ(r.cutoff_width, through_layout("F10.5", w.cutoff_width)) << i;
     }
   }
-  for (int k = 1; k <= written.nucleus_count; ++k) {
-    const NucleusRecord& w = written.nucleus(k);
-    const NucleusRecord& r = restored.nucleus(k);
+  for (int k = 1; k <= written.input.nucleus_count(); ++k) {
+    const NucleusRecord& w = written.input.nucleus(k);
+    const NucleusRecord& r = restored.input.nucleus(k);
     EXPECT_EQ(r.number, k);
     EXPECT_EQ(bits(r.x), bits(w.x));
     EXPECT_EQ(bits(r.y), bits(w.y));
     EXPECT_EQ(bits(r.z), bits(w.z));
     EXPECT_EQ(bits(r.charge), bits(w.charge));
   }
-  for (const auto matrix : {&CaseStorage::overlap_matrix, &CaseStorage::kinetic_matrix,
-                            &CaseStorage::attraction_matrix, &CaseStorage::core_hamiltonian,
-                            &CaseStorage::dipole_x_matrix, &CaseStorage::dipole_y_matrix,
-                            &CaseStorage::dipole_z_matrix}) {
-    const std::vector<double>& w = (written.*matrix).values();
-    const std::vector<double>& r = (restored.*matrix).values();
+  for (const auto matrix : {&IntegralSet::overlap_matrix, &IntegralSet::kinetic_matrix, &IntegralSet::attraction_matrix,
+                            &IntegralSet::core_hamiltonian, &IntegralSet::dipole_x_matrix,
+                            &IntegralSet::dipole_y_matrix, &IntegralSet::dipole_z_matrix}) {
+    const std::vector<double>& w = (written.integrals.*matrix).values();
+    const std::vector<double>& r = (restored.integrals.*matrix).values();
     for (std::size_t p = 0; p < w.size(); ++p) EXPECT_EQ(bits(r[p]), bits(w[p])) << p;
   }
-  for (const auto error : {&CaseStorage::overlap_error_mean, &CaseStorage::overlap_error_max,
-                           &CaseStorage::kinetic_error_mean, &CaseStorage::kinetic_error_max,
-                           &CaseStorage::attraction_error_mean, &CaseStorage::attraction_error_max,
-                           &CaseStorage::core_error_mean, &CaseStorage::core_error_max}) {
-    EXPECT_EQ(restored.*error, through_layout("F10.6", written.*error));
+  for (const auto error :
+       {&IntegralSet::overlap_error_mean, &IntegralSet::overlap_error_max, &IntegralSet::kinetic_error_mean,
+        &IntegralSet::kinetic_error_max, &IntegralSet::attraction_error_mean, &IntegralSet::attraction_error_max,
+        &IntegralSet::core_error_mean, &IntegralSet::core_error_max}) {
+    EXPECT_EQ(restored.integrals.*error, through_layout("F10.6", written.integrals.*error));
   }
   const PackedIndex stored = progress.integral_stage == 4 ? progress.two_electron_counter : 0;
-  for (PackedIndex p = 1; p <= written.two_electron_length; ++p) {
-    EXPECT_EQ(restored.two_electron(p), p <= stored ? through_layout("G18.12", written.two_electron(p)) : 0.0) << p;
+  for (PackedIndex p = 1; p <= written.input.two_electron_length(); ++p) {
+    EXPECT_EQ(restored.integrals.two_electron(p),
+              p <= stored ? through_layout("G18.12", written.integrals.two_electron(p)) : 0.0)
+        << p;
   }
   if (progress.integral_stage == 4) {
-    EXPECT_EQ(restored.two_electron_error_mean, through_layout("F10.6", written.two_electron_error_mean));
-    EXPECT_EQ(restored.two_electron_error_max, through_layout("F10.6", written.two_electron_error_max));
+    EXPECT_EQ(restored.integrals.two_electron_error_mean,
+              through_layout("F10.6", written.integrals.two_electron_error_mean));
+    EXPECT_EQ(restored.integrals.two_electron_error_max,
+              through_layout("F10.6", written.integrals.two_electron_error_max));
   }
 }
 
@@ -350,10 +395,10 @@ TEST_F(IntegralFile, ReadsOnlyTheBlocksOfAnEarlierStage) {
     IntegralProgress progress;
     read_integral_file(restored, progress);
     EXPECT_EQ(progress.integral_stage, stage);
-    EXPECT_EQ(restored.overlap_matrix.values(), written.overlap_matrix.values());
-    EXPECT_EQ(restored.core_hamiltonian.values() == written.core_hamiltonian.values(), stage == 2);
-    EXPECT_EQ(restored.dipole_z_matrix.values(), std::vector<double>(3, 0.0));
-    EXPECT_EQ(restored.function(1).normalisation, 0.0);
+    EXPECT_EQ(restored.integrals.overlap_matrix.values(), written.integrals.overlap_matrix.values());
+    EXPECT_EQ(restored.integrals.core_hamiltonian.values() == written.integrals.core_hamiltonian.values(), stage == 2);
+    EXPECT_EQ(restored.integrals.dipole_z_matrix.values(), std::vector<double>(3, 0.0));
+    EXPECT_EQ(restored.input.function(1).normalisation, 0.0);
   }
 }
 
@@ -371,7 +416,7 @@ TEST_F(IntegralFile, HoldsNoTwoElectronIntegralBelowStageFourWhateverItsCounter)
     read_integral_file(restored, progress);
     EXPECT_EQ(progress.integral_stage, stage);
     EXPECT_EQ(progress.two_electron_counter, 0);
-    EXPECT_EQ(restored.two_electron_integrals, std::vector<double>(6, 0.0));
+    EXPECT_EQ(restored.integrals.two_electron_integrals, std::vector<double>(6, 0.0));
   }
 }
 

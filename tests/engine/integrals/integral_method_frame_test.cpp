@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/integrals/integral_method_frame.h"
+#include "tests/support/case_builder.h"
 #include "tests/support/recording_console.h"
 
 namespace kalp {
 namespace {
 
 std::vector<std::string> steps;
+constexpr PackedIndex list_length = 6;  // of the two-function case below
 
 template <const ResumeRule& rule>
 struct ScriptedMethod {
@@ -22,7 +24,7 @@ struct ScriptedMethod {
   void one_electron_stage() { steps.push_back("one-electron"); }
   void two_electron_phase(IntegralProgress& progress, const CheckpointWriter& checkpoint) {
     steps.push_back("two-electron after " + std::to_string(progress.two_electron_counter));
-    progress.two_electron_counter = 3;
+    progress.two_electron_counter = list_length;
     checkpoint(progress);
   }
   void finish(const IntegralProgress&, const CheckpointWriter&) { steps.push_back("finish"); }
@@ -49,9 +51,7 @@ static_assert(!IntegralMethodSteps<RuleNotConstant>);
 template <const ResumeRule& rule>
 std::vector<std::string> run_frame(int restored_stage, PackedIndex restored_counter) {
   steps.clear();
-  CaseStorage storage;
-  storage.electron_count = 2;
-  storage.two_electron_length = 3;
+  CaseStorage storage = test_support::built_case({.basis_count = 2, .electrons = 2});
   IntegralProgress progress;
   progress.integral_stage = restored_stage;
   progress.two_electron_counter = restored_counter;
@@ -76,23 +76,23 @@ TEST(IntegralMethodFrame, RunsTheStepsEachRuleAsksAndCheckpointsThePhaseAtStageF
   const Row rows[] = {
       {"ANL, fresh",
        run_frame<analytic_resume_rule>(0, 0),
-       {"one-electron", "checkpoint stage 3 at 0", "two-electron after 0", "checkpoint stage 4 at 3", "finish"}},
+       {"one-electron", "checkpoint stage 3 at 0", "two-electron after 0", "checkpoint stage 4 at 6", "finish"}},
       {"ANL, phase restored after 2",
        run_frame<analytic_resume_rule>(4, 2),
-       {"one-electron", "checkpoint stage 4 at 2", "two-electron after 2", "checkpoint stage 4 at 3", "finish"}},
+       {"one-electron", "checkpoint stage 4 at 2", "two-electron after 2", "checkpoint stage 4 at 6", "finish"}},
       {"ANL, complete phase restored",
-       run_frame<analytic_resume_rule>(4, 3),
-       {"one-electron", "checkpoint stage 4 at 3", "two-electron after 3", "checkpoint stage 4 at 3", "finish"}},
+       run_frame<analytic_resume_rule>(4, 6),
+       {"one-electron", "checkpoint stage 4 at 6", "two-electron after 6", "checkpoint stage 4 at 6", "finish"}},
       {"numerical, fresh",
        run_frame<numeric_resume_rule>(0, 0),
-       {"one-electron", "checkpoint stage 3 at 0", "two-electron after 0", "checkpoint stage 4 at 3", "finish"}},
+       {"one-electron", "checkpoint stage 3 at 0", "two-electron after 0", "checkpoint stage 4 at 6", "finish"}},
       {"numerical, one-electron stage restored",
        run_frame<numeric_resume_rule>(3, 0),
-       {"two-electron after 0", "checkpoint stage 4 at 3", "finish"}},
+       {"two-electron after 0", "checkpoint stage 4 at 6", "finish"}},
       {"numerical, phase restored after 2",
        run_frame<numeric_resume_rule>(4, 2),
-       {"two-electron after 2", "checkpoint stage 4 at 3", "finish"}},
-      {"numerical, complete phase restored", run_frame<numeric_resume_rule>(4, 3), {"finish"}},
+       {"two-electron after 2", "checkpoint stage 4 at 6", "finish"}},
+      {"numerical, complete phase restored", run_frame<numeric_resume_rule>(4, 6), {"finish"}},
   };
   for (const Row& row : rows) EXPECT_EQ(row.steps, row.expected) << row.what;
 }

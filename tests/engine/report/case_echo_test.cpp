@@ -23,7 +23,7 @@ struct EchoOutput {
 
 // The centres numbered as the case reader leaves them.
 EchoOutput echo(CaseStorage storage) {
-  number_centres(storage.basis_functions);
+  number_centres(storage.input.basis_functions);
   RecordingSink case_file;
   RecordingSink summary;
   write_case_echo_and_matrices(storage, case_file, summary);
@@ -75,11 +75,11 @@ std::vector<std::string> lines_between(const std::vector<std::string>& lines, co
 
 TEST(CaseEcho, ListsEachCentreOnceInNumberingOrder) {
   CaseStorage storage = echo_cases::sized_case(4, 0);
-  storage.radial_kind = 'E';
-  storage.function(1).centre = {0.0, 0.0, 1.0};
-  storage.function(2).centre = {0.0, 0.0, 1.0};
-  storage.function(3).centre = {0.0, 2.0, 0.0};
-  storage.function(4).centre = {0.0, 0.0, 1.0};
+  storage.input.radial_kind = 'E';
+  storage.input.function(1).centre = {0.0, 0.0, 1.0};
+  storage.input.function(2).centre = {0.0, 0.0, 1.0};
+  storage.input.function(3).centre = {0.0, 2.0, 0.0};
+  storage.input.function(4).centre = {0.0, 0.0, 1.0};
   const EchoOutput output = echo(storage);
   EXPECT_EQ(lines_between(output.case_file, "    ------    -----------------------------", ""),
             (std::vector<std::string>{"    ------    -----------------------------",
@@ -106,8 +106,8 @@ TEST(CaseEcho, OccupationsBeyondTenContinueFromColumnOne) {
 
 std::vector<std::string> function_table(char radial_kind) {
   CaseStorage storage = echo_cases::sized_case(1, 0);
-  storage.radial_kind = radial_kind;
-  storage.function(1).expression = echo_cases::expression("EXP(-R)");
+  storage.input.radial_kind = radial_kind;
+  storage.input.function(1).expression = echo_cases::expression("EXP(-R)");
   const EchoOutput output = echo(storage);
   return lines_between(output.case_file, "  " + std::string(66, '-'), "    POSICIÓN DE LOS CENTROS:");
 }
@@ -120,8 +120,8 @@ TEST(CaseEcho, LowerCaseRadialKindsActAsCapitals) {
 
 TEST(CaseEcho, UnknownRadialKindLeavesOutOnlyTheFunctionTable) {
   CaseStorage storage = echo_cases::sized_case(1, 0);
-  storage.integral_method = kalp::IntegralMethod::analytic;
-  storage.radial_kind = 'X';
+  storage.integrals.method = kalp::IntegralMethod::analytic;
+  storage.input.radial_kind = 'X';
   const EchoOutput output = echo(storage);
   const std::vector<std::string> expected_start{"",
                                                 "    PROCEDIMIENTO:  ANL",
@@ -137,7 +137,7 @@ TEST(CaseEcho, UnknownRadialKindLeavesOutOnlyTheFunctionTable) {
 
 TEST(CaseEcho, WithoutNucleiWritesTheHeadingsAlone) {
   CaseStorage storage = echo_cases::sized_case(1, 0);
-  storage.integral_method = kalp::IntegralMethod::analytic;
+  storage.integrals.method = kalp::IntegralMethod::analytic;
   const EchoOutput output = echo(storage);
   EXPECT_EQ(lines_between(output.case_file, "    CARGA Y POSICION DE LOS NUCLEOS:", ""),
             (std::vector<std::string>{"    CARGA Y POSICION DE LOS NUCLEOS:"}));
@@ -162,10 +162,10 @@ class CaseEchoMethod : public ::testing::TestWithParam<MethodLines> {};
 
 TEST_P(CaseEchoMethod, WritesTheSamplingSettingsOfItsMethod) {
   CaseStorage storage = echo_cases::sized_case(1, 0);
-  storage.integral_method = integral_method_named(GetParam().method).value();
-  storage.gaussians_per_function = 6;
-  storage.point_count = 123456789;
-  storage.sequence_seed = -5;
+  storage.integrals.method = integral_method_named(GetParam().method).value();
+  storage.integrals.gaussians_per_function = 6;
+  storage.integrals.point_count = 123456789;
+  storage.input.sequence_seed = -5;
   const EchoOutput output = echo(storage);
   std::vector<std::string> expected = GetParam().summary;
   expected.insert(expected.end(), {"", "    CARGA DE LOS NUCLEOS:"});
@@ -187,9 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CaseEcho, FieldsTooNarrowShowAsterisks) {
   CaseStorage storage = echo_cases::sized_case(1, 0);
-  storage.integral_method = kalp::IntegralMethod::gaussian;
-  storage.gaussians_per_function = 100;
-  storage.basis_count = 1000;  // beyond I3; with no electrons only the size line reads it
+  storage.integrals.method = kalp::IntegralMethod::gaussian;
+  storage.integrals.gaussians_per_function = 100;
+  storage.input.basis_functions.resize(1000);  // beyond I3; with no electrons only the size line reads it
   const EchoOutput output = echo(storage);
   EXPECT_EQ(output.case_file[1], "    PROCEDIMIENTO:  GSS  **");
   EXPECT_EQ(output.case_file[3], "    NUMERO DE FUNCIONES DE BASE:  ***");

@@ -13,7 +13,8 @@ using test_support::RecordingSink;
 // Serial p holds p / 1000, so each printed value names the serial it came from.
 CaseStorage case_with_serial_values(int basis_count) {
   CaseStorage storage = echo_cases::sized_case(basis_count, 0);
-  for (PackedIndex p = 1; p <= storage.two_electron_length; ++p) storage.two_electron(p) = static_cast<double>(p) / 1000.0;
+  for (PackedIndex p = 1; p <= storage.input.two_electron_length(); ++p)
+    storage.integrals.two_electron(p) = static_cast<double>(p) / 1000.0;
   return storage;
 }
 
@@ -65,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TwoElectronListingLarge, IndicesBeyondTwoDigitsShowAsterisks) {
   // 100 functions hold 12.75 million integrals; only the 5050 (ii|kk) are listed.
   CaseStorage storage = echo_cases::sized_case(100, 0);
-  std::fill(storage.two_electron_integrals.begin(), storage.two_electron_integrals.end(), 0.5);
-  storage.two_electron(two_electron_index(100, 100, 99, 99)) = -0.25;
+  std::fill(storage.integrals.two_electron_integrals.begin(), storage.integrals.two_electron_integrals.end(), 0.5);
+  storage.integrals.two_electron(two_electron_index(100, 100, 99, 99)) = -0.25;
   RecordingSink sink;
   write_two_electron_listing(sink, storage);
   ASSERT_EQ(sink.lines.size(), 3u + 1684u);  // 5050 = 3 x 1683 + 1
@@ -119,7 +120,7 @@ class IntegralListingsDipoles : public ::testing::TestWithParam<PotentialCase> {
 
 TEST_P(IntegralListingsDipoles, ShowTheMatrixOfEachNonZeroCoefficient) {
   CaseStorage storage = echo_cases::sized_case(1, 0);
-  storage.external_potential = GetParam().potential;
+  storage.input.external_potential = GetParam().potential;
   RecordingSink sink;
   write_integral_listings(storage, sink);
   std::vector<std::string> expected{"    MATRIZ DE SOLAPAMIENTO:"};
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IntegralListings, TwoElectronSectionNeedsMoreThanOneElectron) {
   for (const int electrons : {0, 1, 2}) {
     CaseStorage storage = echo_cases::sized_case(1, 0);
-    storage.electron_count = electrons;
+    storage.input.electron_count = electrons;
     RecordingSink sink;
     write_integral_listings(storage, sink);
     const bool listed = std::find(sink.lines.begin(), sink.lines.end(), "    INTEGRALES BIELECTRONICAS") != sink.lines.end();

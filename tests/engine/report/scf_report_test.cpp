@@ -38,11 +38,10 @@ std::vector<std::string> section(const std::vector<std::string>& lines, const st
 // -2.8125, <T> = z^2 = 2.25, <V> = -5.0625.
 CaseStorage displaced_helium() {
   CaseStorage storage = test_support::helium_single_function(1.5);
-  storage.nucleus_count = 2;
-  storage.nuclei = {{1, 0.0, 0.0, 0.25, 2.0}, {2, 0.0, 0.0, 0.75, 0.0}};
-  storage.function(1).centre = {0.0, 0.0, 0.25};
-  storage.dipole_z_matrix(1, 1) = 0.25;
-  storage.convergence_control = -1;
+  storage.input.nuclei = {{1, 0.0, 0.0, 0.25, 2.0}, {2, 0.0, 0.0, 0.75, 0.0}};
+  storage.input.function(1).centre = {0.0, 0.0, 0.25};
+  storage.integrals.dipole_z_matrix(1, 1) = 0.25;
+  storage.input.convergence_control = -1;
   return storage;
 }
 
@@ -122,7 +121,7 @@ TEST(ClosedShellReport, WritesEveryBlockInTheLayoutsOrder) {
       "    ENERGIA TOTAL (HF) =              -2.8125000",
   };
   EXPECT_EQ(run.summary.lines, summary);
-  EXPECT_EQ(storage.hf_total_energy, -2.8125);
+  EXPECT_EQ(storage.scf.hf_total_energy, -2.8125);
 }
 
 TEST(ClosedShellReport, Mp2LinesFollowTheHartreeFockTotal) {
@@ -131,7 +130,7 @@ TEST(ClosedShellReport, Mp2LinesFollowTheHartreeFockTotal) {
   // HF -2.8616799000573, MP2 correlation -0.0134487110285.
   CaseStorage storage = test_support::atom_case(
       2.0, {{0, 1.41714, 0}, {0, 2.37682, 0}, {0, 4.39628, 0}, {0, 6.52699, 0}, {0, 7.94252, 0}}, {1, 0, 0, 0, 0}, {1, 0, 0, 0, 0});
-  storage.correlation_keyword = "MP2";
+  storage.input.correlation_keyword = "MP2";
   const ScfRun run = run_scf(storage, Solver::closed_shell);
   const std::vector<std::string> summary{
       "",
@@ -156,9 +155,9 @@ TEST(ClosedShellReport, Mp2WithAZeroDenominatorIsReportedUndefined) {
   // Two degenerate orbitals, one occupied and one empty, and no two-electron
   // interaction: e_1 + e_1 - e_2 - e_2 = 0.
   CaseStorage storage = test_support::bare_case(2, {1, 0}, {1, 0});
-  storage.overlap_matrix(1, 1) = storage.overlap_matrix(2, 2) = 1.0;
-  storage.core_hamiltonian(1, 1) = storage.core_hamiltonian(2, 2) = -1.0;
-  storage.correlation_keyword = "MP2";
+  storage.integrals.overlap_matrix(1, 1) = storage.integrals.overlap_matrix(2, 2) = 1.0;
+  storage.integrals.core_hamiltonian(1, 1) = storage.integrals.core_hamiltonian(2, 2) = -1.0;
+  storage.input.correlation_keyword = "MP2";
   const ScfRun run = run_scf(storage, Solver::closed_shell);
   const std::vector<std::string> undefined{
       "",
@@ -171,13 +170,13 @@ TEST(ClosedShellReport, Mp2WithAZeroDenominatorIsReportedUndefined) {
   EXPECT_EQ(std::search(run.console.lines.begin(), run.console.lines.end(), undefined.begin(), undefined.end()) ==
                 run.console.lines.end(),
             false);
-  EXPECT_EQ(storage.mp2_correlation_energy, 0.0);
+  EXPECT_EQ(storage.scf.mp2_correlation_energy, 0.0);
 }
 
 TEST(ClosedShellReport, NoOccupiedOrbitalListsAllAsVirtualAndLeavesTheRatiosUndefined) {
   CaseStorage storage = test_support::helium_single_function(1.5);
-  storage.occupation_alpha = {0};
-  storage.occupation_beta = {0};
+  storage.input.occupation_alpha = {0};
+  storage.input.occupation_beta = {0};
   const ScfRun run = run_scf(storage, Solver::closed_shell);
   const std::vector<std::string> orbitals{
       "    COEFICIENTES DE LOS ORBITALES OCUPADOS:",
@@ -198,11 +197,11 @@ TEST(UnrestrictedReport, OneElectronWritesBetaBlocksWithoutTheirHeading) {
   // No two-electron interaction: the orbitals are the basis functions and
   // their energies the diagonal of H.
   CaseStorage storage = test_support::bare_case(2, {1, 0}, {0, 0});
-  storage.overlap_matrix(1, 1) = storage.overlap_matrix(2, 2) = 1.0;
-  storage.core_hamiltonian(1, 1) = -0.5;
-  storage.core_hamiltonian(2, 2) = 0.25;
-  storage.kinetic_matrix(1, 1) = 0.5;
-  storage.convergence_control = -1;
+  storage.integrals.overlap_matrix(1, 1) = storage.integrals.overlap_matrix(2, 2) = 1.0;
+  storage.integrals.core_hamiltonian(1, 1) = -0.5;
+  storage.integrals.core_hamiltonian(2, 2) = 0.25;
+  storage.integrals.kinetic_matrix(1, 1) = 0.5;
+  storage.input.convergence_control = -1;
   const ScfRun run = run_scf(storage, Solver::unrestricted);
   const std::vector<std::string> expected{
       "",
@@ -317,17 +316,15 @@ TEST(NuclearRepulsion, SumsPairsAndTheExternalField) {
   };
   for (const Row& row : rows) {
     CaseStorage storage;
-    storage.nuclei = row.nuclei;
-    storage.nucleus_count = static_cast<int>(row.nuclei.size());
-    storage.external_potential = row.field;
+    storage.input.nuclei = row.nuclei;
+    storage.input.external_potential = row.field;
     EXPECT_DOUBLE_EQ(nuclear_repulsion(storage), row.expected) << row.what;
   }
 }
 
 TEST(NuclearRepulsion, TwoChargedNucleiAtOnePositionAreAFatalStop) {
   CaseStorage storage;
-  storage.nuclei = {{1, 0, 0, 0, 1}, {2, 0, 0, 1, 1}, {3, 0, 0, 1, 2}};
-  storage.nucleus_count = 3;
+  storage.input.nuclei = {{1, 0, 0, 0, 1}, {2, 0, 0, 1, 1}, {3, 0, 0, 1, 2}};
   try {
     nuclear_repulsion(storage);
     FAIL() << "no stop";
@@ -358,7 +355,7 @@ TEST(FinalReport, Mp2ThatRunsOutOfMemoryLeavesTheHartreeFockEnergiesWritten) {
   };
   for (const Row& row : rows) {
     CaseStorage complete = row.storage;
-    complete.correlation_keyword = "MP2";
+    complete.input.correlation_keyword = "MP2";
     CaseStorage failing = complete;
     const ScfRun full = run_scf(complete, row.solver);
 

@@ -15,16 +15,16 @@ using test_support::RecordingSink;
 
 CaseStorage single_integral_case(const char* method, char letter) {
   CaseStorage storage = echo_cases::sized_case(2, 2);
-  storage.integral_method = integral_method_named(method).value();
-  storage.single_integral_flag = 'S';
-  storage.single_integral_letter = letter;
-  storage.single_integral_indices = {1, 2, 2, 1};
-  storage.single_integral_value = 0.6593182;
-  storage.single_integral_error = 0.00123;
-  storage.nucleus(1).charge = 1.0;
-  storage.nucleus(2).charge = 8.0;
-  storage.point_count = 50000;
-  storage.sequence_seed = 7;
+  storage.integrals.method = integral_method_named(method).value();
+  storage.input.single_integral_flag = 'S';
+  storage.input.single_integral_letter = letter;
+  storage.input.single_integral_indices = {1, 3, 4, 2};  // all different: any two swapped show
+  storage.integrals.single_integral_value = 0.6593182;
+  storage.integrals.single_integral_error = 0.00123;
+  storage.input.nucleus(1).charge = 1.0;
+  storage.input.nucleus(2).charge = 8.0;
+  storage.integrals.point_count = 50000;
+  storage.input.sequence_seed = 7;
   return storage;
 }
 
@@ -44,9 +44,9 @@ std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> 
 
 // G18.10 of 0.6593182 is fixed in 14 columns and four blanks; G14.6 of
 // 0.00123 takes the exponent form.
-const std::string one_electron_value = "     < 1| 2>    VALOR=  0.6593182000    ";
+const std::string one_electron_value = "     < 1| 3>    VALOR=  0.6593182000    ";
 const std::string one_electron_value_and_error = one_electron_value + "    ERROR=  0.123000E-02";
-const std::string two_electron_value = "     ( 1 2| 2 1)    VALOR=  0.6593182000    ";
+const std::string two_electron_value = "     ( 1 3| 4 2)    VALOR=  0.6593182000    ";
 const std::string two_electron_value_and_error = two_electron_value + "    ERROR=  0.123000E-02";
 
 struct SummaryCase {
@@ -111,16 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SingleIntegralSummarySettings, PolygonalsAndCutOffFollowThePoints) {
   CaseStorage storage = single_integral_case("HAS", 'S');
-  storage.radial_kind = 'g';
-  storage.polygon_count = '2';
-  storage.polygon_segments = 4;
-  storage.polygon_start = 0.5;
-  storage.polygon_end = 8.0;
-  storage.cutoff_kind = 2;
-  storage.function(1).cutoff_radius = 6.0;
-  storage.function(1).cutoff_width = 0.5;
-  storage.function(2).cutoff_radius = 10.0;
-  storage.function(2).cutoff_width = 1.0;
+  storage.input.radial_kind = 'g';
+  storage.input.polygon_count = '2';
+  storage.input.polygon_segments = 4;
+  storage.input.polygon_start = 0.5;
+  storage.input.polygon_end = 8.0;
+  storage.input.cutoff_kind = 2;
+  storage.input.function(1).cutoff_radius = 6.0;
+  storage.input.function(1).cutoff_width = 0.5;
+  storage.input.function(2).cutoff_radius = 10.0;
+  storage.input.function(2).cutoff_width = 1.0;
   EXPECT_EQ(summary_of(storage),
             joined({{"", "     DISTRIBUCION DE LOS PUNTOS: HAS"},
                     seeded_points,
@@ -133,16 +133,16 @@ TEST(SingleIntegralSummarySettings, PolygonalsAndCutOffFollowThePoints) {
 
 TEST(SingleIntegralSummarySettings, AnalyticMethodLeavesOutPolygonalsAndCutOff) {
   CaseStorage storage = single_integral_case("ANL", 'S');
-  storage.radial_kind = 'G';
-  storage.cutoff_kind = 1;
+  storage.input.radial_kind = 'G';
+  storage.input.cutoff_kind = 1;
   EXPECT_EQ(summary_of(storage), analytic("ANL", 'S', one_electron_value));
 }
 
 TEST(SingleIntegralSummarySettings, GaussianMethodKeepsCutOffWithoutPoints) {
   CaseStorage storage = single_integral_case("GSS", 'S');
-  storage.cutoff_kind = 1;
-  storage.function(1).cutoff_radius = 6.0;
-  storage.function(2).cutoff_radius = 7.0;
+  storage.input.cutoff_kind = 1;
+  storage.input.function(1).cutoff_radius = 6.0;
+  storage.input.function(2).cutoff_radius = 7.0;
   EXPECT_EQ(summary_of(storage),
             joined({{"", "     DISTRIBUCION DE LOS PUNTOS: GSS", "", "     RADIO DE CORTE R0 Y ANCHURA DEL CORTE:",
                      "     6.00000   0.00000", "     7.00000   0.00000"},
@@ -152,10 +152,10 @@ TEST(SingleIntegralSummarySettings, GaussianMethodKeepsCutOffWithoutPoints) {
 
 TEST(SingleIntegralSummaryValues, OutOfRangeFieldsShowAsterisks) {
   CaseStorage storage = single_integral_case("RND", 'S');
-  storage.single_integral_indices = {100, 1, 0, 0};
-  storage.single_integral_value = -1.234567890123e-5;
-  storage.single_integral_error = std::numeric_limits<double>::infinity();
-  storage.point_count = 1234567890;
+  storage.input.single_integral_indices = {100, 1, 0, 0};
+  storage.integrals.single_integral_value = -1.234567890123e-5;
+  storage.integrals.single_integral_error = std::numeric_limits<double>::infinity();
+  storage.integrals.point_count = 1234567890;
   const std::vector<std::string> lines = summary_of(storage);
   EXPECT_EQ(lines[2], "     NUMERO DE PUNTOS: *********");
   EXPECT_EQ(lines.back(), "     <**| 1>    VALOR= -0.1234567890E-04    ERROR=**************");
@@ -163,7 +163,7 @@ TEST(SingleIntegralSummaryValues, OutOfRangeFieldsShowAsterisks) {
 
 TEST(SingleIntegralSummaryValues, NoNucleiLeavesTheCaptionAlone) {
   CaseStorage storage = single_integral_case("ANL", 'V');
-  storage.nuclei.clear();
+  storage.input.nuclei.clear();
   EXPECT_EQ(summary_of(storage), (std::vector<std::string>{"", "     DISTRIBUCION DE LOS PUNTOS: ANL", "",
                                                            "    CARGA DE LOS NUCLEOS:", "",
                                                            "     TIPO DE INTEGRAL:  V", one_electron_value}));

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tests/engine/integrals/gaussian/gaussian_case_file.h"
+#include "tests/engine/run/numeric_case_lines.h"
 #include "tests/support/engine_process.h"
 #include "tests/support/integral_file_cut.h"
 #include "tests/support/report_values.h"
@@ -12,12 +14,13 @@
 namespace kalp {
 namespace {
 
-using test_support::EngineRun;
 using test_support::count_of;
 using test_support::crlf_lines;
 using test_support::cut_after_two_electron_integral;
-using test_support::ScratchFolder;
+using test_support::EngineRun;
 using test_support::read_bytes;
+using test_support::ScratchFolder;
+using test_support::total_dipole;
 using test_support::values_after;
 using test_support::write_bytes;
 
@@ -155,6 +158,11 @@ TEST(AtomRuns, SingularOverlapAsksWhetherToContinue) {
     const EngineRun run = folder.run({"doble"}, row.input);
     EXPECT_EQ(run.status, row.status) << run.console;
     EXPECT_NE(run.console.find("  CONTINUAR EL CALCULO? (S/N)\n" + row.said), std::string::npos) << run.console;
+    // A run that goes on carries the warning in the case file and the summary.
+    if (row.status != 0) continue;
+    const std::string warning = "\r\n ATENCION: LA MATRIZ DE SOLAPAMIENTO\r\n TIENE VALORES PROPIOS ";
+    EXPECT_NE(read_bytes(folder.result("1.RES")).find(warning), std::string::npos);
+    EXPECT_NE(read_bytes(folder.result("doble.MIN")).find(warning), std::string::npos);
   }
 }
 
@@ -218,6 +226,104 @@ TEST(AtomRuns, EarlierCasesStayWhenALaterCaseFails) {
   EXPECT_EQ(count_of(all_cases, "CASO:"), 1u);
   EXPECT_NE(all_cases.find("TIEMPO EMPLEADO EN EL CALCULO SCF:"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(folder.result("2.RES")));
+}
+
+// The field of a data case along one axis, in the generator's layout.
+std::string in_field(const test_support::DataCase& c, std::size_t axis, double strength) {
+  std::string text = test_support::data_case_text(c);
+  const std::string none = "  COEFICIENTES DEL POTENCIAL EXTERNO:\n  0  0  0\n";
+  std::array<double, 3> field{};
+  field[axis] = strength;
+  text.replace(text.find(none), none.size(),
+               "  COEFICIENTES DEL POTENCIAL EXTERNO:\n  " + std::to_string(field[0]) + "  " +
+                   std::to_string(field[1]) + "  " + std::to_string(field[2]) + "\n");
+  return text;
+}
+
+// Neon's 1s and 2s, four electrons, and one p function of each code in a
+// field along each axis: the p function is polarised into by the field along
+// its own axis alone, and both methods say so with the same energy and
+// dipole. The analytic method once took code 1 for y and code 2 for x.
+TEST(AtomRuns, AnAtomInAFieldHasTheSameEnergyAndDipoleByEitherMethod) {
+  test_support::DataCase atom{.nuclei = {{{0, 0, 0}, 10.0}}, .alpha = {1, 1, 0}, .beta = {1, 1, 0}};
+  atom.method = "ANL";
+  const test_support::DataCase field_free = [&] {
+    test_support::DataCase c = atom;
+    c.functions = {{0, 9.64, 0, 0, {0, 0, 0}, 1}, {1, 2.88, 0, 0, {0, 0, 0}, 1}, {1, 2.88, 0, 1, {0, 0, 0}, 1}};
+    return c;
+  }();
+  std::string data = test_support::data_case_text(field_free);
+  for (int code = 1; code <= 3; ++code)
+    for (std::size_t axis = 0; axis < 3; ++axis)
+      for (const char* method : {"ANL", "GSS"}) {
+        test_support::DataCase c = field_free;
+        c.functions[2].angular_code = code;
+        c.method = method;
+        c.gaussians = 23;  // the 2p table's largest count
+        data += in_field(c, axis, 0.05);
+      }
+  ScratchFolder folder;
+  write_bytes(folder.data("campo.dat"), data);
+  const EngineRun run = folder.run({"campo"});
+  ASSERT_EQ(run.status, 0) << run.console;
+  const std::vector<double> energies = values_after(read_bytes(folder.result("campo.MIN")), "ENERGIA TOTAL (HF) =");
+  ASSERT_EQ(energies.size(), 19u);
+  int case_number = 1;
+  for (int code = 1; code <= 3; ++code)
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+      case_number += 2;
+      const std::string label = "code " + std::to_string(code) + ", field along " + "xyz"[axis];
+      const double analytic = energies[static_cast<std::size_t>(case_number - 2)];
+      const double gaussian = energies[static_cast<std::size_t>(case_number - 1)];
+      const std::vector<double> analytic_dipole =
+          total_dipole(read_bytes(folder.result(std::to_string(case_number - 1) + ".RES")));
+      const std::vector<double> gaussian_dipole =
+          total_dipole(read_bytes(folder.result(std::to_string(case_number) + ".RES")));
+      ASSERT_EQ(analytic_dipole.size(), 3u) << label;
+      ASSERT_EQ(gaussian_dipole.size(), 3u) << label;
+      // 23 Gaussians stand for these functions to 3e-7 in the energy; the
+      // dipoles agree in every printed digit.
+      EXPECT_NEAR(analytic, gaussian, 1e-6) << label;
+      for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(analytic_dipole[c], gaussian_dipole[c], 1e-7) << label;
+      if (static_cast<std::size_t>(code - 1) == axis) {
+        EXPECT_LT(analytic, energies[0] - 5e-4) << label;
+        EXPECT_LT(analytic_dipole[axis], -0.03) << label;
+      } else {
+        EXPECT_EQ(analytic, energies[0]) << label;
+        EXPECT_EQ(analytic_dipole, (std::vector<double>{0, 0, 0})) << label;
+      }
+    }
+}
+
+// The analytic method computes one atom with every function on its nucleus;
+// any other case runs by Gaussians, its reports naming that method and the
+// console saying why, in one line.
+TEST(AtomRuns, AnAnalyticCaseThatIsNoSingleAtomRunsByGaussiansAndSaysSo) {
+  struct Row {
+    const char* what;
+    void (*change)(test_support::NumericCase&);
+    bool single_atom;
+  };
+  const Row rows[] = {
+      {"one atom", [](test_support::NumericCase&) {}, true},
+      {"a function moved off the nucleus", [](test_support::NumericCase& c) { c.functions[1].centre = "0 0 0.001"; },
+       false},
+      {"a second nucleus", [](test_support::NumericCase& c) { c.nuclei.push_back("0 0 1.4 1"); }, false},
+  };
+  const std::string said = " CASO 1: ANL CALCULA UN SOLO ATOMO CON SUS FUNCIONES EN EL NUCLEO; SE CALCULA CON GSS 18\n";
+  for (const Row& row : rows) {
+    test_support::NumericCase helium = test_support::helium_case("ANL", 2, 0);
+    row.change(helium);
+    ScratchFolder folder;
+    write_bytes(folder.data("anl.dat"), test_support::numeric_case_lines(helium));
+    const EngineRun run = folder.run({"anl"});
+    ASSERT_EQ(run.status, 0) << row.what << "\n" << run.console;
+    const std::string summary = read_bytes(folder.result("anl.MIN"));
+    EXPECT_EQ(count_of(summary, row.single_atom ? "PROCEDIMIENTO:  ANL" : "PROCEDIMIENTO:  GSS  18"), 1u)
+        << row.what << "\n"
+        << summary;
+    EXPECT_EQ(count_of(run.console, said), row.single_atom ? 0u : 1u) << row.what << "\n" << run.console;
+  }
 }
 
 }  // namespace

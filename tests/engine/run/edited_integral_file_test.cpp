@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,15 +19,15 @@
 namespace kalp {
 namespace {
 
+using test_support::clementi_roetti_helium;
 using test_support::crlf_lines;
 using test_support::EngineRun;
-using test_support::clementi_roetti_helium;
-using test_support::NumericCase;
 using test_support::numeric_case_lines;
+using test_support::NumericCase;
 using test_support::read_bytes;
 using test_support::ScratchFolder;
+using test_support::timings_masked;
 using test_support::values_after;
-using test_support::without_timings;
 using test_support::write_bytes;
 
 // Helium in two 1s functions, with points enough that each sampling method
@@ -75,7 +77,7 @@ TEST_P(StageThreeFileWithACounter, ResumesToTheEnergiesOfTheRunThatWroteIt) {
   write_bytes(folder.data("lee.dat"), numeric_case_lines(resumed));
   const EngineRun run = folder.run({"lee"});
   ASSERT_EQ(run.status, 0) << run.console;
-  EXPECT_EQ(without_timings(read_bytes(folder.result("lee.MIN"))), without_timings(summary));
+  EXPECT_EQ(timings_masked(read_bytes(folder.result("lee.MIN"))), timings_masked(summary));
   EXPECT_EQ(read_bytes(folder.result("num.int")), complete) << "the file is whole again";
   EXPECT_NEAR(values_after(read_bytes(folder.result("lee.MIN")), "ENERGIA TOTAL (HF) =").at(0), c.expected_energy,
               c.tolerance);
@@ -189,6 +191,120 @@ TEST(DamagedIntegralFile, StopsWithStatusOneNamingTheFileAndTheLine) {
     EXPECT_NE(run.console.find(row.message), std::string::npos) << row.label << "\n" << run.console;
     EXPECT_EQ(run.console.find("NO DISPONIBLE"), std::string::npos) << row.label;
     EXPECT_EQ(read_bytes(folder.result("lee.RES")), "") << row.label;
+  }
+}
+
+// A stored overlap matrix that no basis can have (an eigenvalue far below
+// zero) once only asked whether to go on, and at the end of input the run
+// went on to energies below the exact ones with status 0. The case now ends
+// with the warning and the reason, status 2, without a question; nothing
+// of it reaches the results.
+TEST(DamagedIntegralFile, AnOverlapNoBasisCanHaveEndsTheCaseWithStatusTwo) {
+  const auto blank_separated = [](const std::string& line) {
+    std::vector<std::string> values;
+    std::istringstream in(line);
+    for (std::string value; in >> value;) values.push_back(value);
+    return values;
+  };
+  for (const char* method : {"GSS", "HAS"}) {
+    ScratchFolder written;
+    write_bytes(written.data("num.dat"), numeric_case_lines(two_function_helium(method)));
+    ASSERT_EQ(written.run({"num"}).status, 0);
+    const std::vector<std::string> lines = crlf_lines(read_bytes(written.result("num.int")));
+    const std::size_t first_row =
+        static_cast<std::size_t>(std::find(lines.begin(), lines.end(), "   MATRIZ DE SOLAPAMIENTO ") - lines.begin()) +
+        1;
+    const std::vector<std::string> row1 = blank_separated(lines.at(first_row));
+    const std::vector<std::string> row2 = blank_separated(lines.at(first_row + 1));
+    ASSERT_EQ(row1.size(), 2u);
+    ASSERT_EQ(row2.size(), 2u);
+    const struct {
+      const char* label;
+      std::string row1, row2;
+    } edits[] = {
+        {"a negative diagonal element", " -" + row1[0] + " " + row1[1], " " + row2[0] + " " + row2[1]},
+        {"an overlap beyond 1", " " + row1[0] + " 1.5", " 1.5 " + row2[1]},
+    };
+    for (const auto& edit : edits) {
+      std::vector<std::string> edited = lines;
+      edited.at(first_row) = edit.row1;
+      edited.at(first_row + 1) = edit.row2;
+      ScratchFolder folder;
+      write_bytes(folder.result("num.int"), test_support::crlf_text(edited));
+      NumericCase lee = two_function_helium(method);
+      lee.method = "LEE";
+      write_bytes(folder.data("lee.dat"), numeric_case_lines(lee));
+      const EngineRun run = folder.run({"lee"}, "S\nS\n");
+      EXPECT_EQ(run.status, 2) << method << " " << edit.label << "\n" << run.console;
+      EXPECT_NE(run.console.find(" ATENCION: LA MATRIZ DE SOLAPAMIENTO\n TIENE VALORES PROPIOS NEGATIVOS\n"),
+                std::string::npos)
+          << run.console;
+      EXPECT_NE(run.console.find(" CASO 1: LA MATRIZ DE SOLAPAMIENTO TIENE EL VALOR PROPIO -"), std::string::npos)
+          << run.console;
+      EXPECT_NE(run.console.find(
+                    ": EL FICHERO DE INTEGRALES ESTA DA\u00d1ADO O LAS INTEGRALES NO SON BASTANTE PRECISAS\n"),
+                std::string::npos)
+          << run.console;
+      EXPECT_EQ(run.console.find("CONTINUAR EL CALCULO"), std::string::npos) << run.console;
+      EXPECT_EQ(read_bytes(folder.result("lee.RES")), "") << method << " " << edit.label;
+    }
+  }
+}
+
+// Where "LEE" computes again what the file stores (the analytic one-electron
+// integrals and constants, the Gaussian constants), a file whose data were
+// edited once mixed the computed values with its stored integrals: helium's
+// exponent changed from 2.9 to 1.5 gave E = -2.7924948 and an MP2 energy of
+// -3.32, status 0. The case now ends with status 2 naming the file and the
+// first value that differs.
+TEST(DamagedIntegralFile, DataThatDoNotGiveTheStoredValuesEndTheCaseWithStatusTwo) {
+  const auto first_value_after = [](const std::string& heading) {
+    return [heading](std::vector<std::string>& lines, const std::string& value) {
+      std::string& line =
+          lines.at(static_cast<std::size_t>(std::find(lines.begin(), lines.end(), heading) - lines.begin()) + 1);
+      line = " " + value + line.substr(line.find(' ', 1));
+    };
+  };
+  const auto exponent = [](std::vector<std::string>& lines, const std::string& value) {
+    for (std::string& line : lines)
+      if (line.starts_with(" 0.0 1.45 0.0 ")) line.replace(5, 4, value);
+  };
+  const std::string file = " CASO 1: EL FICHERO DE INTEGRALES \"RESULT/num.int\" NO CONCUERDA CON SUS DATOS: ";
+  const struct {
+    const char* method;
+    const char* label;
+    std::function<void(std::vector<std::string>&, const std::string&)> edit;
+    std::string value;
+    std::string message;
+  } rows[] = {
+      {"ANL", "an exponent", exponent, "1.5", file + "EL ELEMENTO (2,1) DE LA MATRIZ DE SOLAPAMIENTO ES 0."},
+      {"ANL", "a kinetic integral", first_value_after("   MATRIZ DE INTEGRALES DE ENERGIA CINETICA:"), "9.0",
+       file + "EL ELEMENTO (1,1) DE LA MATRIZ DE INTEGRALES DE ENERGIA CINETICA ES 9.0 EN EL FICHERO Y 1.0512"},
+      {"ANL", "a dipole integral", first_value_after("   MATRIZ DE INTEGRALES DE MOMENTO Z:"), "0.25",
+       file + "EL ELEMENTO (1,1) DE LA MATRIZ DE INTEGRALES DE MOMENTO Z ES 0.25 EN EL FICHERO Y 0.0 CALCULADO"},
+      {"ANL", "a constant", first_value_after("  CTES DE NORMALIZACION ESTIMADAS (TOTALES)"), "0.5",
+       file + "LA CONSTANTE DE NORMALIZACION DE LA FUNCION 1 ES 0.5 EN EL FICHERO Y "},
+      {"GSS", "an exponent", exponent, "1.5", file + "LA CONSTANTE DE NORMALIZACION DE LA FUNCION 1 ES "},
+      {"GSS", "a constant", first_value_after("  CTES DE NORMALIZACION ESTIMADAS (TOTALES)"), "0.5",
+       file + "LA CONSTANTE DE NORMALIZACION DE LA FUNCION 1 ES 0.5 EN EL FICHERO Y "},
+  };
+  for (const auto& row : rows) {
+    ScratchFolder folder;
+    write_bytes(folder.data("num.dat"), numeric_case_lines(two_function_helium(row.method)));
+    ASSERT_EQ(folder.run({"num"}).status, 0);
+    std::vector<std::string> lines = crlf_lines(read_bytes(folder.result("num.int")));
+    const std::string unedited = test_support::crlf_text(lines);
+    row.edit(lines, row.value);
+    ASSERT_NE(test_support::crlf_text(lines), unedited) << row.method << " " << row.label;
+    write_bytes(folder.result("num.int"), test_support::crlf_text(lines));
+    NumericCase lee = two_function_helium(row.method);
+    lee.method = "LEE";
+    write_bytes(folder.data("lee.dat"), numeric_case_lines(lee));
+    const EngineRun run = folder.run({"lee"});
+    EXPECT_EQ(run.status, 2) << row.method << " " << row.label << "\n" << run.console;
+    EXPECT_NE(run.console.find("\n " + row.message), std::string::npos) << row.method << " " << row.label << "\n"
+                                                                        << run.console;
+    EXPECT_EQ(read_bytes(folder.result("lee.RES")), "") << row.method << " " << row.label;
   }
 }
 

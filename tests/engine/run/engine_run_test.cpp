@@ -2,10 +2,15 @@
 // RESULT, messages and exit statuses on the console.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <stdexcept>
+#include <string>
+
 #include "engine/case/case_storage.h"
 #include "tests/engine/run/numeric_case_lines.h"
 #include "tests/support/ended_process.h"
 #include "tests/support/engine_process.h"
+#include "tests/support/kept_on_this_cpu.h"
 #include "tests/support/sanitizers.h"
 
 namespace kalp {
@@ -17,6 +22,17 @@ using test_support::read_bytes;
 using test_support::write_bytes;
 
 const std::filesystem::path fixtures = std::filesystem::path(PROJECT_SOURCE_DIR) / "tests" / "fixtures";
+
+// The mixed fixture, its typed case's profile started at 0: from 0.5, as
+// the generator's tests read it, the profile leaves 8 % of the norm of
+// EXP(-R) unsampled, and the engine refuses the case.
+std::string mixed_file_sampled_from_zero() {
+  std::string data = read_bytes(fixtures / "varios.dat");
+  const std::string range = "  0.5         12.0";
+  const std::size_t at = data.find(range);
+  if (at == std::string::npos) throw std::logic_error("the mixed fixture's polygonal range moved");
+  return data.replace(at, range.size(), "  0           12.0");
+}
 
 std::string blank_lines(int count) {
   std::string text;
@@ -65,13 +81,73 @@ TEST(EngineRun, FailuresEndWithAMessageAndTheirStatus) {
       {"two arguments", {"a", "b"}, "", 1, "SE ESPERABA UN SOLO ARGUMENTO"},
       {"name leaving its folder", {"../fuera"}, "", 2, "NO PUEDE SALIR DE LA CARPETA DATOS"},
       {"all-digit name", {"12"}, "", 2, "UN NOMBRE SOLO DE CIFRAS"},
+      {"empty name", {""}, "", 2, "NOMBRE DE FICHERO DE DATOS NO VALIDO: EL NOMBRE ESTA VACIO"},
+      {"a folder for a data file",
+       {"C"},
+       "",
+       1,
+       "NO SE PUEDE ABRIR EL FICHERO \"DATOS/C.DAT\": es una carpeta, no un fichero"},
   };
   for (const Row& row : rows) {
     ScratchFolder folder;
+    std::filesystem::create_directory(folder.data("C.DAT"));
     const EngineRun run = folder.run(row.arguments, row.input);
     EXPECT_EQ(run.status, row.status) << row.label << "\n" << run.console;
     EXPECT_NE(run.console.find(row.message), std::string::npos) << row.label << "\n" << run.console;
   }
+}
+
+// A second run in the folder of a run in progress stops at once, before it
+// writes anything, with status 1; the folder is free again once the first
+// run ends, by its own end or killed. The first waits at the name prompt.
+TEST(EngineRun, OneRunAtATimeInAFolder) {
+  for (const bool killed : {true, false}) {
+    ScratchFolder folder;
+    write_bytes(folder.data("helio.dat"),
+                read_bytes(std::filesystem::path(PROJECT_SOURCE_DIR) / "examples" / "helio.dat"));
+    ScratchFolder::LiveRun first = folder.start_live({});
+    ASSERT_TRUE(first.read_until("INTRODUCIR EL NOMBRE DEL FICHERO DE DATOS")) << first.console;
+
+    const EngineRun second = folder.run({"helio"});
+    EXPECT_EQ(second.status, 1) << second.console;
+    EXPECT_EQ(second.console, " YA SE ESTA EJECUTANDO OTRO CALCULO EN LA CARPETA \"" +
+                                  std::filesystem::canonical(folder.root()).string() +
+                                  "\": DOS CALCULOS EN UNA CARPETA ESCRIBIRIAN LOS MISMOS FICHEROS DE RESULTADOS\n");
+    EXPECT_TRUE(test_support::names_in(folder.root() / "RESULT").empty());
+
+    if (killed) {
+      ::kill(first.pid, SIGKILL);
+    } else {
+      ASSERT_EQ(::write(first.input, "helio\n", 6), 6);
+    }
+    const EngineRun ended = first.finish();
+    EXPECT_EQ(ended.status, killed ? -1 : 0) << ended.console;
+    const EngineRun third = folder.run({"helio"});
+    EXPECT_EQ(third.status, 0) << killed << "\n" << third.console;
+  }
+}
+
+// A KALP_THREADS that holds no count is named on the console with the
+// count used instead: the CPUs the run may use, here the one it is kept on.
+TEST(EngineRun, AThreadSettingThatIsNoCountIsNamed) {
+  const test_support::KeptOnThisCpu one_cpu;
+  struct Row {
+    const char* setting;
+    bool named;
+  };
+  for (const Row row : {Row{"dos", true}, Row{"0", true}, Row{"-3", true}, Row{"4x", true}, Row{"", true},
+                        Row{"99999999999", true}, Row{"3", false}}) {
+    ::setenv("KALP_THREADS", row.setting, 1);
+    ScratchFolder folder;
+    write_bytes(folder.data("vacio.dat"), "");
+    const EngineRun run = folder.run({"vacio"});
+    EXPECT_EQ(run.status, 0);
+    const std::string line =
+        " KALP_THREADS=\"" + std::string(row.setting) + "\" NO ES UN NUMERO DE HILOS; HILOS QUE SE USAN: 1\n";
+    EXPECT_EQ(test_support::count_of(run.console, line), row.named ? 1u : 0u) << row.setting << "\n" << run.console;
+    EXPECT_EQ(test_support::count_of(run.console, "KALP_THREADS"), row.named ? 1u : 0u) << row.setting;
+  }
+  ::unsetenv("KALP_THREADS");
 }
 
 TEST(EngineRun, MissingResultFolderIsReportedByName) {
@@ -161,7 +237,7 @@ TEST(EngineRun, BadCaseDataStopsWithAClearMessage) {
 // request fails (here at the 2 GiB the run is given); never a crash.
 TEST(EngineRun, PolygonalBeyondMemoryStopsNamingIt) {
   if (test_support::address_sanitizer) GTEST_SKIP() << "the sanitizer's shadow memory needs more than the limit";
-  const std::string cases = read_bytes(fixtures / "varios.dat");
+  const std::string cases = mixed_file_sampled_from_zero();
   const std::size_t generic = cases.find("  HAM  0  HF");
   const std::string generic_case = cases.substr(cases.rfind("\r\n\r\n", generic) + 2,
                                                 cases.find("\r\n\r\n", generic) + 2 - cases.rfind("\r\n\r\n", generic) - 2);
@@ -242,7 +318,7 @@ TEST(EngineRun, RemovesTheTemporariesThatEndedRunsLeftOfItsIntegralFile) {
 // sampled case and an unrestricted one: every method runs to its end.
 TEST(EngineRun, EveryCaseOfTheMixedFileRunsToItsEnd) {
   ScratchFolder folder;
-  write_bytes(folder.data("varios.dat"), read_bytes(fixtures / "varios.dat"));
+  write_bytes(folder.data("varios.dat"), mixed_file_sampled_from_zero());
   const EngineRun run = folder.run({"varios"});
   EXPECT_EQ(run.status, 0) << run.console;
   const std::string summary = read_bytes(folder.result("varios.MIN"));

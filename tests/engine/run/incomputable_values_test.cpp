@@ -77,7 +77,7 @@ std::vector<Row> rows() {
       // is not.
       {"GSS",
        [](NumericCase& c) {
-         c.nuclei = {"1e10 0 0 1e200", "-1e10 0 0 1e200"};
+         c.nuclei = {"1e-100 0 0 1e150", "-1e-100 0 0 1e150"};
        },
        " CASO 1: LA ENERGIA TOTAL (HF) NO ES UN NUMERO FINITO (Infinity)"},
       {"GSS", [](NumericCase& c) { c.functions[0].centre = "0 -1e155 0"; },
@@ -127,9 +127,28 @@ std::vector<Row> rows() {
        " CASO 1: ERROR EN LA FUNCION"},
   };
   all.insert(all.end(), named.begin(), named.end());
+  // Typed functions the profile from 0 to 10 cannot hold once ran with
+  // status 0: one wider than it, and ones that do not vanish.
+  const std::string profile = " CASO 1: LA POLIGONAL (DE 0.0 A 10.0) DEJA FUERA UNA PARTE ";
+  const std::string norm_of_1 = " DE LA NORMA DE LA FUNCION 1 (SE ADMITE HASTA 1.00E-02)";
+  const std::vector<Row> beyond_profile = {
+      {"HAS", typed_single("EXP(-0.3*R)", ""), profile + "6.20E-02" + norm_of_1},
+      {"HAM", typed_single("R", ""), profile + "1.00E+00" + norm_of_1},
+      {"HAL", typed_single("EXP(R)", ""), profile + "1.00E+00" + norm_of_1},
+      {"RND", typed_single("EXP(-0.3*R)", "S 1 1"), profile + "6.20E-02" + norm_of_1},
+  };
+  all.insert(all.end(), beyond_profile.begin(), beyond_profile.end());
   for (const std::string method : {"HAS", "HAL", "HAM", "RND", "ANL", "GSS"}) {
     all.push_back({method, [](NumericCase& c) { radial(c, "0  1.6875  -0.3"); },
                    radial_record + "LA FUNCION 1 NO SE PUEDE NORMALIZAR CON b < 0 (-0.3)"});
+    // A charge whose square leaves a double: the attraction once came out
+    // as 0 by the sampling methods and as any number by GSS.
+    all.push_back(
+        {method, [](NumericCase& c) { c.nuclei = {"0 0 0 1.35e154"}; },
+         nuclei_record + "LA CARGA DEL NUCLEO 1 ES TAN GRANDE QUE SU CUADRADO NO CABE EN UN NUMERO REAL (1.35E+154)"});
+    all.push_back(
+        {method, [](NumericCase& c) { c.nuclei = {"0 0 0 -1e200"}; },
+         nuclei_record + "LA CARGA DEL NUCLEO 1 ES TAN GRANDE QUE SU CUADRADO NO CABE EN UN NUMERO REAL (-1.0E+200)"});
     all.push_back({method, [](NumericCase& c) { c.nuclei = {"1e308 0 0 2"}; },
                    nuclei_record + "EL NUCLEO 1 ESTA TAN LEJOS QUE SUS DISTANCIAS NO SE PUEDEN CALCULAR (1.0E+308 0.0 0.0)"});
   }

@@ -7,6 +7,7 @@
 
 #include "tests/engine/run/numeric_case_lines.h"
 #include "tests/support/engine_process.h"
+#include "tests/support/report_values.h"
 
 namespace kalp {
 namespace {
@@ -67,10 +68,6 @@ std::vector<SingleIntegralCase> cases() {
   return all;
 }
 
-std::string without_timing_lines(const std::string& text) {
-  return std::regex_replace(text, std::regex("[^\r\n]*TIEMPO EMPLEADO[^\r\n]*"), "");
-}
-
 TEST(NumericRuns, SingleIntegralsAgreeWithClosedFormsAndRepeatByteForByte) {
   std::string data;
   for (const SingleIntegralCase& c : cases()) data += case_lines(c);
@@ -81,7 +78,8 @@ TEST(NumericRuns, SingleIntegralsAgreeWithClosedFormsAndRepeatByteForByte) {
   ASSERT_EQ(run.status, 0) << run.console;
   ASSERT_EQ(second.run({"una"}).status, 0);
   for (const std::string name : {"una.MIN", "una.RES", "1.RES", "20.RES"})
-    EXPECT_EQ(without_timing_lines(read_bytes(first.result(name))), without_timing_lines(read_bytes(second.result(name))))
+    EXPECT_EQ(test_support::timings_masked(read_bytes(first.result(name))),
+              test_support::timings_masked(read_bytes(second.result(name))))
         << name;
 
   const std::string summary = read_bytes(first.result("una.MIN"));

@@ -11,6 +11,7 @@
 
 #include "tests/engine/run/numeric_case_lines.h"
 #include "tests/support/engine_process.h"
+#include "tests/support/report_values.h"
 #include "tests/support/integral_file_cut.h"
 
 namespace kalp {
@@ -41,10 +42,6 @@ NumericCase hydrogen(const std::string& method) {
   c.coefficients_alpha = c.coefficients_beta = "0.7 0.7";
   c.points = 20000;
   return c;
-}
-
-std::string without_timing_lines(const std::string& text) {
-  return std::regex_replace(text, std::regex("[^\r\n]*TIEMPO EMPLEADO[^\r\n]*"), "");
 }
 
 EngineRun run_on_threads(const ScratchFolder& folder, const std::string& data, const char* threads) {
@@ -99,9 +96,10 @@ TEST(NumericScfRuns, HeliumAndHydrogenReachTheirEnergiesOnAnyThreadCount) {
   ASSERT_EQ(one.status, 0) << one.console;
   const EngineRun three = run_on_threads(parallel, data, "3");
   ASSERT_EQ(three.status, 0) << three.console;
-  EXPECT_EQ(without_timing_lines(one.console), without_timing_lines(three.console));
+  EXPECT_EQ(test_support::timings_masked(one.console), test_support::timings_masked(three.console));
   for (const std::string name : {"num.MIN", "num.RES", "1.RES", "8.RES", "num.int"})
-    EXPECT_EQ(without_timing_lines(read_bytes(serial.result(name))), without_timing_lines(read_bytes(parallel.result(name))))
+    EXPECT_EQ(test_support::timings_masked(read_bytes(serial.result(name))),
+              test_support::timings_masked(read_bytes(parallel.result(name))))
         << name;
 
   const std::vector<double> energies = total_energies(read_bytes(serial.result("num.MIN")));
@@ -160,8 +158,8 @@ TEST(NumericScfRuns, ResultAndIntegralFilesAreTheSameBytesOnOneTwoAndEightThread
     const EngineRun run = run_on_threads(more, data, threads);
     ASSERT_EQ(run.status, 0) << run.console;
     for (const std::filesystem::path& name : results)
-      EXPECT_EQ(without_timing_lines(read_bytes(more.result(name.string()))),
-                without_timing_lines(read_bytes(one.result(name.string()))))
+      EXPECT_EQ(test_support::timings_masked(read_bytes(more.result(name.string()))),
+                test_support::timings_masked(read_bytes(one.result(name.string()))))
           << name << " on " << threads << " threads";
   }
 }

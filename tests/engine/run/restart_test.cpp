@@ -34,8 +34,8 @@ using test_support::helium_case;
 using test_support::NumericCase;
 using test_support::read_bytes;
 using test_support::ScratchFolder;
+using test_support::timings_masked;
 using test_support::values_after;
-using test_support::without_timings;
 using test_support::write_bytes;
 
 struct RestartCase {
@@ -293,10 +293,12 @@ TEST_P(Restart, ResumesAKilledRunToTheEnergiesOfAnUninterruptedOne) {
   const std::string where = "killed at " + std::to_string(left.counter) + " of " + std::to_string(length);
   EXPECT_TRUE(same_lines(compared(read_bytes(killed.result("num.int"))), compared(read_bytes(uninterrupted.result("num.int")))))
       << where;
-  EXPECT_TRUE(same_lines(compared(without_timings(read_bytes(killed.result("num.MIN")))), compared(without_timings(summary))))
+  EXPECT_TRUE(
+      same_lines(compared(timings_masked(read_bytes(killed.result("num.MIN")))), compared(timings_masked(summary))))
       << where;
-  EXPECT_TRUE(same_lines(compared(without_timings(read_bytes(killed.result("num.RES")))),
-                         compared(without_timings(read_bytes(uninterrupted.result("num.RES")))), Numbers::to_printed_digits))
+  EXPECT_TRUE(same_lines(compared(timings_masked(read_bytes(killed.result("num.RES")))),
+                         compared(timings_masked(read_bytes(uninterrupted.result("num.RES")))),
+                         Numbers::to_printed_digits))
       << where;
   if (c.sampled) {
     // The file's estimates have six decimals, the report's five.
@@ -383,7 +385,8 @@ TEST(FullDisk, KeepsThePreviousCheckpointWholeAndResumableWhenAWriteFails) {
   write_bytes(full.data("num.dat"), test_support::numeric_case_lines(resumed));
   const EngineRun resumption = full.run({"num"});
   ASSERT_EQ(resumption.status, 0) << resumption.console;
-  EXPECT_EQ(without_timings(read_bytes(full.result("num.MIN"))), without_timings(read_bytes(uninterrupted.result("num.MIN"))));
+  EXPECT_EQ(timings_masked(read_bytes(full.result("num.MIN"))),
+            timings_masked(read_bytes(uninterrupted.result("num.MIN"))));
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include "tests/engine/run/numeric_case_lines.h"
 #include "tests/support/engine_process.h"
+#include "tests/support/kept_on_this_cpu.h"
+#include "tests/support/file_changes.h"
 #include "tests/support/report_values.h"
 
 namespace kalp {
@@ -11,7 +16,7 @@ namespace {
 using test_support::EngineRun;
 using test_support::read_bytes;
 using test_support::ScratchFolder;
-using test_support::without_timings;
+using test_support::timings_masked;
 using test_support::write_bytes;
 
 TEST(RunFiles, WidthClassesOfTheRunResultFile) {
@@ -28,11 +33,10 @@ TEST(RunFiles, AppendCopiesEachLineInItsWidthClass) {
   const std::string long_line = std::string(72, 'x') + "y" + std::string(20, 'z');  // 93 characters
   write_bytes(case_file, "\r\n  ABC   \r\n" + std::string(72, 'w') + "\r\n" + long_line + "\r\n" + std::string(25, 'q') + "\n");
 
-  RunFiles files;
-  files.run_result_file = std::make_unique<TextFileWriter>(folder / "run.RES");
-  append_case_results(files, case_file);
-  append_case_results(files, case_file);
-  files.run_result_file->close();
+  TextFileWriter run_result(folder / "run.RES");
+  append_case_results(run_result, case_file);
+  append_case_results(run_result, case_file);
+  run_result.close();
 
   const std::string one_copy = std::string(10, ' ') + "\r\n" + "  ABC     \r\n" + std::string(72, 'w') + "\r\n" +
                                long_line.substr(0, 80) + "\r\n" + std::string(25, 'q') + "     \r\n";
@@ -74,8 +78,8 @@ TEST(RunFiles, AFailedWriteLeavesWholeCasesOnly) {
     EXPECT_NE(run.console.find("ERROR DE ESCRITURA EN EL FICHERO \"RESULT/" + row.failing_file + "\": el fichero es demasiado grande"),
               std::string::npos)
         << run.console;
-    EXPECT_EQ(without_timings(read_bytes(full.result("dos.RES"))), without_timings(run_result)) << row.failing_file;
-    EXPECT_EQ(without_timings(read_bytes(full.result("dos.MIN"))), without_timings(summary)) << row.failing_file;
+    EXPECT_EQ(timings_masked(read_bytes(full.result("dos.RES"))), timings_masked(run_result)) << row.failing_file;
+    EXPECT_EQ(timings_masked(read_bytes(full.result("dos.MIN"))), timings_masked(summary)) << row.failing_file;
   }
 }
 
@@ -107,6 +111,80 @@ TEST(RunFiles, ACaseFileCutByAFullDiskKeepsItsWholeLines) {
     const std::string kept = read_bytes(full.result("1.RES"));
     const std::size_t whole_lines = complete.rfind('\n', limit - 1);
     EXPECT_EQ(kept, whole_lines == std::string::npos ? std::string() : complete.substr(0, whole_lines + 1)) << limit;
+  }
+}
+
+// Hydrogen in eight s, eight of each p, ... eight of each f function: a case
+// file of 1.3 MB, written in under a second.
+std::string large_hydrogen_case() {
+  test_support::NumericCase c;
+  c.method = "ANL";
+  c.nuclei = {"0 0 0 1"};
+  for (int code = 0; code <= 15; ++code) {
+    double exponent = 0.3;
+    for (int i = 0; i < 8; ++i, exponent *= 1.6) {
+      c.functions.push_back({"0  " + std::to_string(exponent) + "  0", "0 0 0", 1, code});
+      c.occupations_alpha += c.functions.size() == 1 ? "1 " : "0 ";
+      c.occupations_beta += "0 ";
+      c.coefficients_alpha += code == 0 && i == 4 ? "1 " : "0 ";
+    }
+  }
+  return test_support::numeric_case_lines(c);
+}
+
+// A run killed (SIGKILL) at any moment leaves its run result and summary
+// files holding whole cases: those of the run of its first k cases alone,
+// for some k. The kill lands at each change the system reports to either
+// file (or a file of theirs beside them) in turn, the run and the test kept
+// on one processor so that it lands right after: in the copy of a large
+// case, and in that of a small one after it, which copies the large one too.
+TEST(RunFiles, AKillLeavesWholeCases) {
+  const std::string helium = read_bytes(std::filesystem::path(PROJECT_SOURCE_DIR) / "examples" / "helio.dat");
+  const std::vector<std::string> cases = {large_hydrogen_case(), helium};
+  struct Files {
+    std::string run_result, summary;
+  };
+  const auto files_of = [](const ScratchFolder& folder) {
+    return Files{timings_masked(read_bytes(folder.result("corte.RES"))),
+                 timings_masked(read_bytes(folder.result("corte.MIN")))};
+  };
+  std::vector<Files> whole_cases{{"", ""}};  // after 0, 1 and 2 cases
+  std::string data;
+  std::size_t changes_in_full_run = 0;
+  for (const std::string& one_case : cases) {
+    data += one_case;
+    ScratchFolder folder;
+    write_bytes(folder.data("corte.dat"), data);
+    test_support::FileChanges changes(folder.root() / "RESULT", "corte.");
+    const pid_t run = folder.start({"corte"});
+    for (changes_in_full_run = 0; !changes.next(run).empty();) ++changes_in_full_run;
+    ASSERT_EQ(folder.wait_for(run).status, 0);
+    whole_cases.push_back(files_of(folder));
+  }
+  const auto whole_cases_held = [&](const Files& left) {
+    for (std::size_t k = 0; k < whole_cases.size(); ++k)
+      if (left.run_result == whole_cases[k].run_result && left.summary == whole_cases[k].summary) return true;
+    // The two files are replaced one after the other.
+    for (std::size_t k = 0; k + 1 < whole_cases.size(); ++k)
+      if (left.run_result == whole_cases[k + 1].run_result && left.summary == whole_cases[k].summary) return true;
+    return false;
+  };
+
+  const test_support::KeptOnThisCpu one_cpu;
+  ASSERT_GT(changes_in_full_run, 6u);
+  for (std::size_t kill_at = 1; kill_at <= changes_in_full_run; ++kill_at) {
+    ScratchFolder folder;
+    write_bytes(folder.data("corte.dat"), data);
+    test_support::FileChanges changes(folder.root() / "RESULT", "corte.");
+    const pid_t run = folder.start({"corte"});
+    std::string last_change;
+    for (std::size_t seen = 0; seen < kill_at; ++seen) last_change = changes.next(run);
+    ::kill(run, SIGKILL);
+    folder.wait_for(run);
+    const Files left = files_of(folder);
+    EXPECT_TRUE(whole_cases_held(left)) << "killed at change " << kill_at << " (" << last_change
+                                        << "): " << left.run_result.size() << " and " << left.summary.size()
+                                        << " bytes";
   }
 }
 

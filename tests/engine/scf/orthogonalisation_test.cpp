@@ -73,13 +73,15 @@ struct Outcome {
   SquareMatrix X;
   Lines console;
   std::size_t reads = 0;
+  std::vector<double> warned;
 };
 
-Outcome orthogonalise(const PackedSymmetricMatrix& S, const std::vector<std::string>& answers) {
+Outcome orthogonalise(const PackedSymmetricMatrix& S, const std::vector<std::string>& answers,
+                      double overlap_error_max = 0.0) {
   Outcome outcome;
   test_support::RecordingSink console;
   test_support::PreparedAnswers prepared(answers);
-  inverse_sqrt_overlap(S, outcome.X, console, std::ref(prepared));
+  outcome.warned = inverse_sqrt_overlap(S, overlap_error_max, outcome.X, console, std::ref(prepared));
   outcome.console = console.lines;
   outcome.reads = prepared.reads();
   return outcome;
@@ -184,7 +186,7 @@ TEST(InverseSqrtOverlap, ContinueQuestionTakesItsAnswers) {
     SquareMatrix X;
     bool stopped = false;
     try {
-      inverse_sqrt_overlap(singular, X, console, std::ref(answers));
+      inverse_sqrt_overlap(singular, 0.0, X, console, std::ref(answers));
     } catch (const UserStop& stop) {
       stopped = true;
       EXPECT_STREQ(stop.what(), "CALCULO INTERRUMPIDO POR EL USUARIO");
@@ -200,7 +202,8 @@ TEST(InverseSqrtOverlap, AnswerNoStopsAfterItsQuestion) {
   test_support::RecordingSink console;
   test_support::PreparedAnswers answers({"S", "N", "S"});
   SquareMatrix X;
-  EXPECT_THROW(inverse_sqrt_overlap(packed({{1e-9, 0, 0}, {0, 5e-9, 0}, {0, 0, 1}}), X, console, std::ref(answers)),
+  EXPECT_THROW(inverse_sqrt_overlap(packed({{1e-9, 0, 0}, {0, 5e-9, 0}, {0, 0, 1}}), 0.0, X, console,
+                                    std::ref(answers)),
                UserStop);
   EXPECT_EQ(console.lines, joined({small_warning, {question}, small_warning, {question}}));
   EXPECT_EQ(answers.reads(), 2u);
@@ -215,14 +218,16 @@ TEST(InverseSqrtOverlap, ReplacesSmallEigenvaluesInAscendingOrder) {
     std::vector<std::string> answers;
     Lines console;
     std::vector<std::vector<double>> X;
+    double overlap_error_max = 0.0;
   };
   const std::vector<Case> cases = {
-      {"Negative",  // eigenvalues -1 on (1, -1)/√2 and 3 on (1, 1)/√2
+      {"Negative",  // eigenvalues -1 on (1, -1)/√2 and 3 on (1, 1)/√2, within errors of 0.5
        {{1, 2}, {2, 1}},
        {"S"},
        joined({negative_warning, {question}}),
        {{(1e4 + 1 / std::sqrt(3.0)) / 2, (1 / std::sqrt(3.0) - 1e4) / 2},
-        {(1 / std::sqrt(3.0) - 1e4) / 2, (1e4 + 1 / std::sqrt(3.0)) / 2}}},
+        {(1 / std::sqrt(3.0) - 1e4) / 2, (1e4 + 1 / std::sqrt(3.0)) / 2}},
+       0.5},
       {"TwoBelowTheFloor",  // 1e-9 (second) becomes 1e-8, 5e-9 (first) 2e-8
        {{5e-9, 0, 0}, {0, 1e-9, 0}, {0, 0, 1}},
        {"S", "S"},
@@ -241,7 +246,7 @@ TEST(InverseSqrtOverlap, ReplacesSmallEigenvaluesInAscendingOrder) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    const Outcome outcome = orthogonalise(packed(test.S), test.answers);
+    const Outcome outcome = orthogonalise(packed(test.S), test.answers, test.overlap_error_max);
     EXPECT_EQ(outcome.console, test.console);
     for (int i = 1; i <= outcome.X.dimension(); ++i)
       for (int j = 1; j <= outcome.X.dimension(); ++j) {
@@ -249,6 +254,51 @@ TEST(InverseSqrtOverlap, ReplacesSmallEigenvaluesInAscendingOrder) {
         // Inverse roots up to 1e4, a few roundings each.
         EXPECT_NEAR(outcome.X(i, j), expected, 1e-15 * std::max(1.0, std::fabs(expected)) * 4) << i << "," << j;
       }
+  }
+}
+
+// An eigenvalue below what rounding (1e-6) and n times the largest error of
+// the elements can give ends the case with the warning and no question; one
+// within that still asks, and comes back for the case's files.
+TEST(InverseSqrtOverlap, AnEigenvalueFarBelowZeroEndsTheCaseWithoutAQuestion) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> S;
+    double overlap_error_max;
+    double least;  // the eigenvalue
+    bool stops;
+  };
+  const std::vector<Case> cases = {
+      {"MinusOne", {{1, 2}, {2, 1}}, 0.0, -1.0, true},
+      {"MinusOneBeyondTwiceItsErrors", {{1, 2}, {2, 1}}, 0.4, -1.0, true},
+      {"MinusOneWithinTwiceItsErrors", {{1, 2}, {2, 1}}, 0.5, -1.0, false},
+      {"ANegativeDiagonal", {{-1, 0}, {0, 1}}, 0.0, -1.0, true},
+      {"BeyondRounding", {{1, 1 + 2e-6}, {1 + 2e-6, 1}}, 0.0, -2e-6, true},
+      {"WithinRounding", {{1, 1 + 5e-7}, {1 + 5e-7, 1}}, 0.0, -5e-7, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::RecordingSink console;
+    test_support::PreparedAnswers answers({"S"});
+    SquareMatrix X;
+    try {
+      const std::vector<double> warned =
+          inverse_sqrt_overlap(packed(c.S), c.overlap_error_max, X, console, std::ref(answers));
+      EXPECT_FALSE(c.stops);
+      EXPECT_EQ(console.lines, joined({negative_warning, {question}}));
+      ASSERT_EQ(warned.size(), 1u);
+      EXPECT_NEAR(warned[0], c.least, 1e-15);
+    } catch (const FatalStop& stop) {
+      EXPECT_TRUE(c.stops);
+      const std::string message = stop.what();
+      EXPECT_EQ(message.substr(0, message.find("VALOR PROPIO ")), " LA MATRIZ DE SOLAPAMIENTO TIENE EL ");
+      EXPECT_NEAR(std::stod(message.substr(message.find("VALOR PROPIO ") + 13)), c.least, 1e-15);
+      EXPECT_EQ(message.substr(message.find(':')),
+                ": EL FICHERO DE INTEGRALES ESTA DA\xD1"
+                "ADO O LAS INTEGRALES NO SON BASTANTE PRECISAS");
+      EXPECT_EQ(console.lines, negative_warning);
+      EXPECT_EQ(answers.reads(), 0u);
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/scf/scf_closed_shell.h"
 #include "engine/scf/scf_unrestricted.h"
 #include "engine/integrals/analytic/atomic_integrals.h"
+#include "tests/support/case_builder.h"
 #include "tests/support/recording_console.h"
 
 namespace test_support {
@@ -25,37 +26,27 @@ struct BasisEntry {
 };
 
 inline kalp::CaseStorage bare_case(int basis_count, const std::vector<int>& occupation_alpha, const std::vector<int>& occupation_beta) {
-  kalp::CaseStorage storage;
-  storage.case_number = 1;
-  storage.basis_count = basis_count;
-  storage.nucleus_count = 1;
-  kalp::allocate_case_arrays(storage);
-  storage.nuclei.resize(1);  // its line read
-  storage.occupation_alpha = occupation_alpha;
-  storage.occupation_beta = occupation_beta;
-  storage.electron_count = 0;
-  for (std::size_t m = 0; m < occupation_alpha.size(); ++m) storage.electron_count += occupation_alpha[m] + occupation_beta[m];
-  storage.scf_kind = occupation_alpha == occupation_beta ? kalp::ScfKind::closed_shell : kalp::ScfKind::unrestricted;
-  storage.convergence_control = 1;
-  storage.convergence_level = 1e-12;
+  kalp::CaseStorage storage = built_case({.radial_kind = ' ',
+                                          .basis_count = basis_count,
+                                          .nuclei = {{}},
+                                          .occupation_alpha = occupation_alpha,
+                                          .occupation_beta = occupation_beta});
+  storage.input.convergence_control = 1;
+  storage.input.convergence_level = 1e-12;
   return storage;
 }
 
 // One atom at the origin; the integrals are those of the analytic method.
 inline kalp::CaseStorage atom_case(double charge, const std::vector<BasisEntry>& basis, const std::vector<int>& occupation_alpha,
                                    const std::vector<int>& occupation_beta) {
-  kalp::CaseStorage storage = bare_case(static_cast<int>(basis.size()), occupation_alpha, occupation_beta);
-  storage.integral_method = kalp::IntegralMethod::analytic;
-  storage.radial_kind = 'E';
-  storage.nucleus(1) = {1, 0.0, 0.0, 0.0, charge};
-  for (int i = 1; i <= storage.basis_count; ++i) {
-    kalp::BasisFunctionRecord& function = storage.function(i);
-    function.index = i;
-    function.n = basis[static_cast<std::size_t>(i - 1)].n;
-    function.a = basis[static_cast<std::size_t>(i - 1)].a;
-    function.angular_code = basis[static_cast<std::size_t>(i - 1)].angular_code;
-    function.centre_number = 1;
-  }
+  CaseSpec spec{.nuclei = {{1, 0.0, 0.0, 0.0, charge}},
+                .occupation_alpha = occupation_alpha,
+                .occupation_beta = occupation_beta};
+  for (const BasisEntry& entry : basis)
+    spec.functions.push_back({.n = entry.n, .a = entry.a, .angular_code = entry.angular_code});
+  kalp::CaseStorage storage = built_case(spec);
+  storage.input.convergence_control = 1;
+  storage.input.convergence_level = 1e-12;
   kalp::IntegralProgress progress;
   RecordingSink console;
   kalp::atomic_integrals_driver(storage, progress, [](const kalp::IntegralProgress&) {}, console);
@@ -67,12 +58,12 @@ inline kalp::CaseStorage atom_case(double charge, const std::vector<BasisEntry>&
 // energy is E = z^2 - 27z/8, lowest at z = 27/16.
 inline kalp::CaseStorage helium_single_function(double z) {
   kalp::CaseStorage storage = bare_case(1, {1}, {1});
-  storage.nucleus(1) = {1, 0.0, 0.0, 0.0, 2.0};
-  storage.overlap_matrix(1, 1) = 1.0;
-  storage.kinetic_matrix(1, 1) = z * z / 2.0;
-  storage.attraction_matrix(1, 1) = -2.0 * z;
-  storage.core_hamiltonian(1, 1) = z * z / 2.0 - 2.0 * z;
-  storage.two_electron(1) = 5.0 * z / 8.0;
+  storage.input.nucleus(1) = {1, 0.0, 0.0, 0.0, 2.0};
+  storage.integrals.overlap_matrix(1, 1) = 1.0;
+  storage.integrals.kinetic_matrix(1, 1) = z * z / 2.0;
+  storage.integrals.attraction_matrix(1, 1) = -2.0 * z;
+  storage.integrals.core_hamiltonian(1, 1) = z * z / 2.0 - 2.0 * z;
+  storage.integrals.two_electron(1) = 5.0 * z / 8.0;
   return storage;
 }
 

@@ -25,15 +25,15 @@ const std::vector<test_support::BasisEntry> beryllium_s{{0, 3.47, 0}, {0, 6.36, 
 
 CaseStorage beryllium(int control, double level = 1e-10) {
   CaseStorage storage = test_support::atom_case(4.0, beryllium_s, {1, 1, 0, 0}, {1, 1, 0, 0});
-  storage.convergence_control = control;
-  storage.convergence_level = level;
+  storage.input.convergence_control = control;
+  storage.input.convergence_level = level;
   return storage;
 }
 
 CaseStorage lithium(int control, double level = 1e-10) {
   CaseStorage storage = test_support::atom_case(3.0, {{0, 2.48, 0}, {0, 4.70, 0}, {1, 0.65, 0}, {1, 1.30, 0}}, {1, 1, 0, 0}, {1, 0, 0, 0});
-  storage.convergence_control = control;
-  storage.convergence_level = level;
+  storage.input.convergence_control = control;
+  storage.input.convergence_level = level;
   return storage;
 }
 
@@ -71,8 +71,8 @@ TEST(InteractiveControl, ConsoleShowsTheOccupiedOrbitalsAndAsksForTheFactor) {
   EXPECT_EQ(prompt[2], "   si OMG=0  CONCLUYE el proceso iterativo");
   EXPECT_TRUE(std::all_of(prompt + 3, prompt + 28, [](const std::string& line) { return line == "  "; }));
   // The solver keeps the last factor as the case's damping settings.
-  EXPECT_EQ(storage.damping_factor, 0.0);
-  EXPECT_EQ(storage.damping_start, 0);
+  EXPECT_EQ(storage.scf.damping_factor, 0.0);
+  EXPECT_EQ(storage.scf.damping_start, 0);
   // No caption and no trace in the case file under this control.
   EXPECT_EQ(count_lines(run.case_file.lines, "    RESUMEN"), 0u);
   EXPECT_EQ(count_lines(run.case_file.lines, "    ITER."), 0u);
@@ -143,7 +143,7 @@ TEST(InteractiveControl, EndOfInputEndsTheIterationAndSaysSo) {
 // pass solves the Fock matrix of those coefficients.
 CaseStorage one_iteration_from(const SquareMatrix& initial) {
   CaseStorage storage = beryllium(-1);
-  storage.previous_coefficients_alpha = initial;
+  storage.input.initial_coefficients_alpha = initial;
   run_scf(storage, Solver::closed_shell);
   return storage;
 }
@@ -154,9 +154,9 @@ TEST(InteractiveControl, FactorOneIteratesInTheStandardWay) {
   // Standard iterations chained by hand: C1 from the first run, C2 as the
   // first pass and C3 as the iteration of the second.
   const CaseStorage first = one_iteration_from(SquareMatrix(4));
-  const CaseStorage second = one_iteration_from(first.coefficients_alpha);
-  EXPECT_EQ(interactive.coefficients_alpha.values(), second.coefficients_alpha.values());
-  EXPECT_EQ(interactive.orbital_energies_alpha, second.orbital_energies_alpha);
+  const CaseStorage second = one_iteration_from(first.scf.coefficients_alpha);
+  EXPECT_EQ(interactive.scf.coefficients_alpha.values(), second.scf.coefficients_alpha.values());
+  EXPECT_EQ(interactive.scf.orbital_energies_alpha, second.scf.orbital_energies_alpha);
 }
 
 TEST(InteractiveControl, FactorBetweenZeroAndOneMixesTheLastTwoCoefficientSets) {
@@ -165,14 +165,15 @@ TEST(InteractiveControl, FactorBetweenZeroAndOneMixesTheLastTwoCoefficientSets) 
   const CaseStorage first = one_iteration_from(SquareMatrix(4));  // previous: the first pass, current: iteration 1
   SquareMatrix average(4);
   for (std::size_t p = 0; p < average.values().size(); ++p)
-    average.values()[p] = first.previous_coefficients_alpha.values()[p] +
-                          0.5 * (first.coefficients_alpha.values()[p] - first.previous_coefficients_alpha.values()[p]);
+    average.values()[p] =
+        first.scf.previous_coefficients_alpha.values()[p] +
+        0.5 * (first.scf.coefficients_alpha.values()[p] - first.scf.previous_coefficients_alpha.values()[p]);
   const CaseStorage from_average = one_iteration_from(average);
   // Iteration 2 of the interactive run solves the Fock matrix of the
   // average, as the first pass from the average does.
-  EXPECT_EQ(interactive.coefficients_alpha.values(), from_average.previous_coefficients_alpha.values());
-  EXPECT_EQ(interactive.previous_coefficients_alpha.values(), average.values());
-  EXPECT_EQ(interactive.damping_factor, 0.0);  // the last answer
+  EXPECT_EQ(interactive.scf.coefficients_alpha.values(), from_average.scf.previous_coefficients_alpha.values());
+  EXPECT_EQ(interactive.scf.previous_coefficients_alpha.values(), average.values());
+  EXPECT_EQ(interactive.scf.damping_factor, 0.0);  // the last answer
 }
 
 TEST(SingleIterationControl, FirstPassAndOneIterationWithTraceOnlyAboveZero) {
@@ -221,12 +222,64 @@ TEST(CoefficientControl, StopsWhenNoOccupiedCoefficientMovesBeyondTheLevel) {
     CaseStorage storage = solver == Solver::closed_shell ? beryllium(2, 1e-6) : lithium(2, 1e-6);
     const ScfRun run = run_scf(storage, solver);
     EXPECT_GT(count_lines(run.case_file.lines, "    ITER."), 2u);
-    const std::vector<int>& occupation = storage.occupation_alpha;
+    const std::vector<int>& occupation = storage.input.occupation_alpha;
     for (int m = 1; m <= 4; ++m) {
       if (occupation[static_cast<std::size_t>(m - 1)] != 1) continue;
       for (int i = 1; i <= 4; ++i)
-        EXPECT_LE(std::abs(storage.coefficients_alpha(m, i) - storage.previous_coefficients_alpha(m, i)), 1e-6);
+        EXPECT_LE(std::abs(storage.scf.coefficients_alpha(m, i) - storage.scf.previous_coefficients_alpha(m, i)), 1e-6);
     }
+  }
+}
+
+// The largest change between the last two coefficient sets over the
+// orbitals of the spin whose occupation is (occupied) or is not (virtual)
+// above 0.
+double largest_change(const SquareMatrix& C, const SquareMatrix& previous, const std::vector<int>& occupation,
+                      bool occupied) {
+  double largest = 0.0;
+  for (int m = 1; m <= C.dimension(); ++m)
+    if ((occupation[static_cast<std::size_t>(m - 1)] > 0) == occupied)
+      for (int i = 1; i <= C.dimension(); ++i) largest = std::max(largest, std::abs(C(m, i) - previous(m, i)));
+  return largest;
+}
+
+// Occupied orbitals that symmetry fixes from the first pass on (the only s
+// function, a lone px), and two pz functions whose virtual orbitals go on
+// turning as the damped Fock matrix creeps from the core guess to its
+// limit: the criterion stops once no occupied coefficient moves, while the
+// virtuals still move by far more than the level.
+TEST(CoefficientControl, IgnoresVirtualOrbitalsThatStillMove) {
+  const double level = 1e-6;
+  const std::vector<test_support::BasisEntry> tight_pz_pair{{1, 2.5, 3}, {1, 3.0, 3}};
+  const auto with_pz_pair = [&](std::vector<test_support::BasisEntry> basis) {
+    basis.insert(basis.end(), tight_pz_pair.begin(), tight_pz_pair.end());
+    return basis;
+  };
+  struct Row {
+    Solver solver;
+    CaseStorage storage;
+  };
+  Row rows[] = {
+      {Solver::closed_shell, test_support::atom_case(2.0, with_pz_pair({{0, 1.6875, 0}}), {1, 0, 0}, {1, 0, 0})},
+      {Solver::unrestricted,
+       test_support::atom_case(3.0, with_pz_pair({{0, 2.69, 0}, {1, 0.65, 1}}), {1, 1, 0, 0}, {1, 0, 0, 0})},
+  };
+  for (Row& row : rows) {
+    CaseStorage& storage = row.storage;
+    storage.input.convergence_control = 2;
+    storage.input.convergence_level = level;
+    storage.scf.damping_factor = 0.9;
+    storage.scf.damping_start = 1;
+    run_scf(storage, row.solver);
+    const auto change = [&](bool occupied) {
+      const double alpha = largest_change(storage.scf.coefficients_alpha, storage.scf.previous_coefficients_alpha,
+                                          storage.input.occupation_alpha, occupied);
+      if (row.solver == Solver::closed_shell) return alpha;
+      return std::max(alpha, largest_change(storage.scf.coefficients_beta, storage.scf.previous_coefficients_beta,
+                                            storage.input.occupation_beta, occupied));
+    };
+    EXPECT_LE(change(true), level);
+    EXPECT_GT(change(false), 100 * level);
   }
 }
 
@@ -235,8 +288,8 @@ TEST(IterationLimit, ReportsNotConvergedAfter9999IterationsAndThinsTheTrace) {
   for (const int control : {1, 2}) {
     for (const Solver solver : {Solver::closed_shell, Solver::unrestricted}) {
       CaseStorage storage = test_support::helium_single_function(1.6875);
-      storage.convergence_control = control;
-      storage.convergence_level = -1.0;
+      storage.input.convergence_control = control;
+      storage.input.convergence_level = -1.0;
       const ScfRun run = run_scf(storage, solver);
       const std::vector<std::string> not_converged{"", "", "   CONVERGENCIA NO ALCANZADA", "   TRAS 9999 ITERACIONES", "", ""};
       const auto in_summary = std::search(run.summary.lines.begin(), run.summary.lines.end(), not_converged.begin(), not_converged.end());
@@ -271,10 +324,10 @@ TEST(FockDamping, ZeroFactorLeavesTheIterationUnchanged) {
   for (const Solver solver : {Solver::closed_shell, Solver::unrestricted}) {
     CaseStorage undamped = solver == Solver::closed_shell ? beryllium(1) : lithium(1);
     CaseStorage zero_factor = undamped;
-    undamped.damping_factor = 0.7;
-    undamped.damping_start = 100000;  // never reached
-    zero_factor.damping_factor = 0.0;
-    zero_factor.damping_start = 1;
+    undamped.input.damping_factor = 0.7;
+    undamped.input.damping_start = 100000;  // never reached
+    zero_factor.input.damping_factor = 0.0;
+    zero_factor.input.damping_start = 1;
     EXPECT_EQ(run_scf(undamped, solver).case_file.lines, run_scf(zero_factor, solver).case_file.lines);
   }
 }
@@ -283,13 +336,13 @@ TEST(FockDamping, DampedIterationConvergesToTheSameEnergy) {
   for (const Solver solver : {Solver::closed_shell, Solver::unrestricted}) {
     CaseStorage undamped = solver == Solver::closed_shell ? beryllium(1, 1e-12) : lithium(1, 1e-12);
     CaseStorage damped = undamped;
-    damped.damping_factor = 0.5;
-    damped.damping_start = 3;
+    damped.input.damping_factor = 0.5;
+    damped.input.damping_start = 3;
     const ScfRun plain = run_scf(undamped, solver);
     const ScfRun slow = run_scf(damped, solver);
     // Converged to 1e-12 in the energy with a convergence rate near 1/2 the
     // damped energy can still lie some 1e-11 from the limit.
-    EXPECT_NEAR(damped.hf_total_energy, undamped.hf_total_energy, 1e-10);
+    EXPECT_NEAR(damped.scf.hf_total_energy, undamped.scf.hf_total_energy, 1e-10);
     EXPECT_GT(count_lines(slow.case_file.lines, "    ITER."), count_lines(plain.case_file.lines, "    ITER."));
     EXPECT_EQ(traced_energies(slow.case_file.lines)[1], traced_energies(plain.case_file.lines)[1]);  // undamped before iteration 3
   }
@@ -307,11 +360,11 @@ TEST(FockDamping, FullFactorKeepsTheFirstFockMatrices) {
   };
   for (const Row& row : {Row{Solver::closed_shell, 1}, Row{Solver::unrestricted, 2}}) {
     CaseStorage storage = row.solver == Solver::closed_shell ? beryllium(1, 0.0) : lithium(1, 0.0);
-    storage.damping_factor = 1.0;
-    storage.damping_start = 1;
+    storage.input.damping_factor = 1.0;
+    storage.input.damping_start = 1;
     const ScfRun run = run_scf(storage, row.solver);
     EXPECT_EQ(count_lines(run.case_file.lines, "    ITER."), row.iterations);
-    EXPECT_EQ(storage.coefficients_alpha.values(), storage.previous_coefficients_alpha.values());
+    EXPECT_EQ(storage.scf.coefficients_alpha.values(), storage.scf.previous_coefficients_alpha.values());
   }
 }
 

@@ -29,13 +29,12 @@ constexpr double proton_z = helium_z + 3.0;
 // that <phi|z|phi> is its centre's z.
 CaseStorage helium_beside_a_proton(double offset) {
   CaseStorage storage = test_support::helium_single_function(z);
-  storage.nucleus_count = 2;
-  storage.nuclei.resize(2);
-  storage.nucleus(1) = {1, 0.0, 0.0, helium_z, 2.0};
-  storage.nucleus(2) = {2, 0.0, 0.0, proton_z, 1.0};
-  storage.function(1).centre = {0.0, 0.0, helium_z + offset};
-  storage.function(1).centre_number = 1;
-  storage.dipole_z_matrix(1, 1) = helium_z + offset;
+  storage.input.nuclei.resize(2);
+  storage.input.nucleus(1) = {1, 0.0, 0.0, helium_z, 2.0};
+  storage.input.nucleus(2) = {2, 0.0, 0.0, proton_z, 1.0};
+  storage.input.function(1).centre = {0.0, 0.0, helium_z + offset};
+  storage.input.function(1).centre_number = 1;
+  storage.integrals.dipole_z_matrix(1, 1) = helium_z + offset;
   return storage;
 }
 
@@ -105,33 +104,30 @@ TEST(ScfProperties, VirialDipoleAndChargesOfEachSolver) {
 // (-0.03, 0.08, 0.015); on nucleus 2: 0.5625, centroid (-0.69444, 1.88889,
 // 0.95833), offset (0.05556, -0.11111, -0.04167).
 CaseStorage off_axis_molecule() {
-  CaseStorage storage;
-  storage.basis_count = 2;
-  storage.nucleus_count = 2;
-  allocate_case_arrays(storage);
-  storage.nuclei = {{1, 0.5, -1.0, 0.25, 3.0}, {2, -0.75, 2.0, 1.0, 1.0}};
-  storage.function(1).centre = {0.5, -1.0, 0.25};
-  storage.function(2).centre = {-0.75, 2.0, 1.0};
+  CaseStorage storage = test_support::built_case({.radial_kind = ' ', .basis_count = 2});
+  storage.input.nuclei = {{1, 0.5, -1.0, 0.25, 3.0}, {2, -0.75, 2.0, 1.0, 1.0}};
+  storage.input.function(1).centre = {0.5, -1.0, 0.25};
+  storage.input.function(2).centre = {-0.75, 2.0, 1.0};
   const struct {
     PackedSymmetricMatrix& matrix;
     double first, mixed, second;
   } matrices[] = {
-      {storage.overlap_matrix, 1.0, 0.25, 1.0},
-      {storage.dipole_x_matrix, 0.5, -0.0625, -0.75},
-      {storage.dipole_y_matrix, -1.0, 0.25, 2.0},
-      {storage.dipole_z_matrix, 0.25, 0.15625, 1.0},
+      {storage.integrals.overlap_matrix, 1.0, 0.25, 1.0},
+      {storage.integrals.dipole_x_matrix, 0.5, -0.0625, -0.75},
+      {storage.integrals.dipole_y_matrix, -1.0, 0.25, 2.0},
+      {storage.integrals.dipole_z_matrix, 0.25, 0.15625, 1.0},
   };
   for (const auto& m : matrices) {
     m.matrix(1, 1) = m.first;
     m.matrix(1, 2) = m.mixed;
     m.matrix(2, 2) = m.second;
   }
-  storage.occupation_total = {2, 2};
-  storage.coefficients_alpha(1, 1) = 0.25;
-  storage.coefficients_alpha(1, 2) = 0.5;
-  storage.coefficients_alpha(2, 1) = std::sqrt(11.0) / 4.0;
-  storage.coefficients_alpha(2, 2) = 0.0;
-  storage.hf_total_energy = -1.0;
+  storage.scf.occupation_total = {2, 2};
+  storage.scf.coefficients_alpha(1, 1) = 0.25;
+  storage.scf.coefficients_alpha(1, 2) = 0.5;
+  storage.scf.coefficients_alpha(2, 1) = std::sqrt(11.0) / 4.0;
+  storage.scf.coefficients_alpha(2, 2) = 0.0;
+  storage.scf.hf_total_energy = -1.0;
   return storage;
 }
 

@@ -33,8 +33,8 @@ constexpr double energy_tolerance = 1e-9;
 constexpr double coefficient_tolerance = 1e-7;
 
 void converge_tightly(CaseStorage& storage) {
-  storage.convergence_control = 2;
-  storage.convergence_level = 1e-10;
+  storage.input.convergence_control = 2;
+  storage.input.convergence_level = 1e-10;
 }
 
 // Orbital m of C against the reference row, up to the sign of the orbital.
@@ -82,7 +82,7 @@ TEST(ClosedShellHelium, OneFunctionGivesTheVariationalEnergyInThePrintedDigits) 
     const test_support::ScfRun run = run_scf(storage, Solver::closed_shell);
     EXPECT_EQ(test_support::line_starting(run.summary.lines, "    ENERGIA ELECTRONICA (HF)"), row.electronic_line) << "z = " << row.z;
     // A few roundings of the closed-form integrals and the energy sums.
-    EXPECT_NEAR(storage.hf_total_energy, row.z * row.z - 27.0 * row.z / 8.0, 1e-14) << "z = " << row.z;
+    EXPECT_NEAR(storage.scf.hf_total_energy, row.z * row.z - 27.0 * row.z / 8.0, 1e-14) << "z = " << row.z;
   }
 }
 
@@ -100,13 +100,15 @@ TEST(ClosedShellAtoms, HeliumInClementiRoettisBasisGivesTheirPublishedEnergy) {
   CaseStorage storage = atom_case(2.0, helium_clementi_roetti, {1, 0, 0, 0, 0}, {1, 0, 0, 0, 0});
   converge_tightly(storage);
   run_scf(storage, Solver::closed_shell);
-  EXPECT_NEAR(storage.hf_total_energy, -2.8616799, 0.5e-7);
-  EXPECT_NEAR(storage.hf_total_energy, -2.8616799000573131, energy_tolerance);  // reference program
-  expect_energies(storage.orbital_energies_alpha,
-                  {-0.9179482940544060813, 0.80766523965369513765, 4.9275891903471262933, 21.289217463371782657, 122.70701984661518004});
-  expect_orbital(storage.coefficients_alpha, 1,
-                 {0.76837722432043606, 0.22345805544387882, 0.040818648559931773, -0.0099407716628562884, 0.0022963793916633527});
-  expect_orbital(storage.coefficients_alpha, 2,
+  EXPECT_NEAR(storage.scf.hf_total_energy, -2.8616799, 0.5e-7);
+  EXPECT_NEAR(storage.scf.hf_total_energy, -2.8616799000573131, energy_tolerance);  // reference program
+  expect_energies(storage.scf.orbital_energies_alpha,
+                  {-0.9179482940544060813, 0.80766523965369513765, 4.9275891903471262933, 21.289217463371782657,
+                   122.70701984661518004});
+  expect_orbital(storage.scf.coefficients_alpha, 1,
+                 {0.76837722432043606, 0.22345805544387882, 0.040818648559931773, -0.0099407716628562884,
+                  0.0022963793916633527});
+  expect_orbital(storage.scf.coefficients_alpha, 2,
                  {-3.8715376569615664, 6.4299748241648142, -5.400980284713434, 4.647524690712555, -1.9485226007473602});
 }
 
@@ -116,20 +118,20 @@ TEST(ClosedShellAtoms, NeonInClementiRaimondisSingleZetaBasisGivesTheirPublished
   CaseStorage storage = atom_case(10.0, neon_single_zeta, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1});
   converge_tightly(storage);
   run_scf(storage, Solver::closed_shell);
-  EXPECT_NEAR(storage.hf_total_energy, -127.8122, 0.5e-4);
-  EXPECT_NEAR(storage.hf_total_energy, -127.81218093975844, energy_tolerance);
+  EXPECT_NEAR(storage.scf.hf_total_energy, -127.8122, 0.5e-4);
+  EXPECT_NEAR(storage.scf.hf_total_energy, -127.81218093975844, energy_tolerance);
 }
 
 TEST(ClosedShellAtoms, NeonWithTwoPExponentsAgreesWithTheReferenceProgram) {
   CaseStorage storage = atom_case(10.0, neon_sp, {1, 1, 1, 1, 1, 0, 0, 0}, {1, 1, 1, 1, 1, 0, 0, 0});
   converge_tightly(storage);
   const test_support::ScfRun run = run_scf(storage, Solver::closed_shell);
-  EXPECT_NEAR(storage.hf_total_energy, -128.41593424237130, energy_tolerance);
+  EXPECT_NEAR(storage.scf.hf_total_energy, -128.41593424237130, energy_tolerance);
   const double p_occupied = -0.76464871511094709572, p_virtual = 3.3942919093041279545;
-  expect_energies(storage.orbital_energies_alpha,
-                  {-32.668240138858695521, -1.8297450770753136214, p_occupied, p_occupied, p_occupied, p_virtual, p_virtual, p_virtual});
-  expect_orbital(storage.coefficients_alpha, 1, {0.9987837715615932, 0.0049388891952267138, 0, 0, 0, 0, 0, 0});
-  expect_orbital(storage.coefficients_alpha, 2, {-0.25631798246956726, 1.0311370121596778, 0, 0, 0, 0, 0, 0});
+  expect_energies(storage.scf.orbital_energies_alpha, {-32.668240138858695521, -1.8297450770753136214, p_occupied,
+                                                       p_occupied, p_occupied, p_virtual, p_virtual, p_virtual});
+  expect_orbital(storage.scf.coefficients_alpha, 1, {0.9987837715615932, 0.0049388891952267138, 0, 0, 0, 0, 0, 0});
+  expect_orbital(storage.scf.coefficients_alpha, 2, {-0.25631798246956726, 1.0311370121596778, 0, 0, 0, 0, 0, 0});
   // The three p orbitals of a shell are degenerate, so which of px, py, pz
   // each one is depends on rounding; each holds one direction only, with
   // the two radial coefficients of the reference, and together they hold all.
@@ -139,14 +141,14 @@ TEST(ClosedShellAtoms, NeonWithTwoPExponentsAgreesWithTheReferenceProgram) {
     for (int m = first; m < first + 3; ++m) {
       int direction = -1;
       for (int d = 0; d < 3; ++d)
-        if (std::abs(storage.coefficients_alpha(m, 3 + d)) > 1e-6) direction = d;
+        if (std::abs(storage.scf.coefficients_alpha(m, 3 + d)) > 1e-6) direction = d;
       ASSERT_GE(direction, 0) << "orbital " << m;
       EXPECT_FALSE(direction_taken[static_cast<std::size_t>(direction)]) << "orbital " << m;
       direction_taken[static_cast<std::size_t>(direction)] = true;
       std::vector<double> reference(8, 0.0);
       reference[static_cast<std::size_t>(2 + direction)] = radial_inner;
       reference[static_cast<std::size_t>(5 + direction)] = radial_outer;
-      expect_orbital(storage.coefficients_alpha, m, reference);
+      expect_orbital(storage.scf.coefficients_alpha, m, reference);
     }
   }
   // All ten electrons sit on the one nucleus, their centroid on it.
@@ -170,10 +172,10 @@ TEST(ClosedShellAtoms, Mp2AgreesWithTheReferenceProgram) {
   for (const Row& row : rows) {
     CaseStorage storage = atom_case(row.charge, row.basis, row.occupation, row.occupation);
     converge_tightly(storage);
-    storage.correlation_keyword = "MP2";
+    storage.input.correlation_keyword = "MP2";
     run_scf(storage, Solver::closed_shell);
-    EXPECT_NEAR(storage.hf_total_energy, row.hf_energy, energy_tolerance) << row.atom;
-    EXPECT_NEAR(storage.mp2_correlation_energy, row.mp2_energy, energy_tolerance) << row.atom;
+    EXPECT_NEAR(storage.scf.hf_total_energy, row.hf_energy, energy_tolerance) << row.atom;
+    EXPECT_NEAR(storage.scf.mp2_correlation_energy, row.mp2_energy, energy_tolerance) << row.atom;
   }
 }
 
@@ -181,24 +183,26 @@ TEST(UnrestrictedAtoms, HydrogenAtomGivesMinusOneHalf) {
   CaseStorage storage = atom_case(1.0, {{0, 1.0, 0}}, {1}, {0});
   const test_support::ScfRun run = run_scf(storage, Solver::unrestricted);
   EXPECT_EQ(test_support::line_starting(run.summary.lines, "    ENERGIA TOTAL (HF)"), "    ENERGIA TOTAL (HF) =              -0.5000000");
-  EXPECT_NEAR(storage.hf_total_energy, -0.5, 1e-14);
+  EXPECT_NEAR(storage.scf.hf_total_energy, -0.5, 1e-14);
 }
 
 TEST(UnrestrictedAtoms, LithiumAgreesWithTheReferenceProgram) {
   CaseStorage storage = atom_case(3.0, lithium_s, {1, 1, 0, 0}, {1, 0, 0, 0});
   converge_tightly(storage);
-  storage.correlation_keyword = "MP2";
+  storage.input.correlation_keyword = "MP2";
   run_scf(storage, Solver::unrestricted);
-  EXPECT_NEAR(storage.hf_total_energy, -7.4323983051183819, energy_tolerance);
-  expect_energies(storage.orbital_energies_alpha,
+  EXPECT_NEAR(storage.scf.hf_total_energy, -7.4323983051183819, energy_tolerance);
+  expect_energies(storage.scf.orbital_energies_alpha,
                   {-2.4922801204391768962, -0.19601980397060564742, 0.48434603848143142423, 10.108214247726175597});
-  expect_energies(storage.orbital_energies_beta,
+  expect_energies(storage.scf.orbital_energies_beta,
                   {-2.4753568333551324967, 0.027885298419348701748, 0.52847951590751904735, 10.124362281604303739});
-  expect_orbital(storage.coefficients_alpha, 1, {0.9008365448307294, 0.11042291476521432, -0.0014293721751058299, 0.0058753899262349481});
-  expect_orbital(storage.coefficients_alpha, 2, {-0.1697549346651537, -0.0027734142845268094, 1.0438382427416933, -0.037853680453921298});
+  expect_orbital(storage.scf.coefficients_alpha, 1,
+                 {0.9008365448307294, 0.11042291476521432, -0.0014293721751058299, 0.0058753899262349481});
+  expect_orbital(storage.scf.coefficients_alpha, 2,
+                 {-0.1697549346651537, -0.0027734142845268094, 1.0438382427416933, -0.037853680453921298});
   // The reference sums the same-spin and opposite-spin blocks apart, the
   // engine every ordered spin-orbital quadruple.
-  EXPECT_NEAR(storage.mp2_correlation_energy, -0.011371307747939790, energy_tolerance);
+  EXPECT_NEAR(storage.scf.mp2_correlation_energy, -0.011371307747939790, energy_tolerance);
 }
 
 TEST(UnrestrictedAtoms, ClosedShellAtomGivesTheClosedShellResults) {
@@ -207,13 +211,13 @@ TEST(UnrestrictedAtoms, ClosedShellAtomGivesTheClosedShellResults) {
   CaseStorage unrestricted = restricted;
   for (CaseStorage* storage : {&restricted, &unrestricted}) {
     converge_tightly(*storage);
-    storage->correlation_keyword = "MP2";
+    storage->input.correlation_keyword = "MP2";
   }
   run_scf(restricted, Solver::closed_shell);
   run_scf(unrestricted, Solver::unrestricted);
-  EXPECT_NEAR(unrestricted.hf_total_energy, restricted.hf_total_energy, energy_tolerance);
-  EXPECT_NEAR(unrestricted.mp2_correlation_energy, restricted.mp2_correlation_energy, energy_tolerance);
-  expect_energies(unrestricted.orbital_energies_beta, restricted.orbital_energies_alpha);
+  EXPECT_NEAR(unrestricted.scf.hf_total_energy, restricted.scf.hf_total_energy, energy_tolerance);
+  EXPECT_NEAR(unrestricted.scf.mp2_correlation_energy, restricted.scf.mp2_correlation_energy, energy_tolerance);
+  expect_energies(unrestricted.scf.orbital_energies_beta, restricted.scf.orbital_energies_alpha);
 }
 
 }  // namespace

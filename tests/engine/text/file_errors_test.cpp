@@ -1,6 +1,6 @@
-// The reasons of the file layer's reports: in Spanish where a user meets
-// them often, as the generator's saves give them; a rarer one as the
-// system words it. Code page 1252, as every line of the engine.
+// The reasons of the file layer's reports: in Spanish, as the generator's
+// saves give them, and none in the system's English; a rare one by its
+// number. Code page 1252, as every line of the engine.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -14,7 +14,7 @@ namespace {
 
 class FileErrorReason : public test_support::InTemporaryFolder {};
 
-TEST_F(FileErrorReason, SpeaksSpanishForTheCommonOnes) {
+TEST_F(FileErrorReason, SpeaksSpanish) {
   const struct {
     int error;
     FileAccess access;
@@ -33,8 +33,13 @@ TEST_F(FileErrorReason, SpeaksSpanishForTheCommonOnes) {
       {ENOENT, FileAccess::reading, "caso.DAT", "el fichero no existe"},
       {ENOENT, FileAccess::reading, "NODATOS/caso.DAT", "la carpeta no existe"},
       {ENOTDIR, FileAccess::reading, "DATOS/caso.DAT/x", "la carpeta no existe"},
-      {EIO, FileAccess::reading, "DATOS/caso.DAT", "Input/output error"},
-      {EISDIR, FileAccess::writing, "RESULT", "Is a directory"},
+      {EIO, FileAccess::reading, "DATOS/caso.DAT", "error de entrada o salida del disco"},
+      {EISDIR, FileAccess::writing, "RESULT", "es una carpeta, no un fichero"},
+      {EISDIR, FileAccess::reading, "DATOS/C.DAT", "es una carpeta, no un fichero"},
+      {ENAMETOOLONG, FileAccess::writing, "RESULT/1.RES", "el nombre es demasiado largo"},
+      {EMFILE, FileAccess::reading, "DATOS/caso.DAT", "hay demasiados ficheros abiertos"},
+      {ETXTBSY, FileAccess::writing, "RESULT/1.RES", "el fichero est\xE1 en uso"},
+      {EPROTO, FileAccess::reading, "DATOS/caso.DAT", "error del sistema " + std::to_string(EPROTO)},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(reason_text(c.path, std::error_code(c.error, std::generic_category()), c.access), c.reason)

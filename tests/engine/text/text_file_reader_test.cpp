@@ -251,7 +251,7 @@ TEST_F(TextFileReading, ReportsAFileThatCannotBeOpened) {
       {"DATOS/nada.DAT", R"(NO SE PUEDE ABRIR EL FICHERO "DATOS/nada.DAT": el fichero no existe)"},
       {"NODATOS/caso.DAT", R"(NO SE PUEDE ABRIR EL FICHERO "NODATOS/caso.DAT": la carpeta no existe)"},
       {"DATOS\\nada.DAT", R"(NO SE PUEDE ABRIR EL FICHERO "DATOS/nada.DAT": el fichero no existe)"},
-      {"DATOS", R"(NO SE PUEDE ABRIR EL FICHERO "DATOS": Is a directory)"},
+      {"DATOS", R"(NO SE PUEDE ABRIR EL FICHERO "DATOS": es una carpeta, no un fichero)"},
   };
   for (const Row& row : rows) EXPECT_EQ(message_of<FileError>([&] { TextFileReader reader(row.path); }), row.message);
 }
@@ -261,7 +261,7 @@ TEST_F(TextFileReading, ReportsAFileThatCannotBeOpened) {
 TEST_F(TextFileReading, ReportsAFailedRead) {
   TextFileReader reader("/proc/self/mem");
   EXPECT_EQ(message_of<FileError>([&] { reader.has_data_left(); }),
-            R"(ERROR DE LECTURA EN EL FICHERO "/proc/self/mem", LINEA 1: Input/output error)");
+            R"(ERROR DE LECTURA EN EL FICHERO "/proc/self/mem", LINEA 1: error de entrada o salida del disco)");
 }
 
 }  // namespace

@@ -93,8 +93,10 @@ TEST_F(TextFileWriting, ReportsAFileThatCannotBeOpened) {
   const Row rows[] = {
       {"NORESULT/1.RES", Replace::in_place, R"(NO SE PUEDE ABRIR EL FICHERO "NORESULT/1.RES": la carpeta no existe)"},
       {"NORESULT/1.RES", Replace::atomically, R"(NO SE PUEDE ABRIR EL FICHERO "NORESULT/1.RES": la carpeta no existe)"},
-      {"RESULT", Replace::in_place, R"(NO SE PUEDE ABRIR EL FICHERO "RESULT": Is a directory)"},
-      {"RESULT/SOLO.RES", Replace::atomically, R"(NO SE PUEDE ABRIR EL FICHERO "RESULT/SOLO.RES": no hay permiso para escribir en )" "\xE9l"},
+      {"RESULT", Replace::in_place, R"(NO SE PUEDE ABRIR EL FICHERO "RESULT": es una carpeta, no un fichero)"},
+      {"RESULT/SOLO.RES", Replace::atomically,
+       R"(NO SE PUEDE ABRIR EL FICHERO "RESULT/SOLO.RES": no hay permiso para escribir en )"
+       "\xE9l"},
   };
   for (const Row& row : rows) EXPECT_EQ(message_of<FileError>([&] { TextFileWriter writer(row.path, row.mode); }), row.message);
   std::filesystem::permissions("RESULT/SOLO.RES", std::filesystem::perms::owner_all);
@@ -113,23 +115,27 @@ TEST_F(TextFileWriting, ReportsAFailedWrite) {
             R"(ERROR DE ESCRITURA EN EL FICHERO "/dev/full": no queda espacio en el disco)");
 }
 
-// Lines after the mark go, whether they reached the file or still wait in
-// the buffer; what follows is written at the mark.
-TEST_F(TextFileWriting, CutBackDropsEveryLineAfterTheMark) {
-  for (const bool passed_on : {true, false}) {
-    TextFileWriter writer("RESULT/1.RES");
-    writer.write_line("uno");
-    writer.flush();
-    const std::uintmax_t mark = writer.length();
-    writer.write_line("dos");
-    if (passed_on) writer.flush();
-    writer.write_line("tres");
-    EXPECT_EQ(writer.length(), 16u);
-    writer.cut_back(mark);
-    EXPECT_EQ(writer.length(), mark);
-    writer.write_line("cuatro");
-    writer.close();
-    EXPECT_EQ(read_bytes("RESULT/1.RES"), "uno\r\ncuatro\r\n") << passed_on;
+// An extension leaves the file as it was until close(), which adds its
+// lines after the old content; one dropped leaves the file as it was and
+// no temporary. Old contents of no bytes, a line and several megabytes.
+TEST_F(TextFileWriting, AnExtensionAddsItsLinesAtClose) {
+  for (const std::string& old : {std::string(), std::string("uno\r\n"), std::string(3'000'000, 'x') + "\r\n"}) {
+    write_bytes("RESULT/run.RES", old);
+    {
+      TextFileWriter dropped("RESULT/run.RES", Replace::extending);
+      dropped.write_line("dos");
+      dropped.flush();
+      EXPECT_EQ(read_bytes("RESULT/run.RES"), old);
+    }
+    EXPECT_EQ(read_bytes("RESULT/run.RES"), old);
+    EXPECT_EQ(names_in("RESULT"), (std::set<std::string>{"run.RES"}));
+    TextFileWriter extension("RESULT/run.RES", Replace::extending);
+    extension.write_line("tres");
+    extension.flush();
+    EXPECT_EQ(read_bytes("RESULT/run.RES"), old);
+    extension.write_line("cuatro");
+    extension.close();
+    EXPECT_EQ(read_bytes("RESULT/run.RES"), old + "tres\r\ncuatro\r\n") << old.size();
   }
 }
 

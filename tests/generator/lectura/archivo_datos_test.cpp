@@ -80,10 +80,10 @@ void ArchivoDatosTest::every_record_lands_in_its_field_data() {
   QTest::newRow("analytic atom, damping") << 1 << "ANL 1 HF / 1E-7 0.5 3\ncaso1.int\n1 1 E\n"
                                                   "0 1.6875 0 | 0 |   | 0 0 0 @1\nuna N\nrecorte 0\n"
                                                   "nucleo 0 0 0 2\npotencial 0 0 0\nalfa 1:1\nbeta 1:1";
-  QTest::newRow("Gaussians, one-electron integral, rigid cut-off")
+  QTest::newRow("Gaussians, one-electron integral")
       << 2
-      << "GSS 0 MP2\nh2.int\n2 2 E\n0 1.24 0 | 0 | 5.5 0.25 | 0 0 -0.7 @1\n0 1.24 0 | 0 | 5.5 0.25 | 0 0 0.7 @2\n"
-         "gss 3\nuna S T 1 2\nrecorte 1\nnucleo 0 0 -0.7 1\nnucleo 0 0 0.7 1\npotencial 0 0 0.01\n"
+      << "GSS 0 MP2\nh2.int\n2 2 E\n0 1.24 0 | 0 |   | 0 0 -0.7 @1\n0 1.24 0 | 0 |   | 0 0 0.7 @2\n"
+         "gss 3\nuna S T 1 2\nrecorte 0\nnucleo 0 0 -0.7 1\nnucleo 0 0 0.7 1\npotencial 0 0 0.01\n"
          "alfa 1:0.5,0.5 0\nbeta 1:0.5,0.5 0";
   QTest::newRow("expressions, two-electron integral, no nucleus, soft cut-off")
       << 3

@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
+#include "tests/generator/support/waits.h"
 
 using platform_qt::ConsoleWindow;
 
@@ -41,12 +42,12 @@ class Consola : public QObject {
     QFETCH(int, most_lines);
     ConsoleWindow console;
     console.begin("kalp helio", 1);
-    QVERIFY(QTest::qWaitForWindowExposed(&console));
+    WAIT_FOR(generator_test::waited_exposed(&console), "the console shown");
     console.resize(console.width() / narrower_by, console.height());
     const QString line = engine_line(columns);
     console.add_output(("\r\n" + line + "\r\n").toUtf8());
     const QTextLayout& layout = *console.output->document()->findBlockByNumber(1).layout();
-    QTRY_VERIFY(layout.lineCount() >= least_lines);
+    TRY_VERIFY(layout.lineCount() >= least_lines);
     QVERIFY2(layout.lineCount() <= most_lines, qPrintable(QString("%1 lines").arg(layout.lineCount())));
     QCOMPARE(console.output->horizontalScrollBar()->maximum(), 0);
     QCOMPARE(console.output->toPlainText(), "\n" + line + "\n");

@@ -7,6 +7,7 @@
 #include "generator/platform_qt/flex_grid.h"
 #include "generator/platform_qt/line_canvas.h"
 #include "generator/platform_qt/line_control.h"
+#include "tests/generator/support/waits.h"
 
 using platform_qt::colour_of;
 
@@ -131,7 +132,7 @@ class Controls : public QObject {
     grid->setGeometry(10, 20, 120, 60);
     grid->set_size(2, 40);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WAIT_FOR(generator_test::waited_exposed(&window), "the window shown");
     const QRect in_viewport = grid->visualRect(grid->model()->index(1, 2));
     QCOMPARE(grid->cell_rect_in(window, 1, 2),
              QRect(grid->viewport()->mapTo(&window, in_viewport.topLeft()), in_viewport.size()));

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "generator/shared_state/filtros_teclado.h"
+#include "tests/generator/support/waits.h"
 
 using platform_qt::key_code;
 
@@ -159,7 +160,7 @@ class Events : public QObject {
     platform_qt::on_got_focus(second, [&] { ++focused; });
     window.show();
     QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    WAIT_FOR(generator_test::waited_active(&window), "the window active");
     first->setFocus();
     QCOMPARE(focused, 0);
     second->setFocus();
@@ -207,7 +208,7 @@ class Events : public QObject {
     platform_qt::on_lost_focus(first, [&] { ++lost; });
     window.show();
     QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    WAIT_FOR(generator_test::waited_active(&window), "the window active");
     first->setFocus();
     QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
     QApplication::sendEvent(first, &popup);

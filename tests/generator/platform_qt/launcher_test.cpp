@@ -13,6 +13,7 @@
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/services.h"
 #include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/waits.h"
 
 using platform_qt::ConsoleWindow;
 using platform_qt::QtLauncher;
@@ -180,32 +181,31 @@ class Launchers : public QObject {
   }
 
   // Closing the console during the run asks first: No keeps the program
-  // going, Yes kills it at once; the console stays to say so, and closes
-  // without a question once the run is over.
+  // going, Yes kills it at once and the console closes, as asked, once the
+  // program has gone, its text kept for the next look.
   void closingTheConsoleAsksAndYesStopsTheProgram() {
     QTemporaryDir folder;
     QtLauncher launcher;
     expect_stop_question(platform_qt::respuesta::no);
     expect_stop_question(platform_qt::respuesta::si);
     bool kept_after_no = false;
-    bool kept_after_yes = false;
+    bool open_until_the_program_goes = false;
     when_console_shows(launcher, "calculando", [&](ConsoleWindow& console) {
       kept_after_no = !console.close() && console.running();
-      kept_after_yes = !console.close() && console.isVisible();
+      open_until_the_program_goes = !console.close() && console.isVisible();
     });
     // exec: the shell's own process is the one killed, with nothing left
     // behind. Had nobody killed it, it would end by itself with status 0.
     const auto outcome = launcher.start_and_wait("sh", {"-c", "echo calculando; exec sleep 30"}, folder.path(), 1);
     QVERIFY(kept_after_no);
-    QVERIFY(kept_after_yes);
+    QVERIFY(open_until_the_program_goes);
     QVERIFY(outcome.started);
     QVERIFY(outcome.stopped);
     QCOMPARE(outcome.status, -1);
     ConsoleWindow& console = *launcher.console();
     QCOMPARE(console.output->toPlainText(), QString("calculando\nCálculo detenido por el usuario\n"));
     QVERIFY(console.windowTitle().endsWith(" - detenido por el usuario"));
-    QVERIFY(console.isVisible());
-    QVERIFY(console.close());
+    QVERIFY(!console.isVisible());
   }
 
   // The last window closed during a run (the console hidden) does not end
@@ -250,10 +250,10 @@ class Launchers : public QObject {
       quit_by_itself = false;
       QApplication::quit();
     });
-    never_quit.start(60000);
+    never_quit.start(generator_test::hang_guard_ms);
     QApplication::exec();
     never_quit.stop();
-    QVERIFY(quit_by_itself);
+    QVERIFY2(quit_by_itself, generator_test::never_came("the quit once the last window closed").constData());
 
     main_window.show();
     QTimer::singleShot(0, [&] {

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "generator/platform_qt/events.h"
+#include "tests/generator/support/waits.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ class TextBoxTest : public QObject {
     auto* caja = new platform_qt::TextBox(inicial, &ventana);
     caja->set_typing_limit(limite);
     ventana.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    WAIT_FOR(generator_test::waited_exposed(&ventana), "the window shown");
     caja->setFocus();
     introduce(*caja, static_cast<Entrada>(entrada), texto, seleccion);
     QCOMPARE(caja->text(), final);
@@ -166,7 +167,7 @@ class TextBoxTest : public QObject {
     caja->setGeometry(0, 0, 60, 24);
     caja->setAlignment(Qt::AlignRight);
     ventana.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    WAIT_FOR(generator_test::waited_exposed(&ventana), "the window shown");
     caja->setFocus();
     for (const QString& paso : pasos.split(' ')) {
       if (paso == "set") caja->setText(largo);
@@ -191,7 +192,7 @@ class TextBoxTest : public QObject {
     auto* caja = new platform_qt::TextBox(&ventana);
     caja->setGeometry(0, 0, 60, 24);
     ventana.show();  // a hidden box hears of its resize only when shown
-    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    WAIT_FOR(generator_test::waited_exposed(&ventana), "the window shown");
     caja->setText(largo);
     QCOMPARE(caja->toolTip(), largo);
     caja->setText("0.1");

@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QtTest>
 #include <memory>
 
@@ -30,7 +32,8 @@
 
 using generator_test::controles_portada;
 
-using generator_test::x_answer_ms;
+using generator_test::waited_exposed;
+using generator_test::waited_for;
 using generator_test::x_frame_extents;
 using generator_test::x_tool_output;
 
@@ -41,7 +44,7 @@ QString picture_folder;
 // Whether the window manager has framed the window: it says so through the
 // frame's extents.
 bool framed(const QWidget& window) {
-  return QTest::qWaitFor([&window] { return x_frame_extents(window).has_value(); }, x_answer_ms);
+  return waited_for([&window] { return x_frame_extents(window).has_value(); });
 }
 
 // The whole screen, once the window is framed and has painted itself.
@@ -62,8 +65,7 @@ QPoint frame_position(const QWidget& window) {
 // Whether the window is framed and Qt has the position the X server has:
 // the window manager has placed it, and Qt has taken its answer.
 bool placed(const QWidget& window) {
-  return framed(window) &&
-         QTest::qWaitFor([&window] { return frame_position(window) == window.geometry().topLeft(); }, x_answer_ms);
+  return framed(window) && waited_for([&window] { return frame_position(window) == window.geometry().topLeft(); });
 }
 
 void pointer(const QStringList& actions) { x_tool_output("xdotool", actions); }
@@ -101,8 +103,8 @@ class Dialogs : public QObject {
     platform_qt::install_spanish_translation(*qApp);
     window_manager.start("openbox",
                          {"--startup", QString("xprop -root -f %1 32c -set %1 1").arg(QLatin1String(ready_mark))});
-    if (window_manager.waitForStarted())
-      QVERIFY(QTest::qWaitFor([this] { return window_manager_runs(); }, x_answer_ms));
+    if (window_manager.waitForStarted(generator_test::hang_guard_ms))
+      WAIT_FOR(waited_for([this] { return window_manager_runs(); }), "openbox's start-up mark");
     bench = std::make_unique<generator_test::TestBench>();
     bench->start();
   }
@@ -123,31 +125,53 @@ class Dialogs : public QObject {
     QSignalSpy read(qobject_cast<QFileSystemModel*>(dialog.proxyModel()->sourceModel()),
                     &QFileSystemModel::directoryLoaded);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog, x_answer_ms));
-    QVERIFY(QTest::qWaitFor([&] { return read.contains({folder.path()}); }, x_answer_ms));
-    QVERIFY(save_screen(dialog, "selector_de_archivos.png"));
+    WAIT_FOR(waited_exposed(&dialog), "the file chooser shown");
+    WAIT_FOR(waited_for([&] { return read.contains({folder.path()}); }), "the folder read");
+    WAIT_FOR(save_screen(dialog, "selector_de_archivos.png"), "the file chooser framed");
     const QRect screen = QApplication::primaryScreen()->geometry();
     QVERIFY2(screen.contains(dialog.geometry().marginsAdded(*x_frame_extents(dialog))),
              "the file chooser leaves the screen");
+  }
+
+  // "Abrir" on data files, then switched to every file: the type column
+  // widens to "Resultados de un caso".
+  void fileChooserSwitchedToEveryFile() {
+    QTemporaryDir folder;
+    for (const char* name : {"h2.dat", "12.RES", "h2.res", "h2.min", "he.int"})
+      QVERIFY(QFile(folder.filePath(name)).open(QIODevice::WriteOnly));
+    platform_qt::OpenFileDialog dialog(nullptr, folder.path(), "Archivos de datos (*.dat);;Todos los archivos (*.*)");
+    QSignalSpy read(qobject_cast<QFileSystemModel*>(dialog.proxyModel()->sourceModel()),
+                    &QFileSystemModel::directoryLoaded);
+    dialog.show();
+    WAIT_FOR(waited_exposed(&dialog), "the file chooser shown");
+    WAIT_FOR(waited_for([&] { return read.contains({folder.path()}); }), "the folder read");
+    dialog.selectNameFilter("Todos los archivos (*.*)");
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    QVERIFY(view);
+    const int type_column = 2;
+    TRY_VERIFY(view->model()->rowCount(view->rootIndex()) == 5 &&
+               view->header()->sectionSize(type_column) >=
+                   static_cast<QAbstractItemView*>(view)->sizeHintForColumn(type_column));
+    WAIT_FOR(save_screen(dialog, "selector_todos_los_archivos.png"), "the file chooser framed");
   }
 
   // December, the month the arrow ran over, and September, the longest name.
   void calendar() {
     frmportada main_window;
     main_window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main_window, x_answer_ms));
+    WAIT_FOR(waited_exposed(&main_window), "the main window shown");
     main_window.calendar_Click();
     for (const auto& [month, file] : {std::pair{12, "calendario_diciembre.png"}, std::pair{9, "calendario_septiembre.png"}}) {
       controles_portada(main_window).calendario->setCurrentPage(2026, month);
-      QVERIFY(save_screen(main_window, file));
+      WAIT_FOR(save_screen(main_window, file), "the main window framed");
     }
   }
 
   void nucleiCountNotice() {
     platform_qt::MessageDialog notice("Nº mínimo de núcleos = 0\rNº máximo de núcleos = 5", 64, "");
     notice.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&notice, x_answer_ms));
-    QVERIFY(save_screen(notice, "mensaje_numero_de_nucleos.png"));
+    WAIT_FOR(waited_exposed(&notice), "the notice shown");
+    WAIT_FOR(save_screen(notice, "mensaje_numero_de_nucleos.png"), "the notice framed");
   }
 
   // The viewer stays where it is under a drag of its title bar; the same
@@ -159,8 +183,8 @@ class Dialogs : public QObject {
     if (QStandardPaths::findExecutable("xdotool").isEmpty()) QSKIP("xdotool not found (scripts/setup.sh installs it)");
     Datos viewer(nullptr);
     viewer.muestra("h2.min", "    PROGRAMA  *KALP*   V1.0 para WIN98\r\n");
-    QVERIFY(QTest::qWaitForWindowExposed(&viewer, x_answer_ms));
-    QVERIFY(placed(viewer));
+    WAIT_FOR(waited_exposed(&viewer), "the viewer shown");
+    WAIT_FOR(placed(viewer), "the viewer placed by the window manager");
     const QPoint before = frame_position(viewer);
     press_and_drag_title_bar(viewer);
     release();
@@ -168,13 +192,12 @@ class Dialogs : public QObject {
     auto* movable = new platform_qt::Form(nullptr, "Movible", 4000, 2000);  // deleted when it closes
     movable->move(10, 10);  // clear of the viewer
     movable->show();
-    QVERIFY(QTest::qWaitForWindowExposed(movable, x_answer_ms));
+    WAIT_FOR(waited_exposed(movable), "the movable window shown");
     const bool ready = placed(*movable);
     const QPoint movable_before = frame_position(*movable);
     if (ready) press_and_drag_title_bar(*movable);
     // The window manager's answer: the frame follows the pointer.
-    const bool moved =
-        ready && QTest::qWaitFor([&] { return frame_position(*movable) != movable_before; }, x_answer_ms);
+    const bool moved = ready && waited_for([&] { return frame_position(*movable) != movable_before; });
     release();
     movable->close();
     QVERIFY2(ready, "the window manager does not place the movable window");

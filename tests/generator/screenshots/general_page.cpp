@@ -83,7 +83,7 @@ class GeneralPage : public QObject {
     shown = std::make_unique<frmportada>();
     controles_portada(*shown).SSTab1->show();
     shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown.get(), generator_test::x_answer_ms));
+    WAIT_FOR(generator_test::waited_exposed(shown.get()), "the page shown");
   }
   void cleanup() {
     shown.reset();

@@ -39,8 +39,8 @@ QString picture_folder;
 // The console once the X server shows it: its title as the server reports
 // it, and its picture.
 void check_and_picture(platform_qt::ConsoleWindow& console, const QString& title, const QString& picture) {
-  QVERIFY(QTest::qWaitForWindowExposed(&console, generator_test::x_answer_ms));
-  QTRY_COMPARE_WITH_TIMEOUT(x_geometry(console).name, title, generator_test::x_answer_ms);
+  WAIT_FOR(generator_test::waited_exposed(&console), "the console shown");
+  TRY_COMPARE(x_geometry(console).name, title);
   console.grab().save(picture_folder + "/" + picture);
 }
 
@@ -71,8 +71,9 @@ class RunWindows : public QObject {
 
   // Helium in 30 functions of six Gaussians on one thread, seconds long,
   // closed once its integral file is written: the question over the console
-  // is answered "Sí", and the console then shows the stop; both are
-  // pictured alone and with the whole screen.
+  // is answered "Sí", pictured alone and with the whole screen, and the
+  // console, its text telling of the stop, closes as asked; the screen
+  // pictured without it.
   void consoleAsksBeforeStoppingTheRun() {
     QFile data(folder.filePath("datos/he30.dat"));
     QVERIFY(data.open(QIODevice::WriteOnly));
@@ -91,7 +92,7 @@ class RunWindows : public QObject {
       asked = true;
       QTimer::singleShot(0, [&] {
         auto* question = qobject_cast<platform_qt::MessageDialog*>(QApplication::activeModalWidget());
-        if (!question || !QTest::qWaitForWindowExposed(question, generator_test::x_answer_ms)) return;
+        if (!question || !generator_test::waited_exposed(question)) return;
         QCoreApplication::processEvents();
         question->grab().save(picture_folder + "/pregunta_detener.png");
         QApplication::primaryScreen()->grabWindow(0).save(picture_folder + "/pantalla_pregunta_detener.png");
@@ -107,19 +108,18 @@ class RunWindows : public QObject {
     QVERIFY(outcome.stopped);
     platform_qt::ConsoleWindow& console = *launcher.console();
     QVERIFY(console.output->toPlainText().endsWith("\nCálculo detenido por el usuario\n"));
-    check_and_picture(console, "kalp he30 - detenido por el usuario", "consola_detenida.png");
-    QApplication::primaryScreen()->grabWindow(0).save(picture_folder + "/pantalla_consola_detenida.png");
-    console.close();
+    QCOMPARE(console.windowTitle(), QString("kalp he30 - detenido por el usuario"));
+    QVERIFY(!console.isVisible());
+    QApplication::primaryScreen()->grabWindow(0).save(picture_folder + "/pantalla_consola_cerrada.png");
   }
 
   void viewerShowsTheSummary() {
     Datos viewer(nullptr);
     const QString summary = ruta_en_disco(mdkalp.dir_result + "he5.min");
     viewer.muestra(summary, *lee_texto(summary));
-    QVERIFY(QTest::qWaitForWindowExposed(&viewer, generator_test::x_answer_ms));
-    QTRY_COMPARE_WITH_TIMEOUT(x_geometry(viewer).size, QSize(613, 361), generator_test::x_answer_ms);
-    QTRY_COMPARE_WITH_TIMEOUT(x_geometry(viewer).name, QString("Archivo de datos y resultados"),
-                              generator_test::x_answer_ms);
+    WAIT_FOR(generator_test::waited_exposed(&viewer), "the viewer shown");
+    TRY_COMPARE(x_geometry(viewer).size, QSize(613, 361));
+    TRY_COMPARE(x_geometry(viewer).name, QString("Archivo de datos y resultados"));
     viewer.grab().save(picture_folder + "/visor_he5_min.png");
   }
 
@@ -131,7 +131,7 @@ class RunWindows : public QObject {
     QCOMPARE(pdf, picture_folder + "/impresion_he5.pdf");
     QProcess render;
     render.start("pdftoppm", {"-r", "50", "-png", "-f", "1", "-l", "1", pdf, picture_folder + "/impresion_he5"});
-    if (!render.waitForFinished(10000) && render.error() == QProcess::FailedToStart)
+    if (!generator_test::waited_finished(render) && render.error() == QProcess::FailedToStart)
       QSKIP("pdftoppm missing (scripts/setup.sh installs poppler-utils)");
     QCOMPARE(render.exitCode(), 0);
   }

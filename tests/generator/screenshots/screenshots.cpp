@@ -7,7 +7,6 @@
 // Usage: generator_screenshots <TIV_PXR> <folder for the PNGs>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +38,7 @@
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
+#include "tests/generator/support/waits.h"
 
 using generator_test::controles_portada;
 
@@ -58,7 +58,7 @@ struct XWindow {
 QString run(const QString& command, const QStringList& arguments) {
   QProcess process;
   process.start(command, arguments);
-  process.waitForFinished(5000);
+  generator_test::waited_finished(process);
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -80,23 +80,12 @@ std::optional<XWindow> find_window(QSize size, const QString& name = {}) {
   return std::nullopt;
 }
 
-// Generous deadlines: they only keep a check that fails from hanging.
-constexpr int deadline_ms = 30000;
+// Polls until the condition holds; false at the guard against a hang.
+bool wait_until(const std::function<bool()>& condition) { return generator_test::waited_for(condition); }
 
-// Polls until the condition holds; false at the deadline.
-bool wait_until(const std::function<bool()>& condition, int milliseconds = deadline_ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > milliseconds) return false;
-    QTest::qWait(50);
-  }
-  return true;
-}
-
-std::optional<XWindow> wait_for_window(QSize size, const QString& name, int milliseconds = deadline_ms) {
+std::optional<XWindow> wait_for_window(QSize size, const QString& name) {
   std::optional<XWindow> found;
-  wait_until([&] { return (found = find_window(size, name)).has_value(); }, milliseconds);
+  wait_until([&] { return (found = find_window(size, name)).has_value(); });
   return found;
 }
 
@@ -259,7 +248,7 @@ class Screenshots : public QObject {
     QVERIFY(folder.isValid());
     tiv_pxr.setWorkingDirectory(folder.path());
     tiv_pxr.start(program, {});
-    QVERIFY2(tiv_pxr.waitForStarted(), qPrintable(tiv_pxr.errorString()));
+    QVERIFY2(tiv_pxr.waitForStarted(generator_test::hang_guard_ms), qPrintable(tiv_pxr.errorString()));
   }
 
   // 7380 x 4245 twips at 15 twips a pixel, showing the logo.
@@ -311,7 +300,7 @@ class Screenshots : public QObject {
     LayoutProbe probe;
     frmportada& copy = probe.window;
     probe.new_data_set(main_window->geometry);
-    QVERIFY(wait_until([&] { return has_title(*main_window, "Brelto-(Sin Título)"); }));
+    WAIT_FOR(wait_until([&] { return has_title(*main_window, "Brelto-(Sin Título)"); }), "the title of a new data set");
     auto highlighted_in = [&](const QImage& window, const QWidget* control) {
       int highlighted = 0;
       for (int y = 0; y < control->height(); ++y)
@@ -357,7 +346,8 @@ class Screenshots : public QObject {
       click_at(probe.centre_on_screen(real, button));
     }
 
-    QVERIFY(wait_until([&] { return has_title(*main_window, "Brelto-(Sin Título)*"); }));
+    WAIT_FOR(wait_until([&] { return has_title(*main_window, "Brelto-(Sin Título)*"); }),
+             "the title of an edited data set");
     const QRect picture(drawing.dib3d->mapTo(&copy, QPoint()), drawing.dib3d->size());
     QCOMPARE(picture.size(), QSize(187, 187));
     const QColor marker_colours[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 255, 0)};

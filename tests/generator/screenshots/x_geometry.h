@@ -8,12 +8,9 @@
 #include <QWidget>
 #include <optional>
 
-namespace generator_test {
+#include "tests/generator/support/waits.h"
 
-// How long a check waits for the X server's or the window manager's answer
-// on a loaded machine before it fails: generous, since it only keeps a check
-// that fails from hanging.
-constexpr int x_answer_ms = 30000;
+namespace generator_test {
 
 struct XGeometry {
   QString name;
@@ -24,7 +21,7 @@ struct XGeometry {
 inline QString x_tool_output(const QString& tool, const QStringList& arguments) {
   QProcess process;
   process.start(tool, arguments);
-  process.waitForFinished(5000);
+  waited_finished(process);
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -121,6 +122,7 @@ struct ControlesFbase {
         btproxima(control_llamado<QPushButton>(ventana, "btproxima")),
         btCancel(control_llamado<QPushButton>(ventana, "btCancel")),
         btaceptar(control_llamado<QPushButton>(ventana, "btaceptar")),
+        edicion(control_llamado<QMenu>(ventana, "edicion")),
         ediccopiar(control_llamado<QAction>(ventana, "ediccopiar")),
         edicpegar(control_llamado<QAction>(ventana, "edicpegar")) {}
 
@@ -134,6 +136,7 @@ struct ControlesFbase {
   QPushButton* btproxima;
   QPushButton* btCancel;
   QPushButton* btaceptar;
+  QMenu* edicion;
   QAction* ediccopiar;
   QAction* edicpegar;
 };

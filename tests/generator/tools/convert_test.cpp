@@ -9,12 +9,14 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QtTest>
+#include <cmath>
 
 #include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/controles_herramientas.h"
 #include "tests/generator/support/scripted_services.h"
+#include "tests/generator/support/waits.h"
 
 class Unidades : public QObject {
   Q_OBJECT
@@ -74,8 +76,9 @@ class Unidades : public QObject {
     QTest::newRow("eV to kelvin") << 0 << 2 << 4 << 0 << "2" << "23209";
     QTest::newRow("bohr to metre") << 1 << 0 << 2 << 0 << "1" << "5.29177249E-11";
     QTest::newRow("angstrom to metre") << 1 << 1 << 2 << 0 << "1" << "1E-10";
-    // Reading stops at the "E": one metre.
-    QTest::newRow("metre to bohr") << 1 << 0 << 2 << 1 << "1E-10" << "18897259885.7892";
+    // The exponent the converter writes is read back: 1E-10 metre, not one.
+    QTest::newRow("metre to bohr") << 1 << 0 << 2 << 1 << "1E-10"
+                                   << "1.88972598857892";
     QTest::newRow("same unit reformats") << 0 << 2 << 2 << 0 << "1.50" << "1.5";
     QTest::newRow("empty is 0") << 0 << 0 << 1 << 0 << "" << "0";
     QTest::newRow("a lone minus is 0") << 0 << 0 << 1 << 0 << "-" << "0";
@@ -92,9 +95,51 @@ class Unidades : public QObject {
     choose(0, left);
     choose(1, right);
     controles().txtunit[source]->setText(value);
-    mdkalp.sentido_conversion = static_cast<std::int16_t>(source);
+    window->sentido_conversion = static_cast<std::int16_t>(source);
     controles().btigual->click();
     QCOMPARE(controles().txtunit[1 - source]->text(), result);
+  }
+
+  // Every pair of units both ways against the constants the window's own
+  // table shows, CODATA 1986 (h, c, e, me, NA, kB, a0 and the hartree
+  // 4.3597482E-18 J), with the thermochemical calorie 4.184 J. The factors
+  // hold five or six figures: 5E-6 relative is half a unit in the sixth.
+  void everyConversionFollowsCodata1986_data() {
+    QTest::addColumn<int>("magnitud");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+    constexpr double planck = 6.6260755E-34, light = 2.99792458E+8, charge = 1.60217733E-19;
+    constexpr double avogadro = 6.0221367E+23, boltzmann = 1.380658E-23, hartree = 4.3597482E-18;
+    // Joules in one of each energy unit, in the order of the lists.
+    const double joules[7] = {hartree, 4.184 / avogadro, charge, planck * light * 100, boltzmann, 1 / avogadro, planck};
+    const double metres[3] = {5.29177249E-11, 1E-10, 1};
+    const auto add_pairs = [](int magnitud, const double* size_of, int units) {
+      for (int from = 0; from < units; ++from)
+        for (int to = 0; to < units; ++to)
+          if (from != to)
+            QTest::addRow("%s %d to %d", magnitud == 0 ? "energy" : "length", from, to)
+                << magnitud << from << to << size_of[from] / size_of[to];
+    };
+    add_pairs(0, joules, 7);
+    add_pairs(1, metres, 3);
+  }
+  void everyConversionFollowsCodata1986() {
+    QFETCH(int, magnitud);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    controles().optunit[magnitud]->setChecked(true);
+    choose(0, from);
+    choose(1, to);
+    controles().txtunit[0]->setText("1");
+    window->sentido_conversion = 0;
+    controles().btigual->click();
+    bool read = false;
+    const double shown = controles().txtunit[1]->text().toDouble(&read);
+    QVERIFY(read);
+    QVERIFY2(std::abs(shown - expected) <= 5E-6 * expected,
+             qPrintable(QString("%1 against %2").arg(controles().txtunit[1]->text()).arg(expected, 0, 'g', 9)));
   }
 
   void enterConvertsInTheDirectionSetBeforeTheKey() {
@@ -110,7 +155,7 @@ class Unidades : public QObject {
     QCOMPARE(controles().btigual->text(), QString("«"));
     choose(0, 0);
     QCOMPARE(controles().btigual->text(), QString("«"));
-    QCOMPARE(mdkalp.sentido_conversion, std::int16_t(1));
+    QCOMPARE(window->sentido_conversion, std::int16_t(1));
   }
 
   void keyFilter() {
@@ -156,9 +201,9 @@ class Unidades : public QObject {
     QCOMPARE(platform_qt::text_colour(*controles().lbua), QColor(0, 0, 192));
   }
 
-  // Each cell's text on one line and whole, every column in sight without
-  // scrolling sideways, inside the tabs and the window; the window no
-  // smaller than its twips.
+  // Each cell's text on one line and whole, every column and every row in
+  // sight without scrolling, the note below the grid, inside the tabs and
+  // the window; the window no smaller than its twips.
   void tablesShowEveryTextWhole_data() {
     QTest::addColumn<int>("page");
     QTest::newRow("atomic units") << 0;
@@ -167,7 +212,7 @@ class Unidades : public QObject {
   void tablesShowEveryTextWhole() {
     QFETCH(int, page);
     controles().st->setCurrentIndex(page);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    WAIT_FOR(generator_test::waited_exposed(window.get()), "the converter shown");
     platform_qt::FlexGrid& grid = page == 0 ? *controles().grid : *controles().grid1;
     QVERIFY(!grid.wordWrap());
     const QFontMetrics metrics(grid.font());
@@ -180,11 +225,20 @@ class Unidades : public QObject {
                  qPrintable(QString("\"%1\" in %2 px").arg(text).arg(grid.columnWidth(column))));
       }
     QCOMPARE(grid.horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(grid.verticalScrollBar()->maximum(), 0);
+    const int last = grid.rowCount() - 1;
+    QVERIFY(grid.rowViewportPosition(last) + grid.rowHeight(last) <= grid.viewport()->height());
+    for (int row = 0; row <= last; ++row) QVERIFY(grid.rowHeight(row) >= metrics.height());
     const QRect in_window(grid.mapTo(window.get(), QPoint()), grid.size());
     QVERIFY(window->rect().contains(in_window));
-    QVERIFY(QRect(controles().st->mapTo(window.get(), QPoint()), controles().st->size()).contains(in_window));
+    const QRect tabs(controles().st->mapTo(window.get(), QPoint()), controles().st->size());
+    QVERIFY(tabs.contains(in_window));
+    const QLabel& note = page == 0 ? *controles().lbua : *controles().lbcf;
+    const QRect note_in_window(note.mapTo(window.get(), QPoint()), note.size());
+    QVERIFY(note_in_window.top() > in_window.bottom());
+    QVERIFY(tabs.contains(note_in_window));
     QVERIFY(window->width() >= platform_qt::to_pixels(8145));
-    QCOMPARE(window->height(), platform_qt::to_pixels(3195));
+    QVERIFY(window->height() >= platform_qt::to_pixels(3195));
   }
 };
 

@@ -11,12 +11,17 @@
 #include <functional>
 #include <map>
 
+#include "generator/shared_state/mdkalp.h"
 #include "generator/tools/editor_scan.h"
 
 namespace generator_test {
 
 class FakeEditorScan final : public EditorScan {
  public:
+  bool deja_datos_actuales() override {
+    ++asked_to_leave;
+    return lets_go;
+  }
   QString lee_archivo(const QString& archivo) override {
     calls << "lee " + QFileInfo(archivo).fileName();
     QFile file(archivo);
@@ -66,6 +71,7 @@ class FakeEditorScan final : public EditorScan {
     if (auto failure = failures.find(QFileInfo(archivo).fileName()); failure != failures.end()) return failure->second;
     QFile file(archivo);
     if (!file.open(QIODevice::WriteOnly)) return "no se puede escribir " + archivo;
+    mdkalp.modificado = false;
     if (saved_form) {
       file.write(saved_form(*this));
       return {};
@@ -85,6 +91,8 @@ class FakeEditorScan final : public EditorScan {
   QStringList calls;
   QStringList written;  // "<nucleus>: x y z" and "f<function>: x y z", in order
   std::map<QString, QString> failures;  // data-file name -> cause
+  int asked_to_leave = 0;               // times the scan asked before replacing the data set
+  bool lets_go = true;                  // the answer
   // What a save writes instead of the form above (an engine data file).
   std::function<QByteArray(const FakeEditorScan&)> saved_form;
 };

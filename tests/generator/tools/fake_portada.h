@@ -1,18 +1,19 @@
 #pragma once
-// A recording main window for the batch and scan windows: each engine run
-// is answered from a script of statuses, and can do something while it
-// "runs" (write the engine's files, click a button) through a hook.
+// A recording main window and engine for the batch and scan windows: each
+// engine run is answered from a script of statuses, and can do something
+// while it "runs" (write the engine's files, click a button) through a hook.
 #include <QString>
 #include <QStringList>
 #include <deque>
 #include <functional>
 
-#include "generator/tools/estado_motor.h"
+#include "generator/engine_run/estado_motor.h"
+#include "generator/engine_run/motor.h"
 #include "generator/tools/portada.h"
 
 namespace generator_test {
 
-class FakePortada final : public Portada {
+class FakePortada final : public Portada, public Motor {
  public:
   int shell_y_espera(const QString& nombre) override {
     calls << "run " + nombre;

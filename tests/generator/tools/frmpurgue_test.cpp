@@ -108,6 +108,27 @@ class Purgue : public QObject {
     QCOMPARE(controles().btseleccionar->text(), QString("Se&leccionar"));
   }
 
+  // What the window shows each time the walk lets its events through: the
+  // files found so far, the counter with them, before the walk has ended.
+  void theListAndTheCounterGrowAsFilesAreFound() {
+    open_in(S);
+    QList<QStringList> shown;
+    QTimer at_each_pump;
+    connect(&at_each_pump, &QTimer::timeout, window, [&] {
+      if (controles().btseleccionar->text() != "&Cancelar") return;
+      const QStringList listed = entries(*controles().lstencuentrarchivo);
+      QCOMPARE(controles().lbcontador->text(), QString::number(listed.size()));
+      if (shown.isEmpty() || shown.back() != listed) shown << listed;
+    });
+    at_each_pump.start(0);
+    controles().btseleccionar->click();
+    at_each_pump.stop();
+    const QStringList all = entries(*controles().lstencuentrarchivo);
+    QCOMPARE(all.size(), 5);
+    // S, B, A and A1 are entered; B holds the first two files.
+    QCOMPARE(shown, QList<QStringList>({{}, all.mid(0, 2)}));
+  }
+
   void aHighlightedFolderIsEnteredFirst() {
     open_in(S);
     controles().lstdirectorio->setCurrentRow(row_of(S + "/A"));
@@ -262,7 +283,7 @@ class Purgue : public QObject {
     BusquedaArchivos walk("*.res", [] { return true; }, [this](const QString& folder) -> std::optional<std::uint64_t> {
       return folder == S + "/A" ? 2 : 1;
     });
-    QVERIFY(walk.recorre(S, found));
+    QVERIFY(walk.recorre(S, [&](const QString& file) { found << file; }));
     QCOMPARE(found, QStringList({S + "/B/b.res", S + "/B/X.RES", S + "/s.res"}));
   }
 
@@ -270,7 +291,7 @@ class Purgue : public QObject {
     QStringList found;
     int folders = 0;
     BusquedaArchivos walk("*.res", [&] { return ++folders < 4; });
-    QVERIFY(!walk.recorre(S, found));
+    QVERIFY(!walk.recorre(S, [&](const QString& file) { found << file; }));
     QCOMPARE(found, QStringList({S + "/B/b.res", S + "/B/X.RES"}));
     QVERIFY(!walk.lleno());
   }

@@ -10,12 +10,15 @@
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/main_window/portada_herramientas.h"
 #include "generator/editor/main_window/ventanas_herramientas.h"
-#include "generator/editor/main_window/shell32.h"
+#include "generator/engine_run/ejecucion_motor.h"
+#include "generator/engine_run/motor.h"
 #include "generator/tools/frmscan.h"
 #include "generator/tools/resumen_scan.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/tools/fake_editor_scan.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/controles_nucleos.h"
+#include "tests/generator/support/controles_portada.h"
 
 using generator_test::control_llamado;
 
@@ -172,10 +175,8 @@ void write(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
-// The main window's own scan window, on the two named data files.
-frmscan& scan_window(frmportada& portada, const QString& initial, const QString& final_, int steps) {
-  portada.muestra_scan();
-  frmscan& window = *portada.herramientas().scan();
+// A scan window's choice of the two named data files and the steps.
+void choose(frmscan& window, const QString& initial, const QString& final_, int steps) {
   control_llamado<platform_qt::FileList>(window, "File1")
       ->findItems(initial, Qt::MatchExactly)
       .front()
@@ -185,6 +186,13 @@ frmscan& scan_window(frmportada& portada, const QString& initial, const QString&
       .front()
       ->setSelected(true);
   control_llamado<QLineEdit>(window, "txtscasos")->setText(QString::number(steps));
+}
+
+// The main window's own scan window, on the two named data files.
+frmscan& scan_window(frmportada& portada, const QString& initial, const QString& final_, int steps) {
+  portada.muestra_scan();
+  frmscan& window = *portada.herramientas().scan();
+  choose(window, initial, final_, steps);
   return window;
 }
 
@@ -220,18 +228,10 @@ class ScanEngine : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(QString("Helio %1 0 0\ncoeficientes\n").arg(x).toUtf8());
     }
-    frmscan window(nullptr, herramientas, editor);
-    control_llamado<platform_qt::FileList>(window, "File1")
-        ->findItems("he.dat", Qt::MatchExactly)
-        .front()
-        ->setSelected(true);
-    control_llamado<platform_qt::FileList>(window, "File2")
-        ->findItems("he_fin.dat", Qt::MatchExactly)
-        .front()
-        ->setSelected(true);
-    control_llamado<QLineEdit>(window, "txtscasos")->setText("3");
+    frmscan window(nullptr, motor_del_generador(), herramientas, editor);
+    choose(window, "he.dat", "he_fin.dat", 3);
     control_llamado<QPushButton>(window, "OKButton")->click();
-    QCOMPARE(mdkalp.codigo_salida, 0.0);
+    QCOMPARE(mdkalp.codigo_salida, 0);
     const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + "he.min")).split("\r\n");
     QCOMPARE(table.size(), 14);
     for (int k = 0; k <= 3; ++k) {
@@ -241,7 +241,7 @@ class ScanEngine : public QObject {
       const QString line = table[6 + k];
       QCOMPARE(line.left(23), QString("     %1           0.0000").arg(k));
       const QString energy = line.mid(31);
-      QCOMPARE(energy, lee_energia_min(name));
+      QCOMPARE(energy, lee_energia_min(name).texto);
       QVERIFY2(std::abs(energy.toDouble() + 2.84765625) < 1e-6, qPrintable(energy));
       QCOMPARE(energy, table[6].mid(31));
     }
@@ -267,7 +267,7 @@ class ScanEngine : public QObject {
     QVERIFY(QFile::remove("kalp"));
 
     control_llamado<QPushButton>(scan_window(portada, "he.dat", "he_fin.dat", 3), "OKButton")->click();
-    QCOMPARE(mdkalp.codigo_salida, 0.0);
+    QCOMPARE(mdkalp.codigo_salida, 0);
     QVERIFY(!portada.herramientas().scan());
     const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + "he.min")).split("\r\n");
     QCOMPARE(table.size(), 14);
@@ -282,7 +282,7 @@ class ScanEngine : public QObject {
                QString::fromLatin1(expected).split("\r\n"));
       QCOMPARE(table[6 + k].left(23), QString("     %1           0.0000").arg(k));
       const QString energy = table[6 + k].mid(31);
-      QCOMPARE(energy, lee_energia_min(name));
+      QCOMPARE(energy, lee_energia_min(name).texto);
       QVERIFY2(std::abs(energy.toDouble() + 2.84765625) < 1e-6, qPrintable(energy));
     }
   }
@@ -295,7 +295,7 @@ class ScanEngine : public QObject {
     write(mdkalp.dir_datos + "h2.dat", hydrogen_data_file("0.6"));
     write(mdkalp.dir_datos + "h2_fin.dat", hydrogen_data_file("0.8"));
     control_llamado<QPushButton>(scan_window(portada, "h2.dat", "h2_fin.dat", 2), "OKButton")->click();
-    QCOMPARE(mdkalp.codigo_salida, 0.0);
+    QCOMPARE(mdkalp.codigo_salida, 0);
     const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + "h2.min")).split("\r\n");
     QCOMPARE(table.size(), 13);
     QCOMPARE(table[2], QString::fromUtf8(" Scan de los átomos: Hidrógeno Hidrógeno "));
@@ -315,11 +315,11 @@ class ScanEngine : public QObject {
     write(mdkalp.dir_datos + "lih.dat", lithium_hydride_data_file("3.015", "lih.int"));
     write(mdkalp.dir_datos + "lih_fin.dat", lithium_hydride_data_file("3.5", "lih_fin.int"));
     QCOMPARE(ejecuta_motor("lih"), 0);
-    const QString initial_energy = lee_energia_min("lih");
+    const QString initial_energy = lee_energia_min("lih").texto;
     QCOMPARE(ejecuta_motor("lih_fin"), 0);
-    const QString final_energy = lee_energia_min("lih_fin");
+    const QString final_energy = lee_energia_min("lih_fin").texto;
     control_llamado<QPushButton>(scan_window(portada, "lih.dat", "lih_fin.dat", 3), "OKButton")->click();
-    QCOMPARE(mdkalp.codigo_salida, 0.0);
+    QCOMPARE(mdkalp.codigo_salida, 0);
     // The table replaces the engine's summary of the initial file, lih.MIN.
     const QStringList table = QString::fromLatin1(read(busca_archivo(mdkalp.dir_result, "lih.min"))).split("\r\n");
     QCOMPARE(table.size(), 14);
@@ -335,6 +335,81 @@ class ScanEngine : public QObject {
     // own guess: both converged to 1E-10, they agree to the last digit shown.
     QVERIFY2(std::abs(table[9].mid(31).toDouble() - final_energy.toDouble()) < 1.5e-7,
              qPrintable(table[9] + " / " + final_energy));
+  }
+
+  // An edited data set in the main window: the scan asks as "Abrir" does.
+  // Yes saves it (over its file), No lets it go, Cancel (or Esc) keeps it
+  // and starts nothing. After a scan the title and the modified flag agree.
+  void aModifiedDataSetIsAskedForFirst_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << int(platform_qt::respuesta::si);
+    QTest::newRow("no") << int(platform_qt::respuesta::no);
+    QTest::newRow("cancel or Esc") << int(platform_qt::respuesta::cancelar);
+  }
+  void aModifiedDataSetIsAskedForFirst() {
+    QFETCH(int, answer);
+    const auto x = [](const QString& position) { return Coordenadas{position, "0", "0"}; };
+    frmportada portada;
+    write(mdkalp.dir_datos + "he.dat", helium_data_file(x("0"), "he.int"));
+    write(mdkalp.dir_datos + "he_fin.dat", helium_data_file(x("1.5"), "he.int"));
+    write(mdkalp.dir_datos + "mio.dat", helium_data_file(x("0.25"), "mio.int"));
+    QCOMPARE(portada.lee_archivo(mdkalp.dir_datos + "mio.dat"), QString());
+    mdkalp.modificado = false;
+    portada.cambia_titulo();
+    QLineEdit* const x_box =
+        generator_test::controles_nucleos(generator_test::nucleos_de(portada)).atomo(1).cartesianas[0];
+    x_box->selectAll();
+    QTest::keyClicks(x_box, "0.5");
+    QCOMPARE(portada.windowTitle(), QString("Brelto-mio.dat*"));
+    auto& boxes = bench.services().message_box;
+    boxes.expect(35, "El archivo de datos ha cambiado. ¿Deseas guardar los cambios?",
+                 static_cast<std::int16_t>(answer));
+    if (answer == platform_qt::respuesta::si)
+      boxes.expect(35, "El archivo ya existe. ¿Deseas sobreescribirlo (S) o Ampliarlo (N)?",
+                   platform_qt::respuesta::si);
+    control_llamado<QPushButton>(scan_window(portada, "he.dat", "he_fin.dat", 1), "OKButton")->click();
+    if (answer == platform_qt::respuesta::cancelar) {
+      QCOMPARE(x_box->text(), QString("0.5"));
+      QCOMPARE(portada.windowTitle(), QString("Brelto-mio.dat*"));
+      QVERIFY(mdkalp.modificado);
+      QVERIFY(!QFile::exists(mdkalp.dir_datos + "he_0.dat"));
+      QVERIFY(portada.herramientas().scan());
+      return;
+    }
+    const QString kept = answer == platform_qt::respuesta::si ? "0.5" : "0.25";
+    QCOMPARE(QString::fromLatin1(read(mdkalp.dir_datos + "mio.dat")).split("\r\n"),
+             QString::fromLatin1(helium_data_file(x(kept), "mio.int")).split("\r\n"));
+    QVERIFY(QFile::exists(mdkalp.dir_datos + "he_1.dat"));
+    QCOMPARE(portada.windowTitle(), QString("Brelto-he_1.dat"));
+    QVERIFY(!mdkalp.modificado);
+  }
+
+  // A convergence level the SCF cannot meet (a negative one) in every
+  // other step: the engine's summaries say "CONVERGENCIA NO ALCANZADA",
+  // and so do the table's lines of those steps and the closing box.
+  void unconvergedStepsOfTheEngineAreNamed() {
+    frmportada portada;
+    FakeEditorScan editor;
+    editor.saved_form = [](const FakeEditorScan& saved) {
+      QByteArray file = helium_data_file(saved.nuclei.at(0), "he.int");
+      if (saved.nuclei.at(0).x != "0.5") file.replace("  0.0000001  0  0", "  -1  0  0");
+      return file;
+    };
+    write(mdkalp.dir_datos + "he.dat", "Helio 0 0 0\ncoeficientes\n");
+    write(mdkalp.dir_datos + "he_fin.dat", "Helio 1 0 0\ncoeficientes\n");
+    frmscan window(nullptr, motor_del_generador(), portada.para_herramientas(), editor);
+    choose(window, "he.dat", "he_fin.dat", 2);
+    bench.services().message_box.expect(platform_qt::estilo::informacion, "Convergencia no alcanzada en:\nhe_0\nhe_2",
+                                        1);
+    control_llamado<QPushButton>(window, "OKButton")->click();
+    QCOMPARE(mdkalp.codigo_salida, 0);
+    const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + "he.min")).split("\r\n");
+    QCOMPARE(table.size(), 13);
+    for (int k = 0; k <= 2; ++k) {
+      const QString energy = lee_energia_min("he_" + QString::number(k)).texto;
+      const QString note = k == 1 ? "" : "  CONVERGENCIA NO ALCANZADA";
+      QCOMPARE(table[6 + k], QString("     %1           0.0000        ").arg(k) + energy + note);
+    }
   }
 
   // Step 10's integral-file name, the data-file name's, passes the longest

@@ -11,7 +11,7 @@
 
 #include "generator/shared_state/mdkalp.h"
 #include "generator/platform_qt/text_box.h"
-#include "generator/tools/estado_motor.h"
+#include "generator/engine_run/estado_motor.h"
 #include "generator/tools/resumen_scan.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/tools/fake_editor_scan.h"
@@ -36,22 +36,26 @@ QByteArray read(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The engine's summary of an MP2 case, as kalp lays it out.
-QByteArray engine_summary(const QString& hf_total) {
-  return QString("    PROGRAMA  *KALP*   V1.0 para WIN98                   CASO:  1\r\n"
-                 "    PROCEDIMIENTO:  GSS  18\r\n"
-                 "\r\n"
-                 "    ENERGIA ELECTRONICA (HF) =      -84.1234567\r\n"
-                 "    REPULSION NUCLEAR =              9.1234567\r\n"
-                 "\r\n"
-                 "    ENERGIA TOTAL (HF) =           %1\r\n"
-                 "\r\n"
-                 "    ENERGIA DE CORRELACION (MP2) =  -0.2000000\r\n"
-                 "\r\n"
-                 "    ENERGIA ELECTRONICA (MP2) =    -84.3234567\r\n"
-                 "\r\n"
-                 "    ENERGIA TOTAL (MP2) =          -75.2000000\r\n")
+// The engine's summary of an MP2 case, as kalp lays it out; the SCF of an
+// unconverged one stopped after its last iteration.
+QByteArray engine_summary(const QString& hf_total, bool converged = true) {
+  return QString(
+             "    PROGRAMA  *KALP*   V1.0 para WIN98                   CASO:  1\r\n"
+             "    PROCEDIMIENTO:  GSS  18\r\n"
+             "%2"
+             "\r\n"
+             "    ENERGIA ELECTRONICA (HF) =      -84.1234567\r\n"
+             "    REPULSION NUCLEAR =              9.1234567\r\n"
+             "\r\n"
+             "    ENERGIA TOTAL (HF) =           %1\r\n"
+             "\r\n"
+             "    ENERGIA DE CORRELACION (MP2) =  -0.2000000\r\n"
+             "\r\n"
+             "    ENERGIA ELECTRONICA (MP2) =    -84.3234567\r\n"
+             "\r\n"
+             "    ENERGIA TOTAL (MP2) =          -75.2000000\r\n")
       .arg(hf_total, 14)
+      .arg(converged ? "" : "\r\n\r\n   CONVERGENCIA NO ALCANZADA\r\n   TRAS 9999 ITERACIONES\r\n\r\n")
       .toLatin1();
 }
 
@@ -112,7 +116,7 @@ class Scan : public QObject {
     write(mdkalp.dir_datos + "h2_fin.dat", "Hidrógeno 0 0 0\nHidrógeno 0 0 2\ncoeficientes\n");
     portada = FakePortada{};
     editor = FakeEditorScan{};
-    window = new frmscan(nullptr, portada, editor);
+    window = new frmscan(nullptr, portada, portada, editor);
     window->show();
   }
   void cleanup() {
@@ -219,7 +223,7 @@ class Scan : public QObject {
     QCOMPARE(editor.name_box, QString("h2o_10"));
     QCOMPARE(editor.written.last(), QString("3: 0. 1. 0."));
     QVERIFY(!mdkalp.modificado);
-    QCOMPARE(mdkalp.codigo_salida, 0.0);
+    QCOMPARE(mdkalp.codigo_salida, 0);
     QVERIFY(window.isNull() || !window->isVisible());
   }
 
@@ -276,10 +280,86 @@ class Scan : public QObject {
     QVERIFY(read(mdkalp.dir_datos + "he_1.dat").endsWith("coeficientes he fin\n"));
   }
 
+  // Positions written with an exponent ("E" or Fortran's "D") are read as
+  // the editor reads them, not up to the letter.
+  void positionsWithExponentsAreReadWhole_data() {
+    QTest::addColumn<QString>("initial_x");
+    QTest::addColumn<QString>("final_x");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("E") << "1.5E-2"
+                       << "2.5E-2"
+                       << "1" << QStringList({"1: 0.015 0. 0.", "1: 0.025 0. 0."});
+    QTest::newRow("d, through zero") << "-1.5d-1"
+                                     << "1.5d-1"
+                                     << "2" << QStringList({"1: -0.15 0. 0.", "1: 0. 0. 0.", "1: 0.15 0. 0."});
+  }
+  void positionsWithExponentsAreReadWhole() {
+    QFETCH(QString, initial_x);
+    QFETCH(QString, final_x);
+    QFETCH(QString, steps);
+    QFETCH(QStringList, written);
+    engine_writes_results();
+    write(mdkalp.dir_datos + "exp.dat", ("Helio " + initial_x + " 0 0\ncoeficientes\n").toUtf8());
+    write(mdkalp.dir_datos + "exp_fin.dat", ("Helio " + final_x + " 0 0\ncoeficientes\n").toUtf8());
+    control_llamado<platform_qt::FileList>(*window, "File1")->refresh();
+    control_llamado<platform_qt::FileList>(*window, "File2")->refresh();
+    choose("exp.dat", "exp_fin.dat", steps);
+    control_llamado<QPushButton>(*window, "OKButton")->click();
+    QCOMPARE(editor.written, written);
+  }
+
+  // Loading the end files replaces the editor's data set: the scan asks
+  // first, after its own checks, and starts nothing when the user stays.
+  void theEditorIsAskedBeforeItsDataSetIsReplaced_data() {
+    QTest::addColumn<bool>("lets_go");
+    QTest::newRow("let go") << true;
+    QTest::newRow("stay") << false;
+  }
+  void theEditorIsAskedBeforeItsDataSetIsReplaced() {
+    QFETCH(bool, lets_go);
+    engine_writes_results();
+    editor.lets_go = lets_go;
+    choose("he.dat", "", "1");
+    boxes().expect(64, "Elige un fichero de datos finales", 1);
+    control_llamado<QPushButton>(*window, "OKButton")->click();
+    QCOMPARE(editor.asked_to_leave, 0);
+    choose("", "he_fin.dat", "1");
+    control_llamado<QPushButton>(*window, "OKButton")->click();
+    QCOMPARE(editor.asked_to_leave, 1);
+    QCOMPARE(editor.calls.isEmpty(), !lets_go);
+    QCOMPARE(runs().size(), lets_go ? 2 : 0);
+    QCOMPARE(!window.isNull() && window->isVisible(), !lets_go);
+  }
+
+  // Steps whose SCF stopped unconverged: their lines say so after the
+  // energy, the other columns where they stand, and a closing box names
+  // them, as the batch names its failed runs, before the table is shown.
+  void unconvergedStepsAreNamed() {
+    mdkalp.apagar_al_terminar = true;
+    portada.during_run = [](const QString& name) {
+      const int k = name.section('_', -1).toInt();
+      write(mdkalp.dir_result + name + ".MIN", engine_summary(energy_of(k), k == 1));
+      write(mdkalp.dir_result + name + ".RES", ("orbitales de " + name).toUtf8());
+    };
+    choose("he.dat", "he_fin.dat", "2");
+    boxes().expect(64, "Convergencia no alcanzada en:\nhe_0\nhe_2", 1);
+    control_llamado<QPushButton>(*window, "OKButton")->click();
+    const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + "he.min")).split("\r\n");
+    QCOMPARE(table.mid(6, 3),
+             QStringList({"     0           0.0000        " + energy_of(0) + "  CONVERGENCIA NO ALCANZADA",
+                          "     1           0.0000        " + energy_of(1),
+                          "     2           0.0000        " + energy_of(2) + "  CONVERGENCIA NO ALCANZADA"}));
+    QCOMPARE(lee_energia_min("he_0").texto, energy_of(0));
+    QVERIFY(!lee_energia_min("he_0").convergida && lee_energia_min("he_1").convergida);
+    QCOMPARE(portada.calls.mid(portada.calls.size() - 2),
+             QStringList({"apagar", "muestra " + mdkalp.dir_result + "he.min"}));
+  }
+
   // The MP2 summary holds two totals; the table takes the Hartree-Fock one.
   void energyIsTheHartreeFockTotal() {
     write(mdkalp.dir_result + "caso.MIN", engine_summary("-75.9876543"));
-    QCOMPARE(lee_energia_min("caso"), QString("-75.9876543"));
+    QCOMPARE(lee_energia_min("caso").texto, QString("-75.9876543"));
     write(mdkalp.dir_result + "una.min", "    PROGRAMA  *KALP*\r\n    TIPO DE INTEGRAL: S\r\n    VALOR=  1.0\r\n");
     QVERIFY_THROWS_EXCEPTION(ParadaScan, lee_energia_min("una"));
     QVERIFY_THROWS_EXCEPTION(ParadaScan, lee_energia_min("ninguna"));

@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "generator/shared_state/mdkalp.h"
-#include "generator/tools/estado_motor.h"
+#include "generator/engine_run/estado_motor.h"
 #include "tests/generator/support/list_texts.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/tools/fake_portada.h"
@@ -57,7 +57,7 @@ class Varias : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
     }
     portada = FakePortada{};
-    window = new frmvarias(nullptr, portada);
+    window = new frmvarias(nullptr, portada, portada);
   }
   void cleanup() {
     delete window;
@@ -149,7 +149,7 @@ class Varias : public QObject {
         64, "No se han ejecutado correctamente:\na (Código 2: el cálculo se ha detenido por un error)\nh2o (No se encuentra el programa kalp)", 1);
     control_llamado<QPushButton>(*window, "OKButton")->click();
     QCOMPARE(portada.calls, QStringList({"retira ver datos", "run a", "run b", "run h2o"}));
-    QCOMPARE(mdkalp.codigo_salida, -2147221451.0);
+    QCOMPARE(mdkalp.codigo_salida, -2147221451);
   }
 
   // A run the user stopped in its console ends the batch there: the box
@@ -165,7 +165,7 @@ class Varias : public QObject {
         1);
     control_llamado<QPushButton>(*window, "OKButton")->click();
     QCOMPARE(portada.calls, QStringList({"retira ver datos", "run a", "run b"}));
-    QCOMPARE(mdkalp.codigo_salida, double(calculo_detenido));
+    QCOMPARE(mdkalp.codigo_salida, calculo_detenido);
   }
 
   // Cancel or closing during run 2 asks: Yes stops that run and the

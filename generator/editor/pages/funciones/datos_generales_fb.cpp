@@ -9,12 +9,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "generator/editor/pages/eleccion.h"
+#include "generator/platform_qt/eleccion.h"
 #include "generator/shared_state/nombres_controles.h"
 #include "generator/shared_state/datos_caso.h"
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/shared_state/mdkalp.h"
-#include "generator/editor/pages/numeros_caja.h"
+#include "generator/platform_qt/numbers_in_text.h"
+#include "generator/shared_state/resalte.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/events.h"
@@ -38,10 +39,6 @@ QLabel* etiqueta(const QString& texto, QWidget* padre, QRect donde, bool ajustad
   hecha->setGeometry(donde);
   platform_qt::grow_to_text(*hecha);
   return hecha;
-}
-
-QColor resalte(bool elegido) {
-  return platform_qt::colour_of(elegido ? mdkalp.color_resalte : mdkalp.color_normal);
 }
 
 }  // namespace
@@ -114,7 +111,7 @@ void DatosGeneralesFb::create_polygonal_frame() {
   Lbincrement = etiqueta("Subdivisión de la poligonal:", frmpoli, rect_in_twips(120, 1500, 2600, 285));
   lbinifin = etiqueta("Inicio y final de la poligonal:", frmpoli, rect_in_twips(120, 1980, 2600, 285));
   for (QLabel* azul : {lbpoli, Lbnpoli, Lbincrement, lbinifin})
-    platform_qt::set_text_colour(*azul, platform_qt::colour_of(0xC00000));
+    platform_qt::set_text_colour(*azul, platform_qt::colour_of(azul_resalte));
   // Each box shows its longest number whole: the limit, or the key filter's.
   auto caja = [this](const QString& texto, QRect donde, int largo, int mostrados) {
     auto* hecha = new platform_qt::TextBox(texto, frmpoli);
@@ -174,7 +171,7 @@ void DatosGeneralesFb::admite_expresiones(bool admitidas) {
 void DatosGeneralesFb::llena_caso(DatosCaso& caso) const {
   if (!exponenciales()) {
     caso.num_poligonales = Textnpoli->text();
-    caso.vertices_poligonal = static_cast<std::int16_t>(valor_de(textincrement->text()));
+    caso.vertices_poligonal = static_cast<std::int16_t>(platform_qt::leading_number(textincrement->text()));
     caso.inicio_poligonal = Textini->text();
     caso.fin_poligonal = Textfin->text();
   }
@@ -199,7 +196,7 @@ void DatosGeneralesFb::pon_valores_nuevos() {
   for (QCheckBox* caja : chkrc) caja->setChecked(false);
   chkrc_Click(0);
   muestra_poligonales("1", "100", "0", "10");
-  elige(opttipofb[0], [this] { opttipofb_Click(0); });
+  platform_qt::elige(opttipofb[0], [this] { opttipofb_Click(0); });
 }
 
 void DatosGeneralesFb::marca_modificado() {
@@ -213,10 +210,10 @@ void DatosGeneralesFb::opttipofb_Click(int index) {
   for (QWidget* poligonal : std::initializer_list<QWidget*>{Upnpoli, upincrement, Lbnpoli, Lbincrement, lbpoli, lbinifin,
                                                             Textnpoli, textincrement, Textini, Textfin})
     poligonal->setEnabled(!exponencial);
-  platform_qt::set_text_colour(*opttipofb[0], resalte(exponencial));
-  platform_qt::set_text_colour(*lbfe, resalte(exponencial));
-  platform_qt::set_text_colour(*opttipofb[1], resalte(!exponencial));
-  platform_qt::set_text_colour(*lbfg, resalte(!exponencial));
+  colorea_opcion(*opttipofb[0], exponencial);
+  colorea_opcion(*lbfe, exponencial);
+  colorea_opcion(*opttipofb[1], !exponencial);
+  colorea_opcion(*lbfg, !exponencial);
   // Only a change of kind gives the rows the new kind's R0 and D.
   if (tipo_recorte() != 0) aplica_recorte(index != tipo_actual_);
   tipo_actual_ = index;
@@ -262,13 +259,13 @@ void DatosGeneralesFb::habilita_recorte() {
     fila.textra1->setEnabled(recortadas && exponenciales());
   }
   filas_.habilita_cadena(recortadas);
-  platform_qt::set_text_colour(*chkrc[0], resalte(chkrc[0]->isChecked()));
-  platform_qt::set_text_colour(*chkrc[1], resalte(!chkrc[0]->isChecked() && chkrc[1]->isChecked()));
-  platform_qt::set_text_colour(*Lbrc, resalte(recortadas));
+  colorea_opcion(*chkrc[0], chkrc[0]->isChecked());
+  colorea_opcion(*chkrc[1], !chkrc[0]->isChecked() && chkrc[1]->isChecked());
+  colorea_opcion(*Lbrc, recortadas);
 }
 
 void DatosGeneralesFb::limita(QLineEdit& caja, bool arriba, int limite, const QString& mensaje) {
-  const double valor = valor_de(caja.text());
+  const double valor = platform_qt::leading_number(caja.text());
   if (arriba ? valor > limite : valor < limite) {
     caja.setText(QString::number(limite));
     muestra_mensaje(mensaje, platform_qt::estilo::informacion);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,7 +117,7 @@ void frmfbase::edita(std::int16_t fila, const Funcion& funcion, const QStringLis
   nucleos_ = nucleos;
   refresca_centros();
   if (funcion.centro >= 1 && funcion.centro <= 5) optcentro[funcion.centro]->setChecked(true);
-  mdkalp.fb_actual = fila;
+  fb_actual = fila;
   show();
   raise();
 }
@@ -141,7 +142,7 @@ void frmfbase::create_radial_frame() {
   btchain->setCheckable(true);
   btchain->setToolTip("Lee los valores de la función anterior si está activado");
   btchain->setGeometry(rect_in_twips(5700, 300, 300, 345));
-  connect(btchain, &QToolButton::toggled, this, [](bool abajo) { mdkalp.encadenar = abajo; });
+  connect(btchain, &QToolButton::toggled, this, [this](bool abajo) { encadenar = abajo; });
   for (int linea = 0; linea < 6; ++linea)
     for (int columna = 0; columna < 7; ++columna)
       if (const int i = lineas_teclado[linea][columna]; i >= 0) {
@@ -170,8 +171,11 @@ void frmfbase::create_radial_frame() {
     txtfbexp[i]->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(txtfbexp[i], &QLineEdit::textChanged, this, [this, i] { txtfbexp_Change(i); });
     connect(txtfbexp[i], &QWidget::customContextMenuRequested, this, [this, i](QPoint donde) {
-      mdkalp.campo_edicion = static_cast<std::int16_t>(i);
-      edicion->popup(txtfbexp[i]->mapToGlobal(donde));
+      campo_edicion = static_cast<std::int16_t>(i);
+      // After the focus this press gave the box has selected its text, so
+      // that the menu offers what the box shows.
+      QTimer::singleShot(0, edicion,
+                         [this, en_pantalla = txtfbexp[i]->mapToGlobal(donde)] { edicion->popup(en_pantalla); });
     });
     platform_qt::on_key_press(txtfbexp[i], [this, i](std::int16_t& tecla) { txtfbexp_KeyPress(i, tecla); });
     platform_qt::on_got_focus(txtfbexp[i], [caja = txtfbexp[i]] { QTimer::singleShot(0, caja, &QLineEdit::selectAll); });
@@ -215,7 +219,7 @@ void frmfbase::create_centre_frame() {
 void frmfbase::asegura_cargado() {
   if (cargado_) return;
   cargado_ = true;
-  btchain->setChecked(mdkalp.encadenar);
+  btchain->setChecked(encadenar);
   cmbfbase->clear();
   for (const char* preset : presets) cmbfbase->addItem(preset);
   cmbfbase->setCurrentIndex(0);
@@ -280,48 +284,21 @@ void frmfbase::txtfbexp_KeyPress(int index, std::int16_t& tecla) {
   if (validanumfloat(limite_campo, tecla, txtfbexp[index]->text())) emit caso_modificado();
 }
 
-bool frmfbase::se_puede_teclear(int index, const QString& texto) const {
-  const QLineEdit& campo = *txtfbexp[index];
-  QString resultado = campo.text();
-  int donde = campo.hasSelectedText() ? campo.selectionStart() : campo.cursorPosition();
-  if (campo.hasSelectedText()) resultado.remove(donde, campo.selectedText().size());
-  const bool entero = index == 0 && n_entero_;
-  for (const QChar caracter : texto) {
-    auto tecla = static_cast<std::int16_t>(caracter.unicode() < 256 ? caracter.unicode() : 0);
-    if (entero) {
-      validanumint(tecla);
-      if (resultado.size() >= 1) tecla = 0;
-    } else if (!filtra_decimal(limite_campo, tecla, resultado)) {
-      tecla = 0;
-    }
-    if (tecla == 0 || tecla == teclas::retroceso) return false;
-    resultado.insert(donde++, caracter);
-  }
-  return true;
-}
-
 void frmfbase::edicion_Click() {
-  ediccopiar->setEnabled(txtfbexp[mdkalp.campo_edicion]->hasSelectedText());
+  ediccopiar->setEnabled(txtfbexp[campo_edicion]->hasSelectedText());
   edicpegar->setEnabled(!QApplication::clipboard()->text().isEmpty());
 }
 
-void frmfbase::ediccopiar_Click() {
-  QApplication::clipboard()->setText(txtfbexp[mdkalp.campo_edicion]->selectedText());
-}
+void frmfbase::ediccopiar_Click() { QApplication::clipboard()->setText(txtfbexp[campo_edicion]->selectedText()); }
 
+// As the paste key does: the clipboard typed over the selection, each
+// character through the box's key filter, so that a line break, which
+// would split a line of the data file, never gets in.
 void frmfbase::edicpegar_Click() {
-  const int i = mdkalp.campo_edicion;
-  const QString pegado = QApplication::clipboard()->text();
-  // Only what typing could have put there: a line break would split a line
-  // of the data file.
-  if (!se_puede_teclear(i, pegado)) return;
-  mdkalp.modificado = true;
-  QLineEdit& campo = *txtfbexp[i];
-  QString texto = campo.text();
-  const int desde = campo.hasSelectedText() ? campo.selectionStart() : campo.cursorPosition();
-  if (campo.hasSelectedText()) texto.remove(desde, campo.selectedText().size());
-  campo.setText(texto.insert(desde, pegado));
-  campo.setCursorPosition(desde + static_cast<int>(pegado.size()));  // a paste leaves the cursor after it
+  emit caso_modificado();
+  const QKeyCombination pegar = QKeySequence(QKeySequence::Paste)[0];
+  QKeyEvent tecla(QEvent::KeyPress, pegar.key(), pegar.keyboardModifiers());
+  QCoreApplication::sendEvent(txtfbexp[campo_edicion], &tecla);
 }
 
 void frmfbase::btaceptar_Click() {
@@ -332,18 +309,18 @@ void frmfbase::btaceptar_Click() {
   for (int i = 0; i < 3; ++i) aceptada.nab[i] = txtfbexp[i]->text().isEmpty() ? "0" : txtfbexp[i]->text();
   for (int k = 1; k <= 5 && aceptada.centro == 0; ++k)
     if (optcentro[k]->isChecked()) aceptada.centro = k;
-  emit funcion_aceptada(mdkalp.fb_actual, aceptada);
+  emit funcion_aceptada(fb_actual, aceptada);
   cierra();
 }
 
 void frmfbase::btproxima_Click() {
   btaceptar_Click();
-  if (mdkalp.fb_actual >= mdkalp.num_filas_fb) return;
-  if (mdkalp.encadenar) {
-    emit fila_pedida(mdkalp.fb_actual);
-    ++mdkalp.fb_actual;
+  if (fb_actual >= mdkalp.num_filas_fb) return;
+  if (encadenar) {
+    emit fila_pedida(fb_actual);
+    ++fb_actual;
   } else {
-    emit fila_pedida(static_cast<std::int16_t>(mdkalp.fb_actual + 1));
+    emit fila_pedida(static_cast<std::int16_t>(fb_actual + 1));
   }
 }
 

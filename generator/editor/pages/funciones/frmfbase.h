@@ -74,6 +74,12 @@ class frmfbase : public QWidget {
   void btproxima_Click();
   void btCancel_Click();
 
+  // The window's own state: the row being edited, "Proxima" moving on to
+  // the next row, the n, a or b field the popup acts on.
+  std::int16_t fb_actual = 0;
+  bool encadenar = false;
+  std::int16_t campo_edicion = 0;
+
  signals:
   // "Aceptar" on row fila; the row may be gone since it was opened.
   void funcion_aceptada(std::int16_t fila, const frmfbase::Aceptada& aceptada);
@@ -97,8 +103,6 @@ class frmfbase : public QWidget {
   void refresca_centros();
   void txtfbexp_KeyPress(int index, std::int16_t& tecla);
   void a_la_pantalla();
-  // Whether typing texto at field i's selection would keep every character.
-  bool se_puede_teclear(int index, const QString& texto) const;
 
   QLineEdit* textpantalla;
   QToolButton* btchain;

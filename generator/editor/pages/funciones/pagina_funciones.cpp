@@ -11,8 +11,8 @@
 #include "generator/editor/pages/funciones/datos_generales_fb.h"
 #include "generator/shared_state/nombres_controles.h"
 #include "generator/shared_state/mdkalp.h"
-#include "generator/editor/pages/nucleos_definidos.h"
-#include "generator/editor/pages/numeros_caja.h"
+#include "generator/editor/pages/nucleos/nucleos_definidos.h"
+#include "generator/platform_qt/numbers_in_text.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/message_box.h"
@@ -23,7 +23,8 @@
 
 using platform_qt::rect_in_twips;
 
-PaginaFunciones::PaginaFunciones(std::function<QString()> metodo_elegido, QWidget* parent, QWidget* ventana_principal)
+PaginaFunciones::PaginaFunciones(std::function<std::optional<MetodoIntegracion>()> metodo_elegido, QWidget* parent,
+                                 QWidget* ventana_principal)
     : QWidget(parent), metodo_elegido_(std::move(metodo_elegido)) {
   SSTab3 = new QTabWidget(this);
   SSTab3->setGeometry(rect_in_twips(60, 60, 9240, 5400));
@@ -37,7 +38,7 @@ PaginaFunciones::PaginaFunciones(std::function<QString()> metodo_elegido, QWidge
   ventana_fbase->pon_n_entero(metodo_analitico_o_gss());
   name_controls();
   datos->al_cambiar_tipo = [this](bool exponencial) {
-    ventana_fbase->prepara_tipo(exponencial, metodo_elegido_() == "GSS", titulos_nucleos());
+    ventana_fbase->prepara_tipo(exponencial, metodo_elegido_() == MetodoIntegracion::gaussianas, titulos_nucleos());
   };
   connect(filas, &TablaFilasFb::definir_pulsado, this, &PaginaFunciones::btrada1_Click);
   connect(ventana_fbase, &frmfbase::fila_pedida, this, &PaginaFunciones::btrada1_Click);
@@ -85,7 +86,7 @@ void PaginaFunciones::create_count_frame(QWidget* datos_generales) {
   connect(textnfb, &QLineEdit::textChanged, this, &PaginaFunciones::textnfb_Change);
 }
 
-int PaginaFunciones::num_filas() const { return static_cast<int>(valor_de(textnfb->text())); }
+int PaginaFunciones::num_filas() const { return static_cast<int>(platform_qt::leading_number(textnfb->text())); }
 
 std::int16_t PaginaFunciones::centro(int fila) const { return mdkalp.caso.fbase.at(fila - 1).centro; }
 
@@ -129,7 +130,7 @@ void PaginaFunciones::sbfb_SpinDown() {
     textnfb->setText(QString::number(c - 1));
     filas->quita_fila_fb();
     // The row being edited is gone: its edit goes with it.
-    if (mdkalp.fb_actual > c - 1 && ventana_fbase->cargado()) ventana_fbase->cierra();
+    if (ventana_fbase->fb_actual > c - 1 && ventana_fbase->cargado()) ventana_fbase->cierra();
     emit fila_anadida_o_quitada();
   } else {
     muestra_mensaje("Nº mínimo de funciones de base = 1", platform_qt::estilo::informacion);
@@ -149,7 +150,7 @@ void PaginaFunciones::tras_flecha(bool anadida) {
 }
 
 void PaginaFunciones::textnfb_Change() {
-  if (!textnfb->text().isEmpty() && valor_de(textnfb->text()) < 1) {
+  if (!textnfb->text().isEmpty() && platform_qt::leading_number(textnfb->text()) < 1) {
     muestra_mensaje("Nº mínimo de funciones de base = 1", platform_qt::estilo::informacion);
     textnfb->setText("1");
   }
@@ -167,8 +168,8 @@ QStringList PaginaFunciones::titulos_nucleos() const {
 bool PaginaFunciones::exponenciales() const { return datos->exponenciales(); }
 
 bool PaginaFunciones::metodo_analitico_o_gss() const {
-  const QString metodo = metodo_elegido_();
-  return metodo == "ANL" || metodo == "GSS";
+  const std::optional<MetodoIntegracion> metodo = metodo_elegido_();
+  return metodo && solo_exponenciales(*metodo);
 }
 
 void PaginaFunciones::escribe_radial(int fila, const QString& expresion, const QString& angular) {

@@ -8,9 +8,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "generator/editor/pages/funciones/frmfbase.h"
-#include "generator/editor/pages/funciones_definidas.h"
+#include "generator/editor/pages/funciones/funciones_definidas.h"
+#include "generator/lectura/metodo_integracion.h"
 
 class QLineEdit;
 class DatosGeneralesFb;
@@ -28,8 +30,9 @@ class PaginaFunciones : public QWidget, public FuncionesDefinidas {
   Q_OBJECT
  public:
   // The basis-function editor is a window of ventana_principal's;
-  // metodo_elegido gives the code of the integration method chosen.
-  PaginaFunciones(std::function<QString()> metodo_elegido, QWidget* parent, QWidget* ventana_principal);
+  // metodo_elegido gives the integration method chosen.
+  PaginaFunciones(std::function<std::optional<MetodoIntegracion>()> metodo_elegido, QWidget* parent,
+                  QWidget* ventana_principal);
   // The nuclei the rows can sit on.
   void enlaza(const NucleosDefinidos& nucleos);
 
@@ -113,6 +116,6 @@ class PaginaFunciones : public QWidget, public FuncionesDefinidas {
   DatosGeneralesFb* datos;
   frmfbase* ventana_fbase;
 
-  std::function<QString()> metodo_elegido_;
+  std::function<std::optional<MetodoIntegracion>()> metodo_elegido_;
   const NucleosDefinidos* nucleos_ = nullptr;
 };

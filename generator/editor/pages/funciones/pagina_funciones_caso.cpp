@@ -4,13 +4,13 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "generator/editor/pages/texto_de_archivo.h"
-#include "generator/editor/pages/nombres_archivo.h"
+#include "generator/editor/pages/textos_archivo/texto_de_archivo.h"
+#include "generator/editor/pages/textos_archivo/nombres_archivo.h"
 #include "generator/editor/pages/funciones/codigo_angular.h"
 #include "generator/editor/pages/funciones/datos_generales_fb.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
-#include "generator/editor/pages/numeros_caja.h"
+#include "generator/platform_qt/numbers_in_text.h"
 #include "generator/lectura/archivo_datos.h"
 #include "generator/platform_qt/step_arrows.h"
 #include "generator/shared_state/datos_caso.h"
@@ -18,7 +18,7 @@
 
 void PaginaFunciones::pon_tipo_y_cuenta(DatosCaso& caso) const {
   caso.tipo_funciones = exponenciales() ? "E" : "G";
-  caso.num_fb = static_cast<std::int16_t>(valor_de(textnfb->text()));
+  caso.num_fb = static_cast<std::int16_t>(platform_qt::leading_number(textnfb->text()));
 }
 
 QString PaginaFunciones::pon_funciones(DatosCaso& caso) const {

@@ -11,7 +11,7 @@
 
 #include "generator/shared_state/nombres_controles.h"
 #include "generator/shared_state/mdkalp.h"
-#include "generator/editor/pages/nucleos_definidos.h"
+#include "generator/editor/pages/nucleos/nucleos_definidos.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/text_room.h"

@@ -11,16 +11,17 @@
 #include <cmath>
 #include <vector>
 
-#include "generator/editor/pages/eleccion.h"
-#include "generator/editor/pages/funciones_definidas.h"
-#include "generator/editor/pages/lectura_numeros.h"
-#include "generator/editor/pages/nucleos_definidos.h"
+#include "generator/platform_qt/eleccion.h"
+#include "generator/editor/pages/funciones/funciones_definidas.h"
+#include "generator/platform_qt/numbers_in_text.h"
+#include "generator/editor/pages/nucleos/nucleos_definidos.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/text_box.h"
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/shared_state/mdkalp.h"
+#include "generator/shared_state/resalte.h"
 #include "generator/shared_state/nombres_controles.h"
 
 using platform_qt::FlexGrid;
@@ -55,7 +56,7 @@ bool ocupado(const QString& columna_0) { return columna_0 == "1"; }
 // shortest text that reads back the same ("0.50" as "0.5"); anything else as
 // it was typed.
 QString arrastrado(const QString& texto) {
-  const auto valor = valor_completo(texto);
+  const auto valor = platform_qt::whole_number(texto);
   if (!valor) return texto;
   char cifras[32];
   const auto hecho = std::to_chars(cifras, cifras + sizeof cifras, *valor);
@@ -101,9 +102,9 @@ void MarcoOcupaciones::pon_valores_nuevos() {
   caso.num_fb = 0;
   for (auto* ocupacion : {&caso.noc_alfa, &caso.noc_beta}) ocupacion->clear();
   for (auto* matriz : {&caso.coef_alfa, &caso.coef_beta}) matriz->clear();
-  elige(optnoc[1], [this] { optnoc_Click(1); });
+  platform_qt::elige(optnoc[1], [this] { optnoc_Click(1); });
   gridnoc->set_text(1, 1, "0");
-  elige(optnoc[0], [this] { optnoc_Click(0); });
+  platform_qt::elige(optnoc[0], [this] { optnoc_Click(0); });
   gridnoc->set_text(0, 0, "Alfa");
   gridnoc->set_text(1, 1, "0");
   gridcoc->set_size(1, gridcoc->columnCount());
@@ -232,9 +233,7 @@ void MarcoOcupaciones::optnoc_Click(int Index) {
   const QString esquina = Index == 0 ? "Alfa" : "Beta";
   gridnoc->set_text(0, 0, esquina);
   gridcoc->set_text(0, 0, esquina);
-  for (int i = 0; i < 2; ++i)
-    platform_qt::set_text_colour(*optnoc[i],
-                                 platform_qt::colour_of(i == Index ? mdkalp.color_resalte : mdkalp.color_normal));
+  colorea_grupo(optnoc, Index);
   muestra_noc(static_cast<std::int16_t>(Index));
 }
 
@@ -324,7 +323,7 @@ void MarcoOcupaciones::rellena_noc() {
   double electrones = 0;
   for (int k = 1; k <= nucleos; ++k) {
     const QString carga = nucleos_->carga(k);
-    if (!carga.isEmpty()) electrones += std::nearbyint(valor_inicial(carga));  // halves to even
+    if (!carga.isEmpty()) electrones += std::nearbyint(platform_qt::leading_number(carga));  // halves to even
   }
   double colocados = 0;
   DatosCaso& caso = mdkalp.caso;
@@ -352,7 +351,7 @@ void MarcoOcupaciones::rellena_matriz(bool unidad) {
   const int m = espin(mdkalp.espin_actual).ocupados;
   const int n = mdkalp.caso.num_fb;
   for (int r = 1; r <= m; ++r) {
-    const int orbital = gridcoc->text(r, 0).toInt();
+    const int orbital = platform_qt::whole_integer<int>(gridcoc->text(r, 0)).value_or(0);
     for (int j = 1; j <= n; ++j) gridcoc->set_text(r, j, unidad && j == orbital ? "1" : "0");
   }
   gridcoc->fit_columns_to_contents(1);

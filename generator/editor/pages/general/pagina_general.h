@@ -9,7 +9,9 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "generator/lectura/metodo_integracion.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/step_arrows.h"
 
@@ -56,8 +58,8 @@ class PaginaGeneral : public QWidget {
   void muestra_potencial(const CasoArchivo& leido);
   void muestra_puntos(const CasoArchivo& leido, DatosCaso& caso);
 
-  // The method's code ("LEE" ... "GSS"); empty with no option chosen.
-  QString metodo_elegido() const;
+  // The method whose option is chosen; nothing with no option chosen.
+  std::optional<MetodoIntegracion> metodo_elegido() const;
   bool pide_una_integral() const;
   // What the writer takes from this page's controls besides caso.
   void anota_ajustes(AjustesEscritura& ajustes) const;
@@ -80,7 +82,7 @@ class PaginaGeneral : public QWidget {
   QPushButton* btejecutar;
 
   platform_qt::CaptionFrame* frmintegra;
-  std::array<QRadioButton*, 7> optint;  // by method code: LEE, HAS, HAL, HAM, RND, ANL, GSS
+  std::array<QRadioButton*, 7> optint;  // by MetodoIntegracion
   QLineEdit* txtgss;
   platform_qt::StepArrows* UpDgss;
   QLineEdit* Textint;
@@ -123,6 +125,7 @@ class PaginaGeneral : public QWidget {
 
   // Handlers.
   void optint_Click(int Index);
+  QRadioButton& opcion_de(MetodoIntegracion metodo) const { return *optint[static_cast<std::size_t>(metodo)]; }
   void optscf_Click(int Index);
   void optitmet_Click(int Index);
   void chkamort_Click();

@@ -11,36 +11,27 @@
 #include <optional>
 #include <vector>
 
-#include "engine/text/number_parsing.h"
-#include "generator/editor/pages/texto_de_archivo.h"
-#include "generator/editor/pages/nombres_archivo.h"
-#include "generator/editor/pages/eleccion.h"
+#include "numbers/number_parsing.h"
+#include "generator/editor/pages/textos_archivo/texto_de_archivo.h"
+#include "generator/editor/pages/textos_archivo/nombres_archivo.h"
+#include "generator/platform_qt/eleccion.h"
 #include "generator/editor/pages/general/ajustes_escritura.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/editor/pages/general/pagina_general.h"
-#include "generator/editor/pages/lectura_numeros.h"
+#include "generator/platform_qt/numbers_in_text.h"
 #include "generator/lectura/archivo_datos.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/shared_state/datos_caso.h"
 #include "generator/shared_state/mdkalp.h"
+#include "generator/shared_state/resalte.h"
 
 namespace {
-
-const std::array<const char*, 7> codigos_metodo{"LEE", "HAS", "HAL", "HAM", "RND", "ANL", "GSS"};
 
 // The name with the extension forced: ".dat" becomes it, any other ending
 // gets it appended; the comparison is case-sensitive.
 QString con_extension(const QString& nombre, const QString& extension, const QString& sustituida) {
   if (!sustituida.isEmpty() && nombre.endsWith(sustituida)) return nombre.chopped(4) + extension;
   return nombre.endsWith(extension) ? nombre : nombre + extension;
-}
-
-// The index box's whole number; nothing for an empty box or any other text.
-std::optional<std::int16_t> indice(const QLineEdit& caja) {
-  bool entero = false;
-  const short valor = caja.text().trimmed().toShort(&entero);
-  if (!entero) return std::nullopt;
-  return valor;
 }
 
 // The boxes of the single integral's indices: all four for a two-electron
@@ -58,10 +49,10 @@ void apaga(QRadioButton& opcion) {
 
 }  // namespace
 
-QString PaginaGeneral::metodo_elegido() const {
-  for (std::size_t k = 0; k < codigos_metodo.size(); ++k)
-    if (optint[k]->isChecked()) return codigos_metodo[k];
-  return {};
+std::optional<MetodoIntegracion> PaginaGeneral::metodo_elegido() const {
+  for (const MetodoIntegracion metodo : metodos_integracion)
+    if (opcion_de(metodo).isChecked()) return metodo;
+  return std::nullopt;
 }
 
 bool PaginaGeneral::pide_una_integral() const { return chkunasola->isChecked(); }
@@ -90,7 +81,7 @@ QString PaginaGeneral::pon_nombres_y_metodo(DatosCaso& caso) {
   textfichdat->setText(caso.archivo_actual);
   Textint->setText(caso.archivo_integrales);
 
-  caso.tipo_integracion = metodo_elegido().isEmpty() ? QString("LEE") : metodo_elegido();
+  caso.tipo_integracion = metodo_elegido().value_or(MetodoIntegracion::lee);
 
   caso.criterio_convergencia = 0;
   for (std::int16_t i = 0; i < 3; ++i)
@@ -125,7 +116,7 @@ QString PaginaGeneral::pon_integral(DatosCaso& caso) const {
   if (letra.size() != 1 || !letras.contains(letra, Qt::CaseInsensitive)) return "Elige el tipo de integral de la lista";
   const std::vector<int> cajas = cajas_de_indices(bielectronica);
   for (int i : cajas) {
-    const auto valor = indice(*txtint[static_cast<std::size_t>(i)]);
+    const auto valor = platform_qt::whole_integer<std::int16_t>(txtint[static_cast<std::size_t>(i)]->text());
     if (!valor) return "Debes introducir la integral que quieres calcular";
     caso.indices_integral[static_cast<std::size_t>(i - 1)] = *valor;
   }
@@ -138,8 +129,7 @@ QString PaginaGeneral::pon_integral(DatosCaso& caso) const {
 QString PaginaGeneral::pon_potencial_y_puntos(DatosCaso& caso) const {
   caso.potencial = {textptex->text(), textptey->text(), textptez->text()};
   // The box takes any key; the engine would stop at the start of the run.
-  const bool con_puntos = caso.tipo_integracion != "LEE" && caso.tipo_integracion != "ANL" && caso.tipo_integracion != "GSS";
-  if (con_puntos && !kalp::parse_free_integer(Textnp->text().toStdString()))
+  if (muestrea_puntos(caso.tipo_integracion) && !numbers::parse_free_integer(Textnp->text().toStdString()))
     return "El número de puntos debe ser un número entero";
   caso.num_puntos = Textnp->text();
   caso.semilla = txtsemilla->text();
@@ -147,8 +137,7 @@ QString PaginaGeneral::pon_potencial_y_puntos(DatosCaso& caso) const {
 }
 
 void PaginaGeneral::muestra_metodo(const CasoArchivo& leido, DatosCaso& caso) {
-  const auto elegido = std::find(codigos_metodo.begin(), codigos_metodo.end(), leido.tipo_integracion);
-  if (elegido != codigos_metodo.end()) optint[static_cast<std::size_t>(elegido - codigos_metodo.begin())]->setChecked(true);
+  if (const auto metodo = metodo_de_codigo(leido.tipo_integracion)) opcion_de(*metodo).setChecked(true);
   if (leido.tipo_scf == "HF") optscf[0]->setChecked(true);
   if (leido.tipo_scf == "MP2") optscf[1]->setChecked(true);
   caso.factor_amortiguacion = "0";
@@ -167,7 +156,7 @@ void PaginaGeneral::muestra_metodo(const CasoArchivo& leido, DatosCaso& caso) {
   } else {
     apaga(*optitmet[0]);
   }
-  chkamort->setChecked(valor_inicial(caso.factor_amortiguacion) != 0);
+  chkamort->setChecked(platform_qt::leading_number(caso.factor_amortiguacion) != 0);
 }
 
 void PaginaGeneral::muestra_archivo_integrales(const QString& archivo) { Textint->setText(archivo); }
@@ -203,11 +192,11 @@ void PaginaGeneral::muestra_puntos(const CasoArchivo& leido, DatosCaso& caso) {
 }
 
 void PaginaGeneral::pon_valores_nuevos() {
-  elige(optint[3], [&] { optint_Click(3); });
+  platform_qt::elige(optint[3], [&] { optint_Click(3); });
   txtgss->setEnabled(false);
   UpDgss->setEnabled(false);
   txtgss->setText("18");
-  frmnpuntos->set_caption_colour(platform_qt::colour_of(mdkalp.color_resalte));
+  frmnpuntos->set_caption_colour(color_de_opcion(true));
   Textint->setText("");
   chkunasola->setChecked(false);
   opttipoint[0]->setChecked(true);
@@ -216,11 +205,11 @@ void PaginaGeneral::pon_valores_nuevos() {
   for (std::size_t i = 1; i <= 4; ++i) txtint[i]->setText("");
   txtint[1]->move(platform_qt::to_pixels(2385), txtint[1]->y());
   txtint[3]->move(platform_qt::to_pixels(3075), txtint[3]->y());
-  elige(optscf[0], [&] { optscf_Click(0); });
+  platform_qt::elige(optscf[0], [&] { optscf_Click(0); });
   opttipoint_Click(0);
   for (QLineEdit* coeficiente : {textptex, textptey, textptez}) coeficiente->setText("0");
   Textnp->setText("10000");
-  elige(optitmet[1], [&] { optitmet_Click(1); });
+  platform_qt::elige(optitmet[1], [&] { optitmet_Click(1); });
   textnivconverg->setText("0.0000001");
   chkamort->setChecked(false);
   txtfactor->setText("0");

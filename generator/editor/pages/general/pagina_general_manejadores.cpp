@@ -9,47 +9,25 @@
 #include <QTimer>
 #include <charconv>
 #include <cmath>
-#include <optional>
-#include <string>
 
 #include "generator/shared_state/filtros_teclado.h"
-#include "generator/editor/pages/funciones_definidas.h"
+#include "generator/editor/pages/funciones/funciones_definidas.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/shared_state/mdkalp.h"
-#include "generator/editor/pages/nucleos_definidos.h"
+#include "generator/shared_state/resalte.h"
+#include "generator/editor/pages/nucleos/nucleos_definidos.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"
+#include "generator/platform_qt/numbers_in_text.h"
 #include "generator/platform_qt/twips.h"
 
-using platform_qt::colour_of;
 using platform_qt::on_click;
 
 namespace {
 
-enum Metodo { LEE, HAS, HAL, HAM, RND, ANL, GSS };
-
 constexpr long long minimo_puntos = 100;
 constexpr long long maximo_puntos = 1000000000;
-
-QColor color(bool resaltado) { return colour_of(resaltado ? mdkalp.color_resalte : mdkalp.color_normal); }
-
-void colorea(QWidget& control, bool resaltado) { platform_qt::set_text_colour(control, color(resaltado)); }
-
-template <std::size_t n>
-void colorea_grupo(const std::array<QRadioButton*, n>& grupo, int elegida) {
-  for (std::size_t i = 0; i < n; ++i) colorea(*grupo[i], static_cast<int>(i) == elegida);
-}
-
-// The box's number, read without the locale; nothing when it holds none.
-std::optional<double> numero(const QString& texto) {
-  const std::string cifras = texto.trimmed().toStdString();
-  double valor = 0;
-  const auto [fin, error] = std::from_chars(cifras.data(), cifras.data() + cifras.size(), valor);
-  if (cifras.empty() || error != std::errc() || fin != cifras.data() + cifras.size() || !std::isfinite(valor))
-    return std::nullopt;
-  return valor;
-}
 
 // The shortest plain decimal that reads back as the value: "150", "15.5".
 QString decimal(double valor) {
@@ -119,24 +97,26 @@ void PaginaGeneral::connect_boxes() {
 }
 
 void PaginaGeneral::optint_Click(int Index) {
-  if (Index == ANL && nucleos_->numero_de_nucleos() != 1) {
-    muestra_mensaje("Sólo son válidos los cálculos analíticos para un solo átomo", platform_qt::estilo::informacion);
-    optint[GSS]->setChecked(true);
+  const auto metodo = static_cast<MetodoIntegracion>(Index);
+  if (pide_un_solo_nucleo(metodo) && nucleos_->numero_de_nucleos() != 1) {
+    muestra_mensaje(aviso_un_solo_nucleo, platform_qt::estilo::informacion);
+    opcion_de(MetodoIntegracion::gaussianas).setChecked(true);
     return;
   }
-  const bool puntos = Index == HAS || Index == HAL || Index == HAM || Index == RND;
-  const bool semilla = Index == HAS || Index == RND;
-  Textint->setEnabled(Index == LEE);
-  funciones_->admite_expresiones(Index != ANL && Index != GSS);
+  const bool puntos = muestrea_puntos(metodo);
+  const bool semilla = usa_semilla(metodo);
+  const bool gaussianas = metodo == MetodoIntegracion::gaussianas;
+  Textint->setEnabled(metodo == MetodoIntegracion::lee);
+  funciones_->admite_expresiones(!solo_exponenciales(metodo));
   Textnp->setEnabled(puntos);
   sbnpunt->setEnabled(puntos);
   txtsemilla->setEnabled(semilla);
   UpDsemilla->setEnabled(semilla);
-  txtgss->setEnabled(Index == GSS);
-  UpDgss->setEnabled(Index == GSS);
+  txtgss->setEnabled(gaussianas);
+  UpDgss->setEnabled(gaussianas);
   colorea_grupo(optint, Index);
-  frmsemilla->set_caption_colour(color(semilla));
-  frmnpuntos->set_caption_colour(color(puntos));
+  frmsemilla->set_caption_colour(color_de_opcion(semilla));
+  frmnpuntos->set_caption_colour(color_de_opcion(puntos));
   marca_modificado();
 }
 
@@ -150,18 +130,18 @@ void PaginaGeneral::optitmet_Click(int Index) {
                                                           lbini, txtini})
     control->setEnabled(Index != 0);
   colorea_grupo(optitmet, Index);
-  colorea(*Label1, Index != 0);
+  colorea_opcion(*Label1, Index != 0);
   marca_modificado();
 }
 
 void PaginaGeneral::chkamort_Click() {
   for (QWidget* control : std::initializer_list<QWidget*>{chkamort, lbfactor, lbini})
-    colorea(*control, chkamort->isChecked());
+    colorea_opcion(*control, chkamort->isChecked());
   marca_modificado();
 }
 
 void PaginaGeneral::limita(QLineEdit& caja, int limite, bool por_debajo, const char* aviso) {
-  const double valor = numero(caja.text()).value_or(0);
+  const double valor = platform_qt::whole_number(caja.text()).value_or(0);
   if (por_debajo ? valor < limite : valor > limite) {
     caja.setText(QString::number(limite));
     muestra_mensaje(QString::fromUtf8(aviso), platform_qt::estilo::informacion);
@@ -177,7 +157,7 @@ void PaginaGeneral::UpDgss_UpClick() { limita(*txtgss, 18, false, "Número máxi
 // The points step by factors of ten between 100 and 10^9, in 64 bits so
 // that ten times a large value cannot overflow.
 void PaginaGeneral::sbnpunt_SpinDown() {
-  const auto valor = numero(Textnp->text());
+  const auto valor = platform_qt::whole_number(Textnp->text());
   if (!valor) return;
   if (*valor > minimo_puntos && *valor <= maximo_puntos) {
     Textnp->setText(decimal(std::nearbyint(*valor) / 10));
@@ -188,7 +168,7 @@ void PaginaGeneral::sbnpunt_SpinDown() {
 }
 
 void PaginaGeneral::sbnpunt_SpinUp() {
-  const auto valor = numero(Textnp->text());
+  const auto valor = platform_qt::whole_number(Textnp->text());
   if (!valor) return;
   const double diez_veces = 10 * std::nearbyint(*valor);
   if (*valor >= maximo_puntos || diez_veces > maximo_puntos) {

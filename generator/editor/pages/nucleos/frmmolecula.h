@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-#include "generator/editor/pages/coordenadas_esfericas.h"
+#include "generator/editor/pages/nucleos/coordenadas_esfericas.h"
 #include "generator/platform_qt/colours.h"
 
 class QPushButton;

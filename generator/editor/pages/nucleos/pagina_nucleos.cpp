@@ -9,14 +9,16 @@
 #include <algorithm>
 #include <array>
 
-#include "generator/editor/pages/eleccion.h"
+#include "generator/platform_qt/eleccion.h"
 #include "generator/shared_state/nombres_controles.h"
 #include "generator/editor/pages/nucleos/frmmolecula.h"
 #include "generator/editor/pages/nucleos/iconos_nucleos.h"
 #include "generator/shared_state/datos_caso.h"
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/shared_state/mdkalp.h"
-#include "generator/editor/pages/numeros_caja.h"
+#include "generator/shared_state/resalte.h"
+#include "generator/editor/pages/nucleos/numeros_caja.h"
+#include "generator/platform_qt/numbers_in_text.h"
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"
@@ -32,7 +34,7 @@ namespace {
 // Key limits of the coordinate boxes: φ is the shortest.
 constexpr int limite_coordenada = 10;
 constexpr int limite_fi = 7;
-const QColor azul_unidades = platform_qt::colour_of(0xC00000);
+const QColor azul_unidades = platform_qt::colour_of(azul_resalte);
 
 QLabel* etiqueta(const QString& texto, QWidget* padre, QRect donde) {
   auto* hecha = new QLabel(texto, padre);
@@ -124,7 +126,7 @@ void PaginaNucleos::create_general_tab() {
   }
   opcoord[0]->setChecked(true);
   for (int i = 0; i < 2; ++i) platform_qt::on_click(opcoord[i], [this, i] { opcoord_Click(i); });
-  platform_qt::set_text_colour(*opcoord[0], platform_qt::colour_of(12582912));
+  platform_qt::set_text_colour(*opcoord[0], platform_qt::colour_of(azul_resalte));
 }
 
 void PaginaNucleos::create_atom_tab(int k) {
@@ -234,7 +236,7 @@ void PaginaNucleos::pon_valores_nuevos() {
 }
 
 void PaginaNucleos::elige_cartesianas() {
-  elige(opcoord[0], [this] { opcoord_Click(0); });
+  platform_qt::elige(opcoord[0], [this] { opcoord_Click(0); });
 }
 
 void PaginaNucleos::pon_numero_de_nucleos(int n) { Textnnucleos->setText(QString::number(n)); }
@@ -246,7 +248,9 @@ void PaginaNucleos::pon_posicion(int k, const std::array<QString, 3>& posicion) 
   for (int eje = 0; eje < 3; ++eje) pestana.cartesianas[eje]->setText(posicion[eje]);
 }
 
-int PaginaNucleos::numero_de_nucleos() const { return static_cast<int>(valor_de(Textnnucleos->text())); }
+int PaginaNucleos::numero_de_nucleos() const {
+  return static_cast<int>(platform_qt::leading_number(Textnnucleos->text()));
+}
 
 QString PaginaNucleos::carga(int k) const { return atomos_.at(k - 1).Textcnuclear->text(); }
 
@@ -326,8 +330,7 @@ void PaginaNucleos::opcoord_Click(int index) {
       for (QWidget* control : {static_cast<QWidget*>(atomo.esfericas[i]), static_cast<QWidget*>(atomo.etiquetas_esfericas[i])})
         control->setEnabled(esfericas);
     }
-  platform_qt::set_text_colour(*opcoord[index], platform_qt::colour_of(mdkalp.color_resalte));
-  platform_qt::set_text_colour(*opcoord[1 - index], platform_qt::colour_of(mdkalp.color_normal));
+  colorea_grupo(opcoord, index);
   // The Cartesian texts are what gets saved: either choice only brings the
   // spherical boxes up to date, it never rewrites a Cartesian text.
   refresca_esfericas();
@@ -374,7 +377,7 @@ bool tiene_menos_solo(const PestanaAtomo& atomo) {
 template <std::size_t n>
 std::array<float, n> valores(const std::array<QLineEdit*, n>& cajas) {
   std::array<float, n> leidos{};
-  for (std::size_t i = 0; i < n; ++i) leidos[i] = static_cast<float>(valor_de(cajas[i]->text()));
+  for (std::size_t i = 0; i < n; ++i) leidos[i] = static_cast<float>(platform_qt::leading_number(cajas[i]->text()));
   return leidos;
 }
 

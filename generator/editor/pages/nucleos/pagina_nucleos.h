@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "generator/editor/pages/coordenadas_esfericas.h"
+#include "generator/editor/pages/nucleos/coordenadas_esfericas.h"
 #include "generator/editor/pages/nucleos/identidad_nucleo.h"
-#include "generator/editor/pages/nucleos_definidos.h"
+#include "generator/editor/pages/nucleos/nucleos_definidos.h"
 
 struct DatosCaso;
 struct Nucleo;

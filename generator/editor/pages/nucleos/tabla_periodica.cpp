@@ -8,10 +8,10 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "generator/editor/pages/lectura_numeros.h"
+#include "generator/platform_qt/numbers_in_text.h"
 #include "generator/editor/pages/nucleos/elementos.h"
 #include "generator/editor/pages/nucleos/identidad_nucleo.h"
-#include "generator/editor/pages/nucleos_definidos.h"
+#include "generator/editor/pages/nucleos/nucleos_definidos.h"
 #include "generator/platform_qt/events.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/text_room.h"
@@ -279,13 +279,11 @@ void TablaPeriodica::Textcnuclear_Change(int k, bool tecleado) {
   if (texto.isEmpty()) return sin_carga(k);
   if (tecleado) {
     // Digits only; a number of any length beyond 103 is no element.
-    bool cabe = false;
-    const long long atomico = texto.toLongLong(&cabe);
-    if (solo_cifras(texto) && cabe && atomico <= ultimo_elemento)
-      return da_elemento(k, static_cast<std::int16_t>(atomico), true);
+    const auto atomico = platform_qt::whole_integer<std::int16_t>(texto);
+    if (solo_cifras(texto) && atomico && *atomico <= ultimo_elemento) return da_elemento(k, *atomico, true);
     return fuera_de_tabla(k);
   }
-  const auto valor = valor_completo(texto);
+  const auto valor = platform_qt::whole_number(texto);
   if (valor && *valor == std::floor(*valor) && *valor >= 0 && *valor <= ultimo_elemento)
     return da_elemento(k, static_cast<std::int16_t>(*valor), false);
   carga_puntual(k);

@@ -148,9 +148,9 @@ TEST(RealHarmonicCoupling, MatchesKnownValues) {
   struct Row { int l1, m1, l2, m2, L, M; double re, im; };
   const double c = 0.7071067811865475;
   const Row rows[] = {
-      {0, 0, 0, 0, 0, 0, 1.0, 0.0},   {0, 0, 1, -1, 1, -1, c, 0.0},   {0, 0, 1, -1, 1, 1, -c, 0.0},
-      {0, 0, 1, 1, 1, -1, 0.0, -c},   {0, 0, 1, 1, 1, 1, 0.0, -c},    {0, 0, 1, 0, 1, 0, 1.0, 0.0},
-      {1, -1, 1, -1, 0, 0, 1.0, 0.0}, {1, 0, 1, 0, 0, 0, 1.0, 0.0},   {1, 1, 1, 1, 0, 0, 1.0, 0.0},
+      {0, 0, 0, 0, 0, 0, 1.0, 0.0},   {0, 0, 1, 1, 1, -1, -c, 0.0}, {0, 0, 1, 1, 1, 1, c, 0.0},
+      {0, 0, 1, -1, 1, -1, 0.0, c},   {0, 0, 1, -1, 1, 1, 0.0, c},  {0, 0, 1, 0, 1, 0, 1.0, 0.0},
+      {1, -1, 1, -1, 0, 0, 1.0, 0.0}, {1, 0, 1, 0, 0, 0, 1.0, 0.0}, {1, 1, 1, 1, 0, 0, 1.0, 0.0},
       {1, 1, 1, -1, 0, 0, 0.0, 0.0},
   };
   RecordingSink console;
@@ -181,11 +181,13 @@ std::complex<double> complex_harmonic(int l, int m, double u, double phi) {
   return m >= 0 ? y : (a % 2 == 0 ? 1.0 : -1.0) * std::conj(y);
 }
 
-// Real harmonic: cos(|m| phi) for m < 0, sin(m phi) for m > 0, unit-normalised.
+// Real harmonic, unit-normalised: cos(m phi) for m > 0, sin(|m| phi) for
+// m < 0, with the sign of the solid harmonics x, y, xy, ...: the phase
+// (-1)^m of Y_lm taken off.
 double real_harmonic(int l, int m, double u, double phi) {
   const std::complex<double> y = complex_harmonic(l, std::abs(m), u, phi);
   if (m == 0) return y.real();
-  return std::sqrt(2.0) * (m < 0 ? y.real() : y.imag());
+  return (m % 2 == 0 ? 1.0 : -1.0) * std::sqrt(2.0) * (m > 0 ? y.real() : y.imag());
 }
 
 TEST(RealHarmonicCoupling, EqualsSphereIntegralOfTwoRealAndOneComplexHarmonic) {

@@ -41,7 +41,7 @@ struct DriverRun {
     atomic_integrals_driver(
         storage, progress,
         [this](const IntegralProgress& p) {
-          checkpoints.push_back({p.integral_stage, p.two_electron_counter, storage.function(1).normalisation});
+          checkpoints.push_back({p.integral_stage, p.two_electron_counter, storage.input.function(1).normalisation});
         },
         console);
   }
@@ -88,9 +88,9 @@ TEST(AtomicIntegralsDriver, OneElectronCaseStopsAfterTheOneElectronStage) {
   DriverRun run(atom_case(1.0, {{0, 1.0, 0}}, 1));
   run.run();
   EXPECT_EQ(run.stages_and_counters(), (std::vector<std::pair<int, PackedIndex>>{{3, 0}}));
-  EXPECT_DOUBLE_EQ(run.storage.function(1).normalisation, 2.0 / std::sqrt(4 * std::numbers::pi));
-  EXPECT_DOUBLE_EQ(run.storage.kinetic_matrix(1, 1), 0.5);
-  EXPECT_DOUBLE_EQ(run.storage.attraction_matrix(1, 1), -1.0);
+  EXPECT_DOUBLE_EQ(run.storage.input.function(1).normalisation, 2.0 / std::sqrt(4 * std::numbers::pi));
+  EXPECT_DOUBLE_EQ(run.storage.integrals.kinetic_matrix(1, 1), 0.5);
+  EXPECT_DOUBLE_EQ(run.storage.integrals.attraction_matrix(1, 1), -1.0);
   EXPECT_EQ(run.console.lines.size(), 37u);
 }
 
@@ -100,18 +100,18 @@ TEST(AtomicIntegralsDriver, AngularNormalisationGivesTheConstantOfTheLegendreFor
   DriverRun run(atom_case(1.0, {{1, 0.5, 3}, {1, 0.5, 1}, {2, 1.0, 4}, {3, 1.0, 10}}, 1));
   run.run();
   const double pi = std::numbers::pi;
-  EXPECT_DOUBLE_EQ(run.storage.function(1).normalisation, std::sqrt(1.0 / 24.0) * std::sqrt(3.0 / (4 * pi)));
-  EXPECT_DOUBLE_EQ(run.storage.function(2).normalisation, std::sqrt(1.0 / 24.0) * std::sqrt(3.0 / (4 * pi)));
-  EXPECT_DOUBLE_EQ(run.storage.function(3).normalisation,
+  EXPECT_DOUBLE_EQ(run.storage.input.function(1).normalisation, std::sqrt(1.0 / 24.0) * std::sqrt(3.0 / (4 * pi)));
+  EXPECT_DOUBLE_EQ(run.storage.input.function(2).normalisation, std::sqrt(1.0 / 24.0) * std::sqrt(3.0 / (4 * pi)));
+  EXPECT_DOUBLE_EQ(run.storage.input.function(3).normalisation,
                    std::sqrt(128.0 / 720.0) * std::sqrt(5.0 / 48.0) / std::sqrt(pi));
-  EXPECT_DOUBLE_EQ(run.storage.function(4).normalisation,
+  EXPECT_DOUBLE_EQ(run.storage.input.function(4).normalisation,
                    std::sqrt(512.0 / 40320.0) * std::sqrt(7.0 / 1440.0) / std::sqrt(pi));
 }
 
 std::vector<double> fresh_two_electron_integrals() {
   DriverRun fresh(atom_case(3.0, small_basis, 2));
   fresh.run();
-  return fresh.storage.two_electron_integrals;
+  return fresh.storage.integrals.two_electron_integrals;
 }
 
 // A resumed run keeps the restored serials 1..counter (here a sentinel) and
@@ -133,13 +133,18 @@ TEST(AtomicIntegralsDriver, ResumesAfterTheRestoredCounterOnly) {
       {{4, -2}, 0, 4},
   };
   const std::vector<double> fresh = fresh_two_electron_integrals();
+  DriverRun finished(atom_case(3.0, small_basis, 2));
+  finished.run();
   for (const Row& row : rows) {
-    DriverRun resumed(atom_case(3.0, small_basis, 2));
-    for (double& value : resumed.storage.two_electron_integrals) value = sentinel;
+    // What a file holds: its one-electron matrices and constants are
+    // computed again and must agree.
+    DriverRun resumed(finished.storage);
+    for (double& value : resumed.storage.integrals.two_electron_integrals) value = sentinel;
     resumed.run(row.restored);
 
     for (PackedIndex s = 1; s <= small_basis_integrals; ++s) {
-      EXPECT_EQ(resumed.storage.two_electron(s), s <= row.kept ? sentinel : fresh[static_cast<std::size_t>(s - 1)])
+      EXPECT_EQ(resumed.storage.integrals.two_electron(s),
+                s <= row.kept ? sentinel : fresh[static_cast<std::size_t>(s - 1)])
           << "restored " << row.restored.integral_stage << "/" << row.restored.two_electron_counter << ", serial " << s;
     }
     auto expected = std::vector<std::pair<int, PackedIndex>>{{row.first_stage, row.kept}};
@@ -147,44 +152,46 @@ TEST(AtomicIntegralsDriver, ResumesAfterTheRestoredCounterOnly) {
     expected.emplace_back(4, small_basis_integrals);
     EXPECT_EQ(resumed.stages_and_counters(), expected)
         << "restored " << row.restored.integral_stage << "/" << row.restored.two_electron_counter;
-    // One-electron integrals are always computed again.
-    EXPECT_DOUBLE_EQ(resumed.storage.kinetic_matrix(1, 1), 0.5);
+    // One-electron integrals are always computed again, and agree with the file's.
+    EXPECT_DOUBLE_EQ(resumed.storage.integrals.kinetic_matrix(1, 1), 0.5);
   }
 }
 
 CaseStorage single_integral_case(char letter, std::array<int, 4> indices) {
   CaseStorage storage = atom_case(3.0, small_basis, 2);
-  storage.single_integral_flag = 's';
-  storage.single_integral_letter = letter;
-  storage.single_integral_indices = indices;
-  storage.external_potential = {0.5, 0.5, 0.5};
+  storage.input.single_integral_flag = 's';
+  storage.input.single_integral_letter = letter;
+  storage.input.single_integral_indices = indices;
+  storage.input.external_potential = {0.5, 0.5, 0.5};
   return storage;
 }
 
 TEST(AtomicIntegralsDriver, SingleIntegralModeComputesOnlyThatIntegral) {
   DriverRun reference(atom_case(3.0, small_basis, 2));
-  reference.storage.external_potential = {0.5, 0.5, 0.5};
+  reference.storage.input.external_potential = {0.5, 0.5, 0.5};
   reference.run();
   const CaseStorage& full = reference.storage;
   struct Row { char letter; std::array<int, 4> indices; double expected; };
   const Row rows[] = {
       {'S', {1, 1, 0, 0}, 1.0},
-      {'s', {1, 2, 0, 0}, full.overlap_matrix(1, 2)},
-      {'T', {2, 1, 0, 0}, full.kinetic_matrix(1, 2)},
-      {'v', {2, 2, 0, 0}, full.attraction_matrix(2, 2)},
-      {'H', {1, 2, 0, 0}, full.kinetic_matrix(1, 2) + full.attraction_matrix(1, 2)},  // no external potential
-      {'z', {1, 3, 0, 0}, full.dipole_z_matrix(1, 3)},
+      {'s', {1, 2, 0, 0}, full.integrals.overlap_matrix(1, 2)},
+      {'T', {2, 1, 0, 0}, full.integrals.kinetic_matrix(1, 2)},
+      {'v', {2, 2, 0, 0}, full.integrals.attraction_matrix(2, 2)},
+      {'H',
+       {1, 2, 0, 0},
+       full.integrals.kinetic_matrix(1, 2) + full.integrals.attraction_matrix(1, 2)},  // no external potential
+      {'z', {1, 3, 0, 0}, full.integrals.dipole_z_matrix(1, 3)},
       {'J', {1, 1, 1, 1}, 5.0 / 8.0},
-      {'j', {3, 2, 3, 1}, full.two_electron(two_electron_index(3, 2, 3, 1))},
+      {'j', {3, 2, 3, 1}, full.integrals.two_electron(two_electron_index(3, 2, 3, 1))},
       {'Q', {1, 1, 0, 0}, 0.0},
   };
   for (const Row& row : rows) {
     DriverRun single(single_integral_case(row.letter, row.indices));
     single.run();
-    EXPECT_DOUBLE_EQ(single.storage.single_integral_value, row.expected) << row.letter;
+    EXPECT_DOUBLE_EQ(single.storage.integrals.single_integral_value, row.expected) << row.letter;
     EXPECT_TRUE(single.checkpoints.empty()) << row.letter;
     EXPECT_TRUE(single.console.lines.empty()) << row.letter;
-    EXPECT_DOUBLE_EQ(single.storage.function(1).normalisation, 2.0) << "radial constant kept";
+    EXPECT_DOUBLE_EQ(single.storage.input.function(1).normalisation, 2.0) << "radial constant kept";
   }
 }
 
@@ -206,30 +213,30 @@ void expect_refused(CaseStorage storage, const Refusal& refusal) {
   // Refused before anything was computed.
   EXPECT_TRUE(run.checkpoints.empty()) << refusal.what;
   EXPECT_TRUE(run.console.lines.empty()) << refusal.what;
-  EXPECT_EQ(run.storage.function(1).normalisation, 0.0) << refusal.what;
+  EXPECT_EQ(run.storage.input.function(1).normalisation, 0.0) << refusal.what;
 }
 
 TEST(AtomicIntegralsDriver, RefusesFunctionsWithoutClosedForm) {
   const Refusal refusals[] = {
-      {"a = 0", [](CaseStorage& s) { s.function(2).a = 0.0; },
+      {"a = 0", [](CaseStorage& s) { s.input.function(2).a = 0.0; },
        " LA FUNCION 2 NO ADMITE INTEGRACION ANALITICA: EXPONENTE a <= 0"},
-      {"a < 0", [](CaseStorage& s) { s.function(3).a = -1.0; },
+      {"a < 0", [](CaseStorage& s) { s.input.function(3).a = -1.0; },
        " LA FUNCION 3 NO ADMITE INTEGRACION ANALITICA: EXPONENTE a <= 0"},
-      {"b", [](CaseStorage& s) { s.function(1).b = 0.25; },
+      {"b", [](CaseStorage& s) { s.input.function(1).b = 0.25; },
        " LA FUNCION 1 NO ADMITE INTEGRACION ANALITICA: EXPONENTE b DISTINTO DE 0"},
-      {"n = 1.5", [](CaseStorage& s) { s.function(2).n = 1.5; },
+      {"n = 1.5", [](CaseStorage& s) { s.input.function(2).n = 1.5; },
        " LA FUNCION 2 NO ADMITE INTEGRACION ANALITICA: n NO ES ENTERO"},
-      {"n < 0", [](CaseStorage& s) { s.function(2).n = -1.0; },
+      {"n < 0", [](CaseStorage& s) { s.input.function(2).n = -1.0; },
        " LA FUNCION 2 NO ADMITE INTEGRACION ANALITICA: n < 0"},
-      {"2p with n = 0", [](CaseStorage& s) { s.function(3).n = 0.0; },
+      {"2p with n = 0", [](CaseStorage& s) { s.input.function(3).n = 0.0; },
        " LA FUNCION 3 NO ADMITE INTEGRACION ANALITICA: n < l EN LAS INTEGRALES BIELECTRONICAS"},
-      {"code 16", [](CaseStorage& s) { s.function(2).angular_code = 16; }, " PARTE ANGULAR NO PREVISTA"},
-      {"code -1", [](CaseStorage& s) { s.function(1).angular_code = -1; }, " PARTE ANGULAR NO PREVISTA"},
-      {"off the nucleus", [](CaseStorage& s) { s.function(3).centre[2] = 1e-9; },
+      {"code 16", [](CaseStorage& s) { s.input.function(2).angular_code = 16; }, " PARTE ANGULAR NO PREVISTA"},
+      {"code -1", [](CaseStorage& s) { s.input.function(1).angular_code = -1; }, " PARTE ANGULAR NO PREVISTA"},
+      {"off the nucleus", [](CaseStorage& s) { s.input.function(3).centre[2] = 1e-9; },
        " LA FUNCION 3 NO ADMITE INTEGRACION ANALITICA: NO ESTA CENTRADA EN EL NUCLEO"},
-      {"no nucleus", [](CaseStorage& s) { s.nuclei.clear(); },
+      {"no nucleus", [](CaseStorage& s) { s.input.nuclei.clear(); },
        " EL METODO ANL ADMITE UN SOLO NUCLEO, Y ESTE CASO TIENE 0"},
-      {"two nuclei", [](CaseStorage& s) { s.nuclei.push_back(s.nucleus(1)); },
+      {"two nuclei", [](CaseStorage& s) { s.input.nuclei.push_back(s.input.nucleus(1)); },
        " EL METODO ANL ADMITE UN SOLO NUCLEO, Y ESTE CASO TIENE 2"},
   };
   for (const Refusal& refusal : refusals) expect_refused(atom_case(3.0, small_basis, 2), refusal);
@@ -238,9 +245,9 @@ TEST(AtomicIntegralsDriver, RefusesFunctionsWithoutClosedForm) {
 // A two-electron atom that asks for the single integral (ij|kl) alone.
 CaseStorage single_coulomb_integral_case(const std::vector<AtomFunction>& basis, std::array<int, 4> indices) {
   CaseStorage storage = atom_case(1.0, basis, 2);
-  storage.single_integral_flag = 'S';
-  storage.single_integral_letter = 'J';
-  storage.single_integral_indices = indices;
+  storage.input.single_integral_flag = 'S';
+  storage.input.single_integral_letter = 'J';
+  storage.input.single_integral_indices = indices;
   return storage;
 }
 
@@ -252,7 +259,7 @@ TEST(AtomicIntegralsDriver, AcceptsFunctionBelowItsLWhereNoTwoElectronFormNeedsI
   // (11|22) needs the order 0 only.
   DriverRun coulomb(single_coulomb_integral_case(basis, {1, 1, 2, 2}));
   EXPECT_NO_THROW(coulomb.run());
-  EXPECT_GT(coulomb.storage.single_integral_value, 0.0);
+  EXPECT_GT(coulomb.storage.integrals.single_integral_value, 0.0);
 }
 
 // The radial closed form holds up to the multipole order k = n + n' + 1 of
@@ -264,16 +271,16 @@ TEST(AtomicIntegralsDriver, AcceptsFunctionBelowItsLWhereNoTwoElectronFormNeedsI
 TEST(AtomicIntegralsDriver, TakesTheMultipoleOrderUpToItsBound) {
   DriverRun run(single_coulomb_integral_case({{0, 1.0, 0}, {0, 1.0, 3}}, {1, 2, 1, 2}));
   ASSERT_NO_THROW(run.run());
-  EXPECT_NEAR(run.storage.single_integral_value, 0.125, 1e-14);
+  EXPECT_NEAR(run.storage.integrals.single_integral_value, 0.125, 1e-14);
 }
 
 TEST(AtomicIntegralsDriver, RefusesSingleIntegralsWithoutClosedFormOrFunction) {
   const std::vector<AtomFunction> basis{{0, 1.0, 0}, {0, 1.0, 3}};
   auto ask = [](char letter, std::array<int, 4> indices) {
     return [letter, indices](CaseStorage& s) {
-      s.single_integral_flag = 'S';
-      s.single_integral_letter = letter;
-      s.single_integral_indices = indices;
+      s.input.single_integral_flag = 'S';
+      s.input.single_integral_letter = letter;
+      s.input.single_integral_indices = indices;
     };
   };
   const Refusal refusals[] = {

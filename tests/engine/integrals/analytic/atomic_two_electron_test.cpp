@@ -34,7 +34,9 @@ class AtomicTwoElectron : public ::testing::Test {
     atomic_integrals_driver(*storage_, progress, [](const IntegralProgress&) {}, console);
   }
   static void TearDownTestSuite() { delete storage_; }
-  static double integral(int i, int j, int k, int l) { return storage_->two_electron(two_electron_index(i, j, k, l)); }
+  static double integral(int i, int j, int k, int l) {
+    return storage_->integrals.two_electron(two_electron_index(i, j, k, l));
+  }
   static CaseStorage* storage_;
 };
 CaseStorage* AtomicTwoElectron::storage_ = nullptr;

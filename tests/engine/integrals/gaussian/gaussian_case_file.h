@@ -25,6 +25,7 @@ struct DataCase {
   std::string method = "GSS";
   std::string treatment = "HF";
   std::string integral_file = "caso.int";
+  std::string convergence_level = "1E-9";  // of the energy
   std::vector<CaseNucleus> nuclei;
   std::vector<CaseFunction> functions;
   int gaussians = 3;
@@ -51,7 +52,7 @@ inline std::string data_case_text(const DataCase& c) {
     }
   };
   out << "\n  TIPO DE INTEGRACION Y DE SCF:\n  " << c.method << "  1  " << c.treatment << "\n";
-  out << "  CRITERIOS DE CONVERGENCIA:\n  1E-9  0.0  1\n";
+  out << "  CRITERIOS DE CONVERGENCIA:\n  " << c.convergence_level << "  0.0  1\n";
   out << "  NOMBRE DEL FICHERO DE INTEGRALES:\n  " << c.integral_file << "\n";
   out << "  NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:\n  " << c.nuclei.size() << "  " << c.functions.size() << "\n";
   out << "  UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS\n  E\n";

@@ -45,22 +45,22 @@ struct DriverRun {
 TEST(GaussianIntegrals, HydrogenAtomGivesTheStandardStoNgEnergies) {
   DriverRun one(molecule_case({proton}, {{0, 1.0, 0, 0, {}}}, 1));
   one.run();
-  EXPECT_NEAR(one.storage.function(1).normalisation, 0.56418958355, 1e-11);  // 1/sqrt(pi)
-  EXPECT_NEAR(one.storage.overlap_matrix(1, 1), 1.0, 1e-15);
-  EXPECT_NEAR(one.storage.kinetic_matrix(1, 1), 0.40642471365, 1e-11);  // 3 alpha / 2
-  EXPECT_NEAR(one.storage.attraction_matrix(1, 1), -0.83064313828, 1e-11);  // -2 sqrt(2 alpha / pi)
-  EXPECT_NEAR(one.storage.core_hamiltonian(1, 1), -0.42421842463, 1e-11);
+  EXPECT_NEAR(one.storage.input.function(1).normalisation, 0.56418958355, 1e-11);  // 1/sqrt(pi)
+  EXPECT_NEAR(one.storage.integrals.overlap_matrix(1, 1), 1.0, 1e-15);
+  EXPECT_NEAR(one.storage.integrals.kinetic_matrix(1, 1), 0.40642471365, 1e-11);      // 3 alpha / 2
+  EXPECT_NEAR(one.storage.integrals.attraction_matrix(1, 1), -0.83064313828, 1e-11);  // -2 sqrt(2 alpha / pi)
+  EXPECT_NEAR(one.storage.integrals.core_hamiltonian(1, 1), -0.42421842463, 1e-11);
 
   DriverRun three(molecule_case({proton}, {{0, 1.0, 0, 0, {}}}, 3));
   three.run();
-  EXPECT_NEAR(three.storage.function(1).normalisation, 1.0 / std::sqrt(3.14055435607), 1e-11);
-  EXPECT_NEAR(three.storage.core_hamiltonian(1, 1), -0.4949071, 0.6e-7);
+  EXPECT_NEAR(three.storage.input.function(1).normalisation, 1.0 / std::sqrt(3.14055435607), 1e-11);
+  EXPECT_NEAR(three.storage.integrals.core_hamiltonian(1, 1), -0.4949071, 0.6e-7);
 
   // Exponent 2 shrinks the same fit: S_11 = pi / 2 before normalisation.
   DriverRun shrunk(molecule_case({proton}, {{0, 2.0, 0, 0, {}}}, 1));
   shrunk.run();
-  EXPECT_NEAR(shrunk.storage.function(1).normalisation, std::sqrt(2.0 / std::numbers::pi), 1e-11);
-  EXPECT_NEAR(shrunk.storage.kinetic_matrix(1, 1), 4 * 0.40642471365, 1e-10);
+  EXPECT_NEAR(shrunk.storage.input.function(1).normalisation, std::sqrt(2.0 / std::numbers::pi), 1e-11);
+  EXPECT_NEAR(shrunk.storage.integrals.kinetic_matrix(1, 1), 4 * 0.40642471365, 1e-10);
 }
 
 // Every harmonic on one centre away from the origin: each function is
@@ -77,15 +77,16 @@ TEST(GaussianIntegrals, HarmonicsOnOneCentreAreOrthonormalWithTheirCentreAsMomen
   run.run();
   const CaseStorage& s = run.storage;
   for (int i = 1; i <= 16; ++i) {
-    for (int j = 1; j <= i; ++j) EXPECT_NEAR(s.overlap_matrix(i, j), i == j ? 1.0 : 0.0, 1e-13) << i << " " << j;
-    EXPECT_NEAR(s.dipole_x_matrix(i, i), A[0], 1e-13);
-    EXPECT_NEAR(s.dipole_y_matrix(i, i), A[1], 1e-13);
-    EXPECT_NEAR(s.dipole_z_matrix(i, i), A[2], 1e-13);
+    for (int j = 1; j <= i; ++j)
+      EXPECT_NEAR(s.integrals.overlap_matrix(i, j), i == j ? 1.0 : 0.0, 1e-13) << i << " " << j;
+    EXPECT_NEAR(s.integrals.dipole_x_matrix(i, i), A[0], 1e-13);
+    EXPECT_NEAR(s.integrals.dipole_y_matrix(i, i), A[1], 1e-13);
+    EXPECT_NEAR(s.integrals.dipole_z_matrix(i, i), A[2], 1e-13);
   }
   // Px couples to S through x only.
-  EXPECT_GT(std::fabs(s.dipole_x_matrix(2, 1)), 0.1);
-  EXPECT_NEAR(s.dipole_y_matrix(2, 1), 0.0, 1e-15);
-  EXPECT_NEAR(s.dipole_z_matrix(2, 1), 0.0, 1e-15);
+  EXPECT_GT(std::fabs(s.integrals.dipole_x_matrix(2, 1)), 0.1);
+  EXPECT_NEAR(s.integrals.dipole_y_matrix(2, 1), 0.0, 1e-15);
+  EXPECT_NEAR(s.integrals.dipole_z_matrix(2, 1), 0.0, 1e-15);
 }
 
 // Moving the whole molecule moves its moments with it and changes nothing
@@ -103,11 +104,12 @@ TEST(GaussianIntegrals, TranslatingTheMoleculeKeepsItsIntegrals) {
   there.run();
   for (int i = 1; i <= 4; ++i) {
     for (int j = 1; j <= i; ++j) {
-      EXPECT_NEAR(here.storage.overlap_matrix(i, j), there.storage.overlap_matrix(i, j), 1e-13);
-      EXPECT_NEAR(here.storage.kinetic_matrix(i, j), there.storage.kinetic_matrix(i, j), 1e-12);
-      EXPECT_NEAR(here.storage.attraction_matrix(i, j), there.storage.attraction_matrix(i, j), 1e-12);
-      EXPECT_NEAR(there.storage.dipole_x_matrix(i, j) - here.storage.dipole_x_matrix(i, j),
-                  2.5 * here.storage.overlap_matrix(i, j), 1e-12);
+      EXPECT_NEAR(here.storage.integrals.overlap_matrix(i, j), there.storage.integrals.overlap_matrix(i, j), 1e-13);
+      EXPECT_NEAR(here.storage.integrals.kinetic_matrix(i, j), there.storage.integrals.kinetic_matrix(i, j), 1e-12);
+      EXPECT_NEAR(here.storage.integrals.attraction_matrix(i, j), there.storage.integrals.attraction_matrix(i, j),
+                  1e-12);
+      EXPECT_NEAR(there.storage.integrals.dipole_x_matrix(i, j) - here.storage.integrals.dipole_x_matrix(i, j),
+                  2.5 * here.storage.integrals.overlap_matrix(i, j), 1e-12);
     }
   }
 }
@@ -123,25 +125,25 @@ TEST(GaussianIntegrals, OneElectronStageAnnouncesEveryIntegralAndCheckpointsOnce
   EXPECT_EQ(run.checkpoints[0].two_electron_counter, 0);
 
   // A restored stage 3 keeps its matrices and checkpoints nothing.
-  run.storage.kinetic_matrix(1, 2) = -777.0;
+  run.storage.integrals.kinetic_matrix(1, 2) = -777.0;
   run.checkpoints.clear();
   run.run({3, 0});
-  EXPECT_EQ(run.storage.kinetic_matrix(1, 2), -777.0);
+  EXPECT_EQ(run.storage.integrals.kinetic_matrix(1, 2), -777.0);
   EXPECT_TRUE(run.checkpoints.empty());
-  EXPECT_NEAR(run.storage.function(1).normalisation, 1.0 / std::sqrt(3.14055435607), 1e-11);
+  EXPECT_NEAR(run.storage.input.function(1).normalisation, 1.0 / std::sqrt(3.14055435607), 1e-11);
 }
 
 // The kept integrals stay as restored; the counter goes on from them.
 TEST(GaussianIntegrals, AnUnfinishedRestoredPhaseGoesOnAfterItsCounter) {
   DriverRun run(molecule_case({proton, {2, 0, 0, 1.4, 1.0}}, {{0, 1.24, 0, 0, {}}, {0, 1.24, 0, 0, {0, 0, 1.4}}}, 3, 2));
   run.run();
-  std::vector<double> expected_integrals = run.storage.two_electron_integrals;
-  const PackedIndex length = run.storage.two_electron_length;
-  run.storage.two_electron(1) = expected_integrals[0] = -555.0;
-  run.storage.two_electron(length) = -777.0;
+  std::vector<double> expected_integrals = run.storage.integrals.two_electron_integrals;
+  const PackedIndex length = run.storage.input.two_electron_length();
+  run.storage.integrals.two_electron(1) = expected_integrals[0] = -555.0;
+  run.storage.integrals.two_electron(length) = -777.0;
   run.checkpoints.clear();
   run.run({4, length - 1});
-  EXPECT_EQ(run.storage.two_electron_integrals, expected_integrals);
+  EXPECT_EQ(run.storage.integrals.two_electron_integrals, expected_integrals);
   std::vector<PackedIndex> counters;
   for (const IntegralProgress& p : run.checkpoints) counters.push_back(p.two_electron_counter);
   EXPECT_EQ(counters, (std::vector<PackedIndex>{length, length})) << "the last integral, then the phase's close";
@@ -149,35 +151,36 @@ TEST(GaussianIntegrals, AnUnfinishedRestoredPhaseGoesOnAfterItsCounter) {
 
 TEST(GaussianIntegrals, SingleIntegralIsNormalisedAndLeavesTheProgress) {
   CaseStorage storage = molecule_case({proton, {2, 0, 0, 1.4, 1.0}}, {{0, 1.24, 0, 0, {}}, {0, 1.24, 0, 0, {0, 0, 1.4}}}, 3);
-  storage.single_integral_flag = 's';
-  storage.single_integral_letter = 'S';
-  storage.single_integral_indices = {2, 2, 0, 0};
+  storage.input.single_integral_flag = 's';
+  storage.input.single_integral_letter = 'S';
+  storage.input.single_integral_indices = {2, 2, 0, 0};
   DriverRun run(storage);
+  run.run();  // the constants a restored file holds, which the method computes again
   run.run({3, 5});
-  EXPECT_NEAR(run.storage.single_integral_value, 1.0, 1e-15);
+  EXPECT_NEAR(run.storage.integrals.single_integral_value, 1.0, 1e-15);
   EXPECT_TRUE(run.checkpoints.empty());
   // The overlap of H2 in STO-3G at 1.4 bohr, exponent 1.24: 0.6593 (Szabo and Ostlund, Table 3.5).
-  run.storage.single_integral_letter = 'S';
-  run.storage.single_integral_indices = {1, 2, 0, 0};
+  run.storage.input.single_integral_letter = 'S';
+  run.storage.input.single_integral_indices = {1, 2, 0, 0};
   run.run();
-  EXPECT_NEAR(run.storage.single_integral_value, 0.6593, 1e-4);
-  run.storage.single_integral_letter = 'T';
+  EXPECT_NEAR(run.storage.integrals.single_integral_value, 0.6593, 1e-4);
+  run.storage.input.single_integral_letter = 'T';
   run.run();
-  EXPECT_NEAR(run.storage.single_integral_value, 0.2365, 1e-4);
-  run.storage.single_integral_letter = 'H';
+  EXPECT_NEAR(run.storage.integrals.single_integral_value, 0.2365, 1e-4);
+  run.storage.input.single_integral_letter = 'H';
   run.run();
-  EXPECT_NEAR(run.storage.single_integral_value, -0.9584, 1e-4);
-  run.storage.single_integral_letter = 'Q';
+  EXPECT_NEAR(run.storage.integrals.single_integral_value, -0.9584, 1e-4);
+  run.storage.input.single_integral_letter = 'Q';
   run.run();
-  EXPECT_EQ(run.storage.single_integral_value, 0.0);
+  EXPECT_EQ(run.storage.integrals.single_integral_value, 0.0);
 }
 
 TEST(GaussianIntegrals, CountsOfACaseWithoutItsOwnAreLoweredToEachOrbital) {
   DriverRun run(molecule_case({proton}, {{0, 1.0, 0, 0, {}}, {3, 1.0, 0, 1, {}}, {2, 1.0, 0, 9, {}}}, 18));
   run.run({}, GaussianCountRule::lowered_to_each_orbital);
-  EXPECT_EQ(run.storage.function(1).gaussian_count, 18);  // 1s holds 30
-  EXPECT_EQ(run.storage.function(2).gaussian_count, 15);  // 4p holds 15
-  EXPECT_EQ(run.storage.function(3).gaussian_count, 18);  // n < l: 4f, which holds 18
+  EXPECT_EQ(run.storage.input.function(1).gaussian_count, 18);  // 1s holds 30
+  EXPECT_EQ(run.storage.input.function(2).gaussian_count, 15);  // 4p holds 15
+  EXPECT_EQ(run.storage.input.function(3).gaussian_count, 18);  // n < l: 4f, which holds 18
   DriverRun strict(molecule_case({proton}, {{3, 1.0, 0, 1, {}}}, 18));
   EXPECT_EQ(message_of<FatalStop>([&] { strict.run(); }), "no hay ese desarrollo para la 4p");
 }
@@ -192,13 +195,18 @@ TEST(GaussianIntegrals, RefusesWhatItCannotExpandBeforeComputingAnything) {
   const Case cases[] = {
       {{0, 1.0, 0, 0, {}}, 0, 'E', " NUMERO DE GAUSSIANAS NO VALIDO PARA EL METODO GSS: 0"},
       {{0, 0.0, 0.5, 0, {}}, 3, 'E', " LA FUNCION 2 NO ADMITE EL METODO GSS: EXPONENTE a <= 0"},
-      {{0, 1.0, 0, 0, {}}, 3, 'G', " EL METODO GSS SOLO DESARROLLA FUNCIONES R^n*EXP(-aR-bR**2), NO FUNCIONES GENERICAS"},
+      {{1.5, 1.0, 0, 0, {}}, 3, 'E', " LA FUNCION 2 NO ADMITE EL METODO GSS: n NO ES ENTERO"},
+      {{-0.5, 1.0, 0, 1, {}}, 3, 'E', " LA FUNCION 2 NO ADMITE EL METODO GSS: n NO ES ENTERO"},
+      {{0, 1.0, 0, 0, {}},
+       3,
+       'G',
+       " EL METODO GSS SOLO DESARROLLA FUNCIONES R^n*EXP(-aR-bR**2), NO FUNCIONES GENERICAS"},
       {{5, 1.0, 0, 0, {}}, 1, 'E', "no hay ese desarrollo para la 6s"},
       {{7, 1.0, 0, 0, {}}, 3, 'E', "NO HAY EXPANSION GAUSSIANA PARA ESE n"},
   };
   for (const Case& c : cases) {
     CaseStorage storage = molecule_case({proton}, {{0, 1.0, 0, 0, {}}, c.function}, c.gaussians);
-    storage.radial_kind = c.kind;
+    storage.input.radial_kind = c.kind;
     DriverRun run(storage);
     EXPECT_EQ(message_of<FatalStop>([&] { run.run(); }), c.message);
     EXPECT_EQ(run.lines_with("CALCULANDO"), 0u) << c.message;

@@ -124,12 +124,12 @@ TEST(GaussianPeer, OneElectronMatricesOfAMoleculeAgreeWithPsi4) {
   gaussian_integrals_driver(storage, progress, [](const IntegralProgress&) {}, console,
                             GaussianCountRule::as_given);
   for (const PeerMatrix& peer : psi4_matrices) {
-    const PackedSymmetricMatrix& mine = peer.letter == 'S'   ? storage.overlap_matrix
-                                        : peer.letter == 'T' ? storage.kinetic_matrix
-                                        : peer.letter == 'V' ? storage.attraction_matrix
-                                        : peer.letter == 'X' ? storage.dipole_x_matrix
-                                        : peer.letter == 'Y' ? storage.dipole_y_matrix
-                                                             : storage.dipole_z_matrix;
+    const PackedSymmetricMatrix& mine = peer.letter == 'S'   ? storage.integrals.overlap_matrix
+                                        : peer.letter == 'T' ? storage.integrals.kinetic_matrix
+                                        : peer.letter == 'V' ? storage.integrals.attraction_matrix
+                                        : peer.letter == 'X' ? storage.integrals.dipole_x_matrix
+                                        : peer.letter == 'Y' ? storage.integrals.dipole_y_matrix
+                                                             : storage.integrals.dipole_z_matrix;
     // The worst difference measured is 1.4e-14.
     for (std::size_t i = 0; i < peer.lower.size(); ++i)
       for (std::size_t j = 0; j <= i; ++j)

@@ -130,6 +130,77 @@ TEST(GaussianRuns, WaterAgreesWithPsi4OnTheSameContractedBasis) {
   EXPECT_NEAR(correlation[0], -0.03654712386646963, 0.6e-7);
 }
 
+// HeH with two s functions on each nucleus, two alpha electrons and one
+// beta: a spin-unrestricted molecule. MP2 takes the error of the orbitals
+// at first order: converged to 1E-9 in the energy, its total is 7E-8 off.
+DataCase helium_hydride() {
+  DataCase heh;
+  heh.treatment = "MP2";
+  heh.convergence_level = "1E-13";
+  heh.nuclei = {{{0, 0, 0}, 2.0}, {{0, 0, 1.5}, 1.0}};
+  heh.functions = {{0, 2.9, 0, 0, {0, 0, 0}, 1},
+                   {0, 1.45, 0, 0, {0, 0, 0}, 1},
+                   {0, 1.24, 0, 0, {0, 0, 1.5}, 2},
+                   {0, 0.6, 0, 0, {0, 0, 1.5}, 2}};
+  heh.alpha = {1, 1, 0, 0};
+  heh.beta = {1, 0, 0, 0};
+  return heh;
+}
+
+struct EnergyLine {
+  const char* caption;
+  double value;
+};
+
+// Every energy line of both reports and the console's summary, closed shell
+// and spin-unrestricted, on molecules, where the nuclear repulsion is not 0:
+// psi4 1.3.2 on the same contracted bases (tools/reference/
+// gaussian_psi4_energy_lines.py) for the totals and the correlation, the
+// electronic energies the totals less the repulsion, which is the sum of
+// charge products over distances.
+TEST(GaussianRuns, MoleculesPrintEveryEnergyLineOfBothReports) {
+  const double water_repulsion = 2 * 8.0 / std::hypot(1.43, 1.11) + 1.0 / 2.86;
+  const double heh_repulsion = 2.0 / 1.5;
+  const double water_hf = -74.94932158466067, water_mp2 = -74.98586870852714;
+  const double heh_hf = -3.1460608776081367, heh_mp2 = -3.159390731015055;
+  const std::vector<EnergyLine> water_lines = {{"ENERGIA ELECTRONICA (HF) =", water_hf - water_repulsion},
+                                               {"REPULSION NUCLEAR =", water_repulsion},
+                                               {"ENERGIA TOTAL (HF) =", water_hf},
+                                               {"ENERGIA DE CORRELACION (MP2) =", -0.03654712386646963},
+                                               {"ENERGIA ELECTRONICA (MP2) =", water_mp2 - water_repulsion},
+                                               {"ENERGIA TOTAL (MP2) =", water_mp2}};
+  const std::vector<EnergyLine> heh_lines = {{"ENERGIA ELECTRONICA (HF) =", heh_hf - heh_repulsion},
+                                             {"REPULSION NUCLEAR =", heh_repulsion},
+                                             {"ENERGIA TOTAL (HF) =", heh_hf},
+                                             {"ENERGIA DE CORRELACION (MP2) =", -0.013329853406918168},
+                                             {"ENERGIA ELECTRONICA (MP2) =", heh_mp2 - heh_repulsion},
+                                             {"ENERGIA TOTAL (MP2) =", heh_mp2}};
+  ScratchFolder folder;
+  const EngineRun run = run_cases(folder, {water(), helium_hydride()});
+  ASSERT_EQ(run.status, 0) << run.console;
+  const std::string summary = read_bytes(folder.result("gss.MIN"));
+  const std::string case_files[2] = {read_bytes(folder.result("1.RES")), read_bytes(folder.result("2.RES"))};
+  const std::vector<EnergyLine>* expected[2] = {&water_lines, &heh_lines};
+  for (std::size_t c = 0; c < 2; ++c)
+    for (const EnergyLine& line : *expected[c]) {
+      // Printed with 7 decimals (F14.7).
+      const std::vector<double> in_summary = values_after(summary, line.caption);
+      ASSERT_EQ(in_summary.size(), 2u) << line.caption << "\n" << summary;
+      EXPECT_NEAR(in_summary[c], line.value, 0.6e-7) << "summary, case " << c + 1 << ": " << line.caption;
+      const std::vector<double> in_case_file = values_after(case_files[c], line.caption);
+      ASSERT_EQ(in_case_file.size(), 1u) << line.caption << "\n" << case_files[c];
+      EXPECT_NEAR(in_case_file[0], line.value, 0.6e-7) << "case file " << c + 1 << ": " << line.caption;
+    }
+  const std::vector<double> console_hf = values_after(run.console, "ENERGIA HARTREE-FOCK =");
+  const std::vector<double> console_mp2 = values_after(run.console, "CORRELACION (MP2) =");
+  ASSERT_EQ(console_hf.size(), 2u) << run.console;
+  ASSERT_EQ(console_mp2.size(), 2u) << run.console;
+  EXPECT_NEAR(console_hf[0], water_hf, 1e-7);
+  EXPECT_NEAR(console_hf[1], heh_hf, 1e-7);
+  EXPECT_NEAR(console_mp2[0], water_mp2 - water_hf, 1e-7);
+  EXPECT_NEAR(console_mp2[1], heh_mp2 - heh_hf, 1e-7);
+}
+
 // The same water turned about an oblique axis and moved: a full p shell
 // turns with it, so the energies stay.
 TEST(GaussianRuns, WaterEnergiesDoNotDependOnWhereItStands) {
@@ -166,12 +237,10 @@ TEST(GaussianRuns, FilesDoNotDependOnTheThreadCount) {
   ASSERT_EQ(run_with("1", one).status, 0);
   ASSERT_EQ(run_with("4", four).status, 0);
   EXPECT_EQ(read_bytes(one.result("caso.int")), read_bytes(four.result("caso.int")));
-  // Reports without their timing lines.
-  const auto without_times = [](std::string text) {
-    return std::regex_replace(text, std::regex("TIEMPO EMPLEADO[^\r\n]*"), "");
-  };
-  EXPECT_EQ(without_times(read_bytes(one.result("gss.RES"))), without_times(read_bytes(four.result("gss.RES"))));
-  EXPECT_EQ(without_times(read_bytes(one.result("gss.MIN"))), without_times(read_bytes(four.result("gss.MIN"))));
+  EXPECT_EQ(test_support::timings_masked(read_bytes(one.result("gss.RES"))),
+            test_support::timings_masked(read_bytes(four.result("gss.RES"))));
+  EXPECT_EQ(test_support::timings_masked(read_bytes(one.result("gss.MIN"))),
+            test_support::timings_masked(read_bytes(four.result("gss.MIN"))));
 }
 
 std::vector<std::string> quartet_lines(const std::string& console) {
@@ -211,8 +280,7 @@ TEST(GaussianRuns, AnInterruptedTwoElectronPhaseGoesOnAfterItsCounter) {
   ASSERT_EQ(run.status, 0) << run.console;
   EXPECT_EQ(quartet_lines(run.console), std::vector<std::string>(all_quartets.begin() + 2, all_quartets.end()));
   EXPECT_EQ(read_bytes(folder.result("caso.int")), complete);
-  EXPECT_EQ(test_support::without_timings(read_bytes(folder.result("gss.MIN"))),
-            test_support::without_timings(summary));
+  EXPECT_EQ(test_support::timings_masked(read_bytes(folder.result("gss.MIN"))), test_support::timings_masked(summary));
   const std::vector<double> total = values_after(read_bytes(folder.result("gss.MIN")), "ENERGIA TOTAL (HF) =");
   ASSERT_EQ(total.size(), 1u);
   EXPECT_NEAR(total[0], -1.1167143, 0.6e-7);

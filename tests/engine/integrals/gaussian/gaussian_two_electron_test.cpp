@@ -31,7 +31,7 @@ struct PhaseRun {
         storage, progress,
         [this](const IntegralProgress& p) {
           checkpoints.push_back(p);
-          stored_at_checkpoint.push_back(storage.two_electron_integrals);
+          stored_at_checkpoint.push_back(storage.integrals.two_electron_integrals);
         },
         console, GaussianCountRule::as_given);
   }
@@ -67,7 +67,7 @@ TEST(GaussianTwoElectron, IntegralsHaveTheEightFoldSymmetry) {
     for (const auto& [a, b, c, d] : std::vector<std::array<int, 4>>{
              {i, j, k, l}, {j, i, k, l}, {i, j, l, k}, {j, i, l, k}, {k, l, i, j}, {l, k, i, j}, {k, l, j, i}, {l, k, j, i}}) {
       EXPECT_NEAR(run.single(a, b, c, d), value, 1e-13 * std::max(1.0, std::fabs(value))) << a << b << c << d;
-      EXPECT_NEAR(run.storage.two_electron(two_electron_index(a, b, c, d)), value, 1e-13) << a << b << c << d;
+      EXPECT_NEAR(run.storage.integrals.two_electron(two_electron_index(a, b, c, d)), value, 1e-13) << a << b << c << d;
       ++checked;
     }
   }
@@ -89,8 +89,9 @@ TEST(GaussianTwoElectron, OneCentreIntegralsAgreeWithTheAnalyticMethod) {
   for (const Function& f : functions) gaussian_functions.push_back({f.n, f.a, 0, f.gaussian_code, A});
   CaseStorage gaussian = molecule_case({{1, 0, 0, 0, 4.0}}, gaussian_functions, 18, 2);
   CaseStorage analytic = gaussian;
-  analytic.integral_method = kalp::IntegralMethod::analytic;
-  for (std::size_t k = 0; k < functions.size(); ++k) analytic.basis_functions[k].angular_code = functions[k].analytic_code;
+  analytic.integrals.method = kalp::IntegralMethod::analytic;
+  for (std::size_t k = 0; k < functions.size(); ++k)
+    analytic.input.basis_functions[k].angular_code = functions[k].analytic_code;
   test_support::RecordingSink quiet;
   IntegralProgress progress;
   atomic_integrals_driver(analytic, progress, [](const IntegralProgress&) {}, quiet);
@@ -99,8 +100,8 @@ TEST(GaussianTwoElectron, OneCentreIntegralsAgreeWithTheAnalyticMethod) {
     CaseStorage one = molecule_case({{1, 0, 0, 0, 4.0}}, {gaussian_functions[k]}, functions[k].count);
     PhaseRun single(one);
     single.run();  // normalised with its own largest count
-    gaussian.basis_functions[k].normalisation = single.storage.function(1).normalisation;
-    gaussian.basis_functions[k].gaussian_count = functions[k].count;
+    gaussian.input.basis_functions[k].normalisation = single.storage.input.function(1).normalisation;
+    gaussian.input.basis_functions[k].gaussian_count = functions[k].count;
     basis.push_back(expand_basis(one, GaussianCountRule::as_given, quiet).front());
   }
   // Integrals of every kind of coupling; each one costs the product of its
@@ -108,7 +109,7 @@ TEST(GaussianTwoElectron, OneCentreIntegralsAgreeWithTheAnalyticMethod) {
   for (const auto& [i, j, k, l] : std::vector<std::array<int, 4>>{
            {1, 1, 1, 1}, {1, 2, 1, 2}, {2, 2, 1, 1}, {3, 3, 1, 2}, {3, 1, 3, 1}, {3, 4, 3, 4}, {5, 3, 5, 3}, {6, 6, 1, 1},
            {6, 1, 6, 1}, {6, 4, 4, 1}, {5, 5, 2, 2}}) {
-    const double exact = analytic.two_electron(two_electron_index(i, j, k, l));
+    const double exact = analytic.integrals.two_electron(two_electron_index(i, j, k, l));
     const double value = gaussian_two_electron_integral(gaussian, basis, i, j, k, l, quiet);
     EXPECT_NEAR(std::fabs(value), std::fabs(exact), 2e-7) << "(" << i << j << "|" << k << l << ")";
     EXPECT_GT(std::fabs(exact), 1e-3) << "(" << i << j << "|" << k << l << ")";
@@ -149,15 +150,16 @@ TEST(GaussianTwoElectron, AShellQuartetStoresAllItsIntegralsAtOnce) {
   }
   // (41|11) and (44|41) are odd in y: 0. Nothing else is stored yet.
   const std::vector<double>& after_first = run.stored_at_checkpoint[p_shell.size()];
-  for (PackedIndex p = 1; p <= run.storage.two_electron_length; ++p) {
+  for (PackedIndex p = 1; p <= run.storage.input.two_electron_length(); ++p) {
     const bool nonzero = p_shell.count(p) != 0 && p != two_electron_index(4, 1, 1, 1) && p != two_electron_index(4, 4, 4, 1);
     EXPECT_EQ(after_first[static_cast<std::size_t>(p - 1)] != 0.0, nonzero) << p;
   }
-  EXPECT_EQ(run.checkpoints.back().two_electron_counter, run.storage.two_electron_length);
-  for (PackedIndex p = 1; p <= run.storage.two_electron_length; ++p) {
+  EXPECT_EQ(run.checkpoints.back().two_electron_counter, run.storage.input.two_electron_length());
+  for (PackedIndex p = 1; p <= run.storage.input.two_electron_length(); ++p) {
     const IndexQuartet q = split_two_electron_index(p);
-    EXPECT_NEAR(run.storage.two_electron(p),
-                run.single(static_cast<int>(q.a), static_cast<int>(q.b), static_cast<int>(q.c), static_cast<int>(q.d)), 1e-15);
+    EXPECT_NEAR(run.storage.integrals.two_electron(p),
+                run.single(static_cast<int>(q.a), static_cast<int>(q.b), static_cast<int>(q.c), static_cast<int>(q.d)),
+                1e-15);
   }
 }
 
@@ -174,7 +176,7 @@ TEST(GaussianTwoElectron, EveryCheckpointCountsComputedSerialsAlone) {
   for (const NamedCase& c : phase_cases) {
     PhaseRun run(c.storage());
     run.run();
-    const std::vector<double>& complete = run.storage.two_electron_integrals;
+    const std::vector<double>& complete = run.storage.integrals.two_electron_integrals;
     PackedIndex previous = 0;
     bool stored_ahead = false;
     for (std::size_t k = 0; k < run.checkpoints.size(); ++k) {
@@ -189,7 +191,7 @@ TEST(GaussianTwoElectron, EveryCheckpointCountsComputedSerialsAlone) {
       for (std::size_t p = static_cast<std::size_t>(counter); p < held.size(); ++p)
         stored_ahead = stored_ahead || held[p] != 0.0;
     }
-    EXPECT_EQ(previous, run.storage.two_electron_length) << c.name;
+    EXPECT_EQ(previous, run.storage.input.two_electron_length()) << c.name;
     if (!c.shells_of_one_function) {
       EXPECT_TRUE(stored_ahead) << "no quartet ran ahead: nothing put to the test";
     }
@@ -205,22 +207,23 @@ TEST(GaussianTwoElectron, AnUnfinishedPhaseGoesOnAfterItsCounterAndAFinishedOneI
   for (const NamedCase& c : phase_cases) {
     PhaseRun whole(c.storage());
     whole.run();
-    const std::vector<double> complete = whole.storage.two_electron_integrals;
+    const std::vector<double> complete = whole.storage.integrals.two_electron_integrals;
     const std::vector<std::string> all_quartets = whole.quartet_lines();
-    const PackedIndex length = whole.storage.two_electron_length;
+    const PackedIndex length = whole.storage.input.two_electron_length();
     for (const PackedIndex counter : {PackedIndex{1}, PackedIndex{7}, length / 2, length - 1}) {
       for (const char* threads : {"1", "3"}) {
         const std::string where = std::string(c.name) + ", counter " + std::to_string(counter) + ", threads " + threads;
         PhaseRun run(whole.storage);
-        std::fill(run.storage.two_electron_integrals.begin(), run.storage.two_electron_integrals.begin() + counter,
-                  restored);
-        std::fill(run.storage.two_electron_integrals.begin() + counter, run.storage.two_electron_integrals.end(), 0.0);
+        std::fill(run.storage.integrals.two_electron_integrals.begin(),
+                  run.storage.integrals.two_electron_integrals.begin() + counter, restored);
+        std::fill(run.storage.integrals.two_electron_integrals.begin() + counter,
+                  run.storage.integrals.two_electron_integrals.end(), 0.0);
         ::setenv("KALP_THREADS", threads, 1);
         run.run({4, counter});
         ::unsetenv("KALP_THREADS");
         for (PackedIndex p = 1; p <= length; ++p) {
           const std::size_t slot = static_cast<std::size_t>(p - 1);
-          ASSERT_EQ(run.storage.two_electron_integrals[slot], p <= counter ? restored : complete[slot])
+          ASSERT_EQ(run.storage.integrals.two_electron_integrals[slot], p <= counter ? restored : complete[slot])
               << where << ": serial " << p;
         }
         // The uninterrupted phase's quartets that hold a serial after the
@@ -245,9 +248,9 @@ TEST(GaussianTwoElectron, AnUnfinishedPhaseGoesOnAfterItsCounterAndAFinishedOneI
   PhaseRun run(mixed_molecule());
   run.run();
   run.console.lines.clear();
-  run.storage.two_electron(3) = -777.0;
-  run.run({4, run.storage.two_electron_length});
-  EXPECT_EQ(run.storage.two_electron(3), -777.0);
+  run.storage.integrals.two_electron(3) = -777.0;
+  run.run({4, run.storage.input.two_electron_length()});
+  EXPECT_EQ(run.storage.integrals.two_electron(3), -777.0);
   EXPECT_TRUE(run.quartet_lines().empty());
 }
 

@@ -48,13 +48,13 @@ TEST(GaussianPeer, TwoElectronIntegralsOverDAndFOnThreeCentresAgreeWithPsi4) {
     int i = 0, j = 0, k = 0, l = 0;
     double psi4 = 0.0;
     ASSERT_TRUE(fields >> i >> j >> k >> l >> psi4) << line;
-    const double kalp = storage.two_electron(two_electron_index(i, j, k, l));
+    const double kalp = storage.integrals.two_electron(two_electron_index(i, j, k, l));
     // The worst difference measured is 9.4e-16 on integrals up to 0.39.
     EXPECT_NEAR(kalp, psi4, 1e-14) << "(" << i << " " << j << "|" << k << " " << l << ")";
     largest = std::max(largest, std::fabs(psi4));
     ++compared;
   }
-  EXPECT_EQ(compared, storage.two_electron_length) << "every integral";
+  EXPECT_EQ(compared, storage.input.two_electron_length()) << "every integral";
   EXPECT_GT(largest, 0.1);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/common/errors.h"
 #include "engine/integrals/numeric/point_sequences.h"
 #include "engine/integrals/radial_expression/radial_expression.h"
+#include "tests/support/case_builder.h"
 
 namespace kalp {
 namespace {
@@ -18,22 +19,13 @@ struct Radial {
 
 // One function per row, exponential kind, all at the origin.
 CaseStorage functions_case(const std::vector<Radial>& radials, int angular_code = 0) {
-  CaseStorage storage;
-  storage.radial_kind = 'E';
-  storage.basis_count = static_cast<int>(radials.size());
-  allocate_case_arrays(storage);
-  for (int i = 1; i <= storage.basis_count; ++i) {
-    storage.function(i).n = radials[static_cast<std::size_t>(i - 1)].n;
-    storage.function(i).a = radials[static_cast<std::size_t>(i - 1)].a;
-    storage.function(i).b = radials[static_cast<std::size_t>(i - 1)].b;
-    storage.function(i).angular_code = angular_code;
-  }
-  return storage;
+  test_support::CaseSpec spec;
+  for (const Radial& radial : radials) spec.functions.push_back({radial.n, radial.a, radial.b, angular_code});
+  return test_support::built_case(spec);
 }
 
 void add_nucleus(CaseStorage& storage, double x, double y, double z, double charge) {
-  storage.nuclei.push_back({static_cast<int>(storage.nuclei.size()) + 1, x, y, z, charge});
-  storage.nucleus_count = static_cast<int>(storage.nuclei.size());
+  storage.input.nuclei.push_back({static_cast<int>(storage.input.nuclei.size()) + 1, x, y, z, charge});
 }
 
 SphericalPoint about_centre(const CartesianPoint& point) { return cartesian_to_spherical(point[0], point[1], point[2]); }
@@ -94,13 +86,13 @@ TEST(CutoffFactor, RunsFromOneToZeroAcrossTheEdge) {
   const double R0 = 2.0, D = 0.5;
   for (const int kind : {1, 2}) {
     CaseStorage storage = functions_case({{0, 0, 0}, {0, 0, 0}});
-    storage.cutoff_kind = kind;
-    storage.function(1).cutoff_radius = R0;
-    storage.function(1).cutoff_width = D;
-    storage.function(1).cutoff_coefficients = kind == 1 ? std::array<double, 3>{-3 / D, -3 / (D * D), -1 / (D * D * D)}
-                                                        : std::array<double, 3>{-10 / std::pow(D, 3), -15 / std::pow(D, 4),
-                                                                                -6 / std::pow(D, 5)};
-    storage.function(2).cutoff_radius = R0;  // width 0: a sharp edge
+    storage.input.cutoff_kind = kind;
+    storage.input.function(1).cutoff_radius = R0;
+    storage.input.function(1).cutoff_width = D;
+    storage.input.function(1).cutoff_coefficients =
+        kind == 1 ? std::array<double, 3>{-3 / D, -3 / (D * D), -1 / (D * D * D)}
+                  : std::array<double, 3>{-10 / std::pow(D, 3), -15 / std::pow(D, 4), -6 / std::pow(D, 5)};
+    storage.input.function(2).cutoff_radius = R0;  // width 0: a sharp edge
     const NumericBasis basis(storage, {});
     auto closed_form = [&](double r) {
       const double t = (R0 - r) / D;
@@ -168,7 +160,7 @@ TEST(KineticAndAttraction, GiveHydrogenEigenvaluesPointwise) {
     CaseStorage exponential = functions_case({row.radial}, row.angular_code);
     add_nucleus(exponential, 0, 0, 0, 1.0);
     CaseStorage generic = exponential;
-    generic.radial_kind = 'G';
+    generic.input.radial_kind = 'G';
     CompiledExpression expression;
     compile_radial_expression(row.formula, expression);
     const NumericBasis by_parameters(exponential, {});

@@ -9,6 +9,7 @@
 #include "engine/integrals/numeric/qmc_one_electron.h"
 #include "engine/integrals/numeric/sampling_integrators.h"
 #include "engine/integrals/numeric/sampling_profiles.h"
+#include "tests/support/case_builder.h"
 
 namespace kalp {
 namespace {
@@ -103,26 +104,22 @@ TEST(SamplingSequences, RestartForEveryIntegral) {
 
 // One-centre s functions n = 0, a = 1 (and one with b = 4, a = 0, n = 1).
 struct PairFixture {
-  CaseStorage storage;
+  CaseStorage storage = test_support::built_case({.method = kalp::IntegralMethod::haselgrove,
+                                                  .basis_count = 3,
+                                                  .nuclei = {{1, 0, 0, 0, 1.0}},
+                                                  .point_count = 1000,
+                                                  .sequence_seed = 1});
   NumericBasis basis{storage, {}};
   NumericContext context;
   NumericIntegration integration{storage, basis, context, sampling_integrators(kalp::IntegralMethod::haselgrove)};
 
   explicit PairFixture(double tight_exponent = 1.0) {
-    storage.integral_method = kalp::IntegralMethod::haselgrove;
-    storage.basis_count = 3;
-    storage.nucleus_count = 1;
-    storage.radial_kind = 'E';
-    storage.point_count = 1000;
-    storage.sequence_seed = 1;
-    allocate_case_arrays(storage);
-    storage.nuclei = {{1, 0, 0, 0, 1.0}};
-    storage.function(1).a = storage.function(2).a = 1.0;
-    storage.function(3) = storage.function(1);
-    storage.function(3).n = 1;
-    storage.function(3).a = 0;
-    storage.function(3).b = 4;
-    storage.function(2).a = tight_exponent;
+    storage.input.function(1).a = storage.input.function(2).a = 1.0;
+    storage.input.function(3) = storage.input.function(1);
+    storage.input.function(3).n = 1;
+    storage.input.function(3).a = 0;
+    storage.input.function(3).b = 4;
+    storage.input.function(2).a = tight_exponent;
   }
 };
 

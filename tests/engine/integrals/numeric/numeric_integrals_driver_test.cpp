@@ -15,6 +15,7 @@
 #include "tests/support/gauss_legendre.h"
 #include "tests/support/messages.h"
 #include "tests/support/recording_console.h"
+#include "tests/support/case_builder.h"
 
 namespace kalp {
 namespace {
@@ -63,17 +64,14 @@ class ScriptedIntegrator {
   }
 };
 
-CaseStorage two_function_case(const std::string& method = "HAS") {
-  CaseStorage storage;
-  storage.integral_method = integral_method_named(method).value();
-  storage.case_number = 3;
-  storage.basis_count = 2;
-  storage.electron_count = 1;
-  storage.radial_kind = 'E';
-  storage.point_count = 1000;
-  storage.sequence_seed = 1;
-  allocate_case_arrays(storage);
-  storage.function(2).centre = {0.0, 0.0, 1.5};
+CaseStorage two_function_case(const std::string& method = "HAS", int function_count = 2) {
+  CaseStorage storage = test_support::built_case({.method = integral_method_named(method).value(),
+                                                  .case_number = 3,
+                                                  .basis_count = function_count,
+                                                  .electrons = 1,
+                                                  .point_count = 1000,
+                                                  .sequence_seed = 1});
+  storage.input.function(2).centre = {0.0, 0.0, 1.5};
   return storage;
 }
 
@@ -135,21 +133,21 @@ TEST(NumericDriver, PrintsEveryStageOfATwoFunctionCase) {
   ASSERT_EQ(run.checkpoints.size(), 1u);
   EXPECT_EQ(run.checkpoints[0].integral_stage, 3);
   EXPECT_EQ(run.progress.integral_stage, 3);
-  EXPECT_DOUBLE_EQ(storage.function(1).normalisation, 0.5);
-  EXPECT_DOUBLE_EQ(storage.function(2).normalisation, 1.0 / 3);
-  EXPECT_DOUBLE_EQ(storage.overlap_matrix(2, 1), 0.1);
-  EXPECT_DOUBLE_EQ(storage.kinetic_matrix(2, 2), 0.5);
-  EXPECT_DOUBLE_EQ(storage.core_hamiltonian(2, 1), -0.3);
-  EXPECT_DOUBLE_EQ(storage.dipole_x_matrix(1, 1), 0.1);
-  EXPECT_DOUBLE_EQ(storage.dipole_x_matrix(2, 1), 0.1);
+  EXPECT_DOUBLE_EQ(storage.input.function(1).normalisation, 0.5);
+  EXPECT_DOUBLE_EQ(storage.input.function(2).normalisation, 1.0 / 3);
+  EXPECT_DOUBLE_EQ(storage.integrals.overlap_matrix(2, 1), 0.1);
+  EXPECT_DOUBLE_EQ(storage.integrals.kinetic_matrix(2, 2), 0.5);
+  EXPECT_DOUBLE_EQ(storage.integrals.core_hamiltonian(2, 1), -0.3);
+  EXPECT_DOUBLE_EQ(storage.integrals.dipole_x_matrix(1, 1), 0.1);
+  EXPECT_DOUBLE_EQ(storage.integrals.dipole_x_matrix(2, 1), 0.1);
 
   // Kinetic estimates 0.01, 0.03 on the diagonal and 0.02 off it; the
   // overlap statistics hold the off-diagonal element alone.
-  EXPECT_NEAR(storage.kinetic_error_mean, 0.02, 1e-15);
-  EXPECT_NEAR(storage.kinetic_error_max, 0.03, 1e-15);
-  EXPECT_NEAR(storage.overlap_error_mean, 0.01, 1e-15);
-  EXPECT_NEAR(storage.overlap_error_max, 0.01, 1e-15);
-  EXPECT_NEAR(storage.core_error_max, 0.04, 1e-15);
+  EXPECT_NEAR(storage.integrals.kinetic_error_mean, 0.02, 1e-15);
+  EXPECT_NEAR(storage.integrals.kinetic_error_max, 0.03, 1e-15);
+  EXPECT_NEAR(storage.integrals.overlap_error_mean, 0.01, 1e-15);
+  EXPECT_NEAR(storage.integrals.overlap_error_max, 0.01, 1e-15);
+  EXPECT_NEAR(storage.integrals.core_error_max, 0.04, 1e-15);
 
   // Normalisation at the origin, then every integral at the functions' own centres.
   EXPECT_EQ(integrator.calls[1].centre_i, (CartesianPoint{0, 0, 0}));
@@ -162,12 +160,12 @@ TEST(NumericDriver, PrintsEveryStageOfATwoFunctionCase) {
 
 TEST(NumericDriver, CountsTheTwoElectronWorkInThePercentages) {
   CaseStorage storage = two_function_case();
-  storage.electron_count = 2;  // W = 6 + 2.7 * 6 = 22.2
+  storage.input.electron_count = 2;  // W = 6 + 2.7 * 6 = 22.2
   ScriptedIntegrator integrator;
   const NumericBasis basis(storage, {});
   NumericContext context;
   NumericIntegration integration{storage, basis, context, integrator.integrators()};
-  storage.function(1).normalisation = storage.function(2).normalisation = 1.0;
+  storage.input.function(1).normalisation = storage.input.function(2).normalisation = 1.0;
   test_support::RecordingSink console;
   one_electron_integrals_numeric(integration, console);
   std::vector<std::string> progress;
@@ -187,7 +185,7 @@ TEST(NumericDriver, TwoElectronStageRunsInCanonicalOrderAndResumesAfterItsCounte
   for (const int threads : {1, 3}) {
     setenv("KALP_THREADS", std::to_string(threads).c_str(), 1);
     CaseStorage storage = two_function_case();
-    storage.electron_count = 2;
+    storage.input.electron_count = 2;
     ScriptedIntegrator integrator;
     DriverRun run;
     run.run(storage, integrator);
@@ -199,9 +197,9 @@ TEST(NumericDriver, TwoElectronStageRunsInCanonicalOrderAndResumesAfterItsCounte
         " ( 2 2 | 1 2 ) =  4.09630E-02  ( 4.09630E-03 )", "", " TANTO POR CIENTO DE TRABAJO REALIZADO: 87.8", "",
         " ( 2 2 | 2 2 ) =  2.74321E-02  ( 2.74321E-03 )", "", " TANTO POR CIENTO DE TRABAJO REALIZADO:100.0", ""};
     EXPECT_EQ(lines_after(run.console.lines, "       INTEGRALES BIELECTRONICAS..."), expected) << threads << " threads";
-    ASSERT_EQ(storage.two_electron_integrals.size(), 6u);
-    EXPECT_DOUBLE_EQ(storage.two_electron(6), 2.222 / 81);
-    EXPECT_NEAR(storage.two_electron_error_max, 1.111 / 160, 1e-15);
+    ASSERT_EQ(storage.integrals.two_electron_integrals.size(), 6u);
+    EXPECT_DOUBLE_EQ(storage.integrals.two_electron(6), 2.222 / 81);
+    EXPECT_NEAR(storage.integrals.two_electron_error_max, 1.111 / 160, 1e-15);
     // The stage entry, then one checkpoint per stored integral.
     ASSERT_EQ(run.checkpoints.size(), 8u);
     EXPECT_EQ(run.checkpoints[1].integral_stage, 4);
@@ -213,11 +211,11 @@ TEST(NumericDriver, TwoElectronStageRunsInCanonicalOrderAndResumesAfterItsCounte
   // Resumed after serial 4: the last two only, counted as before; the
   // estimates go on from those the file kept for the first four.
   CaseStorage storage = two_function_case();
-  storage.electron_count = 2;
-  storage.function(1).normalisation = 0.5;
-  storage.function(2).normalisation = 1.0 / 3;
-  storage.two_electron_error_mean = 0.001;
-  storage.two_electron_error_max = 0.05;
+  storage.input.electron_count = 2;
+  storage.input.function(1).normalisation = 0.5;
+  storage.input.function(2).normalisation = 1.0 / 3;
+  storage.integrals.two_electron_error_mean = 0.001;
+  storage.integrals.two_electron_error_max = 0.05;
   ScriptedIntegrator integrator;
   DriverRun run;
   run.progress = {4, 4};
@@ -229,18 +227,18 @@ TEST(NumericDriver, TwoElectronStageRunsInCanonicalOrderAndResumesAfterItsCounte
   for (const std::string& line : run.console.lines)
     if (line.starts_with(" TANTO")) progress.push_back(line.substr(39));
   EXPECT_EQ(progress, (std::vector<std::string>{" 39.2", " 51.4"}));
-  EXPECT_EQ(storage.two_electron(4), 0.0);
-  EXPECT_NEAR(storage.two_electron_error_mean, (4 * 0.001 + 2.212 / 540 + 2.222 / 810) / 6, 1e-15);
-  EXPECT_EQ(storage.two_electron_error_max, 0.05);
+  EXPECT_EQ(storage.integrals.two_electron(4), 0.0);
+  EXPECT_NEAR(storage.integrals.two_electron_error_mean, (4 * 0.001 + 2.212 / 540 + 2.222 / 810) / 6, 1e-15);
+  EXPECT_EQ(storage.integrals.two_electron_error_max, 0.05);
 }
 
 // "HAM": the first integral of a run with the case's count, the others and
 // every error run with the rounded one.
 TEST(NumericDriver, HammersleyTwoElectronCountsFollowTheRounding) {
   CaseStorage storage = two_function_case("HAM");
-  storage.electron_count = 2;
-  storage.point_count = 1005;
-  storage.function(1).normalisation = storage.function(2).normalisation = 1.0;
+  storage.input.electron_count = 2;
+  storage.integrals.point_count = 1005;
+  storage.input.function(1).normalisation = storage.input.function(2).normalisation = 1.0;
   ScriptedIntegrator integrator;
   DriverRun run;
   run.progress = {4, 3};
@@ -249,17 +247,17 @@ TEST(NumericDriver, HammersleyTwoElectronCountsFollowTheRounding) {
   for (const auto& call : integrator.two_electron_calls) counts.push_back(call.second);
   std::sort(counts.begin(), counts.end());
   EXPECT_EQ(counts, (std::vector<std::int64_t>{100, 100, 100, 1000, 1000, 1005}));
-  EXPECT_EQ(storage.point_count, 1000);
+  EXPECT_EQ(storage.integrals.point_count, 1000);
 }
 
 TEST(NumericDriver, ExternalPotentialEntersTheStoredCoreMatrixOnly) {
   CaseStorage storage = two_function_case();
-  storage.external_potential = {0.5, 0.0, 1e-16};  // 1e-16 is below the threshold
+  storage.input.external_potential = {0.5, 0.0, 1e-16};  // 1e-16 is below the threshold
   ScriptedIntegrator integrator;
   DriverRun run;
   run.run(storage, integrator);
-  EXPECT_DOUBLE_EQ(storage.core_hamiltonian(2, 1), -0.3 - 0.5 * 0.1);
-  EXPECT_DOUBLE_EQ(storage.core_hamiltonian(1, 1), -1.5 - 0.5 * 0.1);
+  EXPECT_DOUBLE_EQ(storage.integrals.core_hamiltonian(2, 1), -0.3 - 0.5 * 0.1);
+  EXPECT_DOUBLE_EQ(storage.integrals.core_hamiltonian(1, 1), -1.5 - 0.5 * 0.1);
   EXPECT_NE(std::find(run.console.lines.begin(), run.console.lines.end(),
                       "     < 1 |H| 2 > = -3.00000E-01  ( 3.00000E-02 )"),
             run.console.lines.end());
@@ -267,7 +265,7 @@ TEST(NumericDriver, ExternalPotentialEntersTheStoredCoreMatrixOnly) {
 
 TEST(NumericDriver, HammersleyTakesItsErrorFromATenthOfThePointsAndRoundsTheCount) {
   CaseStorage storage = two_function_case("HAM");
-  storage.point_count = 1005;
+  storage.integrals.point_count = 1005;
   ScriptedIntegrator integrator;
   integrator.raw[{'T', 11}] = {2.0, 123.0};  // its own error is not used
   DriverRun run;
@@ -278,35 +276,33 @@ TEST(NumericDriver, HammersleyTakesItsErrorFromATenthOfThePointsAndRoundsTheCoun
   EXPECT_EQ((std::vector<std::int64_t>(counts.begin(), counts.begin() + 6)),
             (std::vector<std::int64_t>{1005, 1005, 1005, 100, 1000, 100}));
   EXPECT_EQ(counts.back(), 100);
-  EXPECT_EQ(storage.point_count, 1000);
+  EXPECT_EQ(storage.integrals.point_count, 1000);
   // Both runs of the scripted integrator agree: no error.
-  EXPECT_EQ(storage.kinetic_error_max, 0.0);
+  EXPECT_EQ(storage.integrals.kinetic_error_max, 0.0);
 }
 
 TEST(NumericDriver, SetsTheCutoffPolynomialsFromTheWidth) {
   for (const auto& [kind, expected] : {std::pair{1, std::array<double, 3>{-6, -12, -8}},
                                        std::pair{2, std::array<double, 3>{-80, -240, -192}}}) {
     CaseStorage storage = two_function_case();
-    storage.cutoff_kind = kind;
-    storage.function(1).cutoff_width = 0.5;
-    storage.function(1).cutoff_radius = 100.0;
-    storage.function(2).cutoff_radius = 100.0;
-    storage.function(2).cutoff_width = 0.5;
+    storage.input.cutoff_kind = kind;
+    storage.input.function(1).cutoff_width = 0.5;
+    storage.input.function(1).cutoff_radius = 100.0;
+    storage.input.function(2).cutoff_radius = 100.0;
+    storage.input.function(2).cutoff_width = 0.5;
     ScriptedIntegrator integrator;
     DriverRun run;
     run.run(storage, integrator);
-    EXPECT_EQ(storage.function(1).cutoff_coefficients, expected) << "kind " << kind;
+    EXPECT_EQ(storage.input.function(1).cutoff_coefficients, expected) << "kind " << kind;
   }
 }
 
 TEST(NumericDriver, SingleIntegralNormalisesItsFunctionsAndMapsTheMomentLetter) {
-  CaseStorage storage = two_function_case();
-  storage.basis_count = 3;
-  allocate_case_arrays(storage);
-  storage.single_integral_flag = 'S';
-  storage.single_integral_letter = 'Y';
-  storage.single_integral_indices = {2, 3, 0, 0};
-  storage.electron_count = 4;  // a single one-electron integral needs no two-electron ones
+  CaseStorage storage = two_function_case("HAS", 3);
+  storage.input.single_integral_flag = 'S';
+  storage.input.single_integral_letter = 'Y';
+  storage.input.single_integral_indices = {2, 3, 0, 0};
+  storage.input.electron_count = 4;  // a single one-electron integral needs no two-electron ones
   ScriptedIntegrator integrator;
   DriverRun run;
   run.run(storage, integrator);
@@ -319,15 +315,15 @@ TEST(NumericDriver, SingleIntegralNormalisesItsFunctionsAndMapsTheMomentLetter) 
   EXPECT_EQ(integrator.calls[1].i, 3);
   EXPECT_EQ(integrator.calls[2].letter, 'X');
   EXPECT_EQ(integrator.calls[2].exponents, (std::array<int, 3>{0, 1, 0}));
-  EXPECT_DOUBLE_EQ(storage.single_integral_value, 0.3 / 3);
-  EXPECT_DOUBLE_EQ(storage.single_integral_error, 0.01 / 3);
+  EXPECT_DOUBLE_EQ(storage.integrals.single_integral_value, 0.3 / 3);
+  EXPECT_DOUBLE_EQ(storage.integrals.single_integral_error, 0.01 / 3);
   EXPECT_TRUE(run.checkpoints.empty());
-  EXPECT_EQ(storage.function(1).normalisation, 0.0);
+  EXPECT_EQ(storage.input.function(1).normalisation, 0.0);
 }
 
 TEST(NumericDriver, RestoredOneElectronStageIsKept) {
   CaseStorage storage = two_function_case();
-  storage.function(1).normalisation = 7.0;
+  storage.input.function(1).normalisation = 7.0;
   ScriptedIntegrator integrator;
   DriverRun run;
   run.progress.integral_stage = 3;
@@ -335,7 +331,7 @@ TEST(NumericDriver, RestoredOneElectronStageIsKept) {
   EXPECT_TRUE(integrator.calls.empty());
   EXPECT_TRUE(run.console.lines.empty());
   EXPECT_TRUE(run.checkpoints.empty());
-  EXPECT_EQ(storage.function(1).normalisation, 7.0);
+  EXPECT_EQ(storage.input.function(1).normalisation, 7.0);
 }
 
 TEST(NumericDriver, RefusesWhatItCannotCompute) {
@@ -352,9 +348,9 @@ TEST(NumericDriver, RefusesWhatItCannotCompute) {
   EXPECT_EQ(stop_of(two_function_case(), vanishing), " CASO 3: LA FUNCION 2 NO SE PUEDE NORMALIZAR, <2|2> = -0.001");
 
   CaseStorage bad_formula = two_function_case();
-  bad_formula.radial_kind = 'G';
-  bad_formula.function(1).expression = "R*EXP(-R)";
-  bad_formula.function(2).expression = "R*EXP(-R";
+  bad_formula.input.radial_kind = 'G';
+  bad_formula.input.function(1).expression = "R*EXP(-R)";
+  bad_formula.input.function(2).expression = "R*EXP(-R";
   ScriptedIntegrator unused;
   EXPECT_EQ(stop_of(bad_formula, unused), "ERROR EN LA FUNCION");
 }
@@ -411,12 +407,12 @@ TEST(NumericDriver, AgreesWithTheAnalyticMethodOnAnAtom) {
   // The exponential kind, then the same functions typed as formulas.
   for (const bool typed : {false, true}) {
     CaseStorage numeric = test_support::atom_case(2.0, functions, 1);
-    numeric.integral_method = kalp::IntegralMethod::haselgrove;
+    numeric.integrals.method = kalp::IntegralMethod::haselgrove;
     if (typed) {
-      numeric.radial_kind = 'g';
-      numeric.function(1).expression = "exp(-1.7*R)";
-      numeric.function(2).expression = "R*exp(-0,8*R)";
-      numeric.function(3).expression = "R^1*EXP(-1.1*R)";
+      numeric.input.radial_kind = 'g';
+      numeric.input.function(1).expression = "exp(-1.7*R)";
+      numeric.input.function(2).expression = "R*exp(-0,8*R)";
+      numeric.input.function(3).expression = "R^1*EXP(-1.1*R)";
     }
     IntegralProgress progress;
     test_support::RecordingSink console;
@@ -424,22 +420,23 @@ TEST(NumericDriver, AgreesWithTheAnalyticMethodOnAnAtom) {
                              NumericIntegrators{product_quadrature, {}});
 
     // Closed forms for 1s exp(-1.7 r) about Z = 2: <T> = zeta^2 / 2, <V> = -Z zeta.
-    EXPECT_NEAR(numeric.kinetic_matrix(1, 1), 1.7 * 1.7 / 2, 1e-6);
-    EXPECT_NEAR(numeric.attraction_matrix(1, 1), -2.0 * 1.7, 1e-10);
+    EXPECT_NEAR(numeric.integrals.kinetic_matrix(1, 1), 1.7 * 1.7 / 2, 1e-6);
+    EXPECT_NEAR(numeric.integrals.attraction_matrix(1, 1), -2.0 * 1.7, 1e-10);
     for (int i = 1; i <= 3; ++i)
       for (int j = 1; j <= i; ++j) {
         SCOPED_TRACE(std::to_string(i) + std::to_string(j) + (typed ? " typed" : ""));
-        EXPECT_NEAR(numeric.overlap_matrix(i, j), analytic.overlap_matrix(i, j), 1e-9);
+        EXPECT_NEAR(numeric.integrals.overlap_matrix(i, j), analytic.integrals.overlap_matrix(i, j), 1e-9);
         // The kinetic operator differentiates with a step of 1e-5.
-        EXPECT_NEAR(numeric.kinetic_matrix(i, j), analytic.kinetic_matrix(i, j), 1e-6);
-        EXPECT_NEAR(numeric.attraction_matrix(i, j), analytic.attraction_matrix(i, j), 1e-9);
-        EXPECT_NEAR(numeric.core_hamiltonian(i, j), analytic.core_hamiltonian(i, j), 1e-6);
-        EXPECT_NEAR(numeric.dipole_z_matrix(i, j), analytic.dipole_z_matrix(i, j), 1e-9);
-        EXPECT_NEAR(numeric.dipole_x_matrix(i, j), analytic.dipole_x_matrix(i, j), 1e-9);
+        EXPECT_NEAR(numeric.integrals.kinetic_matrix(i, j), analytic.integrals.kinetic_matrix(i, j), 1e-6);
+        EXPECT_NEAR(numeric.integrals.attraction_matrix(i, j), analytic.integrals.attraction_matrix(i, j), 1e-9);
+        EXPECT_NEAR(numeric.integrals.core_hamiltonian(i, j), analytic.integrals.core_hamiltonian(i, j), 1e-6);
+        EXPECT_NEAR(numeric.integrals.dipole_z_matrix(i, j), analytic.integrals.dipole_z_matrix(i, j), 1e-9);
+        EXPECT_NEAR(numeric.integrals.dipole_x_matrix(i, j), analytic.integrals.dipole_x_matrix(i, j), 1e-9);
       }
-    EXPECT_GT(std::fabs(numeric.dipole_z_matrix(3, 1)), 0.1);
+    EXPECT_GT(std::fabs(numeric.integrals.dipole_z_matrix(3, 1)), 0.1);
     for (int i = 1; i <= 3; ++i)
-      EXPECT_NEAR(std::fabs(numeric.function(i).normalisation), std::fabs(analytic.function(i).normalisation), 1e-9);
+      EXPECT_NEAR(std::fabs(numeric.input.function(i).normalisation),
+                  std::fabs(analytic.input.function(i).normalisation), 1e-9);
   }
 }
 

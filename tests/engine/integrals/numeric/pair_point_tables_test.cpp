@@ -28,21 +28,21 @@ CaseStorage case_of(const std::string& method, char polygons, std::int64_t point
                                                     {1, 1.2, 0, 3, {0, 0, 1.4}, "R*EXP(-1.2*R)"},
                                                     {2, 0.9, 0, 5, {0, 0.3, 0.7}, "R^2*EXP(-0.9*R)"}},
                                                    points);
-  storage.polygon_segments = 20;
-  storage.cutoff_kind = polygons == '0' ? 1 : 0;
-  for (int i = 1; i <= storage.basis_count; ++i) {
-    storage.function(i).cutoff_radius = 6.0 + i;
-    storage.function(i).cutoff_width = 0.5;
+  storage.input.polygon_segments = 20;
+  storage.input.cutoff_kind = polygons == '0' ? 1 : 0;
+  for (int i = 1; i <= storage.input.basis_count(); ++i) {
+    storage.input.function(i).cutoff_radius = 6.0 + i;
+    storage.input.function(i).cutoff_width = 0.5;
   }
   return storage;
 }
 
 std::vector<CompiledExpression> compiled(const CaseStorage& storage) {
   std::vector<CompiledExpression> expressions;
-  if (storage.radial_kind != 'G') return expressions;
-  for (int i = 1; i <= storage.basis_count; ++i) {
+  if (storage.input.radial_kind != 'G') return expressions;
+  for (int i = 1; i <= storage.input.basis_count(); ++i) {
     expressions.emplace_back().index = i;
-    compile_radial_expression(storage.function(i).expression, expressions.back());
+    compile_radial_expression(storage.input.function(i).expression, expressions.back());
   }
   return expressions;
 }
@@ -58,7 +58,7 @@ TEST(PairPointTables, StageGivesWhatEachIntegralSampledPointByPointGives) {
       test_support::RecordingSink console;
       numeric_integrals_driver(storage, progress, [](const IntegralProgress&) {}, console,
                                sampling_integrators(integral_method_named(method).value()));
-      ASSERT_EQ(progress.two_electron_counter, storage.two_electron_length);
+      ASSERT_EQ(progress.two_electron_counter, storage.input.two_electron_length());
 
       // The same integrals one at a time, with nothing shared.
       const NumericBasis basis(storage, compiled(storage));
@@ -68,20 +68,22 @@ TEST(PairPointTables, StageGivesWhatEachIntegralSampledPointByPointGives) {
       PackedIndex serial = 0;
       int nonzero = 0;
       double error_mean = 0.0, error_max = 0.0;
-      const int n = storage.basis_count;
+      const int n = storage.input.basis_count();
       for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= i; ++j)
           for (int k = 1; k <= i; ++k)
             for (int l = 1; l <= (k == i ? j : k); ++l) {
               ++serial;
-              const IntegralEstimate expected = two_electron_integral_by_method(plain, j, i, l, k, storage.point_count);
-              EXPECT_EQ(storage.two_electron(serial), expected.value) << "(" << j << i << "|" << l << k << ")";
+              const IntegralEstimate expected =
+                  two_electron_integral_by_method(plain, j, i, l, k, storage.integrals.point_count);
+              EXPECT_EQ(storage.integrals.two_electron(serial), expected.value)
+                  << "(" << j << i << "|" << l << k << ")";
               nonzero += expected.value != 0.0;
               error_max = std::max(error_max, expected.error);
               error_mean += (expected.error - error_mean) / static_cast<double>(serial);
             }
-      EXPECT_EQ(storage.two_electron_error_max, error_max);
-      EXPECT_EQ(storage.two_electron_error_mean, error_mean);
+      EXPECT_EQ(storage.integrals.two_electron_error_max, error_max);
+      EXPECT_EQ(storage.integrals.two_electron_error_mean, error_mean);
       EXPECT_GT(nonzero, 10);
     }
 }
@@ -98,14 +100,17 @@ TEST(PairPointTables, WindowsGiveWhatEachIntegralSampledPointByPointGives) {
         NumericContext context;
         context.current_operator_letter = 'J';
         NumericIntegration plain{storage, basis, context, sampling_integrators(integral_method_named(method).value())};
-        auto pair = [&](int a, int b) { return FunctionPair{a, b, storage.function(a).centre, storage.function(b).centre}; };
+        auto pair = [&](int a, int b) {
+          return FunctionPair{a, b, storage.input.function(a).centre, storage.input.function(b).centre};
+        };
         std::vector<WindowedAverages::Integral> integrals;
         for (int i = 1; i <= 3; ++i)
           for (int j = 1; j <= i; ++j)
             for (int k = 1; k <= 3; ++k)
               for (int l = 1; l <= k; ++l) integrals.push_back({pair(j, i), pair(l, k)});
         PairSamplingCache samplings;
-        WindowedAverages windowed(plain, samplings, integrals, {500, 50}, window, 3);
+        WorkerPool pool(3);
+        WindowedAverages windowed(plain, samplings, integrals, {500, 50}, window, pool);
         NumericIntegration shared = plain;
         shared.pair_samplings = &samplings;
         shared.two_electron_averages = &windowed;

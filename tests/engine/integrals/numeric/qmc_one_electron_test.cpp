@@ -10,6 +10,7 @@
 #include "engine/integrals/numeric/sampling_integrators.h"
 #include "engine/integrals/radial_expression/radial_expression.h"
 #include "tests/support/recording_console.h"
+#include "tests/support/case_builder.h"
 
 namespace kalp {
 namespace {
@@ -24,21 +25,17 @@ struct Sampling {
 };
 
 CaseStorage molecule_case(const Sampling& sampling, std::int64_t points) {
-  CaseStorage storage;
-  storage.integral_method = integral_method_named(sampling.method).value();
-  storage.case_number = 1;
-  storage.nucleus_count = 2;
-  storage.basis_count = 3;
-  storage.electron_count = 1;
-  storage.radial_kind = sampling.polygon_count == '0' ? 'E' : 'G';
-  storage.polygon_count = sampling.polygon_count;
-  storage.polygon_start = 0.0;
-  storage.polygon_end = 10.0;
-  storage.polygon_segments = 50;
-  storage.point_count = points;
-  storage.sequence_seed = 7;
-  allocate_case_arrays(storage);
-  storage.nuclei = {{1, 0.0, 0.0, 0.0, 1.0}, {2, 0.0, 0.0, R, 1.0}};
+  CaseStorage storage = test_support::built_case({.method = integral_method_named(sampling.method).value(),
+                                                  .radial_kind = sampling.polygon_count == '0' ? 'E' : 'G',
+                                                  .basis_count = 3,
+                                                  .nuclei = {{1, 0.0, 0.0, 0.0, 1.0}, {2, 0.0, 0.0, R, 1.0}},
+                                                  .electrons = 1,
+                                                  .point_count = points,
+                                                  .sequence_seed = 7});
+  storage.input.polygon_count = sampling.polygon_count;
+  storage.input.polygon_start = 0.0;
+  storage.input.polygon_end = 10.0;
+  storage.input.polygon_segments = 50;
   const struct {
     double n;
     int angular_code;
@@ -46,7 +43,7 @@ CaseStorage molecule_case(const Sampling& sampling, std::int64_t points) {
     const char* expression;
   } functions[] = {{0, 0, {0, 0, 0}, "EXP(-R)"}, {0, 0, {0, 0, R}, "EXP(-1*R)"}, {1, 3, {0, 0, 0}, "R*EXP(-R)"}};
   for (int i = 1; i <= 3; ++i) {
-    BasisFunctionRecord& f = storage.function(i);
+    BasisFunctionRecord& f = storage.input.function(i);
     f.n = functions[i - 1].n;
     f.a = 1.0;
     f.angular_code = functions[i - 1].angular_code;
@@ -57,21 +54,22 @@ CaseStorage molecule_case(const Sampling& sampling, std::int64_t points) {
 }
 
 std::vector<CompiledExpression> compiled_expressions(const CaseStorage& storage) {
-  if (storage.radial_kind != 'G') return {};
+  if (storage.input.radial_kind != 'G') return {};
   std::vector<CompiledExpression> expressions(3);
-  for (int i = 1; i <= 3; ++i) compile_radial_expression(storage.function(i).expression.substr(0, 60), expressions[i - 1]);
+  for (int i = 1; i <= 3; ++i)
+    compile_radial_expression(storage.input.function(i).expression.substr(0, 60), expressions[i - 1]);
   return expressions;
 }
 
 IntegralEstimate single_integral(CaseStorage storage, char letter, int i, int j) {
-  storage.single_integral_flag = 'S';
-  storage.single_integral_letter = letter;
-  storage.single_integral_indices = {i, j, 0, 0};
+  storage.input.single_integral_flag = 'S';
+  storage.input.single_integral_letter = letter;
+  storage.input.single_integral_indices = {i, j, 0, 0};
   IntegralProgress progress;
   test_support::RecordingSink console;
-  numeric_integrals_driver(storage, progress, [](const IntegralProgress&) {}, console,
-                           sampling_integrators(storage.integral_method));
-  return {storage.single_integral_value, storage.single_integral_error};
+  numeric_integrals_driver(
+      storage, progress, [](const IntegralProgress&) {}, console, sampling_integrators(storage.integrals.method));
+  return {storage.integrals.single_integral_value, storage.integrals.single_integral_error};
 }
 
 // Closed forms over the normalised 1s functions exp(-r) / sqrt(pi) a

@@ -18,14 +18,14 @@ using Function = test_support::SampledFunction;
 constexpr auto case_of = test_support::sampled_case;
 
 IntegralEstimate single_two_electron(CaseStorage storage, std::array<int, 4> indices) {
-  storage.single_integral_flag = 'S';
-  storage.single_integral_letter = 'J';
-  storage.single_integral_indices = indices;
+  storage.input.single_integral_flag = 'S';
+  storage.input.single_integral_letter = 'J';
+  storage.input.single_integral_indices = indices;
   IntegralProgress progress;
   test_support::RecordingSink console;
-  numeric_integrals_driver(storage, progress, [](const IntegralProgress&) {}, console,
-                           sampling_integrators(storage.integral_method));
-  return {storage.single_integral_value, storage.single_integral_error};
+  numeric_integrals_driver(
+      storage, progress, [](const IntegralProgress&) {}, console, sampling_integrators(storage.integrals.method));
+  return {storage.integrals.single_integral_value, storage.integrals.single_integral_error};
 }
 
 double noise_floor(const std::string& method) { return method == "RND" ? 4e-2 : 1e-2; }
@@ -63,9 +63,9 @@ TEST(QmcTwoElectron, ScreenZeroesOnlyWhatSymmetryMakesZero) {
   const CaseStorage storage = case_of("HAL", '0', functions, 1000);
   auto screened = [&](int i, int j, int k, int l, CartesianPoint shift = {}) {
     auto pair = [&](int a, int b) {
-      CartesianPoint ca = storage.function(a).centre;
+      CartesianPoint ca = storage.input.function(a).centre;
       ca[2] += a == 1 ? shift[2] : 0.0;
-      return FunctionPair{a, b, ca, storage.function(b).centre};
+      return FunctionPair{a, b, ca, storage.input.function(b).centre};
     };
     return !two_electron_coincident_screen(storage, {pair(i, j), pair(k, l), 1000});
   };

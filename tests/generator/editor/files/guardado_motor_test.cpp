@@ -7,6 +7,7 @@
 
 #include "tests/generator/support/formulario.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/waits.h"
 
 using generator_test::controles;
 
@@ -32,7 +33,9 @@ Ejecucion ejecuta(const QString& nombre) {
   motor.setStandardInputFile(QProcess::nullDevice());
   motor.setProcessChannelMode(QProcess::MergedChannels);
   motor.start(KALP_BINARY, {nombre});
-  motor.waitForFinished(120000);
+  // A run that never ends shows as status -1, the console naming the event.
+  if (!generator_test::waited_finished(motor))
+    return {-1, QString::fromLatin1(generator_test::never_came("the end of the engine's run")), {}};
   Ejecucion hecha{motor.exitCode(), QString::fromUtf8(motor.readAll()), {}};
   hecha.resumen = QString::fromLatin1(generator_test::contenido(mdkalp.dir_result + nombre + ".MIN"));
   if (hecha.resumen.isEmpty())

@@ -186,7 +186,7 @@ class Guardado : public QObject {
       f.ocupacion(0, {"1"}, {{"1"}});
       f.ocupacion(1, {"1"}, {{"1"}});
     }) << caso_de_varios(1);
-    QTest::newRow("varios 2: GSS, criterion 0, two centred nuclei, cut-off 1, T 1 2")
+    QTest::newRow("varios 2: GSS, criterion 0, two centred nuclei, T 1 2")
         << "h2.dat" << Construccion([](Formulario& f) {
              f.nombre("h2");
              f.metodo(GSS);
@@ -200,7 +200,6 @@ class Guardado : public QObject {
              f.centradas(true);
              f.funcion(1, {{"0", "1.24", "0"}, 0, 1});
              f.funcion(2, {{"0", "1.24", "0"}, 0, 2});
-             f.recorte(1, {{"5.5", "0.25"}, {"5.5", "0.25"}});
              controles(f.general()).textptez->setText("0.01");
              f.ocupacion(0, {"1", "0"}, {{"0.5", "0.5"}});
              f.ocupacion(1, {"1", "0"}, {{"0.5", "0.5"}});

@@ -48,7 +48,7 @@ class NuevoArchivo : public QObject {
                             p.boton_barra(4), p.boton_barra(11), p.boton_barra(12)})
       QVERIFY(!accion->isEnabled());
     QVERIFY(!controles_portada(p).btejecutar->isEnabled());
-    QCOMPARE(g.metodo_elegido(), QString("HAM"));
+    QCOMPARE(g.metodo_elegido(), std::optional(MetodoIntegracion::hammersley));
     QCOMPARE(controles(g).Textnp->text(), QString("10000"));
     QCOMPARE(controles(g).txtsemilla->text(), QString("1"));
     QVERIFY(!controles(g).txtsemilla->isEnabled() && !controles(g).UpDsemilla->isEnabled());

@@ -11,6 +11,8 @@ using generator_test::controles;
 
 using generator_test::ANL;
 using generator_test::Formulario;
+using generator_test::GSS;
+using generator_test::HAM;
 using generator_test::LEE;
 
 namespace {
@@ -108,6 +110,51 @@ class Validacion : public QObject {
         },
         "Las integración analítica (Integrales atómicas) implica que tanto los núcleos como las funciones de base "
         "deben estar centrados en el mismo sitio");
+    // The analytic option refuses a count other than 1 when chosen; the
+    // count may change afterwards.
+    const QString un_solo_atomo = "Sólo son válidos los cálculos analíticos para un solo átomo";
+    fila(
+        "ANL, then a second nucleus on no function",
+        [](Formulario& f) {
+          f.metodo(ANL);
+          f.nucleos_en({{"0", "0", "0"}, {"1", "0", "0"}});
+          f.carga(2, "1");
+        },
+        un_solo_atomo);
+    fila(
+        "ANL, then two nuclei each on its function",
+        [](Formulario& f) {
+          f.metodo(ANL);
+          f.funciones_hasta(2);
+          f.nucleos_en({{"0", "0", "0"}, {"1", "0", "0"}});
+          f.carga(2, "1");
+          f.origen(2, {"1", "0", "0"});
+        },
+        un_solo_atomo);
+    fila(
+        "ANL, then no nucleus",
+        [](Formulario& f) {
+          f.metodo(ANL);
+          f.sin_nucleos();
+        },
+        un_solo_atomo);
+    const QString caja_de_muestreo =
+        "Las funciones recortadas (Caja rígida, Caja blanda) sólo son válidas con la integración PXR-HASELGROVE, "
+        "PXR-HALTON, PXR-HAMMERSLEY o MC ORDINARIO, o leyendo del fichero de integrales";
+    fila(
+        "rigid box with ANL",
+        [](Formulario& f) {
+          f.metodo(ANL);
+          f.recorte(1);
+        },
+        caja_de_muestreo);
+    fila(
+        "soft box with GSS",
+        [](Formulario& f) {
+          f.metodo(GSS);
+          f.recorte(2);
+        },
+        caja_de_muestreo);
     fila(
         "letter not in the one-electron list",
         [](Formulario& f) {
@@ -246,6 +293,22 @@ class Validacion : public QObject {
     f->portada->guardafich_Click();
     QVERIFY(!mdkalp.modificado);
     QVERIFY(QFile::exists(f->datos("h.dat")));
+  }
+
+  // The sampling methods take a box, and so does a case that reads back
+  // integrals computed with one.
+  void aBoxWithASamplingMethodOrReadBackSaves_data() {
+    QTest::addColumn<int>("metodo");
+    QTest::newRow("HAM") << int(HAM);
+    QTest::newRow("LEE") << int(LEE);
+  }
+  void aBoxWithASamplingMethodOrReadBackSaves() {
+    QFETCH(int, metodo);
+    valido(*f);
+    f->metodo(generator_test::Metodo(metodo));
+    f->recorte(1);
+    QVERIFY(f->portada->validar_archivo());
+    QCOMPARE(mdkalp.caso.tipo_recorte, std::int16_t(1));
   }
 
   void dampingOnlyUnderACriterion() {

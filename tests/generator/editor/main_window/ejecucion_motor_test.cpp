@@ -24,11 +24,12 @@
 #include "generator/platform_qt/console_window.h"
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/print_surface.h"
-#include "generator/tools/estado_motor.h"
+#include "generator/engine_run/estado_motor.h"
 #include "tests/engine/run/numeric_case_lines.h"
 #include "tests/generator/support/scripted_services.h"
 #include "generator/editor/viewer/visor_archivos.h"
 #include "tests/generator/support/controles_general.h"
+#include "tests/generator/support/waits.h"
 
 using generator_test::control_llamado;
 
@@ -134,7 +135,7 @@ class EjecucionMotor : public QObject {
     bool temporizador = false;
     QTimer::singleShot(0, this, [&] { temporizador = true; });
     portada->btejecutar_Click();
-    QCOMPARE(mdkalp.codigo_ejecucion, 0.0);
+    QCOMPARE(mdkalp.codigo_ejecucion, 0);
     QVERIFY(temporizador);
     QVERIFY(portada->boton_barra(12)->isEnabled());
     const QString consola = lanzador.console()->output->toPlainText();
@@ -161,7 +162,7 @@ class EjecucionMotor : public QObject {
     control_llamado<QPushButton>(visor, "btprint")->click();
     QProcess info;
     info.start(pdfinfo, {pdf});
-    QVERIFY(info.waitForFinished(10000));
+    WAIT_FOR(generator_test::waited_finished(info), "the end of pdfinfo");
     QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
   }
 
@@ -174,7 +175,7 @@ class EjecucionMotor : public QObject {
     guardado("omg", datos);
     contesta_en_la_consola("si OMG=0  CONCLUYE el proceso iterativo", {"1", "1", "0"});
     portada->btejecutar_Click();
-    QCOMPARE(mdkalp.codigo_ejecucion, 0.0);
+    QCOMPARE(mdkalp.codigo_ejecucion, 0);
     const QString consola = lanzador.console()->output->toPlainText();
     QCOMPARE(consola.count("si OMG=0  CONCLUYE el proceso iterativo"), 3);
     QVERIFY(portada->boton_barra(12)->isEnabled());
@@ -190,7 +191,7 @@ class EjecucionMotor : public QObject {
         "El fichero no se ha ejecutado correctamente\nCódigo 3: el cálculo se ha detenido a petición del usuario",
         respuesta::aceptar);
     portada->btejecutar_Click();
-    QCOMPARE(mdkalp.codigo_ejecucion, 3.0);
+    QCOMPARE(mdkalp.codigo_ejecucion, 3);
     QVERIFY(!portada->boton_barra(12)->isEnabled());
   }
 
@@ -202,7 +203,7 @@ class EjecucionMotor : public QObject {
     guardado("he30", long_helium("GSS"));
     const QString integral_file = mdkalp.dir_result + "num.int";
     portada->btejecutar_Click();
-    QCOMPARE(mdkalp.codigo_ejecucion, 0.0);
+    QCOMPARE(mdkalp.codigo_ejecucion, 0);
     const QByteArray uninterrupted = total_energy_line(mdkalp.dir_result + "he30.MIN");
     const long complete = integral_status(integral_file).second;
     // The Hartree-Fock limit of helium, -2.8616800 (Clementi and Roetti,
@@ -216,12 +217,13 @@ class EjecucionMotor : public QObject {
     // holds a tenth of the integrals but not all: the engine went on after
     // the No. On a loaded machine the watcher's news can come late, after
     // the last of the integrals: that run cannot show a resume, and the
-    // stop is tried again on a run of its own.
+    // stop is tried again on a run of its own, as many times as a load may
+    // need (an unloaded machine needs one).
     qputenv("KALP_THREADS", "1");
     long stopped_at = 0;
     std::pair<int, long> left{0, 0};
     QElapsedTimer since_yes;
-    for (int attempt = 0; attempt < 3 && (stopped_at == 0 || left.second >= complete); ++attempt) {
+    for (int attempt = 0; attempt < 10 && (stopped_at == 0 || left.second >= complete); ++attempt) {
       QFile::remove(integral_file);
       servicios().message_box.expect(estilo::pregunta, "¿Detener el cálculo?", respuesta::no);
       QFileSystemWatcher watcher({mdkalp.dir_result});
@@ -250,18 +252,19 @@ class EjecucionMotor : public QObject {
       QVERIFY(running_after_no);
       if (stopped_at == 0) {
         // The run ended before a partial checkpoint was seen.
-        QCOMPARE(mdkalp.codigo_ejecucion, 0.0);
+        QCOMPARE(mdkalp.codigo_ejecucion, 0);
         continue;
       }
-      QCOMPARE(mdkalp.codigo_ejecucion, double(calculo_detenido));
+      QCOMPARE(mdkalp.codigo_ejecucion, calculo_detenido);
       QVERIFY(!portada->boton_barra(12)->isEnabled());
       platform_qt::ConsoleWindow& console = *lanzador.console();
-      QVERIFY(console.isVisible());
+      QVERIFY(!console.isVisible());  // closed, as asked
       QVERIFY(console.output->toPlainText().endsWith("\nCálculo detenido por el usuario\n"));
       left = integral_status(integral_file);
     }
     qunsetenv("KALP_THREADS");
-    QVERIFY(stopped_at > 0);
+    QVERIFY2(stopped_at > 0,
+             generator_test::never_came("a partial checkpoint before the end of a run, in 10 runs").constData());
     // The file holds the last checkpoint whole: a stage-4 status with part of
     // the integrals.
     const auto [stage, counter] = left;
@@ -272,11 +275,35 @@ class EjecucionMotor : public QObject {
 
     guardado("he30", long_helium("LEE"));
     portada->btejecutar_Click();
-    QCOMPARE(mdkalp.codigo_ejecucion, 0.0);
+    QCOMPARE(mdkalp.codigo_ejecucion, 0);
     QCOMPARE(integral_status(integral_file).second, complete);
     QCOMPARE(total_energy_line(mdkalp.dir_result + "he30.MIN"), uninterrupted);
     for (const QString& name : QDir(mdkalp.dir_result).entryList(QDir::Files))
       QVERIFY2(!name.endsWith(".tmp"), qPrintable(name + " left behind"));
+  }
+
+  // An engine already running in the program folder (started by hand, here
+  // waiting at its name prompt): the Run command's engine stops with status
+  // 1 and its message, which names the folder, is shown.
+  void aRunInProgressInTheFolderIsReported() {
+    guardado("he5", read(fuentes + "/examples/helio_clementi.dat"));
+    QProcess otro;
+    otro.setWorkingDirectory(mdkalp.dir_programa);
+    otro.start(KALP_BINARY, {});
+    for (QByteArray salida; !(salida += otro.readAllStandardOutput()).contains("INTRODUCIR EL NOMBRE");)
+      WAIT_FOR(otro.waitForReadyRead(generator_test::hang_guard_ms), "the name prompt of the engine started by hand");
+    servicios().message_box.expect(
+        estilo::informacion,
+        "El fichero no se ha ejecutado correctamente\nCódigo 1: no se ha podido abrir, leer o escribir un archivo\n\n"
+        " YA SE ESTA EJECUTANDO OTRO CALCULO EN LA CARPETA \"" +
+            QDir(mdkalp.dir_programa).canonicalPath() +
+            "\": DOS CALCULOS EN UNA CARPETA ESCRIBIRIAN LOS MISMOS FICHEROS DE RESULTADOS",
+        respuesta::aceptar);
+    portada->btejecutar_Click();
+    QCOMPARE(mdkalp.codigo_ejecucion, 1.0);
+    otro.kill();
+    WAIT_FOR(generator_test::waited_finished(otro), "the end of the engine started by hand");
+    QVERIFY(!QFile::exists(mdkalp.dir_result + "he5.RES"));
   }
 
   // Without result/ the engine's file layer stops with status 1.
@@ -289,7 +316,7 @@ class EjecucionMotor : public QObject {
         " NO SE PUEDE ABRIR EL FICHERO \"RESULT/he5.RES\": la carpeta no existe",
         respuesta::aceptar);
     portada->btejecutar_Click();
-    QCOMPARE(mdkalp.codigo_ejecucion, 1.0);
+    QCOMPARE(mdkalp.codigo_ejecucion, 1);
     QVERIFY(lanzador.console()->output->toPlainText().contains("RESULT"));
   }
 };

@@ -8,11 +8,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "generator/editor/main_window/carpetas.h"
+#include "generator/shared_state/carpetas.h"
 #include "generator/editor/main_window/frmportada.h"
 #include "generator/shared_state/mdkalp.h"
 #include "generator/editor/main_window/portada_herramientas.h"
-#include "generator/editor/main_window/shell32.h"
+#include "generator/engine_run/ejecucion_motor.h"
+#include "generator/engine_run/motor.h"
 #include "generator/tools/frmvarias.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_portada.h"
@@ -115,7 +116,7 @@ class Ejecucion : public QObject {
     portada->btejecutar_Click();
     QVERIFY2(!apagado_durante, "button 12 is off during the run");
     QCOMPARE(portada->boton_barra(12)->isEnabled(), boton_12);
-    QCOMPARE(mdkalp.codigo_ejecucion, double(fin.started ? fin.status : -2147221504 + fin.start_error));
+    QCOMPARE(mdkalp.codigo_ejecucion, fin.started ? fin.status : -2147221504 + fin.start_error);
   }
 
   // The engine of the program folder comes before the one beside the
@@ -156,7 +157,7 @@ class Ejecucion : public QObject {
   // same files while one runs.
   void nothingElseStartsWhileARunWaits() {
     PortadaHerramientas& herramientas = portada->para_herramientas();
-    frmvarias varias(nullptr, herramientas);
+    frmvarias varias(nullptr, motor_del_generador(), herramientas);
     const QString negativa = "Ya hay un cálculo en marcha: espera a que termine para ejecutar otro";
     servicios().launcher.waits.expect(espera_de_he5(), termina(0));
     for (int vez = 0; vez < 4; ++vez) servicios().message_box.expect(estilo::informacion, negativa, respuesta::aceptar);
@@ -166,9 +167,9 @@ class Ejecucion : public QObject {
       portada->btejecutar_Click();
       control_llamado<QListWidget>(varias, "List1")->addItem("a.dat");
       control_llamado<QPushButton>(varias, "OKButton")->click();
-      durante = herramientas.shell_y_espera("b");
+      durante = motor_del_generador().shell_y_espera("b");
       QCOMPARE(shell_y_espera("kalp", {"c"}), inicio_rechazado);
-      herramientas.rechaza_si_en_marcha();
+      motor_del_generador().rechaza_si_en_marcha();
     };
     portada->btejecutar_Click();
     QCOMPARE(durante, inicio_rechazado);
@@ -188,10 +189,9 @@ class Ejecucion : public QObject {
                                    respuesta::aceptar);
     portada->btejecutar_Click();
     QVERIFY(portada->boton_barra(12)->isEnabled());
-    PortadaHerramientas& herramientas = portada->para_herramientas();
     mdkalp.modificado = false;
     servicios().shutdown.script.expect("power off", true);
-    herramientas.apagar();
+    motor_del_generador().apagar();
   }
 
   // Leaving during a run closes the main window; the end of the run then

@@ -29,6 +29,7 @@
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
+#include "tests/generator/support/waits.h"
 
 using generator_test::controles_portada;
 
@@ -73,7 +74,7 @@ QString editor(frmportada& portada) {
   lineas << "metodo " + elegida(controles(g).optint) + " scf " + elegida(controles(g).optscf) + " iter " +
                 elegida(controles(g).optitmet) + " " + controles(g).textnivconverg->text() + " " +
                 controles(g).txtfactor->text() + " " + controles(g).txtini->text() + " amort " +
-                marca(controles(g).chkamort) + " | " + caso.tipo_integracion + " " +
+                marca(controles(g).chkamort) + " | " + QString::fromLatin1(codigo_de(caso.tipo_integracion)) + " " +
                 QString::number(caso.criterio_convergencia) + " " + caso.tipo_scf + " " + caso.factor_amortiguacion +
                 " " + caso.inicio_amortiguacion;
   lineas << "int " + controles(g).Textint->text() + " gss " + controles(g).txtgss->text() + " puntos " +
@@ -174,21 +175,20 @@ void LecturaPortada::everyRecordLandsInItsControl_data() {
                                              "  exp(-1.6875*R) S | 0 0 0 |   | @1\n"
                                              "alfa 1:1\n"
                                              "beta 1:1";
-  QTest::newRow("Gaussians, one-electron integral, rigid cut-off")
-      << 2
-      << "Brelto-varios.dat* varios.dat\n"
-         "metodo 6 scf 1 iter 0 0.0000001 0 0 amort o | GSS 0 MP2 0 0\n"
-         "int h2.int gss 3 puntos 10000 1\n"
-         "una x 0 T 1  2 \n"
-         "potencial 0 0 0.01\n"
-         "nucleos 2\n"
-         "  0 0 -0.7 1\n"
-         "  0 0 0.7 1\n"
-         "funciones 2 tipo 0 recorte xo centradas x poli 1 0 10 100\n"
-         "  exp(-1.24*R) S | 0 0 -0.7 | 5.5 0.25 | @1\n"
-         "  exp(-1.24*R) S | 0 0 0.7 | 5.5 0.25 | @2\n"
-         "alfa 1:0.5,0.5 0\n"
-         "beta 1:0.5,0.5 0";
+  QTest::newRow("Gaussians, one-electron integral") << 2
+                                                    << "Brelto-varios.dat* varios.dat\n"
+                                                       "metodo 6 scf 1 iter 0 0.0000001 0 0 amort o | GSS 0 MP2 0 0\n"
+                                                       "int h2.int gss 3 puntos 10000 1\n"
+                                                       "una x 0 T 1  2 \n"
+                                                       "potencial 0 0 0.01\n"
+                                                       "nucleos 2\n"
+                                                       "  0 0 -0.7 1\n"
+                                                       "  0 0 0.7 1\n"
+                                                       "funciones 2 tipo 0 recorte oo centradas x poli 1 0 10 100\n"
+                                                       "  exp(-1.24*R) S | 0 0 -0.7 |   | @1\n"
+                                                       "  exp(-1.24*R) S | 0 0 0.7 |   | @2\n"
+                                                       "alfa 1:0.5,0.5 0\n"
+                                                       "beta 1:0.5,0.5 0";
   QTest::newRow("expressions, two-electron integral, no nucleus, soft cut-off")
       << 3
       << "Brelto-varios.dat* varios.dat\n"
@@ -367,7 +367,7 @@ void LecturaPortada::theEnginesOwnResultReadsBack() {
   motor.setWorkingDirectory(banco.folder());
   motor.start(KALP_BINARY, {"he5"});
   motor.closeWriteChannel();
-  QVERIFY(motor.waitForFinished(120000));
+  WAIT_FOR(generator_test::waited_finished(motor), "the end of the engine's run");
   QCOMPARE(motor.exitCode(), 0);
   // The engine wrote RESULT\he5.RES, found in result/ whatever its case.
   const QStringList escritos = QDir(mdkalp.dir_result).entryList({"he5.res"}, QDir::Files);

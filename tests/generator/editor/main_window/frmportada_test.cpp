@@ -16,7 +16,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "generator/editor/main_window/carpetas.h"
+#include "generator/shared_state/carpetas.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/funciones/tabla_filas_fb.h"
 #include "generator/editor/main_window/ventanas_herramientas.h"
@@ -24,6 +24,7 @@
 #include "generator/platform_qt/twips.h"
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_portada.h"
+#include "tests/generator/support/waits.h"
 
 using generator_test::controles_portada;
 
@@ -344,20 +345,22 @@ class VentanaPortada : public QObject {
     QTest::addColumn<int>("posicion");
     QTest::addColumn<QString>("titulo");
     QTest::addColumn<QSize>("tamano");
-    // Unidades widens where its tables' texts need the room, Purgue where
-    // its folder box needs it.
+    // Unidades widens where its tables' texts need the room and grows
+    // taller to show their rows, Purgue widens where its folder box needs it.
     QTest::addColumn<bool>("puede_ensancharse");
-    QTest::newRow("Convert") << 7 << "Unidades" << QSize(543, 213) << true;
-    QTest::newRow("frmpurgue") << 9 << "Purgue" << QSize(456, 331) << true;
-    QTest::newRow("frmvarias") << 15 << "Selección de múltiples ficheros de datos" << QSize(396, 265) << false;
-    QTest::newRow("frmscan") << 16 << "Scan" << QSize(396, 265) << false;
-    QTest::newRow("frmAbout") << 19 << "Acerca de Brelto" << QSize(344, 237) << false;
+    QTest::addColumn<bool>("puede_alargarse");
+    QTest::newRow("Convert") << 7 << "Unidades" << QSize(543, 213) << true << true;
+    QTest::newRow("frmpurgue") << 9 << "Purgue" << QSize(456, 331) << true << false;
+    QTest::newRow("frmvarias") << 15 << "Selección de múltiples ficheros de datos" << QSize(396, 265) << false << false;
+    QTest::newRow("frmscan") << 16 << "Scan" << QSize(396, 265) << false << false;
+    QTest::newRow("frmAbout") << 19 << "Acerca de Brelto" << QSize(344, 237) << false << false;
   }
   void toolWindowsOpenOnceWithTheirCaptionsAndSizes() {
     QFETCH(int, posicion);
     QFETCH(QString, titulo);
     QFETCH(QSize, tamano);
     QFETCH(bool, puede_ensancharse);
+    QFETCH(bool, puede_alargarse);
     frmportada portada;
     portada.show();
     auto abiertas = [&] {
@@ -372,7 +375,10 @@ class VentanaPortada : public QObject {
     QWidget* ventana = abiertas().first();
     QVERIFY(ventana->isVisible());
     QVERIFY(!ventana->isModal());
-    QCOMPARE(ventana->height(), tamano.height());
+    if (puede_alargarse)
+      QVERIFY(ventana->height() >= tamano.height());
+    else
+      QCOMPARE(ventana->height(), tamano.height());
     if (puede_ensancharse)
       QVERIFY(ventana->width() >= tamano.width());
     else
@@ -482,7 +488,7 @@ class VentanaPortada : public QObject {
     portada.show();
     portada.calendar_Click();
     controles_portada(portada).calendario->setCurrentPage(2026, 12);
-    QVERIFY(QTest::qWaitForWindowExposed(&portada));
+    WAIT_FOR(generator_test::waited_exposed(&portada), "the main window shown");
     const auto* mes = controles_portada(portada).calendario->findChild<QToolButton*>("qt_calendar_monthbutton");
     QVERIFY(mes);
     QCOMPARE(mes->text(), QString("diciembre"));

@@ -33,6 +33,7 @@
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
+#include "tests/generator/support/waits.h"
 
 using generator_test::control_llamado;
 
@@ -226,7 +227,7 @@ class AnchosDeCaja : public QObject {
     Banco banco;
     const Ventana ventana = abre(banco);
     ventana.raiz->show();
-    QVERIFY(QTest::qWaitForWindowExposed(ventana.raiz));
+    WAIT_FOR(generator_test::waited_exposed(ventana.raiz), "the window shown");
     QStringList faltas;
     const QList<QLineEdit*> cajas = ventana.raiz->findChildren<QLineEdit*>();
     for (QLineEdit* caja : cajas) {

@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "generator/editor/pages/funciones_definidas.h"
+#include "generator/editor/pages/funciones/funciones_definidas.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/shared_state/mdkalp.h"
-#include "generator/editor/pages/nucleos_definidos.h"
+#include "generator/editor/pages/nucleos/nucleos_definidos.h"
 #include "generator/editor/pages/nucleos/identidad_nucleo.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/general/pagina_general.h"
@@ -225,7 +225,7 @@ class PaginasSolas : public QObject {
   void functionsPageMovesTheRowsCentredOnAnEditedNucleus() {
     nucleos.cargas = {"1", "1"};
     nucleos.posiciones = {{"0", "0", "-0.7"}, {"0", "0", "0.7"}};
-    PaginaFunciones pagina([] { return QString("HAM"); }, nullptr, nullptr);
+    PaginaFunciones pagina([] { return std::optional(MetodoIntegracion::hammersley); }, nullptr, nullptr);
     pagina.enlaza(nucleos);
     const generator_test::ControlesFunciones en_funciones = generator_test::controles_funciones(pagina);
     for (int fila = 0; fila < 2; ++fila) en_funciones.sbfb->step_up();

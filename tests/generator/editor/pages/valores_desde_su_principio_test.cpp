@@ -18,6 +18,7 @@
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_portada.h"
+#include "tests/generator/support/waits.h"
 
 using generator_test::controles;
 
@@ -74,7 +75,7 @@ class ValoresDesdeSuPrincipio : public QObject {
     banco.start();
     portada = std::make_unique<frmportada>();
     portada->show();
-    QVERIFY(QTest::qWaitForWindowExposed(portada.get()));
+    WAIT_FOR(generator_test::waited_exposed(portada.get()), "the main window shown");
   }
   void cleanup() {
     portada.reset();

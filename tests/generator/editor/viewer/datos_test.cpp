@@ -23,6 +23,7 @@
 #include "generator/editor/viewer/visor_archivos.h"
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_portada.h"
+#include "tests/generator/support/waits.h"
 
 using generator_test::control_llamado;
 
@@ -203,7 +204,7 @@ class Visor : public QObject {
 
     QProcess info;
     info.start(pdfinfo, {pdf});
-    QVERIFY(info.waitForFinished(10000));
+    WAIT_FOR(generator_test::waited_finished(info), "the end of pdfinfo");
     const QString salida = QString::fromUtf8(info.readAllStandardOutput());
     const QRegularExpressionMatch cuenta = QRegularExpression("Pages:\\s+(\\d+)").match(salida);
     QVERIFY2(cuenta.hasMatch(), qPrintable(salida));

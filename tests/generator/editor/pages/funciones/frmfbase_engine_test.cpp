@@ -190,11 +190,11 @@ class FbaseMotor : public QObject {
     leido.case_number = 1;
     lector.read_line();
     kalp::read_case_data(lector, leido, carpeta.path().toStdString());
-    QCOMPARE(leido.radial_kind, 'G');
-    QCOMPARE(leido.basis_count, n);
+    QCOMPARE(leido.input.radial_kind, 'G');
+    QCOMPARE(leido.input.basis_count(), n);
     for (int i = 1; i <= n; ++i) {
       const std::string esperada = etiquetas[i - 1].toStdString();
-      QCOMPARE(leido.function(i).expression, esperada + std::string(100 - esperada.size(), ' '));
+      QCOMPARE(leido.input.function(i).expression, esperada + std::string(100 - esperada.size(), ' '));
     }
   }
 };

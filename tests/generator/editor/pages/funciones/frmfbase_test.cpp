@@ -24,6 +24,7 @@
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
+#include "tests/generator/support/waits.h"
 
 using generator_test::controles;
 
@@ -131,7 +132,7 @@ class Fbase : public QObject {
     mdkalp.fexp[1] = {"1", "2", "0"};
     fila(2).btrada1->click();
     QVERIFY(ventana->isVisible());
-    QCOMPARE(mdkalp.fb_actual, std::int16_t(2));
+    QCOMPARE(ventana->fb_actual, std::int16_t(2));
     QCOMPARE(en_ventana->textpantalla->text(), QString("(R^1)*exp(-2*R)"));
     en_ventana->txtfbexp[0]->setText("");
     en_ventana->txtfbexp[1]->setText("");
@@ -239,7 +240,7 @@ class Fbase : public QObject {
     en_ventana->optangular[3]->setChecked(true);
     for (int vez = 0; vez < 3; ++vez) en_ventana->btproxima->click();
     QVERIFY(ventana->isVisible());
-    QCOMPARE(mdkalp.fb_actual, std::int16_t(4));
+    QCOMPARE(ventana->fb_actual, std::int16_t(4));
     QCOMPARE(en_ventana->textpantalla->text(), QString("(R^2)*exp(-1*R)"));
     en_ventana->btaceptar->click();
     for (int i = 1; i <= 4; ++i) {
@@ -247,7 +248,7 @@ class Fbase : public QObject {
       QCOMPARE(fila(i).lbanga1->text(), QString("Pz"));
       QCOMPARE(mdkalp.fexp[i - 1][0], QString("2"));
     }
-    QVERIFY(mdkalp.encadenar);
+    QVERIFY(ventana->encadenar);
   }
 
   void removingTheEditedRowClosesTheWindowUnwritten() {
@@ -297,30 +298,75 @@ class Fbase : public QObject {
     QCOMPARE(en_ventana->txtfbexp[1]->text(), QString("123456789"));
   }
 
-  void pasteInsertsOnlyWhatTypingCould_data() {
+  // The menu's "Pegar" and Ctrl+V paste alike: what the key filter lets
+  // through, a character at a time, so that no line break gets in.
+  void pasteTakesWhatTheKeysLetThrough_data() {
     QTest::addColumn<QString>("antes");
     QTest::addColumn<QString>("portapapeles");
     QTest::addColumn<QString>("queda");
     QTest::newRow("number") << "2" << "1.5" << "21.5";
-    QTest::newRow("line break") << "2" << "1\n2" << "2";
+    QTest::newRow("line break") << "2"
+                                << "1\n2"
+                                << "212";
     QTest::newRow("letters") << "2" << "abc" << "2";
-    QTest::newRow("second point") << "2." << "1.5" << "2.";
-    QTest::newRow("too long") << "2" << "123456789" << "2";
+    QTest::newRow("letters among digits") << ""
+                                          << "a1b.5c"
+                                          << "1.5";
+    QTest::newRow("second point") << "2."
+                                  << "1.5"
+                                  << "2.15";
+    QTest::newRow("too long") << "2"
+                              << "123456789"
+                              << "212345678";
   }
-  void pasteInsertsOnlyWhatTypingCould() {
+  void pasteTakesWhatTheKeysLetThrough() {
     QFETCH(QString, antes);
     QFETCH(QString, portapapeles);
     QFETCH(QString, queda);
     fila(1).btrada1->click();
-    en_ventana->txtfbexp[0]->setText(antes);
-    en_ventana->txtfbexp[0]->setCursorPosition(antes.size());
     QApplication::clipboard()->setText(portapapeles);
-    mdkalp.campo_edicion = 0;
-    ventana->edicion_Click();
-    QVERIFY(en_ventana->edicpegar->isEnabled());
-    QVERIFY(!en_ventana->ediccopiar->isEnabled());
-    ventana->edicpegar_Click();
-    QCOMPARE(en_ventana->txtfbexp[0]->text(), queda);
+    QLineEdit& n = *en_ventana->txtfbexp[0];
+    const std::function<void()> pegados[] = {[&] { QTest::keySequence(&n, QKeySequence::Paste); },
+                                             [&] {
+                                               ventana->campo_edicion = 0;
+                                               ventana->edicion_Click();
+                                               QVERIFY(en_ventana->edicpegar->isEnabled());
+                                               QVERIFY(!en_ventana->ediccopiar->isEnabled());
+                                               ventana->edicpegar_Click();
+                                             }};
+    for (const std::function<void()>& pega : pegados) {
+      n.setText(antes);
+      n.setCursorPosition(antes.size());
+      QSignalSpy modificado(funciones, &PaginaFunciones::caso_modificado);
+      pega();
+      QCOMPARE(n.text(), queda);
+      QVERIFY(!modificado.isEmpty());
+    }
+  }
+
+  // A right click on a box without the focus gives it the focus, which
+  // selects its text: the menu offers to copy what it shows selected.
+  void theMenuOfAnUnfocusedBoxOffersToCopyItsText() {
+    fila(1).btrada1->click();
+    QLineEdit& a = *en_ventana->txtfbexp[1];
+    a.setText("1.5");
+    WAIT_FOR(generator_test::waited_active(ventana), "the basis-function window active");
+    en_ventana->txtfbexp[0]->setFocus();
+    QVERIFY(!a.hasFocus());
+    QSignalSpy abierto(en_ventana->edicion, &QMenu::aboutToShow);
+    // The press, then the menu event the platform sends with it.
+    const QPoint donde = a.rect().center();
+    QTest::mousePress(&a, Qt::RightButton, {}, donde);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, donde, a.mapToGlobal(donde));
+    QApplication::sendEvent(&a, &menu);
+    QTest::mouseRelease(&a, Qt::RightButton, {}, donde);
+    QVERIFY(a.hasFocus());
+    WAIT_FOR(generator_test::waited_for([&] { return !abierto.isEmpty(); }), "the menu shown");
+    QCOMPARE(a.selectedText(), QString("1.5"));
+    QVERIFY(en_ventana->ediccopiar->isEnabled());
+    en_ventana->ediccopiar->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QString("1.5"));
+    en_ventana->edicion->close();
   }
 
   // Under "GSS" n takes one digit at the keyboard; an n of two digits that
@@ -407,7 +453,7 @@ class Fbase : public QObject {
     QCOMPARE(vuelta.nab, (std::array<QString, 3>{"1", "0", "25"}));
     QCOMPARE(vuelta.centro, 2);
     QCOMPARE(pedidas, QList<int>{pedida});
-    QCOMPARE(int(mdkalp.fb_actual), editada);
+    QCOMPARE(int(sola.fb_actual), editada);
     QCOMPARE(fila(2).lbradiala1->text(), antes);
   }
 };

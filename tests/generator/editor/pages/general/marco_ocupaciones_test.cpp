@@ -22,6 +22,7 @@
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
+#include "tests/generator/support/waits.h"
 
 using generator_test::controles_portada;
 
@@ -103,7 +104,7 @@ class Ocupaciones : public QObject {
     noc.emplace(*marco);
     controles_portada(*portada).SSTab1->show();
     portada->show();
-    QVERIFY(QTest::qWaitForWindowActive(portada.get()));
+    WAIT_FOR(generator_test::waited_active(portada.get()), "the main window active");
     funciones(1);
   }
   void cleanup() {

@@ -20,6 +20,7 @@
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
+#include "tests/generator/support/waits.h"
 
 using generator_test::controles_portada;
 
@@ -310,10 +311,10 @@ class General : public QObject {
     controles_portada(*portada).SSTab1->show();
     portada->show();
     QApplication::setActiveWindow(portada.get());
-    QVERIFY(QTest::qWaitForWindowActive(portada.get()));
+    WAIT_FOR(generator_test::waited_active(portada.get()), "the main window active");
     for (QLineEdit* caja : {controles(*pagina).textnivconverg, controles(*pagina).txtfactor, controles(*pagina).txtini, controles(*pagina).textptex}) {
       caja->setFocus();
-      QTRY_COMPARE(caja->selectedText(), caja->text());
+      TRY_COMPARE(caja->selectedText(), caja->text());
     }
   }
 

@@ -24,6 +24,7 @@
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
+#include "tests/generator/support/waits.h"
 
 using generator_test::controles_portada;
 
@@ -101,7 +102,7 @@ class Tabla : public QObject {
     controles_portada(*portada).SSTab1->show();
     controles_portada(*portada).SSTab1->setCurrentWidget(controles_portada(*portada).pagina_nucleos);
     portada->show();
-    QVERIFY(QTest::qWaitForWindowActive(portada.get()));
+    WAIT_FOR(generator_test::waited_active(portada.get()), "the main window active");
     en_funciones().textnfb->setText("20");
     controles(generator_test::pagina_general_de(*portada)).frmnoc->redimensiona_noc();
     en_nucleos().Textnnucleos->setText("2");

@@ -1,0 +1,94 @@
+#pragma once
+// The case storage of this tree and of a baseline engine, for the benchmarks
+// the A/B scripts also build on a baseline commit (bench/baseline_build.sh
+// copies this header beside them): there an engine from before the storage
+// was three records (input, integral set, SCF state) holds every field in
+// the storage itself, its counts among them.
+#include <cstdint>
+
+#include "engine/case/case_storage.h"
+
+namespace bench_layout {
+
+template <class Storage>
+constexpr bool has_records = requires(Storage& s) {
+  s.input;
+};
+
+template <class Storage>
+auto& input_of(Storage& s) {
+  if constexpr (has_records<Storage>)
+    return s.input;
+  else
+    return s;
+}
+
+template <class Storage>
+auto& integrals_of(Storage& s) {
+  if constexpr (has_records<Storage>)
+    return s.integrals;
+  else
+    return s;
+}
+
+template <class Storage>
+auto& scf_of(Storage& s) {
+  if constexpr (has_records<Storage>)
+    return s.scf;
+  else
+    return s;
+}
+
+template <class Storage>
+int basis_count_of(const Storage& s) {
+  if constexpr (has_records<Storage>)
+    return s.input.basis_count();
+  else
+    return s.basis_count;
+}
+
+template <class Storage>
+std::int64_t two_electron_length_of(const Storage& s) {
+  if constexpr (has_records<Storage>)
+    return s.input.two_electron_length();
+  else
+    return s.two_electron_length;
+}
+
+// Arrays for a case of this many functions and nuclei, as the reader sizes
+// them.
+template <class Storage>
+void allocate_case(Storage& s, int basis_count, int nucleus_count) {
+  if constexpr (has_records<Storage>) {
+    kalp::allocate_case_arrays(s, basis_count, nucleus_count);
+  } else {
+    s.basis_count = basis_count;
+    s.nucleus_count = nucleus_count;
+    kalp::allocate_case_arrays(s);
+  }
+}
+
+// The settings a case gives its integral method: for a benchmark that calls
+// the method itself, also as the integral phase hands them on.
+template <class Storage, class Method>
+void set_integral_settings(Storage& s, Method method, int gaussians, std::int64_t points) {
+  if constexpr (has_records<Storage>) {
+    s.input.integral_method = s.integrals.method = method;
+    s.input.gaussians_per_function = s.integrals.gaussians_per_function = gaussians;
+    s.input.point_count = s.integrals.point_count = points;
+  } else {
+    s.integral_method = method;
+    s.gaussians_per_function = gaussians;
+    s.point_count = points;
+  }
+}
+
+template <class Storage>
+auto integral_method_of(const Storage& s) {
+  if constexpr (has_records<Storage>)
+    return s.integrals.method;
+  else
+    return s.integral_method;
+}
+
+}  // namespace bench_layout

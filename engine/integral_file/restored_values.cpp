@@ -1,0 +1,87 @@
+#include "engine/integral_file/restored_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/common/errors.h"
+#include "engine/integral_file/integral_file_format.h"
+#include "engine/text/blanks.h"
+#include "engine/text/file_errors.h"
+#include "engine/text/layout.h"
+
+namespace kalp {
+namespace {
+
+using integral_file::matrix_blocks;
+using integral_file::MatrixBlock;
+
+// The blocks a file of this stage holds: the overlap at stage 1, the
+// one-electron matrices at 2, all of them from 3 on (and at 0, which no run
+// writes).
+std::size_t blocks_held(int stage) {
+  if (stage == 1) return 1;
+  if (stage == 2) return integral_file::one_electron_block_count;
+  return matrix_blocks().size();
+}
+
+// An infinite value agrees with nothing.
+bool agree(double restored, double computed, double scale) {
+  return std::fabs(restored - computed) <=
+         restored_value_agreement * std::min(scale, std::numeric_limits<double>::max());
+}
+
+[[noreturn]] void refuse(const CaseStorage& storage, const std::string& what, double restored, double computed) {
+  throw case_stop(storage.case_number, "EL FICHERO DE INTEGRALES \"" + shown_path(storage.input.integral_file_path) +
+                                           "\" NO CONCUERDA CON SUS DATOS: " + what + " ES " +
+                                           free_form_real(restored) + " EN EL FICHERO Y " + free_form_real(computed) +
+                                           " CALCULADO DE SUS DATOS");
+}
+
+std::string matrix_name(const MatrixBlock& block) {
+  std::string_view name = trimmed(block.heading);
+  if (name.ends_with(':')) name.remove_suffix(1);
+  return std::string(name);
+}
+
+}  // namespace
+
+RestoredValues::RestoredValues(const CaseStorage& storage, const IntegralProgress& progress)
+    : stage_(progress.integral_stage) {
+  if (stage_ == 0) return;
+  for (std::size_t k = 0; k < blocks_held(stage_); ++k)
+    matrices_.push_back(storage.integrals.*matrix_blocks()[k].matrix);
+  if (stage_ == 1 || stage_ == 2) return;
+  for (const BasisFunctionRecord& function : storage.input.basis_functions)
+    constants_.push_back(function.normalisation);
+}
+
+void RestoredValues::require_one_electron_agreement(const CaseStorage& computed) const {
+  for (std::size_t k = 0; k < matrices_.size(); ++k) {
+    const MatrixBlock& block = matrix_blocks()[k];
+    if (block.matrix == &IntegralSet::core_hamiltonian) continue;
+    const PackedSymmetricMatrix& restored = matrices_[k];
+    const PackedSymmetricMatrix& matrix = computed.integrals.*block.matrix;
+    double scale = 0.0;
+    for (const double value : matrix.values()) scale = std::max(scale, std::fabs(value));
+    for (int i = 1; i <= matrix.dimension(); ++i)
+      for (int j = 1; j <= i; ++j)
+        if (!agree(restored(i, j), matrix(i, j), scale))
+          refuse(computed,
+                 "EL ELEMENTO (" + std::to_string(i) + "," + std::to_string(j) + ") DE LA " + matrix_name(block),
+                 restored(i, j), matrix(i, j));
+  }
+}
+
+void RestoredValues::require_normalisation_agreement(const CaseStorage& storage,
+                                                     std::initializer_list<std::vector<double>> accepted) const {
+  for (std::size_t i = 0; i < constants_.size(); ++i)
+    if (std::none_of(accepted.begin(), accepted.end(), [&](const std::vector<double>& constants) {
+          return agree(constants_[i], constants[i], std::fabs(constants[i]));
+        }))
+      refuse(storage, "LA CONSTANTE DE NORMALIZACION DE LA FUNCION " + std::to_string(i + 1), constants_[i],
+             accepted.begin()->at(i));
+}
+
+}  // namespace kalp
