@@ -57,7 +57,8 @@ const BoysTable boys_table_layout::boys_table = [] {
 const std::array<double, table_points> boys_table_layout::boys_table_exponentials = [] {
   std::array<double, table_points> exponentials;
   for (int k = 0; k < table_points; ++k)
-    exponentials[static_cast<std::size_t>(k)] = static_cast<double>(std::exp(-k * static_cast<long double>(table_step)));
+    exponentials[static_cast<std::size_t>(k)] =
+        static_cast<double>(std::exp(-k * static_cast<long double>(table_step)));
   return exponentials;
 }();
 

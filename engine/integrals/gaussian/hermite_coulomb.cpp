@@ -12,8 +12,7 @@ HermiteCoulomb::HermiteCoulomb(int L) : L_(L) {
   }
   for (int N = 0; N <= L; ++N)
     for (int t = N; t >= 0; --t)
-      for (int u = N - t; u >= 0; --u)
-        cube_of_.push_back(static_cast<std::uint16_t>(cube_position(t, u, N - t - u)));
+      for (int u = N - t; u >= 0; --u) cube_of_.push_back(static_cast<std::uint16_t>(cube_position(t, u, N - t - u)));
   if (L > hermite_steps::longest_straight_line_order) {
     start_[0] = size;
     size += hermite_count(L);

@@ -291,9 +291,9 @@ template <class Lanes>
 struct QuartetWork {
   QuartetWork(const ShellPair& bra, const ShellPair& ket, double screening_threshold)
       : bra(bra), ket(ket), screening_threshold(screening_threshold), ket_functions(ket.transferred()),
-        transferred(bra.transferred() * ket_functions, 0.0), R(bra.L + ket.L), r(new Lanes[R.size()]), stride(3 + R.start_count()),
-        starts((ket.primitives.size() / lane_count + 1) * stride), shifts(ket_shifts(bra, ket)),
-        columns(ket_columns(ket)), kept(ket.primitives.size()),
+        transferred(bra.transferred() * ket_functions, 0.0), R(bra.L + ket.L), r(new Lanes[R.size()]),
+        stride(3 + R.start_count()), starts((ket.primitives.size() / lane_count + 1) * stride),
+        shifts(ket_shifts(bra, ket)), columns(ket_columns(ket)), kept(ket.primitives.size()),
         bra_pairs(bra_pairs_in_reach(bra, ket, screening_threshold)), at_zero(same_centre(bra, ket)) {}
 
   // The ket pairs kept against the bra's pair p and their groups' starts;
