@@ -21,7 +21,7 @@ void normalise(CaseStorage& storage, const std::vector<ContractedGaussian>& basi
   for (int i = 1; i <= storage.input.basis_count(); ++i) {
     announce_one_electron_integral(console, i, 'S', i);
     const double S_ii = contracted_one_electron(member(basis, i), member(basis, i), storage.input.nuclei).S;
-    storage.input.function(i).normalisation = 1.0 / std::sqrt(S_ii);
+    storage.integrals.normalisation_of(i) = 1.0 / std::sqrt(S_ii);
   }
 }
 
@@ -47,8 +47,8 @@ class GaussianMethod {
     const OneElectronValues values =
         contracted_one_electron(member(basis_, i), member(basis_, j), storage_.input.nuclei);
     storage_.integrals.single_integral_value = one_electron_value(values, letter) *
-                                               storage_.input.function(i).normalisation *
-                                               storage_.input.function(j).normalisation;
+                                               storage_.integrals.normalisation_of(i) *
+                                               storage_.integrals.normalisation_of(j);
   }
 
   void prepare_one_electron_stage() {}
@@ -74,9 +74,7 @@ void gaussian_integrals_driver(CaseStorage& storage, IntegralProgress& progress,
   const RestoredValues restored(storage, progress);
   GaussianMethod method(storage, console, count_rule);
   // A restored file's constants are computed again: they must be the file's.
-  std::vector<double> constants;
-  for (const BasisFunctionRecord& function : storage.input.basis_functions) constants.push_back(function.normalisation);
-  restored.require_normalisation_agreement(storage, {constants});
+  restored.require_normalisation_agreement(storage, {storage.integrals.normalisation});
   run_integral_method(method, storage, progress, checkpoint, console);
 }
 

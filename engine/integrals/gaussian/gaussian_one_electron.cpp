@@ -70,7 +70,7 @@ void gaussian_one_electron_all(CaseStorage& storage, const std::vector<Contracte
       const auto [i, j] = pairs[first + k];
       for (const char letter : {'S', 'T', 'V', 'X', 'Y', 'Z'}) announce_one_electron_integral(console, i, letter, j);
       OneElectronValues& pair_values = values[k];
-      const double NN = storage.input.function(i).normalisation * storage.input.function(j).normalisation;
+      const double NN = storage.integrals.normalisation_of(i) * storage.integrals.normalisation_of(j);
       for (double* value : {&pair_values.S, &pair_values.T, &pair_values.V, &pair_values.H, &pair_values.X,
                             &pair_values.Y, &pair_values.Z})
         *value *= NN;

@@ -100,8 +100,7 @@ TEST(GaussianTwoElectron, OneCentreIntegralsAgreeWithTheAnalyticMethod) {
     CaseStorage one = molecule_case({{1, 0, 0, 0, 4.0}}, {gaussian_functions[k]}, functions[k].count);
     PhaseRun single(one);
     single.run();  // normalised with its own largest count
-    gaussian.input.basis_functions[k].normalisation = single.storage.input.function(1).normalisation;
-    gaussian.input.basis_functions[k].gaussian_count = functions[k].count;
+    gaussian.integrals.normalisation[k] = single.storage.integrals.normalisation_of(1);
     basis.push_back(expand_basis(one, GaussianCountRule::as_given, quiet).front());
   }
   // Integrals of every kind of coupling; each one costs the product of its
