@@ -5,8 +5,10 @@
   widget or an action (a Qt widget class, or a class of the tree derived from one, also
   inside std::array, std::vector or a C array), by header: a page whose
   widgets are public is a page that others reach into;
-- the longest functions of the engine and the generator, in lines from the
-  line of the opening brace to that of the closing one.
+- the longest functions of the engine and the generator, in sources and
+  headers alike, member functions and templates among them, in lines from
+  the line of the opening brace to that of the closing one (a lambda counts
+  towards the function it stands in).
 
 Include circles are scripts/include-graph.py's.
 
@@ -82,27 +84,100 @@ def public_widget_pointers(text, widgets):
     return counts
 
 
-FUNCTION_HEAD = re.compile(r"^[\w:<>,&*~ \[\]]+\b([\w:~]+)\s*\([^;]*\)\s*(?:const\s*)?(?:noexcept\s*)?(?:->[^{]*)?\{?\s*$")
+RAW_STRING = re.compile(r'R"([^(\s]*)\((.*?)\)\1"', re.S)
+QUOTED = re.compile(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])+\'')
+CONTROL_HEAD = re.compile(r"^(?:if|else|for|while|do|switch|try|catch)\b|\b(?:else|do|try)$")
+LAMBDA_HEAD = re.compile(r"(?<!\[)\[[^\[\]]*\]\s*(?:\(|$|mutable\b|->|noexcept\b|constexpr\b)")
+FUNCTION_TAIL = re.compile(r"\)\s*(?:(?:const|noexcept|override|final|mutable|volatile)\b\s*|&&?\s*|noexcept\s*\([^)]*\)\s*)*"
+                           r"(?:->[^{;]*)?$")
+
+
+def blank_literals(text):
+    """Strings and characters as blanks of the same lines, so that their
+    braces and parentheses are not counted."""
+    def blank(match):
+        return re.sub(r"[^\n]", " ", match.group())
+    return QUOTED.sub(blank, RAW_STRING.sub(blank, text))
+
+
+def without_groups(text):
+    """The text with every parenthesised group taken out."""
+    previous = None
+    while previous != text:
+        previous = text
+        text = re.sub(r"\([^()]*\)", "", text)
+    return text
+
+
+def is_function_head(head):
+    if not head or CONTROL_HEAD.search(head) or LAMBDA_HEAD.search(head) or "(" not in head:
+        return False
+    if re.match(r"^(?:class|struct|union|enum|namespace)\b", head):
+        return False
+    # A constructor's initialisers follow its parameters after a colon.
+    parameters_end = re.search(r"\)\s*:(?!:)", head)
+    if parameters_end:
+        signature = head[: parameters_end.start() + 1]
+        if not re.search(r"[)}]$", head):
+            return False
+    elif FUNCTION_TAIL.search(head):
+        signature = head
+    else:
+        return False
+    # An initialiser (a variable, a requires-expression) or a statement has
+    # "=" or "return" outside every parenthesis; a function head only in
+    # "operator=" and its like.
+    outside = re.sub(r"operator\s*[=!<>+\-*/%^&|]*=", "operator", without_groups(signature))
+    return "=" not in outside and not re.search(r"\breturn\b", outside)
+
+
+def function_name(head):
+    """The name before the parameter list: the first parenthesis outside
+    every group that does not follow "operator"."""
+    for match in re.finditer(r"\(", head):
+        before = head[: match.start()].rstrip()
+        if before.endswith("operator") or before.count("(") != before.count(")"):
+            continue
+        name = re.search(r"(operator\s*\S+|[\w:~]+)\s*(?:<[^()]*>)?$", before)
+        return name.group(1) if name else before
+    return head
 
 
 def function_lengths(path, text):
-    lines = text.split("\n")
+    """Every function body: its length from the line of its opening brace to
+    that of its closing one, the line its head starts on, its name. A lambda
+    or a block counts towards the function around it."""
+    text = "\n".join("" if line.lstrip().startswith("#") else line for line in blank_literals(text).split("\n"))
     found = []
-    index = 0
-    while index < len(lines):
-        head = FUNCTION_HEAD.match(lines[index])
-        if head and not lines[index].startswith((" ", "\t")) and not re.match(r"^\s*(if|for|while|switch|namespace|class|struct)\b", lines[index]):
-            start = index
-            while index < len(lines) and "{" not in lines[index]:
-                index += 1
-            depth, end = 0, index
-            for end in range(index, len(lines)):
-                depth += lines[end].count("{") - lines[end].count("}")
-                if depth == 0:
-                    break
-            found.append((end - index + 1, f"{path}:{start + 1}", head.group(1)))
-            index = end
-        index += 1
+    # Per open brace: whether it opens a function, its line, its head's line,
+    # the name, and where the head began when the brace is a member's
+    # initialiser in a constructor's head, which the head goes on past.
+    stack = []
+    head_start = 0
+    line = 1
+    for index, char in enumerate(text):
+        if char == "\n":
+            line += 1
+            continue
+        if char not in ";{}":
+            continue
+        if char == "{":
+            raw_head = text[head_start:index]
+            head = re.sub(r"\s+", " ", raw_head).strip()
+            leading = raw_head[: len(raw_head) - len(raw_head.lstrip())]
+            head_line = line - raw_head.count("\n") + leading.count("\n")
+            function = is_function_head(head)
+            initialiser = not function and re.search(r"\)\s*:(?!:).*\w$", head) is not None
+            stack.append((function, line, head_line, function_name(head) if function else "",
+                          head_start if initialiser else None))
+        elif char == "}" and stack:
+            function, opened, head_line, name, head_goes_on = stack.pop()
+            if function:
+                found.append((line - opened + 1, f"{path}:{head_line}", name))
+            if head_goes_on is not None:
+                head_start = head_goes_on
+                continue
+        head_start = index + 1
     return found
 
 
@@ -122,7 +197,7 @@ def main():
     print(f"  total {total} in {in_headers} headers")
     lengths = []
     for folder in ("engine", "generator", "platform"):
-        for path in sorted((tree / folder).rglob("*.cpp")):
+        for path in sorted(p for p in (tree / folder).rglob("*") if p.suffix in (".cpp", ".h")):
             text = strip_comments(path.read_text(encoding="utf-8", errors="replace"))
             lengths += function_lengths(path.relative_to(tree), text)
     print("longest functions:")

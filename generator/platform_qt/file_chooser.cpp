@@ -73,7 +73,17 @@ OpenFileDialog::OpenFileDialog(QWidget* parent, const QString& folder, const QSt
   setProxyModel(columns);
   if (auto* files = qobject_cast<QFileSystemModel*>(columns->sourceModel()))
     connect(files, &QFileSystemModel::directoryLoaded, this, &OpenFileDialog::fit_columns);
+  // A filter shows or hides rows, and the types of a folder's files come
+  // in after them.
+  fit_pending_.setSingleShot(true);
+  fit_pending_.setInterval(0);
+  connect(&fit_pending_, &QTimer::timeout, this, &OpenFileDialog::fit_columns);
+  connect(columns, &QAbstractItemModel::rowsInserted, this, &OpenFileDialog::fit_columns_soon);
+  connect(columns, &QAbstractItemModel::dataChanged, this, &OpenFileDialog::fit_columns_soon);
+  connect(columns, &QAbstractItemModel::layoutChanged, this, &OpenFileDialog::fit_columns_soon);
 }
+
+void OpenFileDialog::fit_columns_soon() { fit_pending_.start(); }
 
 void OpenFileDialog::fit_columns() {
   auto* view = findChild<QTreeView*>("treeView");

@@ -3,6 +3,7 @@
 // "Archivos de datos (*.dat)", matched whatever the case of the names.
 #include <QFileDialog>
 #include <QLocale>
+#include <QTimer>
 #include <QString>
 #include <optional>
 
@@ -36,15 +37,20 @@ class DefaultLocale {
 
 // Qt's own dialog, whose filter ignores case when CaseSensitive is left out,
 // speaking Spanish in its columns too (types, sizes, dates) and growing, as
-// each folder is read, until every column shows whole.
+// each folder is read and as another filter brings other files into the
+// list, until every column shows whole.
 class OpenFileDialog final : private DefaultLocale, public QFileDialog {
  public:
   OpenFileDialog(QWidget* parent, const QString& folder, const QString& filter);
 
  private:
   void fit_columns();
+  // Once the list's changes of this turn of the event loop are all in.
+  void fit_columns_soon();
   // Widens the dialog by `missing` pixels within its screen.
   void grow_by(int missing);
+
+  QTimer fit_pending_;
 };
 
 }  // namespace platform_qt

@@ -70,6 +70,13 @@ int FlexGrid::width_for_columns() const {
   return width;
 }
 
+int FlexGrid::height_for_rows() {
+  resizeRowsToContents();
+  int height = 2 * frameWidth();
+  for (int row = 0; row < rowCount(); ++row) height += rowHeight(row);
+  return height;
+}
+
 QRect FlexGrid::cell_rect_in(const QWidget& ancestor, int row, int column) const {
   const QRect in_viewport = visualRect(model()->index(row, column));
   return {viewport()->mapTo(&ancestor, in_viewport.topLeft()), in_viewport.size()};

@@ -20,6 +20,8 @@ class FlexGrid : public QTableWidget {
   void set_column_width_twips(int column, int twips);
   // The width that shows every column beside the vertical scroll bar.
   int width_for_columns() const;
+  // The height that shows every row whole, each as high as its text.
+  int height_for_rows();
   // Widens the column to its widest text, or brings it back to the width
   // last set for it when that is enough.
   void fit_column_to_contents(int column);

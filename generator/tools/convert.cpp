@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <utility>
 
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/shared_state/mdkalp.h"
@@ -176,22 +177,29 @@ void Convert::name_controls() {
 
 // The tables' columns keep their widths unless a text needs more at the
 // screen's font; the grids, their notes, the tabs and the window then grow
-// to the right by what the wider table lacks.
+// to the right by what the wider table lacks. Each grid grows down to show
+// its rows whole, its note below it, and the tabs and the window with the
+// taller one.
 void Convert::deja_sitio_a_las_tablas() {
   int falta = 0;
-  for (platform_qt::FlexGrid* rejilla : {grid, grid1}) {
+  int falta_abajo = 0;
+  for (const auto& [rejilla, nota] : {std::pair{grid, lbua}, std::pair{grid1, lbcf}}) {
     rejilla->fit_columns_to_contents();
     falta = std::max(falta, rejilla->width_for_columns() - rejilla->width());
+    const int crece = std::max(0, rejilla->height_for_rows() - rejilla->height());
+    rejilla->resize(rejilla->width(), rejilla->height() + crece);
+    nota->move(nota->x(), nota->y() + crece);
+    falta_abajo = std::max(falta_abajo, crece);
   }
   // The tabs hold the second value box, the design margin after it.
   const int falta_cajas = std::max(0, platform_qt::x_after(*txtunit[1], 120) +
                                           2 * st->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - st->width());
-  if (falta == 0 && falta_cajas == 0) return;
+  if (falta == 0 && falta_cajas == 0 && falta_abajo == 0) return;
   for (QWidget* control : std::initializer_list<QWidget*>{grid, lbua, grid1, lbcf})
     control->resize(control->width() + falta, control->height());
   falta = std::max(falta, falta_cajas);
-  st->resize(st->width() + falta, st->height());
-  setFixedSize(width() + falta, height());
+  st->resize(st->width() + falta, st->height() + falta_abajo);
+  setFixedSize(width() + falta, height() + falta_abajo);
   platform_qt::centre_on_screen(*this);
 }
 

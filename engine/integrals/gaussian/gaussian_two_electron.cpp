@@ -161,6 +161,110 @@ void compute_in_parallel(const BasisShells& shells, std::vector<QuartetJob>& job
       first);
 }
 
+std::size_t slot(PackedIndex serial) { return static_cast<std::size_t>(serial - 1); }
+
+// The serials stored so far and the checkpoints' counter: the serials stored
+// without a gap from the first, so that every checkpoint holds computed
+// integrals alone, though quartets store some integrals far ahead.
+class StoredPrefix {
+ public:
+  StoredPrefix(PackedIndex length, PackedIndex kept) : stored_(static_cast<std::size_t>(length), 0) {
+    std::fill_n(stored_.begin(), kept, 1);
+  }
+
+  void mark(PackedIndex serial, PackedIndex& counter) {
+    stored_[slot(serial)] = 1;
+    while (counter < static_cast<PackedIndex>(stored_.size()) && stored_[slot(counter + 1)]) ++counter;
+  }
+
+ private:
+  std::vector<char> stored_;
+};
+
+// Computed quartets into the integral list in the walk's order, each with
+// its progress line; each integral is offered to the checkpoints.
+void store_quartets(std::vector<QuartetJob>& jobs, IntegralSet& integrals, StoredPrefix& prefix,
+                    IntegralProgress& progress, const CheckpointWriter& checkpoint, LineSink& console) {
+  for (const QuartetJob& job : jobs) {
+    announce_quartet(console, job.first[0], job.first[1], job.first[2], job.first[3]);
+    for (std::size_t e = 0; e < job.entries.size(); ++e) {
+      integrals.two_electron(job.entries[e].serial) = job.values[e];
+      prefix.mark(job.entries[e].serial, progress.two_electron_counter);
+      checkpoint(progress);
+    }
+  }
+  jobs.clear();
+}
+
+// Quartets computed in batches on the run's threads, each batch while this
+// thread stores the one before it, so that the other threads do not wait
+// for a checkpoint's write; stored in the order they were added.
+class QuartetPipeline {
+ public:
+  using Store = std::function<void(std::vector<QuartetJob>&)>;
+
+  QuartetPipeline(const BasisShells& shells, int threads, Store store)
+      : shells_(shells), threads_(threads), store_(std::move(store)) {}
+
+  void add(QuartetJob job) {
+    batch_.push_back(std::move(job));
+    if (batch_.size() >= quartets_per_thread_and_batch * static_cast<std::size_t>(threads_)) commit();
+  }
+
+  void finish() {
+    commit();
+    store_(computed_);
+  }
+
+ private:
+  void commit() {
+    compute_in_parallel(shells_, batch_, [&] { store_(computed_); });
+    computed_.swap(batch_);
+  }
+
+  const BasisShells& shells_;
+  int threads_;
+  Store store_;
+  std::vector<QuartetJob> batch_, computed_;
+};
+
+// The function quartets (ij|kl) in serial order; the first one whose
+// integral no quartet has claimed yet gives its shell quartet (each pair
+// with its smaller index first) to `take`, with every integral of it not
+// yet claimed. The walk passes the kept serials too, so that each quartet
+// is computed as an uninterrupted phase computes it, from its first serial,
+// and gives the same bits; a quartet of kept serials alone is not taken.
+template <class Take>
+void walk_function_quartets(const BasisShells& shells, ShellPairs& pairs, int n, PackedIndex kept, Take take) {
+  std::vector<char> claimed(static_cast<std::size_t>(two_electron_size(n)), 0);
+  const auto shell = [&](int f) { return shells.shell_of[static_cast<std::size_t>(f - 1)]; };
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= i; ++j) {
+      for (int k = 1; k <= i; ++k) {
+        for (int l = 1; l <= (k == i ? j : k); ++l) {
+          if (claimed[slot(two_electron_index(i, j, k, l))]) continue;
+          const std::array<std::size_t, 4> quartet{shell(j), shell(i), shell(l), shell(k)};
+          QuartetJob job{quartet, {}, {j, i, l, k}, {}, {}};
+          for (const ShellMember& a : shells.shells[job.shells[0]].members)
+            for (const ShellMember& b : shells.shells[job.shells[1]].members)
+              for (const ShellMember& c : shells.shells[job.shells[2]].members)
+                for (const ShellMember& d : shells.shells[job.shells[3]].members) {
+                  const PackedIndex serial = two_electron_index(a.function, b.function, c.function, d.function);
+                  char& flag = claimed[slot(serial)];
+                  if (flag) continue;
+                  flag = 1;
+                  if (serial <= kept) continue;
+                  job.entries.push_back({serial, {a.m, b.m, c.m, d.m}, a.factor * b.factor * c.factor * d.factor});
+                }
+          if (job.entries.empty()) continue;
+          job.pairs = quartet_pairs(pairs, quartet);
+          take(std::move(job));
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 double gaussian_two_electron_integral(const CaseStorage& storage, const std::vector<ContractedGaussian>& basis, int i,
@@ -180,73 +284,14 @@ void gaussian_two_electron_all(CaseStorage& storage, const std::vector<Contracte
                                IntegralProgress& progress, const CheckpointWriter& checkpoint, LineSink& console) {
   const BasisShells shells = basis_shells(storage, basis);
   ShellPairs pairs(shells);
-  const int threads = engine_thread_count();
-  const auto slot = [](PackedIndex serial) { return static_cast<std::size_t>(serial - 1); };
-  // The serials up to the counter are kept: restored from the file.
   const PackedIndex kept = progress.two_electron_counter;
-  std::vector<char> stored(static_cast<std::size_t>(storage.input.two_electron_length()), 0);
-  std::fill_n(stored.begin(), kept, 1);
-  // Every serial whose quartet the walk has passed; its own or a kept one.
-  std::vector<char> claimed(stored.size(), 0);
-
-  std::vector<QuartetJob> batch, computed;
-  // A computed batch into the storage in the serial order. Each integral is
-  // offered to the checkpoints, counting the serials stored without a gap:
-  // quartets store some integrals far ahead, which a checkpoint leaves out.
-  const auto store = [&](std::vector<QuartetJob>& jobs) {
-    for (const QuartetJob& job : jobs) {
-      announce_quartet(console, job.first[0], job.first[1], job.first[2], job.first[3]);
-      for (std::size_t e = 0; e < job.entries.size(); ++e) {
-        storage.integrals.two_electron(job.entries[e].serial) = job.values[e];
-        stored[slot(job.entries[e].serial)] = 1;
-        PackedIndex& prefix = progress.two_electron_counter;
-        while (prefix < storage.input.two_electron_length() && stored[slot(prefix + 1)]) ++prefix;
-        checkpoint(progress);
-      }
-    }
-    jobs.clear();
-  };
-  // The batch computes while this thread stores the one before it, so that
-  // the other threads do not wait for a checkpoint's write.
-  const auto commit = [&] {
-    compute_in_parallel(shells, batch, [&] { store(computed); });
-    computed.swap(batch);
-  };
-
-  // The walk passes the kept serials too, so that each quartet is computed
-  // as an uninterrupted phase computes it, from its first serial, and gives
-  // the same bits; a quartet of kept serials alone is not computed.
-  const int n = storage.input.basis_count();
-  const auto shell = [&](int f) { return shells.shell_of[static_cast<std::size_t>(f - 1)]; };
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= i; ++j) {
-      for (int k = 1; k <= i; ++k) {
-        for (int l = 1; l <= (k == i ? j : k); ++l) {
-          if (claimed[slot(two_electron_index(i, j, k, l))]) continue;
-          // Each pair with its smaller index first.
-          const std::array<std::size_t, 4> quartet{shell(j), shell(i), shell(l), shell(k)};
-          QuartetJob job{quartet, {}, {j, i, l, k}, {}, {}};
-          for (const ShellMember& a : shells.shells[job.shells[0]].members)
-            for (const ShellMember& b : shells.shells[job.shells[1]].members)
-              for (const ShellMember& c : shells.shells[job.shells[2]].members)
-                for (const ShellMember& d : shells.shells[job.shells[3]].members) {
-                  const PackedIndex serial = two_electron_index(a.function, b.function, c.function, d.function);
-                  char& flag = claimed[slot(serial)];
-                  if (flag) continue;
-                  flag = 1;
-                  if (serial <= kept) continue;
-                  job.entries.push_back({serial, {a.m, b.m, c.m, d.m}, a.factor * b.factor * c.factor * d.factor});
-                }
-          if (job.entries.empty()) continue;
-          job.pairs = quartet_pairs(pairs, quartet);
-          batch.push_back(std::move(job));
-          if (batch.size() >= quartets_per_thread_and_batch * static_cast<std::size_t>(threads)) commit();
-        }
-      }
-    }
-  }
-  commit();
-  store(computed);
+  StoredPrefix prefix(storage.input.two_electron_length(), kept);
+  QuartetPipeline pipeline(shells, engine_thread_count(), [&](std::vector<QuartetJob>& jobs) {
+    store_quartets(jobs, storage.integrals, prefix, progress, checkpoint, console);
+  });
+  walk_function_quartets(shells, pairs, storage.input.basis_count(), kept,
+                         [&](QuartetJob job) { pipeline.add(std::move(job)); });
+  pipeline.finish();
 }
 
 }  // namespace kalp

@@ -4,7 +4,7 @@
 // with CR LF line ends. Every value goes in as the text the user typed.
 #include <string>
 
-#include "generator/editor/pages/general/ajustes_escritura.h"
+#include "generator/editor/files/ajustes_escritura.h"
 #include "generator/shared_state/datos_caso.h"
 
 // One value line, built by the four line rules. A tab column the line has

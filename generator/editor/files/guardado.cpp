@@ -14,7 +14,11 @@ namespace respuesta = platform_qt::respuesta;
 
 AjustesEscritura GuardadoCaso::ajustes_escritura() const {
   AjustesEscritura ajustes;
-  general_.anota_ajustes(ajustes);
+  ajustes.con_criterios = general_.itera_hasta_un_criterio();
+  ajustes.gaussianas = general_.texto_gaussianas();
+  ajustes.una_sola = general_.pide_una_integral();
+  ajustes.letra_integral = general_.letra_integral();
+  ajustes.bielectronica = general_.integral_bielectronica();
   ajustes.centradas = funciones_.centradas_en_nucleos();
   const std::optional<MetodoIntegracion> metodo = general_.metodo_elegido();
   ajustes.con_puntos = metodo && muestrea_puntos(*metodo);

@@ -1,7 +1,7 @@
 // Every bound of the data file's reader at the bound, accepted, and one past
-// it, refused with its message (a stop of the case: status 2). The engine's
-// tests also run under the sanitizers, so a short line read past its end
-// shows there.
+// it, refused with its message, which the engine run on the file shows as it
+// stops with status 2. The engine's tests also run under the sanitizers, so
+// a short line read past its end shows there.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +12,8 @@
 
 #include "engine/case/case_reader.h"
 #include "engine/common/errors.h"
+#include "platform/codepage.h"
+#include "tests/support/engine_process.h"
 #include "tests/support/temporary_folder.h"
 
 namespace kalp {
@@ -219,6 +221,13 @@ TEST_P(CaseReaderBound, IsAcceptedAtTheBoundAndRefusedPastIt) {
   } catch (const CaseStop& refused) {
     EXPECT_EQ(refused.what(), GetParam().refusal);
   }
+  if (GetParam().refusal.empty()) return;
+  // The engine itself stops with status 2, never a signal, and says why.
+  test_support::ScratchFolder run_folder;
+  std::filesystem::copy_file(path, run_folder.data("caso.dat"));
+  const test_support::EngineRun run = run_folder.run({"caso"});
+  EXPECT_EQ(run.status, 2) << run.console;
+  EXPECT_NE(run.console.find(platform::cp1252_to_utf8(GetParam().refusal)), std::string::npos) << run.console;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, CaseReaderBound, ::testing::ValuesIn(bounds()), [](const auto& info) {

@@ -62,6 +62,38 @@ class FileChoosers : public QObject {
     QCOMPARE(chooser.choose(folder.path(), "Archivos de datos (*.dat)"), std::optional<QString>(folder.filePath("H2.DAT")));
   }
 
+  // Opened on data files and switched to every file, as the main window's
+  // "Abrir" offers: the type column takes the width of its longest name as
+  // the folder's other files come into the list.
+  void theTypeColumnFitsTheFilesEachFilterShows() {
+    QTemporaryDir folder;
+    for (const char* name : {"h2.dat", "12.RES", "h2.res", "he.int"})
+      QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
+    platform_qt::OpenFileDialog dialog(nullptr, folder.path(), "Archivos de datos (*.dat);;Todos los archivos (*.*)");
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    QVERIFY(view);
+    auto* files = qobject_cast<QFileSystemModel*>(dialog.proxyModel()->sourceModel());
+    QVERIFY(files);
+    QSignalSpy read(files, &QFileSystemModel::directoryLoaded);
+    dialog.show();
+    WAIT_FOR(generator_test::waited_exposed(&dialog), "the file chooser shown");
+    WAIT_FOR(generator_test::waited_for([&] { return read.contains({folder.path()}); }), "the folder read");
+    const QAbstractItemModel& shown = *view->model();
+    const auto rows = [&] { return shown.rowCount(view->rootIndex()); };
+    TRY_COMPARE(rows(), 1);
+    QHeaderView& header = *view->header();
+    const int type_column = 2;
+    const int for_data_files = header.sectionSize(type_column);
+    dialog.selectNameFilter("Todos los archivos (*.*)");
+    TRY_COMPARE(rows(), 4);
+    const int longest = view->fontMetrics().horizontalAdvance("Resultados de un caso");
+    TRY_VERIFY(header.sectionSize(type_column) >=
+               static_cast<QAbstractItemView*>(view)->sizeHintForColumn(type_column));
+    QVERIFY(header.sectionSize(type_column) > longest);
+    QVERIFY(header.sectionSize(type_column) > for_data_files);
+    QVERIFY(header.sectionViewportPosition(3) + header.sectionSize(3) <= view->viewport()->width());
+  }
+
   // Types, sizes and dates in Spanish, each column as wide as its heading
   // and its longest entry, all of them inside the list; the program's
   // default locale is its own again once the dialog is gone.

@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QtTest>
 #include <memory>
 
@@ -129,6 +131,28 @@ class Dialogs : public QObject {
     const QRect screen = QApplication::primaryScreen()->geometry();
     QVERIFY2(screen.contains(dialog.geometry().marginsAdded(*x_frame_extents(dialog))),
              "the file chooser leaves the screen");
+  }
+
+  // "Abrir" on data files, then switched to every file: the type column
+  // widens to "Resultados de un caso".
+  void fileChooserSwitchedToEveryFile() {
+    QTemporaryDir folder;
+    for (const char* name : {"h2.dat", "12.RES", "h2.res", "h2.min", "he.int"})
+      QVERIFY(QFile(folder.filePath(name)).open(QIODevice::WriteOnly));
+    platform_qt::OpenFileDialog dialog(nullptr, folder.path(), "Archivos de datos (*.dat);;Todos los archivos (*.*)");
+    QSignalSpy read(qobject_cast<QFileSystemModel*>(dialog.proxyModel()->sourceModel()),
+                    &QFileSystemModel::directoryLoaded);
+    dialog.show();
+    WAIT_FOR(waited_exposed(&dialog), "the file chooser shown");
+    WAIT_FOR(waited_for([&] { return read.contains({folder.path()}); }), "the folder read");
+    dialog.selectNameFilter("Todos los archivos (*.*)");
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    QVERIFY(view);
+    const int type_column = 2;
+    TRY_VERIFY(view->model()->rowCount(view->rootIndex()) == 5 &&
+               view->header()->sectionSize(type_column) >=
+                   static_cast<QAbstractItemView*>(view)->sizeHintForColumn(type_column));
+    WAIT_FOR(save_screen(dialog, "selector_todos_los_archivos.png"), "the file chooser framed");
   }
 
   // December, the month the arrow ran over, and September, the longest name.

@@ -2,6 +2,11 @@
 // server reports them, and the atomic-units note in its blue.
 // Usage: generator_tool_windows <folder for the PNGs>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
@@ -67,9 +72,32 @@ class ToolWindows : public QObject {
     frmscan window(nullptr, portada, portada, editor);
     check(window, {396, 265}, "Scan", "frmscan.png");
   }
+  // Pictured at load, and during a search once the list has its first
+  // files, the button offering to cancel.
   void purge() {
+    for (const char* name : {"purga/a/1.res", "purga/a/2.res", "purga/b/3.res", "purga/b/c/4.res", "purga/5.res"}) {
+      QVERIFY(QDir(folder.path()).mkpath(QFileInfo(name).path()));
+      QVERIFY(QFile(folder.filePath(name)).open(QIODevice::WriteOnly));
+    }
     frmpurgue window(nullptr);
     check(window, {490, 331}, "Purgue", "frmpurgue.png");
+    const generator_test::ControlesPurgue controles(window);
+    controles.lstdirectorio->set_path(folder.filePath("purga"));
+    window.lstdirectorio_Change();
+    bool pictured = false;
+    QTimer at_each_pump;
+    connect(&at_each_pump, &QTimer::timeout, &window, [&] {
+      if (pictured || controles.btseleccionar->text() != "&Cancelar" || controles.lstencuentrarchivo->count() == 0)
+        return;
+      pictured = true;
+      window.grab().save(picture_folder + "/frmpurgue_buscando.png");
+    });
+    at_each_pump.start(0);
+    controles.btseleccionar->click();
+    at_each_pump.stop();
+    QVERIFY(pictured);
+    QCOMPARE(controles.lbcontador->text(), QString("5"));
+    window.grab().save(picture_folder + "/frmpurgue_encontrados.png");
   }
   void about() {
     frmAbout window(nullptr);
@@ -77,9 +105,11 @@ class ToolWindows : public QObject {
   }
   void units() {
     Convert window(nullptr);
-    // Wider than its twips where the tables' texts need the room.
+    // Wider and taller than its twips where the tables' texts and rows need
+    // the room.
     QVERIFY(window.width() >= 543);
-    check(window, {window.width(), 213}, "Unidades", "convert.png");
+    QVERIFY(window.height() >= 213);
+    check(window, window.size(), "Unidades", "convert.png");
     const generator_test::ControlesConvert controles(window);
     controles.st->setCurrentIndex(0);
     QCoreApplication::processEvents();  // the layout the page change asked for
@@ -93,6 +123,9 @@ class ToolWindows : public QObject {
         blue += qBlue(pixel) > 150 && qRed(pixel) < 60 && qGreen(pixel) < 60;
       }
     QVERIFY2(blue > 50, qPrintable(QString("%1 blue pixels in lbua").arg(blue)));
+    controles.st->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    window.grab().save(picture_folder + "/convert_constantes.png");
   }
 };
 

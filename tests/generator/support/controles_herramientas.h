@@ -54,6 +54,7 @@ struct ControlesConvert {
   explicit ControlesConvert(const Convert& ventana)
       : st(control_llamado<QTabWidget>(ventana, "st")), grid(control_llamado<platform_qt::FlexGrid>(ventana, "grid")),
         lbua(control_llamado<QLabel>(ventana, "lbua")), grid1(control_llamado<platform_qt::FlexGrid>(ventana, "grid1")),
+        lbcf(control_llamado<QLabel>(ventana, "lbcf")),
         optunit(controles_llamados<QRadioButton, 2>(ventana, "optunit")),
         cmb(controles_llamados<QComboBox, 2>(ventana, "cmb")),
         txtunit(controles_llamados<QLineEdit, 2>(ventana, "txtunit")),
@@ -64,6 +65,7 @@ struct ControlesConvert {
   platform_qt::FlexGrid* grid;
   QLabel* lbua;
   platform_qt::FlexGrid* grid1;
+  QLabel* lbcf;
   std::array<QRadioButton*, 2> optunit;
   std::array<QComboBox*, 2> cmb;
   std::array<QLineEdit*, 2> txtunit;

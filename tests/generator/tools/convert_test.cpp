@@ -201,9 +201,9 @@ class Unidades : public QObject {
     QCOMPARE(platform_qt::text_colour(*controles().lbua), QColor(0, 0, 192));
   }
 
-  // Each cell's text on one line and whole, every column in sight without
-  // scrolling sideways, inside the tabs and the window; the window no
-  // smaller than its twips.
+  // Each cell's text on one line and whole, every column and every row in
+  // sight without scrolling, the note below the grid, inside the tabs and
+  // the window; the window no smaller than its twips.
   void tablesShowEveryTextWhole_data() {
     QTest::addColumn<int>("page");
     QTest::newRow("atomic units") << 0;
@@ -225,11 +225,20 @@ class Unidades : public QObject {
                  qPrintable(QString("\"%1\" in %2 px").arg(text).arg(grid.columnWidth(column))));
       }
     QCOMPARE(grid.horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(grid.verticalScrollBar()->maximum(), 0);
+    const int last = grid.rowCount() - 1;
+    QVERIFY(grid.rowViewportPosition(last) + grid.rowHeight(last) <= grid.viewport()->height());
+    for (int row = 0; row <= last; ++row) QVERIFY(grid.rowHeight(row) >= metrics.height());
     const QRect in_window(grid.mapTo(window.get(), QPoint()), grid.size());
     QVERIFY(window->rect().contains(in_window));
-    QVERIFY(QRect(controles().st->mapTo(window.get(), QPoint()), controles().st->size()).contains(in_window));
+    const QRect tabs(controles().st->mapTo(window.get(), QPoint()), controles().st->size());
+    QVERIFY(tabs.contains(in_window));
+    const QLabel& note = page == 0 ? *controles().lbua : *controles().lbcf;
+    const QRect note_in_window(note.mapTo(window.get(), QPoint()), note.size());
+    QVERIFY(note_in_window.top() > in_window.bottom());
+    QVERIFY(tabs.contains(note_in_window));
     QVERIFY(window->width() >= platform_qt::to_pixels(8145));
-    QCOMPARE(window->height(), platform_qt::to_pixels(3195));
+    QVERIFY(window->height() >= platform_qt::to_pixels(3195));
   }
 };
 

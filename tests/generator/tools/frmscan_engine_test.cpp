@@ -175,10 +175,8 @@ void write(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
-// The main window's own scan window, on the two named data files.
-frmscan& scan_window(frmportada& portada, const QString& initial, const QString& final_, int steps) {
-  portada.muestra_scan();
-  frmscan& window = *portada.herramientas().scan();
+// A scan window's choice of the two named data files and the steps.
+void choose(frmscan& window, const QString& initial, const QString& final_, int steps) {
   control_llamado<platform_qt::FileList>(window, "File1")
       ->findItems(initial, Qt::MatchExactly)
       .front()
@@ -188,6 +186,13 @@ frmscan& scan_window(frmportada& portada, const QString& initial, const QString&
       .front()
       ->setSelected(true);
   control_llamado<QLineEdit>(window, "txtscasos")->setText(QString::number(steps));
+}
+
+// The main window's own scan window, on the two named data files.
+frmscan& scan_window(frmportada& portada, const QString& initial, const QString& final_, int steps) {
+  portada.muestra_scan();
+  frmscan& window = *portada.herramientas().scan();
+  choose(window, initial, final_, steps);
   return window;
 }
 
@@ -224,15 +229,7 @@ class ScanEngine : public QObject {
       file.write(QString("Helio %1 0 0\ncoeficientes\n").arg(x).toUtf8());
     }
     frmscan window(nullptr, motor_del_generador(), herramientas, editor);
-    control_llamado<platform_qt::FileList>(window, "File1")
-        ->findItems("he.dat", Qt::MatchExactly)
-        .front()
-        ->setSelected(true);
-    control_llamado<platform_qt::FileList>(window, "File2")
-        ->findItems("he_fin.dat", Qt::MatchExactly)
-        .front()
-        ->setSelected(true);
-    control_llamado<QLineEdit>(window, "txtscasos")->setText("3");
+    choose(window, "he.dat", "he_fin.dat", 3);
     control_llamado<QPushButton>(window, "OKButton")->click();
     QCOMPARE(mdkalp.codigo_salida, 0);
     const QStringList table = QString::fromLatin1(read(mdkalp.dir_result + "he.min")).split("\r\n");
@@ -398,21 +395,10 @@ class ScanEngine : public QObject {
       if (saved.nuclei.at(0).x != "0.5") file.replace("  0.0000001  0  0", "  -1  0  0");
       return file;
     };
-    for (const auto& [name, x] : {std::pair{"he.dat", "0"}, std::pair{"he_fin.dat", "1"}}) {
-      QFile file(mdkalp.dir_datos + name);
-      QVERIFY(file.open(QIODevice::WriteOnly));
-      file.write(QString("Helio %1 0 0\ncoeficientes\n").arg(x).toUtf8());
-    }
+    write(mdkalp.dir_datos + "he.dat", "Helio 0 0 0\ncoeficientes\n");
+    write(mdkalp.dir_datos + "he_fin.dat", "Helio 1 0 0\ncoeficientes\n");
     frmscan window(nullptr, motor_del_generador(), portada.para_herramientas(), editor);
-    control_llamado<platform_qt::FileList>(window, "File1")
-        ->findItems("he.dat", Qt::MatchExactly)
-        .front()
-        ->setSelected(true);
-    control_llamado<platform_qt::FileList>(window, "File2")
-        ->findItems("he_fin.dat", Qt::MatchExactly)
-        .front()
-        ->setSelected(true);
-    control_llamado<QLineEdit>(window, "txtscasos")->setText("2");
+    choose(window, "he.dat", "he_fin.dat", 2);
     bench.services().message_box.expect(platform_qt::estilo::informacion, "Convergencia no alcanzada en:\nhe_0\nhe_2",
                                         1);
     control_llamado<QPushButton>(window, "OKButton")->click();

@@ -24,7 +24,6 @@ class QRadioButton;
 class FuncionesDefinidas;
 class MarcoOcupaciones;
 class NucleosDefinidos;
-struct AjustesEscritura;
 struct CasoArchivo;
 struct DatosCaso;
 
@@ -60,9 +59,14 @@ class PaginaGeneral : public QWidget {
 
   // The method whose option is chosen; nothing with no option chosen.
   std::optional<MetodoIntegracion> metodo_elegido() const;
+  // What the writer takes from this page's controls besides caso: "Calcular
+  // una sola integral" checked, the iteration control other than "on
+  // screen", the Gaussians box, the integral letter, the two-electron kind.
   bool pide_una_integral() const;
-  // What the writer takes from this page's controls besides caso.
-  void anota_ajustes(AjustesEscritura& ajustes) const;
+  bool itera_hasta_un_criterio() const;
+  QString texto_gaussianas() const;
+  QString letra_integral() const;
+  bool integral_bielectronica() const;
   // The data-file name typed; a name of a data file gives its integral file
   // unless the user chose one.
   void nombre_cambiado(const QString& nombre);

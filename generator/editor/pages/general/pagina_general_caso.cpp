@@ -15,7 +15,6 @@
 #include "generator/editor/pages/textos_archivo/texto_de_archivo.h"
 #include "generator/editor/pages/textos_archivo/nombres_archivo.h"
 #include "generator/platform_qt/eleccion.h"
-#include "generator/editor/pages/general/ajustes_escritura.h"
 #include "generator/editor/pages/general/marco_ocupaciones.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/platform_qt/numbers_in_text.h"
@@ -57,13 +56,10 @@ std::optional<MetodoIntegracion> PaginaGeneral::metodo_elegido() const {
 
 bool PaginaGeneral::pide_una_integral() const { return chkunasola->isChecked(); }
 
-void PaginaGeneral::anota_ajustes(AjustesEscritura& ajustes) const {
-  ajustes.con_criterios = !optitmet[0]->isChecked();
-  ajustes.gaussianas = txtgss->text();
-  ajustes.una_sola = chkunasola->isChecked();
-  ajustes.letra_integral = Cmbtipoint->currentText();
-  ajustes.bielectronica = opttipoint[1]->isChecked();
-}
+bool PaginaGeneral::itera_hasta_un_criterio() const { return !optitmet[0]->isChecked(); }
+QString PaginaGeneral::texto_gaussianas() const { return txtgss->text(); }
+QString PaginaGeneral::letra_integral() const { return Cmbtipoint->currentText(); }
+bool PaginaGeneral::integral_bielectronica() const { return opttipoint[1]->isChecked(); }
 
 void PaginaGeneral::nombre_cambiado(const QString& nombre) {
   if (!Textint->isEnabled()) Textint->setText((nombre.endsWith(".dat") ? nombre.chopped(4) : nombre) + ".int");

@@ -345,20 +345,22 @@ class VentanaPortada : public QObject {
     QTest::addColumn<int>("posicion");
     QTest::addColumn<QString>("titulo");
     QTest::addColumn<QSize>("tamano");
-    // Unidades widens where its tables' texts need the room, Purgue where
-    // its folder box needs it.
+    // Unidades widens where its tables' texts need the room and grows
+    // taller to show their rows, Purgue widens where its folder box needs it.
     QTest::addColumn<bool>("puede_ensancharse");
-    QTest::newRow("Convert") << 7 << "Unidades" << QSize(543, 213) << true;
-    QTest::newRow("frmpurgue") << 9 << "Purgue" << QSize(456, 331) << true;
-    QTest::newRow("frmvarias") << 15 << "Selección de múltiples ficheros de datos" << QSize(396, 265) << false;
-    QTest::newRow("frmscan") << 16 << "Scan" << QSize(396, 265) << false;
-    QTest::newRow("frmAbout") << 19 << "Acerca de Brelto" << QSize(344, 237) << false;
+    QTest::addColumn<bool>("puede_alargarse");
+    QTest::newRow("Convert") << 7 << "Unidades" << QSize(543, 213) << true << true;
+    QTest::newRow("frmpurgue") << 9 << "Purgue" << QSize(456, 331) << true << false;
+    QTest::newRow("frmvarias") << 15 << "Selección de múltiples ficheros de datos" << QSize(396, 265) << false << false;
+    QTest::newRow("frmscan") << 16 << "Scan" << QSize(396, 265) << false << false;
+    QTest::newRow("frmAbout") << 19 << "Acerca de Brelto" << QSize(344, 237) << false << false;
   }
   void toolWindowsOpenOnceWithTheirCaptionsAndSizes() {
     QFETCH(int, posicion);
     QFETCH(QString, titulo);
     QFETCH(QSize, tamano);
     QFETCH(bool, puede_ensancharse);
+    QFETCH(bool, puede_alargarse);
     frmportada portada;
     portada.show();
     auto abiertas = [&] {
@@ -373,7 +375,10 @@ class VentanaPortada : public QObject {
     QWidget* ventana = abiertas().first();
     QVERIFY(ventana->isVisible());
     QVERIFY(!ventana->isModal());
-    QCOMPARE(ventana->height(), tamano.height());
+    if (puede_alargarse)
+      QVERIFY(ventana->height() >= tamano.height());
+    else
+      QCOMPARE(ventana->height(), tamano.height());
     if (puede_ensancharse)
       QVERIFY(ventana->width() >= tamano.width());
     else

@@ -361,7 +361,7 @@ class Fbase : public QObject {
     QApplication::sendEvent(&a, &menu);
     QTest::mouseRelease(&a, Qt::RightButton, {}, donde);
     QVERIFY(a.hasFocus());
-    QVERIFY(!abierto.isEmpty() || abierto.wait());
+    WAIT_FOR(generator_test::waited_for([&] { return !abierto.isEmpty(); }), "the menu shown");
     QCOMPARE(a.selectedText(), QString("1.5"));
     QVERIFY(en_ventana->ediccopiar->isEnabled());
     en_ventana->ediccopiar->trigger();

@@ -1,6 +1,6 @@
 #pragma once
 // What the writer of a data file reads of the window itself, at the moment
-// of writing, beside the data set.
+// of writing, beside the data set: the saving fills it from the pages.
 #include <QString>
 
 struct AjustesEscritura {
