@@ -35,9 +35,7 @@ class GaussianMethod {
 
   GaussianMethod(CaseStorage& storage, LineSink& console, GaussianCountRule count_rule,
                  const IntegralProgress& progress)
-      : restored_(storage, progress),
-        storage_(storage),
-        console_(console),
+      : restored_(storage, progress), storage_(storage), console_(console),
         basis_(expand_basis(storage, count_rule, console)) {
     normalise(storage_, basis_, console_);
     std::vector<double> constants;

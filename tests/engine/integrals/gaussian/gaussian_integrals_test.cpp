@@ -144,8 +144,8 @@ TEST(GaussianIntegrals, OneElectronStageAnnouncesEveryIntegralAndCheckpointsOnce
 // the stage is computed again (1 and 2) or kept (3 and 4): the stage's
 // matrices but the core Hamiltonian, which holds the data file's field.
 TEST(GaussianIntegrals, RestoredMatricesTheDataDoNotGiveAreRefused) {
-  DriverRun written(molecule_case({proton, {2, 0, 0, 1.4, 1.0}}, {{0, 1.24, 0, 0, {}}, {1, 0.9, 0, 3, {0, 0, 1.4}}},
-                                  3, 2));
+  DriverRun written(
+      molecule_case({proton, {2, 0, 0, 1.4, 1.0}}, {{0, 1.24, 0, 0, {}}, {1, 0.9, 0, 3, {0, 0, 1.4}}}, 3, 2));
   written.run();
   const std::string differs = " NO CONCUERDA CON SUS DATOS: EL ELEMENTO ";
   const struct {
