@@ -4,7 +4,8 @@
 # README's default build (RelWithDebInfo, -O2 -g), each from `git archive`
 # in a scratch folder. The two build at the same moment, each on one job,
 # so that the load of a shared machine falls on both alike; RUNS=n builds n
-# pairs, cleaning between them, and gives the minimum, median and maximum
+# pairs, cleaning between them, with the load average and the host's steal
+# time (bench/machine_load.sh) around each, and gives the minimum, median and maximum
 # of the ratio. A launcher times every compile, so the script also prints
 # the files whose compile time differs most between the two trees (each
 # file's least time over the pairs), those of one tree alone, and
@@ -16,6 +17,7 @@
 #   TOP=20                        that many files in the table (default 12)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/machine_load.sh
 baseline=${1:-07e5b42}
 runs=${RUNS:-1}
 jobs=${BUILD_JOBS:-1}
@@ -56,12 +58,13 @@ build() {  # side, run
 
 : >"$work/ratios.txt"
 for run in $(seq "$runs"); do
-  echo "pair $run of $runs, load before: $(uptime | sed 's/.*load average: //')"
+  echo "pair $run of $runs:"
+  machine_load "  before"
   build baseline "$run" &
   baseline_pid=$!
   build head "$run"
   wait "$baseline_pid"
-  echo "  load after: $(uptime | sed 's/.*load average: //')"
+  machine_load "  after"
   read -r bu bs bw <"$work/baseline/total.txt"
   read -r hu hs hw <"$work/head/total.txt"
   awk -v bu="$bu" -v bs="$bs" -v bw="$bw" -v hu="$hu" -v hs="$hs" -v hw="$hw" \

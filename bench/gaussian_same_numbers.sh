@@ -58,6 +58,7 @@ cd "$(dirname "$0")/.."
 sizes=${1:-30 100}
 baseline=${2:-07e5b42}
 build=${BUILD_DIR:-build}
+source bench/machine_load.sh
 level=${CONVERGENCE:-1e-9}
 tight=${TIGHT:-1e-8}
 threads=${THREADS:-$((($(nproc) + 1) / 2))}
@@ -73,7 +74,8 @@ if [ "${FULL_PRECISION:-0}" = 1 ]; then
   baseline_bench=$(bench/baseline_build.sh "$baseline" "$build/gaussian_$baseline" bench_gaussian_benchmark \
     bench/gaussian_benchmark.cpp "$build")
 fi
-echo "this tree $(git rev-parse --short HEAD), baseline $baseline; $threads threads; load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "this tree $(git rev-parse --short HEAD), baseline $baseline; $threads threads"
+machine_load start
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -118,7 +120,8 @@ for size in $sizes; do
   "$build/bench_gaussian_benchmark" "$size" --data-case WATER.INT --control 2 --convergence "$tight" >>"$data"
   "$build/bench_gaussian_benchmark" "$size" --data-case WATER.INT --read-back --control 2 --convergence "$tight" >"$restart"
 
-  echo "1. both engines on the same data file (load $(cut -d' ' -f1-3 /proc/loadavg))"
+  echo "1. both engines on the same data file"
+  machine_load "   before"
   KALP_THREADS=1 run_kalp "$kalp" "$integrals" "$folder/one_thread" &
   one_thread=$!
   run_kalp "$baseline_kalp" "$data" "$folder/baseline" &
@@ -142,7 +145,8 @@ for size in $sizes; do
   compare "restarted from either file:" "$(cat "$folder/own_file.txt")" "$(cat "$folder/other_file.txt")"
   compare "restarted against not:" "$(cat "$folder/own_file.txt")" "$(sed -n 2p "$folder/kalp.txt")"
 
-  echo "4. this tree's integral file written otherwise (load $(cut -d' ' -f1-3 /proc/loadavg)):"
+  echo "4. this tree's integral file written otherwise:"
+  machine_load "   before"
   wait "$one_thread"
   same_bytes "1 thread against $threads" "$folder/one_thread/RESULT/WATER.INT" "$folder/kalp/RESULT/WATER.INT"
   if [[ " $sse2_sizes " != *" $size "* ]]; then
@@ -161,7 +165,8 @@ for size in $sizes; do
   fi
 
   [ "${FULL_PRECISION:-0}" = 1 ] || continue
-  echo "5. the integrals as doubles, this tree against $baseline (load $(cut -d' ' -f1-3 /proc/loadavg)):"
+  echo "5. the integrals as doubles, this tree against $baseline:"
+  machine_load "   before"
   mkdir -p "$folder/values_kalp" "$folder/values_baseline"
   "$baseline_bench" "$size" --threads "$threads" --keep-integral-files "$folder/values_baseline" >/dev/null &
   baseline_values=$!

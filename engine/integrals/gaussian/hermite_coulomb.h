@@ -24,6 +24,15 @@ constexpr std::size_t hermite_position(int t, int u, int v) {
 
 constexpr std::size_t hermite_count(int L) { return static_cast<std::size_t>((L + 1) * (L + 2) * (L + 3) / 6); }
 
+// Where the recursion leaves R_tuv (t + u + v <= L): a cube whose side
+// holds the longest L, the same for every L, so that R_(h+k) lies at the
+// sum of h's place and k's, and the places of h are constants of h alone.
+inline constexpr int cube_side = 13;
+constexpr std::size_t cube_position(int t, int u, int v) {
+  return static_cast<std::size_t>((t * cube_side + u) * cube_side + v);
+}
+inline constexpr std::size_t cube_size = cube_side * cube_side * cube_side;
+
 // Where the indices of order N begin, and where those of t begin within
 // it: hermite_count_below(N) + triangular(N - t).
 constexpr std::size_t hermite_count_below(std::size_t N) { return N * (N + 1) * (N + 2) / 6; }
@@ -38,9 +47,11 @@ struct Step {
   std::uint8_t axis, factor;
 };
 
-constexpr std::size_t start_of_order_set(int L, int n) {  // where R^(n) begins
-  std::size_t start = 0;
-  for (int m = 0; m < n; ++m) start += hermite_count(L - m);
+// Where R^(n), n > 0, begins: past the cube of the R, each in the order of
+// hermite_position up to order L - n.
+constexpr std::size_t start_of_order_set(int L, int n) {
+  std::size_t start = cube_size;
+  for (int m = 1; m < n; ++m) start += hermite_count(L - m);
   return start;
 }
 
@@ -55,8 +66,9 @@ template <int L>
 constexpr std::array<Step, step_count(L)> steps() {
   std::array<Step, step_count(L)> steps{};
   std::size_t s = 0;
-  const auto at = [](int n, std::size_t position) {
-    return static_cast<std::uint16_t>(start_of_order_set(L, n) + position);
+  const auto at = [](int n, int t, int u, int v) {
+    return static_cast<std::uint16_t>(n == 0 ? cube_position(t, u, v)
+                                             : start_of_order_set(L, n) + hermite_position(t, u, v));
   };
   for (int N = 1; N <= L; ++N) {
     for (int n = 0; n + N <= L; ++n) {
@@ -67,8 +79,8 @@ constexpr std::array<Step, step_count(L)> steps() {
           const int power = axis == 0 ? t : axis == 1 ? u : v;
           const int lower[3]{t - (axis == 0), u - (axis == 1), v - (axis == 2)};
           const int lowest[3]{t - 2 * (axis == 0), u - 2 * (axis == 1), v - 2 * (axis == 2)};
-          steps[s++] = {at(n, hermite_position(t, u, v)), at(n + 1, hermite_position(lower[0], lower[1], lower[2])),
-                        power > 1 ? at(n + 1, hermite_position(lowest[0], lowest[1], lowest[2])) : std::uint16_t{0},
+          steps[s++] = {at(n, t, u, v), at(n + 1, lower[0], lower[1], lower[2]),
+                        power > 1 ? at(n + 1, lowest[0], lowest[1], lowest[2]) : std::uint16_t{0},
                         static_cast<std::uint8_t>(axis), static_cast<std::uint8_t>(power - 1)};
         }
       }
@@ -76,6 +88,11 @@ constexpr std::array<Step, step_count(L)> steps() {
   }
   return steps;
 }
+
+// The L whose steps go as straight-line code, which writes the R into
+// their cube itself; the runs of the longer L leave them in the order of
+// hermite_position first.
+inline constexpr int longest_straight_line_order = 6;
 
 // Every step of one L as straight-line code: the loop unrolled whole over
 // a table known at compile time, so that each step's places are constants.
@@ -107,24 +124,32 @@ inline constexpr auto first_axis_factors = [] {
 
 }  // namespace hermite_steps
 
+static_assert(cube_side == hermite_steps::longest_order + 1);
+
 // The recursion for one L; the values go in the caller's storage, of the
 // caller's lanes.
 class HermiteCoulomb {
  public:
-  explicit HermiteCoulomb(int L);  // 0 <= L <= 12
+  explicit HermiteCoulomb(int L);  // 0 <= L < cube_side
   // Lanes the storage of one computation holds.
   std::size_t size() const { return size_; }
   int L() const { return L_; }
   // Lanes of the recursion's start (hermite_start below).
   std::size_t start_count() const { return static_cast<std::size_t>(L_ + 1); }
-  // Fills r[hermite_position(t, u, v)] with scale R_tuv in each lane from
+  // The places of the R in the cube, by hermite_position.
+  const std::vector<std::uint16_t>& cube_places() const { return cube_of_; }
+  // Fills r[cube_position(t, u, v)] with scale R_tuv in each lane from
   // that start; r holds size() lanes, the intermediate R^(n) past the R.
+  // The cube's other places are left as they were.
   template <class Lanes>
   KALP_LANES_INLINE void compute(const std::array<Lanes, 3>& PQ, const Lanes* first, Lanes* r) const;
 
  private:
   int L_;
-  std::vector<std::size_t> start_;  // where the R^(n) begin, each up to order L - n
+  // Where the R^(n) begin, each up to order L - n; past the long L's
+  // R^(n), its R in the order of hermite_position, to be put in the cube.
+  std::vector<std::size_t> start_;
+  std::vector<std::uint16_t> cube_of_;
   std::size_t size_;
 };
 
@@ -168,7 +193,8 @@ KALP_LANES_INLINE void hermite_start_at_zero(Order L, const Lanes& alpha, const 
 // follow one another in all three, so that they go as one loop.
 template <class Lanes>
 KALP_LANES_INLINE void HermiteCoulomb::compute(const std::array<Lanes, 3>& PQ, const Lanes* first, Lanes* r) const {
-  for (std::size_t n = 0; n <= static_cast<std::size_t>(L_); ++n) r[start_[n]] = first[n];
+  r[0] = first[0];
+  for (std::size_t n = 1; n <= static_cast<std::size_t>(L_); ++n) r[start_[n]] = first[n];
   const std::array<Lanes, 3> PQ_apart = PQ;  // held apart from r, which cannot overwrite them
   // The small L, most quartets, as straight-line code; the others by runs.
   switch (L_) {
@@ -181,6 +207,7 @@ KALP_LANES_INLINE void HermiteCoulomb::compute(const std::array<Lanes, 3>& PQ, c
     default: break;
   }
   const Lanes X = PQ[0], Y = PQ[1], Z = PQ[2];
+  r[start_[0]] = first[0];
   for (std::size_t N = 1; N <= static_cast<std::size_t>(L_); ++N) {
     for (std::size_t n = 0; n + N <= static_cast<std::size_t>(L_); ++n) {
       Lanes* target = r + start_[n] + hermite_count_below(N);
@@ -205,6 +232,8 @@ KALP_LANES_INLINE void HermiteCoulomb::compute(const std::array<Lanes, 3>& PQ, c
       y[N] = static_cast<double>(N - 1) * y2[N - 2] + Z * y1[N - 1];
     }
   }
+  for (std::size_t i = 0; i < cube_of_.size(); ++i) r[cube_of_[i]] = r[start_[0] + i];
+  static_assert(hermite_steps::longest_straight_line_order == 6);
 }
 
 }  // namespace kalp

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -67,45 +68,95 @@ KALP_LANES_INLINE Lanes integer_power(const Lanes& x, int n) {
   return value;
 }
 
-// Where R_(h+k) lies for each used k of the ket (major) and h of the bra,
-// and the sign (-1)^|k|.
+// Where R_(h+k) lies in the recursion's cube (hermite_coulomb.h): at the
+// sum of the places of the bra's Hermite index h and of the ket's k, for
+// each used h and k; and the sign (-1)^|k|.
 struct KetShifts {
-  std::vector<std::uint16_t> position;
+  std::vector<std::uint16_t> bra_place, ket_place;
   std::vector<double> sign;
+  // The bra's L where it uses every Hermite index up to it and the sums
+  // over them go as straight-line code (below), else -1.
+  int straight_line_order;
 };
 
+// The bra orders whose sums go as straight-line code: most quartets', and
+// code of a size the caches hold.
+constexpr int longest_straight_line_bra = 5;
+
 KetShifts ket_shifts(const ShellPair& bra, const ShellPair& ket) {
-  KetShifts shifts{std::vector<std::uint16_t>(ket.used.size() * bra.used.size()), std::vector<double>(ket.used.size())};
-  for (std::size_t k = 0; k < ket.used.size(); ++k) {
-    const Monomial& y = ket.used[k];
-    shifts.sign[k] = (y[0] + y[1] + y[2]) % 2 != 0 ? -1.0 : 1.0;
-    for (std::size_t h = 0; h < bra.used.size(); ++h) {
-      const Monomial& x = bra.used[h];
-      shifts.position[k * bra.used.size() + h] =
-          static_cast<std::uint16_t>(hermite_position(x[0] + y[0], x[1] + y[1], x[2] + y[2]));
-    }
+  const auto place = [](const Monomial& x) { return static_cast<std::uint16_t>(cube_position(x[0], x[1], x[2])); };
+  KetShifts shifts;
+  for (const Monomial& x : bra.used) shifts.bra_place.push_back(place(x));
+  for (const Monomial& y : ket.used) {
+    shifts.ket_place.push_back(place(y));
+    shifts.sign.push_back((y[0] + y[1] + y[2]) % 2 != 0 ? -1.0 : 1.0);
   }
+  const bool every_index = bra.used.size() == hermite_count(bra.L);
+  shifts.straight_line_order = every_index && bra.L <= longest_straight_line_bra ? bra.L : -1;
   return shifts;
 }
 
+// The places of every Hermite index up to order L in the cube, in the
+// order of hermite_position, which is that of ShellPair::used when the
+// pair uses them all.
+template <int L>
+constexpr std::array<std::uint16_t, hermite_count(L)> every_place_up_to() {
+  std::array<std::uint16_t, hermite_count(L)> places{};
+  std::size_t h = 0;
+  for (int N = 0; N <= L; ++N)
+    for (int t = N; t >= 0; --t)
+      for (int u = N - t; u >= 0; --u) places[h++] = static_cast<std::uint16_t>(cube_position(t, u, N - t - u));
+  return places;
+}
+
+// x[h] += factor_n R_n[place of h] over every h of a bra of order L, each
+// place a constant: straight-line code with no index to load and no loop
+// to leave.
+template <int L, std::size_t N, class Value>
+KALP_LANES_INLINE void add_terms_over_every_index(const std::array<Value, N>& factor,
+                                                  const std::array<const Value*, N>& R, Value* x) {
+  static constexpr std::array<std::uint16_t, hermite_count(L)> place = every_place_up_to<L>();
+#pragma GCC unroll 128
+  for (std::size_t h = 0; h < place.size(); ++h) {
+    Value sum = x[h];
+#pragma GCC unroll 4
+    for (std::size_t n = 0; n < N; ++n) sum += factor[n] * R[n][place[h]];
+    x[h] = sum;
+  }
+}
+
 // x[h] += factor_n R_n(h + k_n) for N terms of one ket function in turn,
-// so that x[h] is read and written once for all N.
+// so that x[h] is read and written once for all N, and the place of h
+// once for all N. The lanes' sums over a bra of every index up to a
+// short order go as straight-line code.
 template <std::size_t N, class Value, class Source>
 KALP_LANES_INLINE void add_terms_of_one_function(const std::vector<HermitePlace>& places, std::size_t first,
                                                  const Value* factors, const KetShifts& shifts, std::size_t bra_used,
                                                  Value* x, Source& source) {
   std::array<Value, N> factor;
-  std::array<const std::uint16_t*, N> shifted;
   std::array<const Value*, N> R;
   for (std::size_t n = 0; n < N; ++n) {
     factor[n] = factors[first + n];
-    shifted[n] = &shifts.position[places[first + n].used * bra_used];
-    R[n] = source(first + n);
+    R[n] = source(first + n) + shifts.ket_place[places[first + n].used];
   }
+  if constexpr (!std::is_same_v<Value, double>) {
+    static_assert(longest_straight_line_bra == 5);
+    switch (shifts.straight_line_order) {
+      case 0: return add_terms_over_every_index<0>(factor, R, x);
+      case 1: return add_terms_over_every_index<1>(factor, R, x);
+      case 2: return add_terms_over_every_index<2>(factor, R, x);
+      case 3: return add_terms_over_every_index<3>(factor, R, x);
+      case 4: return add_terms_over_every_index<4>(factor, R, x);
+      case 5: return add_terms_over_every_index<5>(factor, R, x);
+      default: break;
+    }
+  }
+  const std::uint16_t* bra_place = shifts.bra_place.data();
   for (std::size_t h = 0; h < bra_used; ++h) {
     Value sum = x[h];
+    const std::size_t at = bra_place[h];
 #pragma GCC unroll 4
-    for (std::size_t n = 0; n < N; ++n) sum += factor[n] * R[n][shifted[n][h]];
+    for (std::size_t n = 0; n < N; ++n) sum += factor[n] * R[n][at];
     x[h] = sum;
   }
 }
@@ -230,9 +281,9 @@ template <class Lanes>
 struct QuartetWork {
   QuartetWork(const ShellPair& bra, const ShellPair& ket, double screening_threshold)
       : bra(bra), ket(ket), screening_threshold(screening_threshold), ket_functions(ket.transferred()),
-        transferred(bra.transferred() * ket_functions, 0.0), R(bra.L + ket.L), r(R.size()), stride(3 + R.start_count()),
-        starts((ket.primitives.size() / lane_count + 1) * stride), shifts(ket_shifts(bra, ket)),
-        columns(ket_columns(ket)), kept(ket.primitives.size()),
+        transferred(bra.transferred() * ket_functions, 0.0), R(bra.L + ket.L), r(new Lanes[R.size()]),
+        stride(3 + R.start_count()), starts((ket.primitives.size() / lane_count + 1) * stride),
+        shifts(ket_shifts(bra, ket)), columns(ket_columns(ket)), kept(ket.primitives.size()),
         bra_pairs(bra_pairs_in_reach(bra, ket, screening_threshold)), at_zero(same_centre(bra, ket)) {}
 
   // The ket pairs kept against the bra's pair p and their groups' starts;
@@ -246,7 +297,7 @@ struct QuartetWork {
   }
   // W R_tuv of the four kept pairs from `first`, in r.
   KALP_LANES_INLINE void hermite_coulomb(std::size_t first) {
-    hermite_coulomb_of(R, &starts[first / lane_count * stride], r.data());
+    hermite_coulomb_of(R, &starts[first / lane_count * stride], r.get());
   }
   // Each of those pairs' Hermite coefficients.
   KALP_LANES_INLINE std::array<const double*, lane_count> coefficients(std::size_t first) const {
@@ -265,7 +316,7 @@ struct QuartetWork {
   std::size_t ket_functions;
   std::vector<double> transferred;
   HermiteCoulomb R;
-  std::vector<Lanes> r;
+  std::unique_ptr<Lanes[]> r;  // left unset: only the places the recursion fills are read
   std::size_t stride;         // lanes of a group's start: PQ, then R^(n)_000
   std::vector<Lanes> starts;  // of the groups kept against one bra pair
   KetShifts shifts;
@@ -290,7 +341,7 @@ KALP_LANES_INLINE std::vector<double> general_ket_integrals(const ShellPair& bra
   for (std::size_t t = 0; t < ket_places; ++t) place_sign[t] = work.shifts.sign[ket.places[t].used];
   std::vector<Lanes> X(work.ket_functions * bra_used), factors(ket_places);
   std::vector<double> X_summed(X.size());
-  const Lanes* r = work.r.data();
+  const Lanes* r = work.r.get();
   for (std::size_t p = 0; p < work.bra_pairs; ++p) {
     if (!work.keep(p)) continue;
     std::fill(X.begin(), X.end(), Lanes(0.0));
@@ -326,7 +377,7 @@ template <class Lanes>
 KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& bra, const ShellPair& ket,
                                                                double screening_threshold) {
   QuartetWork<Lanes> work(bra, ket, screening_threshold);
-  const std::size_t width = hermite_count(bra.L + ket.L);
+  const std::size_t width = cube_size;
   const std::size_t orders = static_cast<std::size_t>(ket.L / 2 + 1);
   const std::size_t start_count = work.R.start_count();
   std::vector<Lanes> weighted_starts(orders * start_count), start(work.stride);
@@ -358,9 +409,9 @@ KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& 
         by_order.set(order, lane_sum(weighted_starts[order * start_count + n]));
       start[3 + n] = by_order;
     }
-    hermite_coulomb_of(work.R, start.data(), work.r.data());
+    hermite_coulomb_of(work.R, start.data(), work.r.get());
     for (std::size_t order = 0; order < orders; ++order)
-      for (std::size_t w = 0; w < width; ++w) summed_over_lanes[order * width + w] = work.r[w][order];
+      for (const std::uint16_t w : work.R.cube_places()) summed_over_lanes[order * width + w] = work.r[w][order];
     std::fill(X.begin(), X.end(), 0.0);
     add_ket_terms(ket.places, factors.data(), work.shifts, bra.used.size(), X.data(), sums_of_order);
     add_bra_terms(bra, p, X, work.ket_functions, work.transferred);
