@@ -23,7 +23,6 @@ namespace brelto {
 class TablaFilasFb;
 struct DatosCaso;
 
-
 class DatosGeneralesFb : public QWidget {
   Q_OBJECT
  public:

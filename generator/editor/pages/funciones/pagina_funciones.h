@@ -29,7 +29,6 @@ struct DatosCaso;
 class NucleosDefinidos;
 class TablaFilasFb;
 
-
 class PaginaFunciones : public QWidget, public FuncionesDefinidas {
   Q_OBJECT
  public:

@@ -28,7 +28,6 @@ struct DatosCaso;
 struct Nucleo;
 class frmmolecula;
 
-
 // The controls of tab k ("Átomo k").
 struct PestanaAtomo : IdentidadNucleo {
   // x, y, z and R, θ, φ with their labels ("X:", "Y:", "Z:"; "R:", "θ:", "φ:").
