@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "engine/case/case_storage.h"
+#include "engine/correlation/mp2.h"
+#include "engine/scf/scf_closed_shell.h"
 
 namespace bench_layout {
 
@@ -81,6 +83,24 @@ void set_integral_settings(Storage& s, Method method, int gaussians, std::int64_
     s.gaussians_per_function = gaussians;
     s.point_count = points;
   }
+}
+
+// The closed-shell solver and its MP2, which take the records one by one
+// where there are records.
+template <class Storage, class Sink, class Console>
+auto scf_closed_shell_of(Storage& s, Sink& case_file, Sink& summary, Console& console) {
+  if constexpr (has_records<Storage>)
+    return kalp::scf_closed_shell(s.case_number, s.input, s.integrals, s.scf, case_file, summary, console);
+  else
+    return kalp::scf_closed_shell(s, case_file, summary, console);
+}
+
+template <class Storage>
+auto mp2_closed_shell_of(Storage& s) {
+  if constexpr (has_records<Storage>)
+    return kalp::mp2_closed_shell(s.input, s.integrals, s.scf);
+  else
+    return kalp::mp2_closed_shell(s);
 }
 
 template <class Storage>

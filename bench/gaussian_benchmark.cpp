@@ -226,12 +226,12 @@ Timings run_case(kalp::CaseStorage storage, int threads, const std::string& keep
   }
   t.primitive_quartets = quartets_before < 0 ? -1 : primitive_quartets_so_far() - quartets_before;
   kalp::ScfResult scf;
-  t.scf = seconds([&] { scf = kalp::scf_closed_shell(storage, sink, sink, console); });
+  t.scf = seconds([&] { scf = bench_layout::scf_closed_shell_of(storage, sink, sink, console); });
   t.iterations = scf.iteration.iteration;
   t.converged = t.iterations < kalp::scf_iteration_limit;
   t.total_energy = scf.iteration.electronic_energy + scf.nuclear_repulsion;
   kalp::Mp2Result mp2;
-  t.mp2 = seconds([&] { mp2 = kalp::mp2_closed_shell(storage); });
+  t.mp2 = seconds([&] { mp2 = bench_layout::mp2_closed_shell_of(storage); });
   t.correlation_energy = mp2.correlation_energy;
   ::unsetenv("KALP_THREADS");
   return t;

@@ -31,7 +31,7 @@ void fill_random(kalp::CaseStorage& storage, std::mt19937_64& random) {
 template <typename Form>
 void time_form(const char* name, Form form, kalp::CaseStorage& storage) {
   const auto start = std::chrono::steady_clock::now();
-  const kalp::Mp2Result result = form(storage);
+  const kalp::Mp2Result result = form(storage.input, storage.integrals, storage.scf);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   std::printf("%-14s %8.3f s   E2 = %.10f%s\n", name, elapsed.count(), result.correlation_energy,
               result.defined() ? "" : " (undefined)");

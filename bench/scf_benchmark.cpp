@@ -63,13 +63,17 @@ int main() {
       },
       checksum);
   std::printf("summing pass      %8.4f s   (sum %.6f)\n", summing, checksum);
-  const double closed_shell =
-      median_seconds([&] { return kalp::build_fock_closed_shell(storage, storage.scf.coefficients_alpha)(1, 1); },
-                     checksum);
+  const double closed_shell = median_seconds(
+      [&] {
+        return kalp::build_fock_closed_shell(storage.integrals, storage.scf.occupation_total,
+                                             storage.scf.coefficients_alpha)(1, 1);
+      },
+      checksum);
   std::printf("closed shell      %8.4f s   %5.2f x summing\n", closed_shell, closed_shell / summing);
   const double unrestricted = median_seconds(
       [&] {
-        return kalp::build_fock_unrestricted(storage, storage.scf.coefficients_alpha, storage.scf.coefficients_beta)
+        return kalp::build_fock_unrestricted(storage.input, storage.integrals, storage.scf,
+                                             storage.scf.coefficients_alpha, storage.scf.coefficients_beta)
             .alpha(1, 1);
       },
       checksum);

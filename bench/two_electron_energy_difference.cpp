@@ -46,7 +46,8 @@ std::vector<double> read_values(const char* path, std::size_t count) {
 // sum over i, j of D(i, j) (H(i, j) + F(i, j)) with the storage's integrals
 // and the given orbitals, as the closed-shell SCF forms its energy.
 double electronic_energy(const kalp::CaseStorage& storage, const kalp::SquareMatrix& coefficients) {
-  const kalp::PackedSymmetricMatrix F = kalp::build_fock_closed_shell(storage, coefficients);
+  const kalp::PackedSymmetricMatrix F =
+      kalp::build_fock_closed_shell(storage.integrals, storage.scf.occupation_total, coefficients);
   const kalp::SquareMatrix D =
       kalp::weighted_density(coefficients, kalp::half_occupation_weights(storage.scf.occupation_total));
   double sum = 0.0;
@@ -79,8 +80,9 @@ int main(int argc, char** argv) {
   for (int k = 2; k <= 3; ++k) {
     kalp::CaseStorage storage = restored;
     storage.integrals.two_electron_integrals = read_values(argv[k], storage.integrals.two_electron_integrals.size());
-    const kalp::ScfResult scf = kalp::scf_closed_shell(storage, sink, sink, console);
-    const kalp::Mp2Result mp2 = kalp::mp2_closed_shell(storage);
+    const kalp::ScfResult scf =
+        kalp::scf_closed_shell(storage.case_number, storage.input, storage.integrals, storage.scf, sink, sink, console);
+    const kalp::Mp2Result mp2 = kalp::mp2_closed_shell(storage.input, storage.integrals, storage.scf);
     const std::filesystem::path values = argv[k];
     std::printf("  %c (%s): E(HF) %.14f, E(MP2) %.14f, %d SCF iterations\n", k == 2 ? 'A' : 'B',
                 (values.parent_path().filename() / values.filename()).c_str(), storage.scf.hf_total_energy,

@@ -6,6 +6,8 @@
 
 #include "generator/lectura/archivo_datos.h"
 
+using namespace brelto;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
     lee_caso(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -8,6 +8,8 @@
 
 #include "generator/lectura/resultado.h"
 
+using namespace brelto;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view texto(reinterpret_cast<const char*>(data), size);
   try {

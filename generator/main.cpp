@@ -19,6 +19,8 @@
 #include "generator/platform_qt/spanish.h"
 #include "generator/platform_qt/volumes.h"
 
+using namespace brelto;
+
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   // Numbers are read and written with "." whatever the desktop's language.

@@ -22,12 +22,12 @@ struct SpinOrbitals {
   int number_offset = 0;  // added to an orbital number to give its spin-orbital number
 };
 
-SpinOrbitals partition_orbitals(const CaseStorage& storage, const SquareMatrix& C, const std::vector<double>& energies,
-                                const std::vector<int>& occupation, int number_offset) {
-  const int n = storage.input.basis_count();
+SpinOrbitals partition_orbitals(int n, const IntegralSet& integrals, const SquareMatrix& C,
+                                const std::vector<double>& energies, const std::vector<int>& occupation,
+                                int number_offset) {
   if (C.dimension() != n || energies.size() != static_cast<std::size_t>(n) ||
       occupation.size() != static_cast<std::size_t>(n) ||
-      storage.integrals.two_electron_integrals.size() != static_cast<std::size_t>(two_electron_size(n)))
+      integrals.two_electron_integrals.size() != static_cast<std::size_t>(two_electron_size(n)))
     throw std::invalid_argument("MP2 on case arrays not sized for the basis");
   std::vector<int> occupied, virtuals;
   for (int m = 1; m <= n; ++m) {
@@ -93,12 +93,11 @@ double sum_quadruples(const SpinOrbitals& first, const SpinOrbitals& second, Pai
   return sum;
 }
 
-Mp2Result closed_shell_energy(CaseStorage& storage) {
-  const SpinOrbitals orbitals =
-      partition_orbitals(storage, storage.scf.coefficients_alpha, storage.scf.orbital_energies_alpha,
-                         storage.input.occupation_alpha, 0);
+Mp2Result closed_shell_energy(const CaseInput& input, const IntegralSet& integrals, const ScfState& scf) {
+  const SpinOrbitals orbitals = partition_orbitals(input.basis_count(), integrals, scf.coefficients_alpha,
+                                                   scf.orbital_energies_alpha, input.occupation_alpha, 0);
   if (const auto zero = find_zero_denominator(orbitals, orbitals, PairKind::every_pair)) return {0.0, zero};
-  const MoIntegralBlock K = mo_eri(storage.integrals.two_electron_integrals, orbitals.occupied, orbitals.virtuals,
+  const MoIntegralBlock K = mo_eri(integrals.two_electron_integrals, orbitals.occupied, orbitals.virtuals,
                                    orbitals.occupied, orbitals.virtuals);
   // Eqn. 6.74: (ia|jb) [2 (ia|jb) - (ib|ja)].
   return {sum_quadruples(orbitals, orbitals, PairKind::every_pair,
@@ -122,12 +121,12 @@ double opposite_spin_energy(const SpinOrbitals& alpha, const SpinOrbitals& beta,
   return sum_quadruples(alpha, beta, PairKind::every_pair, [&](int i, int a, int j, int b) { return K(i, a, j, b) * K(i, a, j, b); });
 }
 
-Mp2Result spin_orbital_energy(CaseStorage& storage) {
-  const int n = storage.input.basis_count();
-  const SpinOrbitals alpha = partition_orbitals(storage, storage.scf.coefficients_alpha,
-                                                storage.scf.orbital_energies_alpha, storage.input.occupation_alpha, 0);
-  const SpinOrbitals beta = partition_orbitals(storage, storage.scf.coefficients_beta,
-                                               storage.scf.orbital_energies_beta, storage.input.occupation_beta, n);
+Mp2Result spin_orbital_energy(const CaseInput& input, const IntegralSet& integrals, const ScfState& scf) {
+  const int n = input.basis_count();
+  const SpinOrbitals alpha =
+      partition_orbitals(n, integrals, scf.coefficients_alpha, scf.orbital_energies_alpha, input.occupation_alpha, 0);
+  const SpinOrbitals beta =
+      partition_orbitals(n, integrals, scf.coefficients_beta, scf.orbital_energies_beta, input.occupation_beta, n);
   for (const auto& [first, second, kind] : {std::tuple{&alpha, &alpha, PairKind::distinct_pair},
                                             std::tuple{&beta, &beta, PairKind::distinct_pair},
                                             std::tuple{&alpha, &beta, PairKind::every_pair}})
@@ -138,21 +137,21 @@ Mp2Result spin_orbital_energy(CaseStorage& storage) {
     // One alpha half-transformation serves both spins of electron 2; it is
     // released before the beta one is made.
     const HalfTransformedIntegrals half =
-        transform_first_electron(storage.integrals.two_electron_integrals, alpha.occupied, alpha.virtuals);
+        transform_first_electron(integrals.two_electron_integrals, alpha.occupied, alpha.virtuals);
     energy += same_spin_energy(alpha, transform_second_electron(half, alpha.occupied, alpha.virtuals));
     energy += opposite_spin_energy(alpha, beta, transform_second_electron(half, beta.occupied, beta.virtuals));
   }
-  energy += same_spin_energy(beta, mo_eri(storage.integrals.two_electron_integrals, beta.occupied, beta.virtuals,
-                                          beta.occupied, beta.virtuals));
+  energy += same_spin_energy(beta, mo_eri(integrals.two_electron_integrals, beta.occupied, beta.virtuals, beta.occupied,
+                                          beta.virtuals));
   return {energy, std::nullopt};
 }
 
 template <typename Compute>
-Mp2Result run_with_memory_stop(CaseStorage& storage, Compute compute) {
+Mp2Result run_with_memory_stop(const CaseInput& input, const IntegralSet& integrals, ScfState& scf, Compute compute) {
   try {
-    const Mp2Result result = compute(storage);
-    storage.scf.mp2_correlation_energy = result.correlation_energy;
-    storage.scf.mp2_energy_defined = result.defined();
+    const Mp2Result result = compute(input, integrals, scf);
+    scf.mp2_correlation_energy = result.correlation_energy;
+    scf.mp2_energy_defined = result.defined();
     return result;
   } catch (const std::bad_alloc&) {
     throw FatalStop(no_memory_message("LAS INTEGRALES MP2"));
@@ -163,8 +162,12 @@ Mp2Result run_with_memory_stop(CaseStorage& storage, Compute compute) {
 
 }  // namespace
 
-Mp2Result mp2_closed_shell(CaseStorage& storage) { return run_with_memory_stop(storage, closed_shell_energy); }
+Mp2Result mp2_closed_shell(const CaseInput& input, const IntegralSet& integrals, ScfState& scf) {
+  return run_with_memory_stop(input, integrals, scf, closed_shell_energy);
+}
 
-Mp2Result mp2_spin_orbital(CaseStorage& storage) { return run_with_memory_stop(storage, spin_orbital_energy); }
+Mp2Result mp2_spin_orbital(const CaseInput& input, const IntegralSet& integrals, ScfState& scf) {
+  return run_with_memory_stop(input, integrals, scf, spin_orbital_energy);
+}
 
 }  // namespace kalp

@@ -43,11 +43,12 @@ struct Mp2Result {
   bool defined() const { return !zero_denominator.has_value(); }
 };
 
-// Both read basis_count, the final coefficients, orbital energies and
-// occupations and two_electron_integrals, and leave the energy (0.0 when
+// Both read basis_count and the occupations of the case, its
+// two_electron_integrals and the SCF's final coefficients and orbital
+// energies, and leave the energy (0.0 when
 // undefined) in mp2_correlation_energy. Work storage that cannot be had is
 // the fatal stop "NO HAY MEMORIA SUFICIENTE PARA LAS INTEGRALES MP2".
-[[nodiscard]] Mp2Result mp2_closed_shell(CaseStorage& storage);
-[[nodiscard]] Mp2Result mp2_spin_orbital(CaseStorage& storage);
+[[nodiscard]] Mp2Result mp2_closed_shell(const CaseInput& input, const IntegralSet& integrals, ScfState& scf);
+[[nodiscard]] Mp2Result mp2_spin_orbital(const CaseInput& input, const IntegralSet& integrals, ScfState& scf);
 
 }  // namespace kalp

@@ -1,9 +1,9 @@
 #pragma once
 // What a "LEE" case restored from its integral file and its method computes
-// again from the file's data (the analytic one-electron integrals, the
-// Gaussian normalisation constants). The two must agree: a file whose data
-// were edited, or whose integrals are not its data's, once went into the
-// SCF mixed with the values computed anew, without a word.
+// again from the file's data (the one-electron integrals and normalisation
+// constants of the analytic and Gaussian methods). The two must agree: a
+// file whose data were edited, or whose integrals are not its data's, once
+// went into the SCF mixed with the values computed anew, without a word.
 #include <initializer_list>
 #include <vector>
 

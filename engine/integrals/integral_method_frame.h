@@ -58,6 +58,19 @@ inline PackedIndex resumed_two_electron_count(const ResumeRule& rule, const Case
   return std::clamp(progress.two_electron_counter, PackedIndex{0}, storage.input.two_electron_length());
 }
 
+// Whether the frame computes the one-electron stage; otherwise it keeps the
+// restored one.
+inline bool computes_one_electron_stage(const ResumeRule& rule, const IntegralProgress& progress) {
+  return !rule.keeps_one_electron_stage || progress.integral_stage < 3;
+}
+
+// Whether the SCF takes a restored one-electron stage as it stands (a
+// single integral takes none).
+inline bool keeps_restored_one_electron_stage(const ResumeRule& rule, const CaseStorage& storage,
+                                              const IntegralProgress& progress) {
+  return !asks_single_integral(storage.input.single_integral_flag) && !computes_one_electron_stage(rule, progress);
+}
+
 inline bool holds_complete_two_electron_phase(const CaseStorage& storage, const IntegralProgress& progress) {
   return progress.integral_stage >= 4 && progress.two_electron_counter >= storage.input.two_electron_length();
 }
@@ -100,7 +113,7 @@ void run_integral_method(Method& method, CaseStorage& storage, IntegralProgress&
   constexpr ResumeRule rule = Method::resume_rule;
   const bool two_electron_phase = storage.input.electron_count > 1;
 
-  if (!rule.keeps_one_electron_stage || progress.integral_stage < 3) {
+  if (computes_one_electron_stage(rule, progress)) {
     method.prepare_one_electron_stage();
     console.write_blank_lines(30);
     announce_integral_phase(storage.case_number, console, "      INTEGRALES MONOELECTRONICAS...");

@@ -26,7 +26,7 @@ void write_final_table(LineSink& case_file, const CaseStorage& storage, const Sc
   write_comparison_header(case_file, result.iteration.iteration);
   write_comparison_underline(case_file);
   for (int m = 1; m <= n; ++m) {
-    write_orbital_coefficients(case_file, storage, m, storage.scf.previous_coefficients_alpha,
+    write_orbital_coefficients(case_file, storage.input, m, storage.scf.previous_coefficients_alpha,
                                storage.scf.coefficients_alpha);
     case_file.write(empty_lines, {});
   }

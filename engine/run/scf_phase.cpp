@@ -13,21 +13,23 @@ namespace {
 void write_mp2_when_asked(CaseStorage& storage, Mp2Form mp2, const ScfResult& result, LineSink& case_file,
                           LineSink& summary, Console& console) {
   if (!asks_mp2(storage.input.correlation_keyword)) return;
-  write_mp2_energies(mp2(storage), result.iteration.electronic_energy, storage.scf.hf_total_energy, case_file, summary,
-                     console.out);
+  write_mp2_energies(mp2(storage.input, storage.integrals, storage.scf), result.iteration.electronic_energy,
+                     storage.scf.hf_total_energy, case_file, summary, console.out);
 }
 
 }  // namespace
 
 void run_closed_shell_scf(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console, Mp2Form mp2) {
-  const ScfResult result = scf_closed_shell(storage, case_file, summary, console);
+  const ScfResult result =
+      scf_closed_shell(storage.case_number, storage.input, storage.integrals, storage.scf, case_file, summary, console);
   write_closed_shell_energies(storage, result, case_file, summary);
   write_mp2_when_asked(storage, mp2, result, case_file, summary, console);
   write_closed_shell_orbitals(storage, result, case_file);
 }
 
 void run_unrestricted_scf(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console, Mp2Form mp2) {
-  const ScfResult result = scf_unrestricted(storage, case_file, summary, console);
+  const ScfResult result =
+      scf_unrestricted(storage.case_number, storage.input, storage.integrals, storage.scf, case_file, summary, console);
   write_unrestricted_energies(storage, result, case_file, summary);
   write_mp2_when_asked(storage, mp2, result, case_file, summary, console);
   write_unrestricted_orbitals(storage, result, case_file);

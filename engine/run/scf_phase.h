@@ -10,7 +10,7 @@ namespace kalp {
 
 // The MP2 form that follows a solver when the case asks for MP2: the real
 // ones by default, a stand-in in tests of what happens when it fails.
-using Mp2Form = Mp2Result (*)(CaseStorage& storage);
+using Mp2Form = Mp2Result (*)(const CaseInput& input, const IntegralSet& integrals, ScfState& scf);
 
 // Closed shell when the alpha and beta occupations are equal, unrestricted
 // otherwise (scf_kind).

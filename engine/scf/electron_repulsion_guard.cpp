@@ -28,10 +28,9 @@ constexpr double rounding_allowance = 1e-9;  // of the one-electron energy, at l
 
 }  // namespace
 
-ElectronRepulsionGuard::ElectronRepulsionGuard(const CaseStorage& storage)
-    : case_number_(storage.case_number),
-      sampling_tolerance_(error_estimate_allowance * storage.integrals.two_electron_error_max *
-                          storage.input.electron_count * storage.input.electron_count) {}
+ElectronRepulsionGuard::ElectronRepulsionGuard(int case_number, const CaseInput& input, const IntegralSet& integrals)
+    : case_number_(case_number), sampling_tolerance_(error_estimate_allowance * integrals.two_electron_error_max *
+                                                     input.electron_count * input.electron_count) {}
 
 void ElectronRepulsionGuard::check(double electronic_energy, double one_electron_energy, int iteration) const {
   const double repulsion = electronic_energy - one_electron_energy;

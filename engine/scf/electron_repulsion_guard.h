@@ -16,7 +16,7 @@ namespace kalp {
 
 class ElectronRepulsionGuard {
  public:
-  explicit ElectronRepulsionGuard(const CaseStorage& storage);
+  ElectronRepulsionGuard(int case_number, const CaseInput& input, const IntegralSet& integrals);
 
   // A fatal stop naming the case, the iteration and the value when the
   // repulsion, electronic_energy - one_electron_energy, lies below zero by

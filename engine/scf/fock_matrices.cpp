@@ -54,27 +54,27 @@ PackedSymmetricMatrix fock_matrix(const PackedSymmetricMatrix& H, const PackedSy
 
 }  // namespace
 
-PackedSymmetricMatrix build_fock_closed_shell(const CaseStorage& storage, const SquareMatrix& coefficients) {
-  const SquareMatrix D = weighted_density(coefficients, half_occupation_weights(storage.scf.occupation_total));
+PackedSymmetricMatrix build_fock_closed_shell(const IntegralSet& integrals, const std::vector<int>& occupation_total,
+                                              const SquareMatrix& coefficients) {
+  const SquareMatrix D = weighted_density(coefficients, half_occupation_weights(occupation_total));
   SquareMatrix P(D.dimension());
   for (std::size_t p = 0; p < P.values().size(); ++p) P.values()[p] = 2.0 * D.values()[p];
   // J[P] - 1/2 K[P] = J[P] - K[D].
-  const CoulombExchange<1> G = coulomb_exchange(storage.integrals.two_electron_integrals, P, D);
-  return fock_matrix(storage.integrals.core_hamiltonian, G.coulomb, G.exchange[0]);
+  const CoulombExchange<1> G = coulomb_exchange(integrals.two_electron_integrals, P, D);
+  return fock_matrix(integrals.core_hamiltonian, G.coulomb, G.exchange[0]);
 }
 
-SpinFockMatrices build_fock_unrestricted(CaseStorage& storage, const SquareMatrix& coefficients_alpha,
+SpinFockMatrices build_fock_unrestricted(const CaseInput& input, const IntegralSet& integrals, ScfState& scf,
+                                         const SquareMatrix& coefficients_alpha,
                                          const SquareMatrix& coefficients_beta) {
-  storage.scf.density_alpha =
-      weighted_density(coefficients_alpha, spin_occupation_weights(storage.input.occupation_alpha));
-  storage.scf.density_beta =
-      weighted_density(coefficients_beta, spin_occupation_weights(storage.input.occupation_beta));
-  SquareMatrix total = storage.scf.density_alpha;
-  for (std::size_t p = 0; p < total.values().size(); ++p) total.values()[p] += storage.scf.density_beta.values()[p];
-  const CoulombExchange<2> G = coulomb_exchange(storage.integrals.two_electron_integrals, total,
-                                                storage.scf.density_alpha, storage.scf.density_beta);
-  return {fock_matrix(storage.integrals.core_hamiltonian, G.coulomb, G.exchange[0]),
-          fock_matrix(storage.integrals.core_hamiltonian, G.coulomb, G.exchange[1])};
+  scf.density_alpha = weighted_density(coefficients_alpha, spin_occupation_weights(input.occupation_alpha));
+  scf.density_beta = weighted_density(coefficients_beta, spin_occupation_weights(input.occupation_beta));
+  SquareMatrix total = scf.density_alpha;
+  for (std::size_t p = 0; p < total.values().size(); ++p) total.values()[p] += scf.density_beta.values()[p];
+  const CoulombExchange<2> G =
+      coulomb_exchange(integrals.two_electron_integrals, total, scf.density_alpha, scf.density_beta);
+  return {fock_matrix(integrals.core_hamiltonian, G.coulomb, G.exchange[0]),
+          fock_matrix(integrals.core_hamiltonian, G.coulomb, G.exchange[1])};
 }
 
 }  // namespace kalp

@@ -29,7 +29,8 @@ std::vector<double> occupation_weights(const std::vector<int>& occupation);
 
 // F(i, j) = H(i, j) + sum over k, l of P(k, l) [(ij|kl) - 1/2 (ik|jl)], with
 // P = 2 D the density of the coefficients and occupation_total.
-PackedSymmetricMatrix build_fock_closed_shell(const CaseStorage& storage, const SquareMatrix& coefficients);
+PackedSymmetricMatrix build_fock_closed_shell(const IntegralSet& integrals, const std::vector<int>& occupation_total,
+                                              const SquareMatrix& coefficients);
 
 struct SpinFockMatrices {
   PackedSymmetricMatrix alpha;
@@ -39,7 +40,7 @@ struct SpinFockMatrices {
 // F_s(i, j) = H(i, j) + sum over k, l of (D_a + D_b)(k, l) (ij|kl) - D_s(k, l) (ik|jl),
 // with the spin densities of the orbitals of occupation exactly 1. The two
 // densities are left in density_alpha and density_beta.
-SpinFockMatrices build_fock_unrestricted(CaseStorage& storage, const SquareMatrix& coefficients_alpha,
-                                         const SquareMatrix& coefficients_beta);
+SpinFockMatrices build_fock_unrestricted(const CaseInput& input, const IntegralSet& integrals, ScfState& scf,
+                                         const SquareMatrix& coefficients_alpha, const SquareMatrix& coefficients_beta);
 
 }  // namespace kalp

@@ -7,12 +7,12 @@
 
 namespace kalp {
 
-double nuclear_repulsion(const CaseStorage& storage) {
+double nuclear_repulsion(const CaseInput& input) {
   double energy = 0.0;
-  for (int a = 1; a <= storage.input.nucleus_count(); ++a) {
-    const NucleusRecord& A = storage.input.nucleus(a);
-    for (int b = a + 1; b <= storage.input.nucleus_count(); ++b) {
-      const NucleusRecord& B = storage.input.nucleus(b);
+  for (int a = 1; a <= input.nucleus_count(); ++a) {
+    const NucleusRecord& A = input.nucleus(a);
+    for (int b = a + 1; b <= input.nucleus_count(); ++b) {
+      const NucleusRecord& B = input.nucleus(b);
       const double charges = A.charge * B.charge;
       if (charges == 0.0) continue;
       const double distance = std::sqrt((A.x - B.x) * (A.x - B.x) + (A.y - B.y) * (A.y - B.y) + (A.z - B.z) * (A.z - B.z));
@@ -22,9 +22,9 @@ double nuclear_repulsion(const CaseStorage& storage) {
       energy += charges / distance;
     }
   }
-  const auto& [cx, cy, cz] = storage.input.external_potential;
-  for (int a = 1; a <= storage.input.nucleus_count(); ++a) {
-    const NucleusRecord& A = storage.input.nucleus(a);
+  const auto& [cx, cy, cz] = input.external_potential;
+  for (int a = 1; a <= input.nucleus_count(); ++a) {
+    const NucleusRecord& A = input.nucleus(a);
     energy += A.charge * (cx * A.x + cy * A.y + cz * A.z);
   }
   return energy;

@@ -9,6 +9,6 @@ namespace kalp {
 // A pair with a charge of zero (a ghost centre) adds nothing wherever it
 // stands. Two charged nuclei at one position have no finite repulsion: a
 // FatalStop naming them.
-double nuclear_repulsion(const CaseStorage& storage);
+double nuclear_repulsion(const CaseInput& input);
 
 }  // namespace kalp

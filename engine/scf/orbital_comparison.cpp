@@ -20,11 +20,11 @@ void write_comparison_header(LineSink& sink, int iteration) { sink.write(header,
 
 void write_comparison_underline(LineSink& sink) { sink.write(underline, {}); }
 
-double write_orbital_coefficients(LineSink& sink, const CaseStorage& storage, int m, const SquareMatrix& previous,
+double write_orbital_coefficients(LineSink& sink, const CaseInput& input, int m, const SquareMatrix& previous,
                                   const SquareMatrix& current) {
   double largest = 0.0;
-  for (int i = 1; i <= storage.input.basis_count(); ++i) {
-    sink.write(coefficient_line, {m, i, storage.input.function(i).angular_code, previous(m, i), current(m, i)});
+  for (int i = 1; i <= input.basis_count(); ++i) {
+    sink.write(coefficient_line, {m, i, input.function(i).angular_code, previous(m, i), current(m, i)});
     largest = std::max(largest, std::abs(current(m, i) - previous(m, i)));
   }
   return largest;
@@ -38,16 +38,16 @@ void write_electronic_energy_comparison(LineSink& sink, double previous, double 
   sink.write(electronic_energy_line, {previous, current});
 }
 
-void show_orbitals_on_console(LineSink& console, const CaseStorage& storage, int iteration, const SquareMatrix& previous,
+void show_orbitals_on_console(LineSink& console, const CaseInput& input, int iteration, const SquareMatrix& previous,
                               const SquareMatrix& current, const std::vector<int>& occupation,
                               const std::vector<double>& energies, std::vector<double>& previous_energies) {
-  const int n = storage.input.basis_count();
+  const int n = input.basis_count();
   auto shown = [&](int m) { return occupation[static_cast<std::size_t>(m - 1)] != 0; };
   write_comparison_header(console, iteration);
   double largest = 0.0;
   for (int m = 1; m <= n; ++m) {
     console.write_blank_lines(1);
-    if (shown(m)) largest = std::max(largest, write_orbital_coefficients(console, storage, m, previous, current));
+    if (shown(m)) largest = std::max(largest, write_orbital_coefficients(console, input, m, previous, current));
   }
   console.write(largest_change_line, {largest});
   for (int m = 1; m <= n; ++m)

@@ -4,7 +4,7 @@
 // table.
 #include <vector>
 
-#include "engine/case/case_storage.h"
+#include "engine/case/case_input.h"
 #include "engine/text/text_file.h"
 
 namespace kalp {
@@ -16,7 +16,7 @@ void write_comparison_header(LineSink& sink, int iteration);
 void write_comparison_underline(LineSink& sink);
 // One line per basis function i: m, i, its angular code, C_previous(m, i)
 // and C(m, i). Returns the largest |C(m, i) - C_previous(m, i)|.
-double write_orbital_coefficients(LineSink& sink, const CaseStorage& storage, int m, const SquareMatrix& previous,
+double write_orbital_coefficients(LineSink& sink, const CaseInput& input, int m, const SquareMatrix& previous,
                                   const SquareMatrix& current);
 void write_orbital_energy_comparison(LineSink& sink, int m, double previous, double current);
 void write_electronic_energy_comparison(LineSink& sink, double previous, double current);
@@ -25,7 +25,7 @@ void write_electronic_energy_comparison(LineSink& sink, double previous, double 
 // line and, when its occupation is not 0, its coefficient lines; the
 // largest change among them; the energy lines of those orbitals, beside
 // previous_energies, which then receive the current energies.
-void show_orbitals_on_console(LineSink& console, const CaseStorage& storage, int iteration, const SquareMatrix& previous,
+void show_orbitals_on_console(LineSink& console, const CaseInput& input, int iteration, const SquareMatrix& previous,
                               const SquareMatrix& current, const std::vector<int>& occupation,
                               const std::vector<double>& energies, std::vector<double>& previous_energies);
 

@@ -16,29 +16,30 @@ namespace {
 
 class ClosedShellSteps : public ScfSteps {
  public:
-  ClosedShellSteps(CaseStorage& storage, Console& console, SquareMatrix X)
-      : storage_(storage), console_(console), X_(std::move(X)) {
-    storage.scf.occupation_total.assign(storage.input.occupation_alpha.size(), 0);
-    for (std::size_t m = 0; m < storage.input.occupation_alpha.size(); ++m)
-      storage.scf.occupation_total[m] = 2 * storage.input.occupation_alpha[m];
+  ClosedShellSteps(const CaseInput& input, const IntegralSet& integrals, ScfState& scf, Console& console,
+                   SquareMatrix X)
+      : input_(input), integrals_(integrals), scf_(scf), console_(console), X_(std::move(X)) {
+    scf.occupation_total.assign(input.occupation_alpha.size(), 0);
+    for (std::size_t m = 0; m < input.occupation_alpha.size(); ++m)
+      scf.occupation_total[m] = 2 * input.occupation_alpha[m];
   }
 
   double first_pass() override {
-    previous_fock_ = build_fock_closed_shell(storage_, storage_.scf.previous_coefficients_alpha);
+    previous_fock_ = build_fock_closed_shell(integrals_, scf_.occupation_total, scf_.previous_coefficients_alpha);
     const RoothaanSolution solution = roothaan_step(previous_fock_, X_, console_.out);
-    storage_.scf.coefficients_alpha = solution.coefficients;
+    scf_.coefficients_alpha = solution.coefficients;
     previous_orbital_energies_ = solution.orbital_energies;
     return energy(previous_fock_);
   }
 
   double iterate(int iteration) override {
-    storage_.scf.previous_coefficients_alpha = storage_.scf.coefficients_alpha;
-    PackedSymmetricMatrix F = build_fock_closed_shell(storage_, storage_.scf.coefficients_alpha);
-    if (storage_.input.convergence_control > 0 && iteration >= storage_.scf.damping_start)
-      damp_fock(F, previous_fock_, storage_.scf.damping_factor);
+    scf_.previous_coefficients_alpha = scf_.coefficients_alpha;
+    PackedSymmetricMatrix F = build_fock_closed_shell(integrals_, scf_.occupation_total, scf_.coefficients_alpha);
+    if (input_.convergence_control > 0 && iteration >= scf_.damping_start)
+      damp_fock(F, previous_fock_, scf_.damping_factor);
     const RoothaanSolution solution = roothaan_step(F, X_, console_.out);
-    storage_.scf.coefficients_alpha = solution.coefficients;
-    storage_.scf.orbital_energies_alpha = solution.orbital_energies;
+    scf_.coefficients_alpha = solution.coefficients;
+    scf_.orbital_energies_alpha = solution.orbital_energies;
     previous_fock_ = F;
     return energy(F);
   }
@@ -46,21 +47,20 @@ class ClosedShellSteps : public ScfSteps {
   double one_electron_energy() const override { return one_electron_energy_; }
 
   bool occupied_coefficient_moved(double level) const override {
-    return kalp::occupied_coefficient_moved(storage_.scf.coefficients_alpha, storage_.scf.previous_coefficients_alpha,
-                                            storage_.scf.occupation_total, level);
+    return kalp::occupied_coefficient_moved(scf_.coefficients_alpha, scf_.previous_coefficients_alpha,
+                                            scf_.occupation_total, level);
   }
 
   void show_iteration(LineSink& console, int iteration, double previous_energy, double energy) override {
-    show_orbitals_on_console(console, storage_, iteration, storage_.scf.previous_coefficients_alpha,
-                             storage_.scf.coefficients_alpha, storage_.scf.occupation_total,
-                             storage_.scf.orbital_energies_alpha, previous_orbital_energies_);
+    show_orbitals_on_console(console, input_, iteration, scf_.previous_coefficients_alpha, scf_.coefficients_alpha,
+                             scf_.occupation_total, scf_.orbital_energies_alpha, previous_orbital_energies_);
     write_electronic_energy_comparison(console, previous_energy, energy);
   }
 
   void accept_interactive_factor(double omg) override {
-    storage_.scf.damping_factor = omg;
-    storage_.scf.damping_start = 0;
-    if (omg > 0.0) mix_coefficients(storage_.scf.coefficients_alpha, storage_.scf.previous_coefficients_alpha, omg);
+    scf_.damping_factor = omg;
+    scf_.damping_start = 0;
+    if (omg > 0.0) mix_coefficients(scf_.coefficients_alpha, scf_.previous_coefficients_alpha, omg);
   }
 
   const std::vector<double>& previous_orbital_energies() const { return previous_orbital_energies_; }
@@ -70,20 +70,21 @@ class ClosedShellSteps : public ScfSteps {
   // the orbitals just obtained and F the matrix they diagonalise; its
   // one-electron part is sum over i, j of 2 D(i, j) H(i, j).
   double energy(const PackedSymmetricMatrix& F) {
-    const SquareMatrix D =
-        weighted_density(storage_.scf.coefficients_alpha, half_occupation_weights(storage_.scf.occupation_total));
+    const SquareMatrix D = weighted_density(scf_.coefficients_alpha, half_occupation_weights(scf_.occupation_total));
     double sum = 0.0;
     double one_electron = 0.0;
-    for (int i = 1; i <= storage_.input.basis_count(); ++i)
-      for (int j = 1; j <= storage_.input.basis_count(); ++j) {
-        sum += D(i, j) * (storage_.integrals.core_hamiltonian(i, j) + F(i, j));
-        one_electron += 2.0 * D(i, j) * storage_.integrals.core_hamiltonian(i, j);
+    for (int i = 1; i <= input_.basis_count(); ++i)
+      for (int j = 1; j <= input_.basis_count(); ++j) {
+        sum += D(i, j) * (integrals_.core_hamiltonian(i, j) + F(i, j));
+        one_electron += 2.0 * D(i, j) * integrals_.core_hamiltonian(i, j);
       }
     one_electron_energy_ = one_electron;
     return sum;
   }
 
-  CaseStorage& storage_;
+  const CaseInput& input_;
+  const IntegralSet& integrals_;
+  ScfState& scf_;
   Console& console_;
   SquareMatrix X_;
   PackedSymmetricMatrix previous_fock_;
@@ -93,9 +94,10 @@ class ClosedShellSteps : public ScfSteps {
 
 }  // namespace
 
-ScfResult scf_closed_shell(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {
-  ScfResult result = solve_scf<ClosedShellSteps>(storage, case_file, summary, console);
-  result.properties = closed_shell_properties(storage, result.iteration.electronic_energy);
+ScfResult scf_closed_shell(int case_number, const CaseInput& input, const IntegralSet& integrals, ScfState& scf,
+                           LineSink& case_file, LineSink& summary, Console& console) {
+  ScfResult result = solve_scf<ClosedShellSteps>(case_number, input, integrals, scf, case_file, summary, console);
+  result.properties = closed_shell_properties(input, integrals, scf, result.iteration.electronic_energy);
   return result;
 }
 

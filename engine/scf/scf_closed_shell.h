@@ -19,6 +19,7 @@ namespace kalp {
 // applies under controls above 0 from iteration damping_start on. Under
 // control 0 the user's OMG mixes the coefficients instead, and is kept in
 // damping_factor with damping_start 0.
-ScfResult scf_closed_shell(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console);
+ScfResult scf_closed_shell(int case_number, const CaseInput& input, const IntegralSet& integrals, ScfState& scf,
+                           LineSink& case_file, LineSink& summary, Console& console);
 
 }  // namespace kalp

@@ -27,13 +27,12 @@ MeanEnergies mean_energies(double kinetic, double electronic_energy, double hf_t
           defined ? (kinetic - hf_total_energy) / kinetic : undefined};
 }
 
-DipoleMoment dipole_moment(const CaseStorage& storage, const SquareMatrix& P) {
+DipoleMoment dipole_moment(const CaseInput& input, const IntegralSet& integrals, const SquareMatrix& P) {
   DipoleMoment dipole;
-  dipole.electronic = {-trace_product(P, storage.integrals.dipole_x_matrix),
-                       -trace_product(P, storage.integrals.dipole_y_matrix),
-                       -trace_product(P, storage.integrals.dipole_z_matrix)};
-  for (int a = 1; a <= storage.input.nucleus_count(); ++a) {
-    const NucleusRecord& A = storage.input.nucleus(a);
+  dipole.electronic = {-trace_product(P, integrals.dipole_x_matrix), -trace_product(P, integrals.dipole_y_matrix),
+                       -trace_product(P, integrals.dipole_z_matrix)};
+  for (int a = 1; a <= input.nucleus_count(); ++a) {
+    const NucleusRecord& A = input.nucleus(a);
     dipole.nuclear[0] += A.charge * A.x;
     dipole.nuclear[1] += A.charge * A.y;
     dipole.nuclear[2] += A.charge * A.z;
@@ -50,19 +49,20 @@ bool within(const BasisFunctionRecord& function, const NucleusRecord& A, double 
   return std::sqrt(dx * dx + dy * dy + dz * dz) < radius;
 }
 
-std::vector<NucleusCharge> charge_distribution(const CaseStorage& storage, const SquareMatrix& P, double radius) {
-  const int n = storage.input.basis_count();
+std::vector<NucleusCharge> charge_distribution(const CaseInput& input, const IntegralSet& integrals,
+                                               const SquareMatrix& P, double radius) {
+  const int n = input.basis_count();
   std::vector<NucleusCharge> charges;
-  for (int a = 1; a <= storage.input.nucleus_count(); ++a) {
-    const NucleusRecord& A = storage.input.nucleus(a);
+  for (int a = 1; a <= input.nucleus_count(); ++a) {
+    const NucleusRecord& A = input.nucleus(a);
     double population = 1e-10, x = 0.0, y = 0.0, z = 0.0;
     for (int i = 1; i <= n; ++i) {
-      if (!within(storage.input.function(i), A, radius)) continue;
+      if (!within(input.function(i), A, radius)) continue;
       for (int j = 1; j <= n; ++j) {
-        population += P(i, j) * storage.integrals.overlap_matrix(i, j);
-        x += P(i, j) * storage.integrals.dipole_x_matrix(i, j);
-        y += P(i, j) * storage.integrals.dipole_y_matrix(i, j);
-        z += P(i, j) * storage.integrals.dipole_z_matrix(i, j);
+        population += P(i, j) * integrals.overlap_matrix(i, j);
+        x += P(i, j) * integrals.dipole_x_matrix(i, j);
+        y += P(i, j) * integrals.dipole_y_matrix(i, j);
+        z += P(i, j) * integrals.dipole_z_matrix(i, j);
       }
     }
     x /= population;
@@ -73,29 +73,30 @@ std::vector<NucleusCharge> charge_distribution(const CaseStorage& storage, const
   return charges;
 }
 
-ScfProperties properties(const CaseStorage& storage, const SquareMatrix& kinetic_density, const SquareMatrix& P,
-                         double electronic_energy, double assignment_radius) {
-  return {mean_energies(trace_product(kinetic_density, storage.integrals.kinetic_matrix), electronic_energy,
-                        storage.scf.hf_total_energy),
-          dipole_moment(storage, P), charge_distribution(storage, P, assignment_radius)};
+ScfProperties properties(const CaseInput& input, const IntegralSet& integrals, const ScfState& scf,
+                         const SquareMatrix& kinetic_density, const SquareMatrix& P, double electronic_energy,
+                         double assignment_radius) {
+  return {mean_energies(trace_product(kinetic_density, integrals.kinetic_matrix), electronic_energy,
+                        scf.hf_total_energy),
+          dipole_moment(input, integrals, P), charge_distribution(input, integrals, P, assignment_radius)};
 }
 
 }  // namespace
 
-ScfProperties closed_shell_properties(const CaseStorage& storage, double electronic_energy) {
-  const SquareMatrix P =
-      weighted_density(storage.scf.coefficients_alpha, occupation_weights(storage.scf.occupation_total));
-  return properties(storage, P, P, electronic_energy, closed_shell_assignment_radius);
+ScfProperties closed_shell_properties(const CaseInput& input, const IntegralSet& integrals, const ScfState& scf,
+                                      double electronic_energy) {
+  const SquareMatrix P = weighted_density(scf.coefficients_alpha, occupation_weights(scf.occupation_total));
+  return properties(input, integrals, scf, P, P, electronic_energy, closed_shell_assignment_radius);
 }
 
-ScfProperties unrestricted_properties(const CaseStorage& storage, double electronic_energy) {
+ScfProperties unrestricted_properties(const CaseInput& input, const IntegralSet& integrals, const ScfState& scf,
+                                      double electronic_energy) {
   const SquareMatrix kinetic_density =
-      two_spin_density(storage.scf.coefficients_alpha, spin_occupation_weights(storage.input.occupation_alpha),
-                       storage.scf.coefficients_beta, spin_occupation_weights(storage.input.occupation_beta));
-  const SquareMatrix P =
-      two_spin_density(storage.scf.coefficients_alpha, occupation_weights(storage.input.occupation_alpha),
-                       storage.scf.coefficients_beta, occupation_weights(storage.input.occupation_beta));
-  return properties(storage, kinetic_density, P, electronic_energy, unrestricted_assignment_radius);
+      two_spin_density(scf.coefficients_alpha, spin_occupation_weights(input.occupation_alpha), scf.coefficients_beta,
+                       spin_occupation_weights(input.occupation_beta));
+  const SquareMatrix P = two_spin_density(scf.coefficients_alpha, occupation_weights(input.occupation_alpha),
+                                          scf.coefficients_beta, occupation_weights(input.occupation_beta));
+  return properties(input, integrals, scf, kinetic_density, P, electronic_energy, unrestricted_assignment_radius);
 }
 
 }  // namespace kalp

@@ -51,11 +51,13 @@ struct ScfProperties {
 // each orbital with occupation_total, and a basis function belongs to a
 // nucleus within 0.5 bohr of its centre (to two nuclei when within the
 // radius of both).
-ScfProperties closed_shell_properties(const CaseStorage& storage, double electronic_energy);
+ScfProperties closed_shell_properties(const CaseInput& input, const IntegralSet& integrals, const ScfState& scf,
+                                      double electronic_energy);
 
 // <T> from the orbitals of occupation exactly 1, as the energy; the dipole
 // and the charges weigh each orbital with its occupation value. Its
 // assignment radius is its own, smaller one: 0.2 bohr.
-ScfProperties unrestricted_properties(const CaseStorage& storage, double electronic_energy);
+ScfProperties unrestricted_properties(const CaseInput& input, const IntegralSet& integrals, const ScfState& scf,
+                                      double electronic_energy);
 
 }  // namespace kalp

@@ -16,6 +16,7 @@ namespace kalp {
 // final report, and returns the properties of its orbitals. Fock damping and the interactive factor act as in the
 // closed-shell solver, on both spins; damping_factor and damping_start are
 // only read.
-ScfResult scf_unrestricted(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console);
+ScfResult scf_unrestricted(int case_number, const CaseInput& input, const IntegralSet& integrals, ScfState& scf,
+                           LineSink& case_file, LineSink& summary, Console& console);
 
 }  // namespace kalp

@@ -23,32 +23,33 @@ inline void start_scf_state(const CaseInput& input, ScfState& scf) {
 
 // X = S^-1/2 of the case's overlap matrix (see inverse_sqrt_overlap); the
 // warnings the run went on past stand in the case file and the summary too.
-inline SquareMatrix orthogonalising_matrix(const CaseStorage& storage, LineSink& case_file, LineSink& summary,
+inline SquareMatrix orthogonalising_matrix(const IntegralSet& integrals, LineSink& case_file, LineSink& summary,
                                            Console& console) {
-  SquareMatrix X(storage.input.basis_count());
+  SquareMatrix X(integrals.overlap_matrix.dimension());
   for (const double eigenvalue :
-       inverse_sqrt_overlap(storage.integrals.overlap_matrix, storage.integrals.overlap_error_max, X, console.out,
-                            console.read_line))
+       inverse_sqrt_overlap(integrals.overlap_matrix, integrals.overlap_error_max, X, console.out, console.read_line))
     for (LineSink* sink : {&case_file, &summary}) write_overlap_warning(eigenvalue, *sink);
   return X;
 }
 
 // Coincident nuclei are refused before any work; then the steps, made from
-// the storage, the console and X, iterate under the case's control and level.
+// the case, its integrals, the SCF state, the console and X, iterate under
+// the case's control and level.
 // Leaves hf_total_energy, the electronic energy plus the nuclear repulsion,
-// in the storage, once require_finite_energy has passed it, and whether the
+// in the SCF state, once require_finite_energy has passed it, and whether the
 // iteration ended short of its limit.
 template <class Steps>
-ScfResult solve_scf(CaseStorage& storage, LineSink& case_file, LineSink& summary, Console& console) {
-  const double repulsion = nuclear_repulsion(storage);
-  start_scf_state(storage.input, storage.scf);
-  Steps steps(storage, console, orthogonalising_matrix(storage, case_file, summary, console));
+ScfResult solve_scf(int case_number, const CaseInput& input, const IntegralSet& integrals, ScfState& scf,
+                    LineSink& case_file, LineSink& summary, Console& console) {
+  const double repulsion = nuclear_repulsion(input);
+  start_scf_state(input, scf);
+  Steps steps(input, integrals, scf, console, orthogonalising_matrix(integrals, case_file, summary, console));
   const ScfIterationResult iteration =
-      run_scf_iteration(steps, storage.input.convergence_control, storage.input.convergence_level,
-                        ElectronRepulsionGuard(storage), case_file, summary, console);
-  storage.scf.hf_total_energy = iteration.electronic_energy + repulsion;
-  storage.scf.scf_converged = !iteration.limit_reached;
-  require_finite_energy(storage.scf.hf_total_energy, " LA ENERGIA TOTAL (HF)");
+      run_scf_iteration(steps, input.convergence_control, input.convergence_level,
+                        ElectronRepulsionGuard(case_number, input, integrals), case_file, summary, console);
+  scf.hf_total_energy = iteration.electronic_energy + repulsion;
+  scf.scf_converged = !iteration.limit_reached;
+  require_finite_energy(scf.hf_total_energy, " LA ENERGIA TOTAL (HF)");
   return {iteration, repulsion, steps.previous_orbital_energies()};
 }
 

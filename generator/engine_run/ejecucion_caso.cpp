@@ -8,6 +8,8 @@
 #include "generator/platform_qt/shutdown.h"
 #include "generator/shared_state/mdkalp.h"
 
+namespace brelto {
+
 void EjecucionCaso::ejecuta() {
   if (mdkalp.caso.archivo_actual.isEmpty() || rechaza_si_en_marcha()) return;
   emit empieza();
@@ -44,3 +46,5 @@ void apaga_si_guardado() {
   }
   platform_qt::shutdown().power_off();
 }
+
+}  // namespace brelto

@@ -7,6 +7,9 @@ class QWidget;
 
 // Shuts the computer down, unless the data set has unsaved edits: they
 // would be lost with the computer.
+
+namespace brelto {
+
 void apaga_si_guardado();
 
 class EjecucionCaso : public QObject {
@@ -33,3 +36,5 @@ class EjecucionCaso : public QObject {
  private:
   QWidget& ventana_;
 };
+
+}  // namespace brelto

@@ -8,6 +8,8 @@
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/services.h"
 
+namespace brelto {
+
 namespace {
 
 bool en_marcha = false;
@@ -52,3 +54,5 @@ bool rechaza_si_en_marcha() {
                   platform_qt::estilo::informacion);
   return true;
 }
+
+}  // namespace brelto

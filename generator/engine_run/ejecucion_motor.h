@@ -9,6 +9,9 @@
 #include "generator/engine_run/estado_motor.h"
 
 // The window style of a start: 0..6 as given, none or out of range 6.
+
+namespace brelto {
+
 int estilo_de_ventana(std::optional<int> estilo);
 
 // Runs the program in dir_programa and waits for its end, the windows
@@ -29,3 +32,5 @@ bool motor_en_marcha();
 
 // While a run is in progress: says so in the shared box and answers true.
 bool rechaza_si_en_marcha();
+
+}  // namespace brelto

@@ -2,6 +2,8 @@
 
 #include "generator/platform_qt/launcher.h"
 
+namespace brelto {
+
 QString causa_del_fallo(int codigo) {
   switch (codigo) {
     case -1: return "El programa ha terminado por una señal";
@@ -15,3 +17,5 @@ QString causa_del_fallo(int codigo) {
     default: return "Código " + QString::number(codigo);
   }
 }
+
+}  // namespace brelto

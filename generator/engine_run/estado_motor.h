@@ -4,6 +4,9 @@
 #include <QString>
 
 // A start that failed returns its error number plus &H80040000.
+
+namespace brelto {
+
 constexpr int error_de_inicio = -2147221504;
 // What a start refused because a run is in progress returns ("locked").
 constexpr int inicio_rechazado = error_de_inicio + 10;
@@ -13,3 +16,5 @@ constexpr int calculo_detenido = -2;
 
 // Why a run that ended with that status (not 0) failed, for its box.
 QString causa_del_fallo(int codigo);
+
+}  // namespace brelto

@@ -6,6 +6,8 @@
 #include "generator/platform_qt/launcher.h"
 #include "generator/platform_qt/services.h"
 
+namespace brelto {
+
 namespace {
 
 class MotorDelGenerador final : public Motor {
@@ -14,7 +16,7 @@ class MotorDelGenerador final : public Motor {
     if (rechaza_si_en_marcha()) return inicio_rechazado;
     return ejecuta_motor(nombre);
   }
-  bool rechaza_si_en_marcha() override { return ::rechaza_si_en_marcha(); }
+  bool rechaza_si_en_marcha() override { return brelto::rechaza_si_en_marcha(); }
   void detiene_motor() override { platform_qt::launcher().stop_waited(); }
   void apagar() override { apaga_si_guardado(); }
 };
@@ -25,3 +27,5 @@ Motor& motor_del_generador() {
   static MotorDelGenerador motor;
   return motor;
 }
+
+}  // namespace brelto

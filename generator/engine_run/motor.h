@@ -3,6 +3,8 @@
 // own is motor_del_generador(); tests give a recording fake.
 #include <QString>
 
+namespace brelto {
+
 class Motor {
  public:
   virtual ~Motor() = default;
@@ -23,3 +25,5 @@ class Motor {
 // The one engine of the generator: one run at a time, started in its
 // console window.
 Motor& motor_del_generador();
+
+}  // namespace brelto

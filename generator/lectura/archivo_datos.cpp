@@ -7,6 +7,8 @@
 #include "generator/lectura/metodo_integracion.h"
 #include "numbers/number_parsing.h"
 
+namespace brelto {
+
 namespace {
 
 constexpr int max_nucleos = 5;
@@ -207,3 +209,5 @@ class LectorCaso {
 }  // namespace
 
 CasoArchivo lee_caso(std::string_view texto) { return LectorCaso(texto).lee(); }
+
+}  // namespace brelto

@@ -13,6 +13,8 @@
 
 #include "generator/lectura/lector_secuencial.h"
 
+namespace brelto {
+
 struct FuncionLeida {
   std::array<std::string, 3> nab;  // n, a, b when the kind is exactly "E"
   std::string expresion;           // the radial line of any other kind
@@ -73,3 +75,5 @@ struct CasoArchivo {
 // ErrorLectura for a record that is missing or cut, an integer that is not
 // one, or a count, code or occupation beyond what the editor holds.
 CasoArchivo lee_caso(std::string_view texto);
+
+}  // namespace brelto

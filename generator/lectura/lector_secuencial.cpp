@@ -3,6 +3,8 @@
 #include "numbers/number_parsing.h"
 #include "platform/codepage.h"
 
+namespace brelto {
+
 namespace {
 
 bool es_blanco(char c) { return c == ' '; }
@@ -126,3 +128,5 @@ std::int16_t entero16(std::string_view texto) {
   if (!valor) throw ErrorLectura("no es un número entero: \"" + platform::cp1252_to_utf8(texto) + "\"");
   return *valor;
 }
+
+}  // namespace brelto

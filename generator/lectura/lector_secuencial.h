@@ -11,6 +11,9 @@
 
 // Why a text could not be read, in UTF-8: "línea 46: se esperaba un número
 // real y se encontró "4x"", or "línea 31: fin del archivo; se esperaba ...".
+
+namespace brelto {
+
 class ErrorLectura : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -72,3 +75,5 @@ class LectorSecuencial {
 // A whole 16-bit integer, optional sign and digits only; ErrorLectura for
 // anything else ("", "1.5", "1-2", 40000).
 std::int16_t entero16(std::string_view texto);
+
+}  // namespace brelto

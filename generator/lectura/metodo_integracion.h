@@ -6,6 +6,9 @@
 
 // In the order of the method options on the "General" page, so that a
 // method's value is its option's index. Files name each by its code.
+
+namespace brelto {
+
 enum class MetodoIntegracion {
   lee,         // "LEE": the integrals read back from the integral file
   haselgrove,  // "HAS"
@@ -70,3 +73,5 @@ inline constexpr const char* aviso_un_solo_nucleo = "Sólo son válidos los cál
 inline constexpr const char* aviso_caja =
     "Las funciones recortadas (Caja rígida, Caja blanda) sólo son válidas con la integración PXR-HASELGROVE, "
     "PXR-HALTON, PXR-HAMMERSLEY o MC ORDINARIO, o leyendo del fichero de integrales";
+
+}  // namespace brelto

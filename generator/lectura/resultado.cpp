@@ -4,6 +4,8 @@
 
 #include "numbers/number_parsing.h"
 
+namespace brelto {
+
 namespace {
 
 bool empieza_por(std::string_view texto, std::string_view principio) {
@@ -76,3 +78,5 @@ class LectorResultado {
 }  // namespace
 
 OrbitalesLeidos lee_orbitales(std::string_view texto, int num_fb) { return LectorResultado(texto, num_fb).lee(); }
+
+}  // namespace brelto

@@ -10,6 +10,8 @@
 
 #include "generator/lectura/lector_secuencial.h"
 
+namespace brelto {
+
 struct OrbitalesLeidos {
   std::vector<std::int16_t> noc_alfa;  // 0 or 1 per orbital
   std::vector<std::int16_t> noc_beta;
@@ -37,3 +39,5 @@ class FuncionesDistintas : public ErrorLectura {
 // occupation is not 0 or 1 or a coefficient is not a number (the engine
 // prints asterisks for one that does not fit).
 OrbitalesLeidos lee_orbitales(std::string_view texto, int num_fb);
+
+}  // namespace brelto

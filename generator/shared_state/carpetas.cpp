@@ -5,6 +5,8 @@
 
 #include "generator/platform_qt/disk_path.h"
 
+namespace brelto {
+
 namespace {
 
 QString con_barra(const QString& carpeta) { return carpeta.endsWith('/') ? carpeta : carpeta + '/'; }
@@ -46,3 +48,5 @@ QString busca_en_help(const QString& nombre, const QString& primera_base, const 
 QString programa_motor(const QString& dir_programa, const QString& carpeta_binario) {
   return primero_que_exista("kalp", dir_programa, carpeta_binario);
 }
+
+}  // namespace brelto

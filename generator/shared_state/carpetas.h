@@ -4,6 +4,8 @@
 // "DATOS" made by hand is used rather than a second "datos" beside it.
 #include <QString>
 
+namespace brelto {
+
 struct Carpetas {
   QString programa;  // the current directory
   QString datos;
@@ -24,3 +26,5 @@ QString busca_en_help(const QString& nombre, const QString& primera_base, const 
 // The engine: "kalp" in the program folder, else the one beside the
 // generator's binary (that path, whether or not it exists).
 QString programa_motor(const QString& dir_programa, const QString& carpeta_binario);
+
+}  // namespace brelto

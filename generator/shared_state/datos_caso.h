@@ -12,6 +12,8 @@
 
 #include "generator/lectura/metodo_integracion.h"
 
+namespace brelto {
+
 struct Coordenadas {
   QString x;
   QString y;
@@ -64,3 +66,5 @@ struct DatosCaso {
   std::int16_t tipo_recorte = 0;  // 0 none, 1 rigid, 2 soft
   std::int16_t num_gaussianas = 0;
 };
+
+}  // namespace brelto

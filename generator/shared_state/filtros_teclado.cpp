@@ -2,6 +2,8 @@
 
 #include "generator/shared_state/mdkalp.h"
 
+namespace brelto {
+
 namespace {
 
 bool es_digito(std::int16_t tecla) { return tecla >= '0' && tecla <= '9'; }
@@ -39,3 +41,5 @@ void cambiapuntocoma(std::int16_t direccion, QString& cadena) {
   }
   cadena = resultado;
 }
+
+}  // namespace brelto

@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace brelto {
+
 namespace teclas {
 constexpr std::int16_t retroceso = 8;
 constexpr std::int16_t punto = 46;
@@ -27,3 +29,5 @@ bool validanumfloat(std::int16_t nmax, std::int16_t& tecla, const QString& caden
 // direccion 1: every "." becomes ","; -1: every "," becomes "."; any other
 // value empties the text.
 void cambiapuntocoma(std::int16_t direccion, QString& cadena);
+
+}  // namespace brelto

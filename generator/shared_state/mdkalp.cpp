@@ -3,6 +3,8 @@
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/services.h"
 
+namespace brelto {
+
 Mdkalp mdkalp;
 
 void muestra_mensaje() {
@@ -16,3 +18,5 @@ std::int16_t muestra_mensaje(const QString& mensaje, std::int16_t estilo) {
   muestra_mensaje();
   return mdkalp.respuesta;
 }
+
+}  // namespace brelto

@@ -9,6 +9,8 @@
 
 #include "generator/shared_state/datos_caso.h"
 
+namespace brelto {
+
 struct Mdkalp {
   // The shared message box: mensaje, titulo (always ""), estilo in, respuesta out.
   QString mensaje;
@@ -44,3 +46,5 @@ void muestra_mensaje();
 
 // Sets the shared box's variables and shows it; the answer is also returned.
 std::int16_t muestra_mensaje(const QString& mensaje, std::int16_t estilo);
+
+}  // namespace brelto

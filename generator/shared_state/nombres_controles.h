@@ -8,6 +8,9 @@
 
 // The controls of one array, "optint(0)", "optint(1)", ...; `desde` skips
 // the unused first places.
+
+namespace brelto {
+
 template <typename Controles>
 void nombra(const Controles& controles, const QString& nombre, std::size_t desde = 0) {
   for (std::size_t i = desde; i < controles.size(); ++i)
@@ -17,3 +20,5 @@ void nombra(const Controles& controles, const QString& nombre, std::size_t desde
 inline void nombra(std::initializer_list<std::pair<QWidget*, const char*>> controles) {
   for (const auto& [control, nombre] : controles) control->setObjectName(nombre);
 }
+
+}  // namespace brelto

@@ -5,6 +5,8 @@
 
 #include "generator/platform_qt/file_lists.h"
 
+namespace brelto {
+
 std::optional<std::uint64_t> BusquedaArchivos::sistema_en_disco(const QString& carpeta) {
   struct stat datos {};
   if (::lstat(QFile::encodeName(carpeta).constData(), &datos) != 0) return std::nullopt;
@@ -41,3 +43,5 @@ bool BusquedaArchivos::recorre_carpeta(const QString& carpeta, const Encontrado&
   }
   return true;
 }
+
+}  // namespace brelto

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+namespace brelto {
+
 class BusquedaArchivos {
  public:
   // The file system a folder lies on, nothing when it cannot be told.
@@ -40,3 +42,5 @@ class BusquedaArchivos {
   int encontrados_ = 0;
   bool lleno_ = false;
 };
+
+}  // namespace brelto

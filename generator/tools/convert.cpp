@@ -24,6 +24,8 @@
 #include "generator/tools/letra_pequena.h"
 #include "generator/platform_qt/numbers_in_text.h"
 
+namespace brelto {
+
 using platform_qt::rect_in_twips;
 using platform_qt::to_pixels;
 
@@ -317,3 +319,5 @@ void Convert::convierte_unidades() {
 void Convert::rellena_tabla_ua() { rellena(*grid, tabla_ua); }
 
 void Convert::rellena_tabla_constantes() { rellena(*grid1, tabla_constantes); }
+
+}  // namespace brelto

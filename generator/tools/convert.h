@@ -14,6 +14,8 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
+namespace brelto {
+
 class Convert : public platform_qt::Form {
   Q_OBJECT
  public:
@@ -51,3 +53,5 @@ class Convert : public platform_qt::Form {
   void rellena_tabla_ua();
   void rellena_tabla_constantes();
 };
+
+}  // namespace brelto

@@ -10,6 +10,8 @@
 
 #include "generator/shared_state/datos_caso.h"
 
+namespace brelto {
+
 class EditorScan {
  public:
   virtual ~EditorScan() = default;
@@ -40,3 +42,5 @@ class EditorScan {
   // the data set is then saved, not modified, and the window's title says so.
   virtual QString valida_y_guarda(const QString& archivo) = 0;
 };
+
+}  // namespace brelto

@@ -6,6 +6,8 @@
 #include <unistd.h>
 #include <utility>
 
+namespace brelto {
+
 namespace {
 
 // An open folder that the *at calls work relative to.
@@ -71,3 +73,5 @@ int elimina_archivos_listados(const QString& raiz, const QStringList& rutas) {
     if (!elimina_bajo(carpeta_raiz, nombres_bajo(raiz, ruta))) ++quedan;
   return quedan;
 }
+
+}  // namespace brelto

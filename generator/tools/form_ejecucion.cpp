@@ -4,6 +4,8 @@
 
 #include "generator/platform_qt/twips.h"
 
+namespace brelto {
+
 using platform_qt::rect_in_twips;
 
 FormEjecucion::Pie FormEjecucion::crea_pie() {
@@ -32,3 +34,5 @@ void FormEjecucion::closeEvent(QCloseEvent* event) {
   if (boton_cancelar_) boton_cancelar_->setEnabled(false);
   event->ignore();
 }
+
+}  // namespace brelto

@@ -9,6 +9,8 @@
 
 #include "generator/platform_qt/form.h"
 
+namespace brelto {
+
 class FormEjecucion : public platform_qt::Form {
   Q_OBJECT
  public:
@@ -39,3 +41,5 @@ class FormEjecucion : public platform_qt::Form {
   bool ejecutando_ = false;
   bool cancelado_ = false;
 };
+
+}  // namespace brelto

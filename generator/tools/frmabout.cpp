@@ -17,6 +17,8 @@
 #include "generator/tools/letra_pequena.h"
 #include "generator/tools/titulo_aplicacion.h"
 
+namespace brelto {
+
 using platform_qt::rect_in_twips;
 
 namespace {
@@ -127,3 +129,5 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Label4 && event->type() == QEvent::MouseButtonRelease) Label4_Click();
   return Form::eventFilter(watched, event);
 }
+
+}  // namespace brelto

@@ -10,6 +10,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+namespace brelto {
+
 class frmAbout : public platform_qt::Form {
   Q_OBJECT
  public:
@@ -44,3 +46,5 @@ class frmAbout : public platform_qt::Form {
   QPushButton* cmdSysInfo;
   QPushButton* cmdOK;
 };
+
+}  // namespace brelto

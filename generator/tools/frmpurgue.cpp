@@ -25,6 +25,8 @@
 #include "generator/tools/letra_pequena.h"
 #include "generator/tools/titulo_aplicacion.h"
 
+namespace brelto {
+
 using platform_qt::rect_in_twips;
 
 namespace {
@@ -322,3 +324,5 @@ void frmpurgue::closeEvent(QCloseEvent* event) {
   }
   Form::closeEvent(event);
 }
+
+}  // namespace brelto

@@ -13,6 +13,8 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
+namespace brelto {
+
 class frmpurgue : public platform_qt::Form {
   Q_OBJECT
  public:
@@ -76,3 +78,5 @@ class frmpurgue : public platform_qt::Form {
   QString raiz_busqueda_;
   bool cierre_pendiente_ = false;
 };
+
+}  // namespace brelto

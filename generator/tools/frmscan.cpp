@@ -25,6 +25,8 @@
 #include "generator/tools/resumen_scan.h"
 #include "generator/platform_qt/numbers_in_text.h"
 
+namespace brelto {
+
 using platform_qt::leading_number;
 using platform_qt::rect_in_twips;
 using platform_qt::whole_integer;
@@ -229,3 +231,5 @@ EnergiaPaso frmscan::ejecuta_paso(const QString& inicial, int k, const Recorrido
     throw ParadaScan("El scan se ha detenido en el caso " + caso + ": " + parada.causa());
   }
 }
+
+}  // namespace brelto

@@ -14,14 +14,17 @@
 #include "generator/tools/recta_scan.h"
 #include "generator/tools/resumen_scan.h"
 
-class EditorScan;
-class Motor;
-class Portada;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+
+namespace brelto {
+
+class EditorScan;
+class Motor;
+class Portada;
 
 class frmscan : public FormEjecucion {
   Q_OBJECT
@@ -79,3 +82,5 @@ class frmscan : public FormEjecucion {
   Portada& portada_;
   EditorScan& editor_;
 };
+
+}  // namespace brelto

@@ -18,6 +18,8 @@
 #include "generator/engine_run/motor.h"
 #include "generator/tools/portada.h"
 
+namespace brelto {
+
 using platform_qt::rect_in_twips;
 
 frmvarias::frmvarias(QWidget* owner, Motor& motor, Portada& portada)
@@ -134,3 +136,5 @@ void frmvarias::OKButton_Click() {
   close();
   if (todos_bien && mdkalp.apagar_al_terminar) motor_.apagar();
 }
+
+}  // namespace brelto

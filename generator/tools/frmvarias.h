@@ -3,13 +3,16 @@
 #include "generator/platform_qt/file_lists.h"
 #include "generator/tools/form_ejecucion.h"
 
-class Motor;
-class Portada;
 class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
+
+namespace brelto {
+
+class Motor;
+class Portada;
 
 class frmvarias : public FormEjecucion {
   Q_OBJECT
@@ -40,3 +43,5 @@ class frmvarias : public FormEjecucion {
   Motor& motor_;
   Portada& portada_;
 };
+
+}  // namespace brelto

@@ -4,8 +4,12 @@
 #include <QFont>
 #include <QWidget>
 
+namespace brelto {
+
 inline void usa_letra_pequena(QWidget& control) {
   QFont letra = control.font();
   letra.setPointSizeF(letra.pointSizeF() * 0.85);
   control.setFont(letra);
 }
+
+}  // namespace brelto

@@ -4,6 +4,8 @@
 // tests give a recording fake.
 #include <QString>
 
+namespace brelto {
+
 class Portada {
  public:
   virtual ~Portada() = default;
@@ -12,3 +14,5 @@ class Portada {
   // Shows a text file in the viewer.
   virtual void escribir_archivo_pantalla(const QString& archivo) = 0;
 };
+
+}  // namespace brelto

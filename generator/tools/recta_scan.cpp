@@ -6,6 +6,8 @@
 #include "generator/shared_state/filtros_teclado.h"
 #include "generator/platform_qt/numbers_in_text.h"
 
+namespace brelto {
+
 namespace {
 
 // "0.####": at most four decimals, no trailing zeros, the point kept.
@@ -39,3 +41,5 @@ Coordenadas RectaScan::en_paso(int k) const {
   for (int c = 0; c < 3; ++c) textos[c] = formato_coordenada(static_cast<float>(k) * paso_ * direccion_[c] + inicio_[c]);
   return {textos[0], textos[1], textos[2]};
 }
+
+}  // namespace brelto

@@ -9,6 +9,8 @@
 
 #include "generator/shared_state/datos_caso.h"
 
+namespace brelto {
+
 class RectaScan {
  public:
   using Punto = std::array<float, 3>;
@@ -28,3 +30,5 @@ class RectaScan {
   float paso_ = 0;  // the length of one step
   Punto direccion_;  // unit, or all zero for a point that stays
 };
+
+}  // namespace brelto

@@ -9,6 +9,8 @@
 #include "platform/codepage.h"
 #include "platform/windows_path.h"
 
+namespace brelto {
+
 namespace {
 
 const QString sin_convergencia = "CONVERGENCIA NO ALCANZADA";
@@ -82,3 +84,5 @@ void ResumenScan::escribe() const {
     throw ParadaScan(QString::fromLocal8Bit(error.what()));
   }
 }
+
+}  // namespace brelto

@@ -6,6 +6,9 @@
 #include <stdexcept>
 
 // Why a scan stopped, as its box says it.
+
+namespace brelto {
+
 class ParadaScan : public std::runtime_error {
  public:
   explicit ParadaScan(const QString& causa) : std::runtime_error(causa.toStdString()), causa_(causa) {}
@@ -47,3 +50,5 @@ class ResumenScan {
   QString ruta_;
   QStringList lineas_;
 };
+
+}  // namespace brelto

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/case/case_kinds.h"
+#include "engine/integral_file/integral_file_format.h"
 #include "engine/integral_file/restored_values.h"
 #include "engine/integrals/gaussian/gaussian_one_electron.h"
 #include "engine/integrals/gaussian/gaussian_two_electron.h"
@@ -25,14 +26,36 @@ void normalise(CaseStorage& storage, const std::vector<ContractedGaussian>& basi
   }
 }
 
-// The basis expanded and normalised, every integral over its Gaussians.
+// The basis expanded and normalised, every integral over its Gaussians. A
+// restored file's constants and one-electron matrices are computed again
+// from its data: they must be the file's.
 class GaussianMethod {
  public:
   static constexpr ResumeRule resume_rule = gaussian_resume_rule;
 
-  GaussianMethod(CaseStorage& storage, LineSink& console, GaussianCountRule count_rule)
-      : storage_(storage), console_(console), basis_(expand_basis(storage, count_rule, console)) {
+  GaussianMethod(CaseStorage& storage, LineSink& console, GaussianCountRule count_rule,
+                 const IntegralProgress& progress)
+      : restored_(storage, progress), storage_(storage), console_(console),
+        basis_(expand_basis(storage, count_rule, console)) {
     normalise(storage_, basis_, console_);
+    std::vector<double> constants;
+    for (const BasisFunctionRecord& function : storage_.input.basis_functions)
+      constants.push_back(function.normalisation);
+    restored_.require_normalisation_agreement(storage_, {constants});
+  }
+
+  // The one-electron matrices the frame keeps, computed again without a
+  // word into a storage of their own.
+  void require_kept_one_electron_agreement() const {
+    CaseStorage computed;
+    computed.case_number = storage_.case_number;
+    computed.input = storage_.input;
+    for (const integral_file::MatrixBlock& block : integral_file::matrix_blocks())
+      computed.integrals.*block.matrix = PackedSymmetricMatrix(storage_.input.basis_count());
+    for_each_normalised_pair(storage_, basis_, [&](int i, int j, const OneElectronValues& values) {
+      store_one_electron_values(computed, i, j, values);
+    });
+    restored_.require_one_electron_agreement(computed);
   }
 
   void single_integral() {
@@ -52,7 +75,10 @@ class GaussianMethod {
   }
 
   void prepare_one_electron_stage() {}
-  void one_electron_stage() { gaussian_one_electron_all(storage_, basis_, console_); }
+  void one_electron_stage() {
+    gaussian_one_electron_all(storage_, basis_, console_);
+    restored_.require_one_electron_agreement(storage_);
+  }
 
   void two_electron_phase(IntegralProgress& progress, const CheckpointWriter& checkpoint) {
     gaussian_two_electron_all(storage_, basis_, progress, checkpoint, console_);
@@ -62,6 +88,7 @@ class GaussianMethod {
   void finish(const IntegralProgress&, const CheckpointWriter&) {}
 
  private:
+  const RestoredValues restored_;  // before the constants computed again replace the file's
   CaseStorage& storage_;
   LineSink& console_;
   const std::vector<ContractedGaussian> basis_;
@@ -71,12 +98,9 @@ class GaussianMethod {
 
 void gaussian_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
                                LineSink& console, GaussianCountRule count_rule) {
-  const RestoredValues restored(storage, progress);
-  GaussianMethod method(storage, console, count_rule);
-  // A restored file's constants are computed again: they must be the file's.
-  std::vector<double> constants;
-  for (const BasisFunctionRecord& function : storage.input.basis_functions) constants.push_back(function.normalisation);
-  restored.require_normalisation_agreement(storage, {constants});
+  GaussianMethod method(storage, console, count_rule, progress);
+  if (keeps_restored_one_electron_stage(GaussianMethod::resume_rule, storage, progress))
+    method.require_kept_one_electron_agreement();
   run_integral_method(method, storage, progress, checkpoint, console);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/integrals/gaussian/gaussian_one_electron.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -50,9 +51,10 @@ void announce_one_electron_integral(LineSink& console, int i, char letter, int j
   console.write(progress_line, {i, std::string(1, letter), j});
 }
 
-void gaussian_one_electron_all(CaseStorage& storage, const std::vector<ContractedGaussian>& basis, LineSink& console) {
-  // The pairs (i, j), j >= i, in the order they are announced and stored;
-  // a batch of them is computed on every thread, then shown and stored.
+void for_each_normalised_pair(const CaseStorage& storage, const std::vector<ContractedGaussian>& basis,
+                              const std::function<void(int i, int j, const OneElectronValues& values)>& take) {
+  // The pairs (i, j), j >= i, in the order they are taken; a batch of them
+  // is computed on every thread, then handed over.
   std::vector<std::pair<int, int>> pairs;
   for (int i = 1; i <= storage.input.basis_count(); ++i)
     for (int j = i; j <= storage.input.basis_count(); ++j) pairs.emplace_back(i, j);
@@ -68,16 +70,22 @@ void gaussian_one_electron_all(CaseStorage& storage, const std::vector<Contracte
     });
     for (std::size_t k = 0; k < count; ++k) {
       const auto [i, j] = pairs[first + k];
-      for (const char letter : {'S', 'T', 'V', 'X', 'Y', 'Z'}) announce_one_electron_integral(console, i, letter, j);
       OneElectronValues& pair_values = values[k];
       const double NN = storage.input.function(i).normalisation * storage.input.function(j).normalisation;
       for (double* value : {&pair_values.S, &pair_values.T, &pair_values.V, &pair_values.H, &pair_values.X,
                             &pair_values.Y, &pair_values.Z})
         *value *= NN;
       pair_values.H = pair_values.T + pair_values.V;
-      store_one_electron_values(storage, i, j, pair_values);
+      take(i, j, pair_values);
     }
   }
+}
+
+void gaussian_one_electron_all(CaseStorage& storage, const std::vector<ContractedGaussian>& basis, LineSink& console) {
+  for_each_normalised_pair(storage, basis, [&](int i, int j, const OneElectronValues& values) {
+    for (const char letter : {'S', 'T', 'V', 'X', 'Y', 'Z'}) announce_one_electron_integral(console, i, letter, j);
+    store_one_electron_values(storage, i, j, values);
+  });
 }
 
 }  // namespace kalp

@@ -2,6 +2,7 @@
 // One-electron integrals between two expanded functions (gaussian_basis.h):
 // every pair of Cartesian terms of the two harmonics and every pair of
 // primitives, without the normalisation constants.
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -19,10 +20,14 @@ OneElectronValues contracted_one_electron(const ContractedGaussian& f1, const Co
 // "CALCULANDO LA INTEGRAL: < 1|S| 2>".
 void announce_one_electron_integral(LineSink& console, int i, char letter, int j);
 
-// The seven matrices of the case, each element times N_i N_j; every pair
-// announces its six integrals S, T, V, X, Y, Z. The pairs are computed on
-// the engine's threads, a batch at a time, and announced and stored in
-// their order.
+// The seven values of every pair (i, j), j >= i, each times N_i N_j, handed
+// to `take` in that order. The pairs are computed on the engine's threads,
+// a batch at a time.
+void for_each_normalised_pair(const CaseStorage& storage, const std::vector<ContractedGaussian>& basis,
+                              const std::function<void(int i, int j, const OneElectronValues& values)>& take);
+
+// The seven matrices of the case; every pair announces its six integrals
+// S, T, V, X, Y, Z as it is stored.
 void gaussian_one_electron_all(CaseStorage& storage, const std::vector<ContractedGaussian>& basis, LineSink& console);
 
 }  // namespace kalp

@@ -3,6 +3,8 @@
 // of writing, beside the data set: the saving fills it from the pages.
 #include <QString>
 
+namespace brelto {
+
 struct AjustesEscritura {
   bool con_criterios = true;   // the iteration control is not "on screen"
   QString gaussianas;          // the Gaussians box
@@ -12,3 +14,5 @@ struct AjustesEscritura {
   bool centradas = false;      // the functions follow the nuclei (ribbon down)
   bool con_puntos = true;      // a sampling method (not LEE, ANL or GSS)
 };
+
+}  // namespace brelto

@@ -10,6 +10,8 @@
 #include "platform/atomic_file.h"
 #include "platform/windows_path.h"
 
+namespace brelto {
+
 namespace {
 
 QString motivo(int error) {
@@ -68,3 +70,5 @@ QString escribe_caso(const QString& ruta, const std::string& caso, bool ampliar)
     return motivo(error.code().value());
   }
 }
+
+}  // namespace brelto

@@ -7,6 +7,9 @@
 // The file at that path as the disk spells its name: an existing file whose
 // name differs only in upper and lower case is found; a new one keeps the
 // spelling given. The folder is taken as spelled.
+
+namespace brelto {
+
 QString ruta_en_disco(const QString& ruta);
 
 // Writes the case as the file's whole content, or (ampliar) after the bytes
@@ -14,3 +17,5 @@ QString ruta_en_disco(const QString& ruta);
 // renamed over the old one. Returns "" on success, else the reason in words;
 // the old file is then as it was and no temporary is left.
 QString escribe_caso(const QString& ruta, const std::string& caso, bool ampliar);
+
+}  // namespace brelto

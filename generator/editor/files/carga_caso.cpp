@@ -7,6 +7,8 @@
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
 #include "generator/editor/pages/textos_archivo/texto_de_archivo.h"
 
+namespace brelto {
+
 void pon_espin(const std::vector<std::int16_t>& noc, const std::vector<std::vector<std::string>>& coef,
                std::vector<std::int16_t>& noc_caso, std::vector<std::vector<QString>>& coef_caso) {
   for (std::size_t k = 0; k < noc.size() && k < noc_caso.size() && k < coef_caso.size(); ++k) {
@@ -101,3 +103,5 @@ class CargaCaso {
 }  // namespace
 
 void carga_caso(const PaginasCaso& paginas, const CasoArchivo& leido) { CargaCaso(paginas, leido).carga(); }
+
+}  // namespace brelto

@@ -13,9 +13,14 @@
 
 // The data set's file name and the window's title are the main window's:
 // it sets the one before and the other after.
+
+namespace brelto {
+
 void carga_caso(const PaginasCaso& paginas, const CasoArchivo& leido);
 
 // One spin's occupations, and the coefficient rows the file gave (an empty
 // row keeps the data set's), into the data set's arrays of that spin.
 void pon_espin(const std::vector<std::int16_t>& noc, const std::vector<std::vector<std::string>>& coef,
                std::vector<std::int16_t>& noc_caso, std::vector<std::vector<QString>>& coef_caso);
+
+}  // namespace brelto

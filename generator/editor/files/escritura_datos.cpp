@@ -5,6 +5,8 @@
 
 #include "platform/codepage.h"
 
+namespace brelto {
+
 namespace {
 
 constexpr int ancho_zona = 14;
@@ -250,3 +252,5 @@ std::string texto_caso(const DatosCaso& caso, const AjustesEscritura& ajustes) {
   orbitales_y_puntos(escrito, caso, ajustes);
   return escrito.texto();
 }
+
+}  // namespace brelto

@@ -13,6 +13,9 @@
 // two blanks before a value (the generator's own reader needs two), the
 // value goes two blanks after the previous one; the sign blank of an
 // integer counts.
+
+namespace brelto {
+
 class LineaDatos {
  public:
   void blancos(int n);
@@ -39,3 +42,5 @@ std::string entero(int valor);
 // The bytes of one case, from its empty separator line to the CR LF of its
 // last line.
 std::string texto_caso(const DatosCaso& caso, const AjustesEscritura& ajustes);
+
+}  // namespace brelto

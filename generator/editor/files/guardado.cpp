@@ -10,6 +10,8 @@
 #include "generator/platform_qt/message_box.h"
 #include "generator/shared_state/mdkalp.h"
 
+namespace brelto {
+
 namespace respuesta = platform_qt::respuesta;
 
 AjustesEscritura GuardadoCaso::ajustes_escritura() const {
@@ -54,3 +56,5 @@ bool GuardadoCaso::guarda_con_aviso(const QString& ruta) {
   emit guardado();
   return true;
 }
+
+}  // namespace brelto

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace brelto {
+
 class PaginaFunciones;
 class PaginaGeneral;
 struct AjustesEscritura;
@@ -40,3 +42,5 @@ class GuardadoCaso : public QObject {
   const PaginaFunciones& funciones_;
   std::function<bool()> valida_;
 };
+
+}  // namespace brelto

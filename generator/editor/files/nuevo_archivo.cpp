@@ -8,6 +8,8 @@
 #include "generator/editor/pages/nucleos/pagina_nucleos.h"
 #include "generator/shared_state/mdkalp.h"
 
+namespace brelto {
+
 void pon_valores_por_defecto(const PaginasCaso& paginas) {
   PaginaGeneral& general = paginas.general;
   PaginaNucleos& nucleos = paginas.nucleos;
@@ -42,3 +44,5 @@ void completa_caso_nuevo(const PaginasCaso& paginas) {
   // The picture shows the new data set's one nucleus, without old lines.
   paginas.nucleos.dibuja_molecula();
 }
+
+}  // namespace brelto

@@ -2,6 +2,8 @@
 // A new data set: every control of the editing tabs to its default, in the
 // order the handler chains rely on.
 
+namespace brelto {
+
 class PaginaFunciones;
 class PaginaGeneral;
 class PaginaNucleos;
@@ -18,3 +20,5 @@ void pon_valores_por_defecto(const PaginasCaso& paginas);
 // Once the tabs are shown: one nucleus, the occupations sized to it, and
 // its picture.
 void completa_caso_nuevo(const PaginasCaso& paginas);
+
+}  // namespace brelto

@@ -10,6 +10,8 @@
 #include "generator/platform_qt/message_box.h"
 #include "generator/shared_state/mdkalp.h"
 
+namespace brelto {
+
 namespace {
 
 // Nucleus k against function k, as texts; a nucleus without a function of
@@ -50,3 +52,5 @@ bool validar_archivo(const PaginasCaso& paginas, DatosCaso& caso) {
   if (const QString motivo = general.pon_potencial_y_puntos(caso); !motivo.isEmpty()) return falla(motivo);
   return true;
 }
+
+}  // namespace brelto

@@ -4,4 +4,8 @@
 #include "generator/editor/files/nuevo_archivo.h"
 #include "generator/shared_state/datos_caso.h"
 
+namespace brelto {
+
 bool validar_archivo(const PaginasCaso& paginas, DatosCaso& caso);
+
+}  // namespace brelto

@@ -45,6 +45,8 @@
 #include "generator/shared_state/mdkalp.h"
 #include "generator/shared_state/resalte.h"
 
+namespace brelto {
+
 using platform_qt::rect_in_twips;
 using platform_qt::to_pixels;
 using platform_qt::to_twips;
@@ -395,7 +397,7 @@ void frmportada::ver_archivo(int cual) { visor_->ver_archivo(cual, pagina_genera
 
 PaginasCaso frmportada::paginas() const { return {*pagina_general_, *nucleos_, *funciones_}; }
 
-bool frmportada::validar_archivo() { return ::validar_archivo(paginas(), mdkalp.caso); }
+bool frmportada::validar_archivo() { return brelto::validar_archivo(paginas(), mdkalp.caso); }
 
 void frmportada::nuevoarchivo_Click() {
   if (salida_->deja_datos_actuales()) nuevo_caso();
@@ -429,3 +431,5 @@ void frmportada::guardafich_Click() { guardado_->guarda(); }
 bool frmportada::confirma_salida() { return salida_->confirma_salida(); }
 void frmportada::salir_Click() { confirma_salida(); }
 void frmportada::closeEvent(QCloseEvent* event) { salida_->al_cerrar(*event); }
+
+}  // namespace brelto

@@ -10,13 +10,6 @@
 
 #include "generator/editor/main_window/lecturas_editor.h"
 
-class EjecucionCaso;
-class GuardadoCaso;
-class PaginaFunciones;
-class PaginaGeneral;
-class PaginaNucleos;
-class PortadaHerramientas;
-struct PaginasCaso;
 class QAction;
 class QCalendarWidget;
 class QFrame;
@@ -25,13 +18,23 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
+namespace platform_qt {
+class Animation;
+}
+
+namespace brelto {
+
+class EjecucionCaso;
+class GuardadoCaso;
+class PaginaFunciones;
+class PaginaGeneral;
+class PaginaNucleos;
+class PortadaHerramientas;
+struct PaginasCaso;
 class Salida;
 class TablaPeriodica;
 class VentanasHerramientas;
 class VisorArchivos;
-namespace platform_qt {
-class Animation;
-}
 
 class frmportada : public QMainWindow, public LecturasEditor {
   Q_OBJECT
@@ -143,3 +146,5 @@ class frmportada : public QMainWindow, public LecturasEditor {
   std::unique_ptr<PortadaHerramientas> portada_herramientas_;
   std::unique_ptr<VentanasHerramientas> herramientas_;
 };
+
+}  // namespace brelto

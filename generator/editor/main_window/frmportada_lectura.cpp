@@ -21,6 +21,8 @@
 #include "generator/platform_qt/message_box.h"
 #include "generator/platform_qt/services.h"
 
+namespace brelto {
+
 namespace {
 
 const QString error_al_abrir = "Se ha producido un error al abrir el archivo";
@@ -114,3 +116,5 @@ QString frmportada::leeres(const QString& archivo) {
   pagina_general_->ocupaciones().refresca_espin_elegido();
   return {};
 }
+
+}  // namespace brelto

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPixmap>
 
+namespace brelto {
+
 namespace {
 constexpr std::int16_t ticks_de_espera = 5;
 }
@@ -40,3 +42,5 @@ void frmSplash::descarga() {
   emit muestra_principal();
   close();
 }
+
+}  // namespace brelto

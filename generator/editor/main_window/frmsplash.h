@@ -7,6 +7,8 @@
 
 #include "generator/platform_qt/form.h"
 
+namespace brelto {
+
 class frmSplash : public platform_qt::Form {
   Q_OBJECT
  public:
@@ -33,3 +35,5 @@ class frmSplash : public platform_qt::Form {
   std::int16_t ticks_ = 0;
   bool descargado_ = false;
 };
+
+}  // namespace brelto

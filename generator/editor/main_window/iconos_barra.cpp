@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <map>
 
+namespace brelto {
+
 namespace {
 
 struct Dibujo {
@@ -52,3 +54,5 @@ QIcon icono_barra(const QString& clave) {
   pintor.end();
   return QIcon(imagen);
 }
+
+}  // namespace brelto

@@ -5,4 +5,9 @@
 #include <QString>
 
 // The button's key; "apaga_activado" is the shut-down button once armed.
+
+namespace brelto {
+
 QIcon icono_barra(const QString& clave);
+
+}  // namespace brelto

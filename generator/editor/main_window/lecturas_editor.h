@@ -3,6 +3,8 @@
 // before anything changes; "" or the message that tells why it failed.
 #include <QString>
 
+namespace brelto {
+
 class LecturasEditor {
  public:
   virtual ~LecturasEditor() = default;
@@ -11,3 +13,5 @@ class LecturasEditor {
   // The occupations and initial coefficients of a result file.
   virtual QString leeres(const QString& archivo) = 0;
 };
+
+}  // namespace brelto

@@ -11,6 +11,8 @@
 #include "generator/editor/viewer/visor_archivos.h"
 #include "generator/shared_state/mdkalp.h"
 
+namespace brelto {
+
 void PortadaHerramientas::retira_ver_datos() { partes_.ver_datos.setEnabled(false); }
 
 std::vector<Coordenadas> PortadaHerramientas::posiciones() const {
@@ -67,3 +69,5 @@ QString PortadaHerramientas::valida_y_guarda(const QString& archivo) {
 }
 
 void PortadaHerramientas::escribir_archivo_pantalla(const QString& archivo) { partes_.visor.muestra(archivo); }
+
+}  // namespace brelto

@@ -5,12 +5,15 @@
 #include "generator/tools/editor_scan.h"
 #include "generator/tools/portada.h"
 
+class QAction;
+class QLineEdit;
+
+namespace brelto {
+
 class GuardadoCaso;
 class LecturasEditor;
 class PaginaFunciones;
 class PaginaNucleos;
-class QAction;
-class QLineEdit;
 class Salida;
 class VisorArchivos;
 
@@ -48,3 +51,5 @@ class PortadaHerramientas final : public Portada, public EditorScan {
  private:
   Partes partes_;
 };
+
+}  // namespace brelto

@@ -10,6 +10,8 @@
 #include "generator/platform_qt/services.h"
 #include "generator/shared_state/mdkalp.h"
 
+namespace brelto {
+
 using platform_qt::estilo::pregunta;
 using platform_qt::estilo::pregunta_cancelable;
 using platform_qt::respuesta::no;
@@ -61,3 +63,5 @@ void Salida::al_cerrar(QCloseEvent& evento) {
   else
     evento.ignore();
 }
+
+}  // namespace brelto

@@ -3,9 +3,12 @@
 // one question guards unsaved work, from the menus, the toolbar and the
 // window's close button alike.
 
-class GuardadoCaso;
 class QCloseEvent;
 class QWidget;
+
+namespace brelto {
+
+class GuardadoCaso;
 
 class Salida {
  public:
@@ -28,3 +31,5 @@ class Salida {
   GuardadoCaso& guardado_;
   bool saliendo_ = false;  // the leaving question was answered already
 };
+
+}  // namespace brelto

@@ -6,6 +6,8 @@
 #include "generator/tools/frmscan.h"
 #include "generator/tools/frmvarias.h"
 
+namespace brelto {
+
 namespace {
 
 void al_frente(QWidget& ventana) {
@@ -21,3 +23,5 @@ void VentanasHerramientas::muestra_purgue() { al_frente(purgue_.get(&owner_)); }
 void VentanasHerramientas::muestra_varias() { al_frente(varias_.get(&owner_, motor_, portada_)); }
 void VentanasHerramientas::muestra_about() { al_frente(about_.get(&owner_)); }
 void VentanasHerramientas::muestra_scan() { al_frente(scan_.get(&owner_, motor_, portada_, editor_)); }
+
+}  // namespace brelto

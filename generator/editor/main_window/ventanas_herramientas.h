@@ -3,6 +3,8 @@
 // brought to the front when shown again.
 #include "generator/platform_qt/form.h"
 
+namespace brelto {
+
 class Convert;
 class EditorScan;
 class Motor;
@@ -43,3 +45,5 @@ class VentanasHerramientas {
   platform_qt::WindowSlot<frmAbout> about_;
   platform_qt::WindowSlot<frmscan> scan_;
 };
+
+}  // namespace brelto

@@ -4,6 +4,8 @@
 
 #include "platform/codepage.h"
 
+namespace brelto {
+
 std::optional<QString> lee_texto(const QString& ruta) {
   QFile archivo(ruta_en_disco(ruta));
   if (!archivo.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -12,3 +14,5 @@ std::optional<QString> lee_texto(const QString& ruta) {
   texto.replace("\r\n", "\n");
   return texto;
 }
+
+}  // namespace brelto

@@ -7,4 +7,9 @@
 
 // The file's code-page-1252 text with bare line feeds; nothing when it
 // cannot be read.
+
+namespace brelto {
+
 std::optional<QString> lee_texto(const QString& ruta);
+
+}  // namespace brelto

@@ -14,6 +14,8 @@
 #include "generator/platform_qt/services.h"
 #include "generator/platform_qt/twips.h"
 
+namespace brelto {
+
 using platform_qt::rect_in_twips;
 
 Datos::Datos(QWidget* owner)
@@ -58,3 +60,5 @@ void Datos::btprint_Click() {
     muestra_mensaje("No hay ninguna impresora: el documento se ha guardado en " + pdf,
                     platform_qt::estilo::informacion);
 }
+
+}  // namespace brelto

@@ -8,6 +8,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace brelto {
+
 class Datos final : public platform_qt::Form {
   Q_OBJECT
  public:
@@ -32,3 +34,5 @@ class Datos final : public platform_qt::Form {
   // line end, which the printout does not break at.
   QString texto_;
 };
+
+}  // namespace brelto

@@ -5,6 +5,8 @@
 
 #include "generator/platform_qt/print_surface.h"
 
+namespace brelto {
+
 using platform_qt::PrintSurface;
 
 namespace {
@@ -92,3 +94,5 @@ QString imprime_texto(PrintSurface& impresora, const QString& texto, const QStri
   imprime_pie(impresora);
   return impresora.end_document();
 }
+
+}  // namespace brelto

@@ -11,6 +11,9 @@ class PrintSurface;
 
 // Prints the text on A4 in Courier 10 and ends the document: "" when it went
 // to a printer, else the PDF's path.
+
+namespace brelto {
+
 QString imprime_texto(platform_qt::PrintSurface& impresora, const QString& texto, const QString& cabecera,
                       const QDate& fecha);
 
@@ -19,3 +22,5 @@ void imprime_cabecera(platform_qt::PrintSurface& impresora, const QString& texto
 
 // "Página: n" centred below the current line; then the next page.
 void imprime_pie(platform_qt::PrintSurface& impresora);
+
+}  // namespace brelto

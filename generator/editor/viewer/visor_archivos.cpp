@@ -5,6 +5,8 @@
 #include "generator/platform_qt/message_box.h"
 #include "generator/shared_state/mdkalp.h"
 
+namespace brelto {
+
 void VisorArchivos::muestra(const QString& archivo) {
   const QString en_disco = ruta_en_disco(archivo);
   const std::optional<QString> texto = lee_texto(en_disco);
@@ -35,3 +37,5 @@ void VisorArchivos::ver_archivo(int cual, bool una_integral) {
   }
   muestra(mdkalp.dir_result + mdkalp.caso.archivo_resultado);
 }
+
+}  // namespace brelto

@@ -5,6 +5,8 @@
 
 #include "generator/platform_qt/form.h"
 
+namespace brelto {
+
 class Datos;
 
 class VisorArchivos {
@@ -25,3 +27,5 @@ class VisorArchivos {
   QWidget& ventana_;
   platform_qt::WindowSlot<Datos> datos_;
 };
+
+}  // namespace brelto

@@ -236,7 +236,8 @@ TEST(Mp2, MinimalBasisHydrogenMoleculeGivesTextbookValue) {
   for (const Row& row : rows) {
     for (const bool spin_orbital : {false, true}) {
       CaseStorage storage = h2_case(row.orbitals, row.gerade, row.ungerade);
-      const Mp2Result result = spin_orbital ? mp2_spin_orbital(storage) : mp2_closed_shell(storage);
+      const Mp2Result result = spin_orbital ? mp2_spin_orbital(storage.input, storage.integrals, storage.scf)
+                                            : mp2_closed_shell(storage.input, storage.integrals, storage.scf);
       const std::string label = row.name + (spin_orbital ? ", spin orbitals" : ", closed shell");
       ASSERT_TRUE(result.defined()) << label;
       // A single term: only the last bits of its few operations may differ.
@@ -265,7 +266,7 @@ TEST(Mp2, ClosedShellAgreesWithPlainSum) {
   for (const SpinCase& row : {SpinCase{"two of five occupied", 5, {1, 1, 0, 0, 0}, {}},
                               SpinCase{"occupations interleaved", 6, {1, 0, 1, 0, 0, 1}, {}}}) {
     CaseStorage storage = make_case(row.n, row.alpha, row.alpha, true, 99);
-    const Mp2Result result = mp2_closed_shell(storage);
+    const Mp2Result result = mp2_closed_shell(storage.input, storage.integrals, storage.scf);
     ASSERT_TRUE(result.defined()) << row.name;
     expect_same_energy(result.correlation_energy, plain_closed_shell(storage), row.name);
   }
@@ -276,8 +277,8 @@ TEST(Mp2, SpinOrbitalFormEqualsClosedShellForEqualSpins) {
                               SpinCase{"occupations interleaved", 6, {1, 0, 1, 0, 0, 1}, {}},
                               SpinCase{"one occupied", 4, {0, 1, 0, 0}, {}}}) {
     CaseStorage storage = make_case(row.n, row.alpha, row.alpha, true, 2024);
-    const Mp2Result closed = mp2_closed_shell(storage);
-    const Mp2Result spin = mp2_spin_orbital(storage);
+    const Mp2Result closed = mp2_closed_shell(storage.input, storage.integrals, storage.scf);
+    const Mp2Result spin = mp2_spin_orbital(storage.input, storage.integrals, storage.scf);
     ASSERT_TRUE(closed.defined() && spin.defined()) << row.name;
     expect_same_energy(spin.correlation_energy, closed.correlation_energy, row.name);
   }
@@ -291,7 +292,7 @@ TEST(Mp2, SpinOrbitalAgreesWithPlainSumOverSpinOrbitals) {
            SpinCase{"occupation 2 is neither occupied nor virtual", 5, {1, 2, 0, 1, 0}, {1, 0, 2, 0, 0}},
        }) {
     CaseStorage storage = make_case(row.n, row.alpha, row.beta, false, 31415);
-    const Mp2Result result = mp2_spin_orbital(storage);
+    const Mp2Result result = mp2_spin_orbital(storage.input, storage.integrals, storage.scf);
     ASSERT_TRUE(result.defined()) << row.name;
     expect_same_energy(result.correlation_energy, plain_spin_orbital(storage), row.name);
   }
@@ -303,12 +304,12 @@ TEST(Mp2, NoOccupiedOrNoVirtualOrbitalGivesZero) {
                               SpinCase{"one electron", 3, {1, 0, 0}, {0, 0, 0}}}) {
     CaseStorage storage = make_case(row.n, row.alpha, row.beta, false, 5);
     storage.scf.mp2_correlation_energy = 1.0;
-    const Mp2Result spin = mp2_spin_orbital(storage);
+    const Mp2Result spin = mp2_spin_orbital(storage.input, storage.integrals, storage.scf);
     EXPECT_TRUE(spin.defined()) << row.name;
     EXPECT_EQ(spin.correlation_energy, 0.0) << row.name;
     EXPECT_EQ(storage.scf.mp2_correlation_energy, 0.0) << row.name;
     if (row.alpha == row.beta) {
-      const Mp2Result closed = mp2_closed_shell(storage);
+      const Mp2Result closed = mp2_closed_shell(storage.input, storage.integrals, storage.scf);
       EXPECT_TRUE(closed.defined()) << row.name;
       EXPECT_EQ(closed.correlation_energy, 0.0) << row.name;
     }
@@ -342,7 +343,8 @@ TEST(Mp2, ZeroDenominatorLeavesEnergyUndefined) {
     storage.scf.orbital_energies_alpha = row.alpha_energies;
     storage.scf.orbital_energies_beta = row.beta_energies;
     if (!row.spin_orbital) storage.scf.coefficients_beta = storage.scf.coefficients_alpha;
-    const Mp2Result result = row.spin_orbital ? mp2_spin_orbital(storage) : mp2_closed_shell(storage);
+    const Mp2Result result = row.spin_orbital ? mp2_spin_orbital(storage.input, storage.integrals, storage.scf)
+                                              : mp2_closed_shell(storage.input, storage.integrals, storage.scf);
     ASSERT_EQ(result.zero_denominator.has_value(), row.expected.has_value()) << row.name;
     if (row.expected) {
       EXPECT_FALSE(result.defined()) << row.name;

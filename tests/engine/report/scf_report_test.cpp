@@ -318,7 +318,7 @@ TEST(NuclearRepulsion, SumsPairsAndTheExternalField) {
     CaseStorage storage;
     storage.input.nuclei = row.nuclei;
     storage.input.external_potential = row.field;
-    EXPECT_DOUBLE_EQ(nuclear_repulsion(storage), row.expected) << row.what;
+    EXPECT_DOUBLE_EQ(nuclear_repulsion(storage.input), row.expected) << row.what;
   }
 }
 
@@ -326,7 +326,7 @@ TEST(NuclearRepulsion, TwoChargedNucleiAtOnePositionAreAFatalStop) {
   CaseStorage storage;
   storage.input.nuclei = {{1, 0, 0, 0, 1}, {2, 0, 0, 1, 1}, {3, 0, 0, 1, 2}};
   try {
-    nuclear_repulsion(storage);
+    nuclear_repulsion(storage.input);
     FAIL() << "no stop";
   } catch (const FatalStop& stop) {
     EXPECT_STREQ(stop.what(), " LOS NUCLEOS 2 Y 3 OCUPAN LA MISMA POSICION: LA REPULSION NUCLEAR ES INFINITA");
@@ -350,7 +350,7 @@ TEST(FinalReport, Mp2ThatRunsOutOfMemoryLeavesTheHartreeFockEnergiesWritten) {
   const std::vector<test_support::BasisEntry> basis{{0, 2.48, 0}, {0, 4.70, 0}, {1, 0.65, 0}, {1, 1.30, 0}};
   const Row rows[] = {{Solver::closed_shell, test_support::atom_case(4.0, basis, {1, 1, 0, 0}, {1, 1, 0, 0})},
                       {Solver::unrestricted, test_support::atom_case(3.0, basis, {1, 1, 0, 0}, {1, 0, 0, 0})}};
-  const Mp2Form out_of_memory = [](CaseStorage&) -> Mp2Result {
+  const Mp2Form out_of_memory = [](const CaseInput&, const IntegralSet&, ScfState&) -> Mp2Result {
     throw FatalStop(no_memory_message("LAS INTEGRALES MP2"));
   };
   for (const Row& row : rows) {

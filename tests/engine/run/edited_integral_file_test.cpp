@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -198,7 +199,9 @@ TEST(DamagedIntegralFile, StopsWithStatusOneNamingTheFileAndTheLine) {
 // zero) once only asked whether to go on, and at the end of input the run
 // went on to energies below the exact ones with status 0. The case now ends
 // with the warning and the reason, status 2, without a question; nothing
-// of it reaches the results.
+// of it reaches the results. The Gaussian method computes the overlap again
+// from the file's data, and stops the case before the SCF on the first
+// element that differs.
 TEST(DamagedIntegralFile, AnOverlapNoBasisCanHaveEndsTheCaseWithStatusTwo) {
   const auto blank_separated = [](const std::string& line) {
     std::vector<std::string> values;
@@ -206,7 +209,17 @@ TEST(DamagedIntegralFile, AnOverlapNoBasisCanHaveEndsTheCaseWithStatusTwo) {
     for (std::string value; in >> value;) values.push_back(value);
     return values;
   };
-  for (const char* method : {"GSS", "HAS"}) {
+  const struct {
+    const char* method;
+    std::vector<std::string> console_lines;
+  } methods[] = {
+      {"GSS", {" CASO 1: EL FICHERO DE INTEGRALES \"RESULT/num.int\" NO CONCUERDA CON SUS DATOS: EL ELEMENTO ("}},
+      {"HAS",
+       {" ATENCION: LA MATRIZ DE SOLAPAMIENTO\n TIENE VALORES PROPIOS NEGATIVOS\n",
+        " CASO 1: LA MATRIZ DE SOLAPAMIENTO TIENE EL VALOR PROPIO -",
+        ": EL FICHERO DE INTEGRALES ESTA DA\u00d1ADO O LAS INTEGRALES NO SON BASTANTE PRECISAS\n"}},
+  };
+  for (const auto& [method, console_lines] : methods) {
     ScratchFolder written;
     write_bytes(written.data("num.dat"), numeric_case_lines(two_function_helium(method)));
     ASSERT_EQ(written.run({"num"}).status, 0);
@@ -236,46 +249,64 @@ TEST(DamagedIntegralFile, AnOverlapNoBasisCanHaveEndsTheCaseWithStatusTwo) {
       write_bytes(folder.data("lee.dat"), numeric_case_lines(lee));
       const EngineRun run = folder.run({"lee"}, "S\nS\n");
       EXPECT_EQ(run.status, 2) << method << " " << edit.label << "\n" << run.console;
-      EXPECT_NE(run.console.find(" ATENCION: LA MATRIZ DE SOLAPAMIENTO\n TIENE VALORES PROPIOS NEGATIVOS\n"),
-                std::string::npos)
-          << run.console;
-      EXPECT_NE(run.console.find(" CASO 1: LA MATRIZ DE SOLAPAMIENTO TIENE EL VALOR PROPIO -"), std::string::npos)
-          << run.console;
-      EXPECT_NE(run.console.find(
-                    ": EL FICHERO DE INTEGRALES ESTA DA\u00d1ADO O LAS INTEGRALES NO SON BASTANTE PRECISAS\n"),
-                std::string::npos)
-          << run.console;
+      for (const std::string& line : console_lines)
+        EXPECT_NE(run.console.find(line), std::string::npos) << method << " " << edit.label << "\n" << run.console;
       EXPECT_EQ(run.console.find("CONTINUAR EL CALCULO"), std::string::npos) << run.console;
       EXPECT_EQ(read_bytes(folder.result("lee.RES")), "") << method << " " << edit.label;
     }
   }
 }
 
-// Where "LEE" computes again what the file stores (the analytic one-electron
-// integrals and constants, the Gaussian constants), a file whose data were
-// edited once mixed the computed values with its stored integrals: helium's
+// Where "LEE" computes again what the file stores (the one-electron
+// integrals and constants of either method), a file whose data were edited
+// once mixed the computed values with its stored integrals: helium's
 // exponent changed from 2.9 to 1.5 gave E = -2.7924948 and an MP2 energy of
-// -3.32, status 0. The case now ends with status 2 naming the file and the
-// first value that differs.
+// -3.32, status 0, and a Gaussian nucleus moved gave the old electronic
+// energy plus the new nuclear repulsion. The case now ends with status 2
+// naming the file and the first value that differs. The file's own values,
+// or values rounded to 12 digits, are accepted.
 TEST(DamagedIntegralFile, DataThatDoNotGiveTheStoredValuesEndTheCaseWithStatusTwo) {
-  const auto first_value_after = [](const std::string& heading) {
-    return [heading](std::vector<std::string>& lines, const std::string& value) {
-      std::string& line =
-          lines.at(static_cast<std::size_t>(std::find(lines.begin(), lines.end(), heading) - lines.begin()) + 1);
+  const auto line_after = [](std::vector<std::string>& lines, const std::string& heading) -> std::string& {
+    return lines.at(static_cast<std::size_t>(std::find(lines.begin(), lines.end(), heading) - lines.begin()) + 1);
+  };
+  const auto first_value_after = [&](const std::string& heading) {
+    return [=](std::vector<std::string>& lines, const std::string& value) {
+      std::string& line = line_after(lines, heading);
       line = " " + value + line.substr(line.find(' ', 1));
     };
+  };
+  const auto whole_line_after = [&](const std::string& heading) {
+    return [=](std::vector<std::string>& lines, const std::string& value) { line_after(lines, heading) = value; };
   };
   const auto exponent = [](std::vector<std::string>& lines, const std::string& value) {
     for (std::string& line : lines)
       if (line.starts_with(" 0.0 1.45 0.0 ")) line.replace(5, 4, value);
   };
+  // Every value of the matrix, both triangles alike.
+  const auto to_twelve_digits = [](const std::string& heading) {
+    return [=](std::vector<std::string>& lines, const std::string&) {
+      const auto first_row = std::find(lines.begin(), lines.end(), heading) + 1;
+      std::ptrdiff_t rows = 0;
+      std::istringstream first(*first_row);
+      for (double value; first >> value;) ++rows;
+      for (auto row = first_row; row != first_row + rows; ++row) {
+        std::istringstream written(*row);
+        std::ostringstream rounded;
+        rounded << std::setprecision(12);
+        for (double value; written >> value;) rounded << " " << value;
+        EXPECT_NE(rounded.str(), *row) << "values of more than 12 digits";
+        *row = rounded.str();
+      }
+    };
+  };
+  const std::string attraction = "   MATRIZ DE INTEGRALES DE ENERGIA POTENCIAL:";
   const std::string file = " CASO 1: EL FICHERO DE INTEGRALES \"RESULT/num.int\" NO CONCUERDA CON SUS DATOS: ";
   const struct {
     const char* method;
     const char* label;
     std::function<void(std::vector<std::string>&, const std::string&)> edit;
     std::string value;
-    std::string message;
+    std::string message;  // "" when the file is accepted
   } rows[] = {
       {"ANL", "an exponent", exponent, "1.5", file + "EL ELEMENTO (2,1) DE LA MATRIZ DE SOLAPAMIENTO ES 0."},
       {"ANL", "a kinetic integral", first_value_after("   MATRIZ DE INTEGRALES DE ENERGIA CINETICA:"), "9.0",
@@ -287,20 +318,40 @@ TEST(DamagedIntegralFile, DataThatDoNotGiveTheStoredValuesEndTheCaseWithStatusTw
       {"GSS", "an exponent", exponent, "1.5", file + "LA CONSTANTE DE NORMALIZACION DE LA FUNCION 1 ES "},
       {"GSS", "a constant", first_value_after("  CTES DE NORMALIZACION ESTIMADAS (TOTALES)"), "0.5",
        file + "LA CONSTANTE DE NORMALIZACION DE LA FUNCION 1 ES 0.5 EN EL FICHERO Y "},
+      {"GSS", "a nucleus moved", whole_line_after("  POSICIONES Y CARGAS NUCLEARES  "), " 0.0 0.0 0.5 2.0",
+       file + "EL ELEMENTO (1,1) DE LA MATRIZ DE INTEGRALES DE ENERGIA POTENCIAL ES -"},
+      {"GSS", "a function centre moved", whole_line_after("  CENTROS DE LAS FUNCIONES DE BASE "), " 0.0 0.0 0.5",
+       file + "EL ELEMENTO (2,1) DE LA MATRIZ DE SOLAPAMIENTO ES 0."},
+      {"GSS", "an attraction integral", first_value_after(attraction), "-9.0",
+       file + "EL ELEMENTO (1,1) DE LA MATRIZ DE INTEGRALES DE ENERGIA POTENCIAL ES -9.0 EN EL FICHERO Y -"},
+      {"GSS", "the file as written", [](std::vector<std::string>&, const std::string&) {}, "", ""},
+      {"GSS", "an attraction integral to 12 digits", to_twelve_digits(attraction), "", ""},
+      {"ANL", "an attraction integral to 12 digits", to_twelve_digits(attraction), "", ""},
   };
   for (const auto& row : rows) {
     ScratchFolder folder;
     write_bytes(folder.data("num.dat"), numeric_case_lines(two_function_helium(row.method)));
     ASSERT_EQ(folder.run({"num"}).status, 0);
+    const double energy = values_after(read_bytes(folder.result("num.MIN")), "ENERGIA TOTAL (HF) =").at(0);
     std::vector<std::string> lines = crlf_lines(read_bytes(folder.result("num.int")));
     const std::string unedited = test_support::crlf_text(lines);
     row.edit(lines, row.value);
-    ASSERT_NE(test_support::crlf_text(lines), unedited) << row.method << " " << row.label;
+    if (!row.value.empty()) {
+      ASSERT_NE(test_support::crlf_text(lines), unedited) << row.method << " " << row.label;
+    }
     write_bytes(folder.result("num.int"), test_support::crlf_text(lines));
     NumericCase lee = two_function_helium(row.method);
     lee.method = "LEE";
     write_bytes(folder.data("lee.dat"), numeric_case_lines(lee));
     const EngineRun run = folder.run({"lee"});
+    if (row.message.empty()) {
+      EXPECT_EQ(run.status, 0) << row.method << " " << row.label << "\n" << run.console;
+      if (run.status == 0) {
+        EXPECT_NEAR(values_after(read_bytes(folder.result("lee.MIN")), "ENERGIA TOTAL (HF) =").at(0), energy, 1e-10)
+            << row.method << " " << row.label;
+      }
+      continue;
+    }
     EXPECT_EQ(run.status, 2) << row.method << " " << row.label << "\n" << run.console;
     EXPECT_NE(run.console.find("\n " + row.message), std::string::npos) << row.method << " " << row.label << "\n"
                                                                         << run.console;

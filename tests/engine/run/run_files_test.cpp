@@ -7,6 +7,7 @@
 #include "tests/engine/run/numeric_case_lines.h"
 #include "tests/support/engine_process.h"
 #include "tests/support/kept_on_this_cpu.h"
+#include "tests/support/sanitizers.h"
 #include "tests/support/file_changes.h"
 #include "tests/support/report_values.h"
 
@@ -172,7 +173,10 @@ TEST(RunFiles, AKillLeavesWholeCases) {
 
   const test_support::KeptOnThisCpu one_cpu;
   ASSERT_GT(changes_in_full_run, 6u);
-  for (std::size_t kill_at = 1; kill_at <= changes_in_full_run; ++kill_at) {
+  // Under AddressSanitizer the engine runs several times slower, and what
+  // is checked there is its memory: every fourth change will do.
+  const std::size_t step = test_support::address_sanitizer ? 4 : 1;
+  for (std::size_t kill_at = 1; kill_at <= changes_in_full_run; kill_at += step) {
     ScratchFolder folder;
     write_bytes(folder.data("corte.dat"), data);
     test_support::FileChanges changes(folder.root() / "RESULT", "corte.");

@@ -58,13 +58,14 @@ TEST(FockMatrices, ClosedShellBuildEqualsTheTermByTermSum) {
   SquareMatrix P = D;
   for (double& x : P.values()) x *= 2.0;
   expect_equal_up_to_rounding(fock_by_definition(storage, P, D),
-                              build_fock_closed_shell(storage, storage.scf.coefficients_alpha));
+                              build_fock_closed_shell(storage.integrals, storage.scf.occupation_total,
+                                                      storage.scf.coefficients_alpha));
 }
 
 TEST(FockMatrices, UnrestrictedBuildEqualsTheTermByTermSumForEachSpin) {
   CaseStorage storage = random_case({1, 1, 1, 0, 0, 2, 0}, {1, 0, 0, 0, 1, 0, 0});
-  const SpinFockMatrices F =
-      build_fock_unrestricted(storage, storage.scf.coefficients_alpha, storage.scf.coefficients_beta);
+  const SpinFockMatrices F = build_fock_unrestricted(storage.input, storage.integrals, storage.scf,
+                                                     storage.scf.coefficients_alpha, storage.scf.coefficients_beta);
   // The densities left in the storage are those of occupation exactly 1.
   const SquareMatrix Da = weighted_density(storage.scf.coefficients_alpha, {1, 1, 1, 0, 0, 0, 0});
   const SquareMatrix Db = weighted_density(storage.scf.coefficients_beta, {1, 0, 0, 0, 1, 0, 0});
@@ -83,7 +84,9 @@ TEST(FockMatrices, OneFunctionGivesHPlusTheCoulombMinusExchangeOfItsIntegral) {
   storage.scf.occupation_total = {2};
   storage.scf.coefficients_alpha(1, 1) = 1.0;
   // F = H + P (11|11) - D (11|11) with P = 2, D = 1.
-  EXPECT_EQ(build_fock_closed_shell(storage, storage.scf.coefficients_alpha)(1, 1), -2.0 + 0.625);
+  EXPECT_EQ(build_fock_closed_shell(storage.integrals, storage.scf.occupation_total, storage.scf.coefficients_alpha)(1,
+                                                                                                                     1),
+            -2.0 + 0.625);
 }
 
 }  // namespace

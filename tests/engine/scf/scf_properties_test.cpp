@@ -42,8 +42,11 @@ ScfResult solve(CaseStorage& storage, test_support::Solver solver) {
   test_support::RecordingSink case_file, summary, console_lines;
   test_support::PreparedAnswers answers({});
   Console console{console_lines, [&answers] { return answers(); }};
-  return solver == test_support::Solver::closed_shell ? scf_closed_shell(storage, case_file, summary, console)
-                                                      : scf_unrestricted(storage, case_file, summary, console);
+  return solver == test_support::Solver::closed_shell
+             ? scf_closed_shell(storage.case_number, storage.input, storage.integrals, storage.scf, case_file, summary,
+                                console)
+             : scf_unrestricted(storage.case_number, storage.input, storage.integrals, storage.scf, case_file, summary,
+                                console);
 }
 
 TEST(ScfProperties, VirialDipoleAndChargesOfEachSolver) {
@@ -134,7 +137,7 @@ CaseStorage off_axis_molecule() {
 TEST(ScfProperties, DipoleAndChargeTableOfAMoleculeOffEveryAxis) {
   const CaseStorage storage = off_axis_molecule();
   test_support::RecordingSink case_file;
-  write_properties(case_file, closed_shell_properties(storage, -1.0));
+  write_properties(case_file, closed_shell_properties(storage.input, storage.integrals, storage.scf, -1.0));
 
   const std::vector<std::string> expected{
       "    COMPONENTES DEL MOMENTO DIPOLAR ELECTRONICO (u.a.) :",

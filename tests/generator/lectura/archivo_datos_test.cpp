@@ -5,6 +5,8 @@
 
 #include "tests/generator/support/fixtures.h"
 
+using namespace brelto;
+
 namespace {
 
 std::string fixture(const QString& nombre) { return generator_test::fixture(nombre).toStdString(); }

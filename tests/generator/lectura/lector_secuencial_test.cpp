@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+using namespace brelto;
+
 namespace {
 
 // What each read gives on the text, in order; "!" where the read throws.

@@ -6,6 +6,8 @@
 
 #include "tests/generator/support/fixtures.h"
 
+using namespace brelto;
+
 namespace {
 
 std::string fixture(const QString& nombre) {

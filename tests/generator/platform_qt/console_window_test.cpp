@@ -7,6 +7,8 @@
 #include <QtTest>
 #include "tests/generator/support/waits.h"
 
+using namespace brelto;
+
 using platform_qt::ConsoleWindow;
 
 namespace {

@@ -9,6 +9,8 @@
 #include "generator/platform_qt/line_control.h"
 #include "tests/generator/support/waits.h"
 
+using namespace brelto;
+
 using platform_qt::colour_of;
 
 class Controls : public QObject {

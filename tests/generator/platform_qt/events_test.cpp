@@ -13,6 +13,8 @@
 #include "generator/shared_state/filtros_teclado.h"
 #include "tests/generator/support/waits.h"
 
+using namespace brelto;
+
 using platform_qt::key_code;
 
 class Events : public QObject {

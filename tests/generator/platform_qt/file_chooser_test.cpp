@@ -15,6 +15,8 @@
 #include "generator/platform_qt/spanish.h"
 #include "tests/generator/support/waits.h"
 
+using namespace brelto;
+
 class FileChoosers : public QObject {
   Q_OBJECT
 

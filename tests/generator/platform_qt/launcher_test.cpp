@@ -15,6 +15,8 @@
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/waits.h"
 
+using namespace brelto;
+
 using platform_qt::ConsoleWindow;
 using platform_qt::QtLauncher;
 

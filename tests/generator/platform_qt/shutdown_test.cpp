@@ -4,6 +4,8 @@
 
 #include "tests/generator/support/scripted_services.h"
 
+using namespace brelto;
+
 class Shutdowns : public QObject {
   Q_OBJECT
 

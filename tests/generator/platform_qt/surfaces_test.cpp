@@ -8,6 +8,8 @@
 #include "generator/platform_qt/print_surface.h"
 #include "tests/generator/support/scripted_services.h"
 
+using namespace brelto;
+
 namespace {
 
 void touch(const QString& path) { QFile(path).open(QIODevice::WriteOnly); }

@@ -13,6 +13,8 @@
 #include "generator/platform_qt/events.h"
 #include "tests/generator/support/waits.h"
 
+using namespace brelto;
+
 namespace {
 
 // The ways a user puts text into a box.

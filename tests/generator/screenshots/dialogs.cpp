@@ -30,6 +30,8 @@
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_portada.h"
 
+using namespace brelto;
+
 using generator_test::controles_portada;
 
 using generator_test::waited_exposed;

@@ -28,6 +28,8 @@
 #include "tests/engine/run/numeric_case_lines.h"
 #include "tests/generator/screenshots/x_geometry.h"
 
+using namespace brelto;
+
 using generator_test::x_geometry;
 
 namespace {

@@ -27,6 +27,8 @@
 #include "tests/generator/tools/fake_editor_scan.h"
 #include "tests/generator/tools/fake_portada.h"
 
+using namespace brelto;
+
 using generator_test::x_geometry;
 
 namespace {

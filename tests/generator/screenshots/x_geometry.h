@@ -10,7 +10,7 @@
 
 #include "tests/generator/support/waits.h"
 
-namespace generator_test {
+namespace brelto::generator_test {
 
 struct XGeometry {
   QString name;
@@ -45,4 +45,4 @@ inline XGeometry x_geometry(const QWidget& window) {
   return {name.captured(1), QSize(width.captured(1).toInt(), height.captured(1).toInt())};
 }
 
-}  // namespace generator_test
+}  // namespace brelto::generator_test

@@ -5,6 +5,8 @@
 
 #include "generator/shared_state/mdkalp.h"
 
+using namespace brelto;
+
 class FiltrosTeclado : public QObject {
   Q_OBJECT
 

@@ -25,7 +25,7 @@
 #include "generator/platform_qt/text_box.h"
 #include "tests/generator/support/controles_general.h"
 
-namespace generator_test {
+namespace brelto::generator_test {
 
 // "Datos Generales": the kind, the cut-off box and the polygonals.
 struct ControlesDatosFb {
@@ -143,4 +143,4 @@ struct ControlesFbase {
 
 inline ControlesFbase controles_fbase(const frmfbase& ventana) { return ControlesFbase(ventana); }
 
-}  // namespace generator_test
+}  // namespace brelto::generator_test

@@ -14,7 +14,7 @@
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/step_arrows.h"
 
-namespace generator_test {
+namespace brelto::generator_test {
 
 // The control of that name; a test fails loudly on a name the page lacks.
 template <typename Control>
@@ -137,4 +137,4 @@ struct ControlesGeneral {
 
 inline ControlesGeneral controles(const QWidget& pagina) { return ControlesGeneral(pagina); }
 
-}  // namespace generator_test
+}  // namespace brelto::generator_test

@@ -17,7 +17,7 @@
 #include "generator/tools/frmpurgue.h"
 #include "tests/generator/support/controles_general.h"
 
-namespace generator_test {
+namespace brelto::generator_test {
 
 struct ControlesPurgue {
   explicit ControlesPurgue(const frmpurgue& ventana)
@@ -73,4 +73,4 @@ struct ControlesConvert {
   QLabel* lbcoment;
 };
 
-}  // namespace generator_test
+}  // namespace brelto::generator_test

@@ -19,7 +19,7 @@
 #include "generator/platform_qt/step_arrows.h"
 #include "tests/generator/support/controles_general.h"
 
-namespace generator_test {
+namespace brelto::generator_test {
 
 struct ControlesNucleos {
   explicit ControlesNucleos(const QWidget& pagina)
@@ -110,4 +110,4 @@ struct ControlesTablaPeriodica {
 
 inline ControlesNucleos controles_nucleos(const QWidget& pagina) { return ControlesNucleos(pagina); }
 
-}  // namespace generator_test
+}  // namespace brelto::generator_test

@@ -17,7 +17,7 @@
 #include "generator/platform_qt/animation.h"
 #include "tests/generator/support/controles_general.h"
 
-namespace generator_test {
+namespace brelto::generator_test {
 
 struct ControlesPortada {
   explicit ControlesPortada(const frmportada& portada)
@@ -71,4 +71,4 @@ inline QLineEdit& textfichdat_de(const frmportada& portada) {
   return *control_llamado<QLineEdit>(portada, "textfichdat");
 }
 
-}  // namespace generator_test
+}  // namespace brelto::generator_test

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace generator_test {
+namespace brelto::generator_test {
 
 inline QByteArray fixture(const QString& nombre) {
   QFile file(QStringLiteral(PROJECT_SOURCE_DIR "/") + nombre);
@@ -33,4 +33,4 @@ inline QByteArray desde_caso(const QByteArray& archivo, int k) {
   return archivo.mid(inicio);
 }
 
-}  // namespace generator_test
+}  // namespace brelto::generator_test

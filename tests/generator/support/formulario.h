@@ -26,7 +26,7 @@
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
 
-namespace generator_test {
+namespace brelto::generator_test {
 
 enum Metodo { LEE, HAS, HAL, HAM, RND, ANL, GSS };
 
@@ -134,8 +134,8 @@ inline QString termina(std::unique_ptr<Formulario>& formulario) {
   return problemas;
 }
 
-}  // namespace generator_test
+}  // namespace brelto::generator_test
 
 // A case as a table row builds it.
-using Construccion = std::function<void(generator_test::Formulario&)>;
+using Construccion = std::function<void(brelto::generator_test::Formulario&)>;
 Q_DECLARE_METATYPE(Construccion)

@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QStringList>
 
-namespace generator_test {
+namespace brelto::generator_test {
 
 inline QStringList entries(const QListWidget& list) {
   QStringList texts;
@@ -11,4 +11,4 @@ inline QStringList entries(const QListWidget& list) {
   return texts;
 }
 
-}  // namespace generator_test
+}  // namespace brelto::generator_test

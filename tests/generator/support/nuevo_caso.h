@@ -11,7 +11,7 @@
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_portada.h"
 
-namespace generator_test {
+namespace brelto::generator_test {
 
 struct NuevoCaso {
   NuevoCaso() : portada(std::make_unique<frmportada>()) { portada->nuevoarchivo_Click(); }
@@ -40,4 +40,4 @@ struct NuevoCaso {
   std::unique_ptr<frmportada> portada;
 };
 
-}  // namespace generator_test
+}  // namespace brelto::generator_test

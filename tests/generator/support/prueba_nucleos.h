@@ -14,7 +14,7 @@
 #include "tests/generator/support/nuevo_caso.h"
 #include "tests/generator/support/controles_portada.h"
 
-namespace generator_test {
+namespace brelto::generator_test {
 
 class PruebaNucleos : public QObject {
  protected:
@@ -38,4 +38,4 @@ class PruebaNucleos : public QObject {
   std::optional<ControlesNucleos> en_pagina;
 };
 
-}  // namespace generator_test
+}  // namespace brelto::generator_test

@@ -14,7 +14,7 @@
 #include "generator/shared_state/mdkalp.h"
 #include "tests/generator/support/scripted_services.h"
 
-namespace generator_test {
+namespace brelto::generator_test {
 
 inline const QString filtro_datos = "Archivos de datos (*.dat);;Todos los archivos (*.*)";
 
@@ -51,4 +51,4 @@ class PruebaPortada : public QObject {
   std::unique_ptr<frmportada> portada;
 };
 
-}  // namespace generator_test
+}  // namespace brelto::generator_test

@@ -9,7 +9,7 @@
 
 #include "generator/platform_qt/print_surface.h"
 
-namespace generator_test {
+namespace brelto::generator_test {
 
 struct PrintedText {
   int page;
@@ -97,4 +97,4 @@ class RecordingPrinters final : public platform_qt::Printers {
   std::deque<PrintedDocument> documents;
 };
 
-}  // namespace generator_test
+}  // namespace brelto::generator_test

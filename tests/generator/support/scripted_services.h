@@ -23,7 +23,7 @@
 #include "generator/platform_qt/volumes.h"
 #include "tests/generator/support/recording_printer.h"
 
-namespace generator_test {
+namespace brelto::generator_test {
 
 template <class Answer>
 class Script {
@@ -196,4 +196,4 @@ class TestBench {
   std::unique_ptr<ScriptedServices> services_;
 };
 
-}  // namespace generator_test
+}  // namespace brelto::generator_test

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace generator_test {
+namespace brelto::generator_test {
 
 constexpr int hang_guard_ms = 120000;
 
@@ -22,10 +22,10 @@ inline bool waited_finished(QProcess& process) { return process.waitForFinished(
 // The failure message of a wait.
 inline QByteArray never_came(const char* event) { return QByteArray("never came: ") + event; }
 
-}  // namespace generator_test
+}  // namespace brelto::generator_test
 
 // QVERIFY2 of a wait, its message naming the event.
-#define WAIT_FOR(waited, event) QVERIFY2((waited), generator_test::never_came(event).constData())
+#define WAIT_FOR(waited, event) QVERIFY2((waited), brelto::generator_test::never_came(event).constData())
 // QTRY_COMPARE and QTRY_VERIFY with the guard: their failure shows what was compared.
-#define TRY_COMPARE(actual, expected) QTRY_COMPARE_WITH_TIMEOUT(actual, expected, generator_test::hang_guard_ms)
-#define TRY_VERIFY(condition) QTRY_VERIFY_WITH_TIMEOUT(condition, generator_test::hang_guard_ms)
+#define TRY_COMPARE(actual, expected) QTRY_COMPARE_WITH_TIMEOUT(actual, expected, brelto::generator_test::hang_guard_ms)
+#define TRY_VERIFY(condition) QTRY_VERIFY_WITH_TIMEOUT(condition, brelto::generator_test::hang_guard_ms)

@@ -18,6 +18,8 @@
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/waits.h"
 
+using namespace brelto;
+
 class Unidades : public QObject {
   Q_OBJECT
 

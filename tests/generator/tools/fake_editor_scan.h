@@ -14,7 +14,7 @@
 #include "generator/shared_state/mdkalp.h"
 #include "generator/tools/editor_scan.h"
 
-namespace generator_test {
+namespace brelto::generator_test {
 
 class FakeEditorScan final : public EditorScan {
  public:
@@ -97,4 +97,4 @@ class FakeEditorScan final : public EditorScan {
   std::function<QByteArray(const FakeEditorScan&)> saved_form;
 };
 
-}  // namespace generator_test
+}  // namespace brelto::generator_test

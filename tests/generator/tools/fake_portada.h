@@ -11,7 +11,7 @@
 #include "generator/engine_run/motor.h"
 #include "generator/tools/portada.h"
 
-namespace generator_test {
+namespace brelto::generator_test {
 
 class FakePortada final : public Portada, public Motor {
  public:
@@ -44,4 +44,4 @@ class FakePortada final : public Portada, public Motor {
   std::function<void(const QString&)> during_run;
 };
 
-}  // namespace generator_test
+}  // namespace brelto::generator_test

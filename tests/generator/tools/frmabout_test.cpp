@@ -8,6 +8,8 @@
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_general.h"
 
+using namespace brelto;
+
 using generator_test::control_llamado;
 
 class AcercaDe : public QObject {

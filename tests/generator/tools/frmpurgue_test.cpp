@@ -17,6 +17,8 @@
 #include "tests/generator/support/list_texts.h"
 #include "tests/generator/support/scripted_services.h"
 
+using namespace brelto;
+
 using generator_test::entries;
 
 namespace {

@@ -20,6 +20,8 @@
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
 
+using namespace brelto;
+
 using generator_test::control_llamado;
 
 using generator_test::FakeEditorScan;

@@ -18,6 +18,8 @@
 #include "tests/generator/tools/fake_portada.h"
 #include "tests/generator/support/controles_general.h"
 
+using namespace brelto;
+
 using generator_test::control_llamado;
 
 using generator_test::FakeEditorScan;

@@ -5,7 +5,11 @@
 #include <array>
 #include <cstdint>
 
+namespace brelto {
+
 extern const std::array<QString, 16> partes_angulares;
 
 // The code of a caption, matched exactly; 0 for any other text.
 std::int16_t codigo_angular(const QString& etiqueta);
+
+}  // namespace brelto

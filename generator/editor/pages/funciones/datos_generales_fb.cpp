@@ -25,6 +25,8 @@
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 
+namespace brelto {
+
 using platform_qt::rect_in_twips;
 
 namespace {
@@ -289,3 +291,5 @@ void DatosGeneralesFb::Textfin_Change() {
   for (int j = 1; j <= filas_.filas(); ++j) filas_.fila(j).textra1->setText(Textfin->text());
   mdkalp.modificado = true;
 }
+
+}  // namespace brelto

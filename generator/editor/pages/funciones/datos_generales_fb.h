@@ -12,13 +12,16 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class TablaFilasFb;
-struct DatosCaso;
 
 namespace platform_qt {
 class CaptionFrame;
 class StepArrows;
 }  // namespace platform_qt
+
+namespace brelto {
+
+class TablaFilasFb;
+struct DatosCaso;
 
 class DatosGeneralesFb : public QWidget {
   Q_OBJECT
@@ -95,3 +98,5 @@ class DatosGeneralesFb : public QWidget {
   int tipo_actual_ = -1;
   bool desmarcando_ = false;
 };
+
+}  // namespace brelto

@@ -24,6 +24,8 @@
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 
+namespace brelto {
+
 using platform_qt::rect_in_twips;
 
 namespace {
@@ -343,3 +345,5 @@ void frmfbase::closeEvent(QCloseEvent* event) {
   event->ignore();
   cierra();
 }
+
+}  // namespace brelto

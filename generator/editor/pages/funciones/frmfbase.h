@@ -22,6 +22,9 @@ class QRadioButton;
 class QToolButton;
 
 // The display for n, a and b: the fields that are neither "0" nor empty.
+
+namespace brelto {
+
 QString expresion_exponencial(const QString& n, const QString& a, const QString& b);
 
 class frmfbase : public QWidget {
@@ -124,3 +127,5 @@ class frmfbase : public QWidget {
   bool n_entero_ = false;
   bool cargado_ = false;
 };
+
+}  // namespace brelto

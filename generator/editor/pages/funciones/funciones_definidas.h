@@ -2,6 +2,8 @@
 // What the "General" page asks of the basis-function page: the count and
 // the kinds of function the method allows.
 
+namespace brelto {
+
 class FuncionesDefinidas {
  public:
   virtual ~FuncionesDefinidas() = default;
@@ -12,3 +14,5 @@ class FuncionesDefinidas {
   // not: then the exponentials are chosen.
   virtual void admite_expresiones(bool admitidas) = 0;
 };
+
+}  // namespace brelto

@@ -21,6 +21,8 @@
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 
+namespace brelto {
+
 using platform_qt::rect_in_twips;
 
 PaginaFunciones::PaginaFunciones(std::function<std::optional<MetodoIntegracion>()> metodo_elegido, QWidget* parent,
@@ -207,3 +209,5 @@ void PaginaFunciones::btrada1_Click(std::int16_t Index) {
   if (centradas_en_nucleos()) funcion.centro = mdkalp.caso.fbase.at(Index - 1).centro;
   ventana_fbase->edita(Index, funcion, titulos_nucleos());
 }
+
+}  // namespace brelto

@@ -15,16 +15,19 @@
 #include "generator/lectura/metodo_integracion.h"
 
 class QLineEdit;
+
+class QTabWidget;
+namespace platform_qt {
+class StepArrows;
+}
+
+namespace brelto {
+
 class DatosGeneralesFb;
 struct CasoArchivo;
 struct DatosCaso;
 class NucleosDefinidos;
-class QTabWidget;
 class TablaFilasFb;
-
-namespace platform_qt {
-class StepArrows;
-}
 
 class PaginaFunciones : public QWidget, public FuncionesDefinidas {
   Q_OBJECT
@@ -119,3 +122,5 @@ class PaginaFunciones : public QWidget, public FuncionesDefinidas {
   std::function<std::optional<MetodoIntegracion>()> metodo_elegido_;
   const NucleosDefinidos* nucleos_ = nullptr;
 };
+
+}  // namespace brelto

@@ -16,6 +16,8 @@
 #include "generator/shared_state/datos_caso.h"
 #include "generator/shared_state/mdkalp.h"
 
+namespace brelto {
+
 void PaginaFunciones::pon_tipo_y_cuenta(DatosCaso& caso) const {
   caso.tipo_funciones = exponenciales() ? "E" : "G";
   caso.num_fb = static_cast<std::int16_t>(platform_qt::leading_number(textnfb->text()));
@@ -124,3 +126,5 @@ std::array<QString, 3> PaginaFunciones::origen(int fila) const {
 }
 
 int PaginaFunciones::ancho_extra() const { return filas->ancho_extra(); }
+
+}  // namespace brelto

@@ -18,6 +18,8 @@
 #include "generator/platform_qt/twips.h"
 #include "generator/shared_state/filtros_teclado.h"
 
+namespace brelto {
+
 using platform_qt::rect_in_twips;
 using platform_qt::to_pixels;
 
@@ -307,3 +309,5 @@ void TablaFilasFb::VScroll1_Change(int valor) {
   top_frmscroll1_ = -paso_fila_twips * valor;
   frmscroll1->move(0, to_pixels(top_frmscroll1_));
 }
+
+}  // namespace brelto

@@ -14,8 +14,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
-class NucleosDefinidos;
+
 class QToolButton;
+
+namespace brelto {
+
+class NucleosDefinidos;
 
 // Row i: element i of the fourteen control arrays, in the order they are
 // made and destroyed.
@@ -111,3 +115,5 @@ class TablaFilasFb : public QWidget {
   int alto_frmscroll1_ = filas_visibles * paso_fila_twips;
   bool copiando_columna_ = false;
 };
+
+}  // namespace brelto

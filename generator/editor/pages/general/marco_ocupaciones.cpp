@@ -24,6 +24,8 @@
 #include "generator/shared_state/resalte.h"
 #include "generator/shared_state/nombres_controles.h"
 
+namespace brelto {
+
 using platform_qt::FlexGrid;
 using platform_qt::rect_in_twips;
 
@@ -413,3 +415,5 @@ void MarcoOcupaciones::txtcoc_Change() {
   lee_grid_coc(mdkalp.espin_actual);
   marca_modificado();
 }
+
+}  // namespace brelto

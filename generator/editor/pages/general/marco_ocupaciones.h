@@ -13,12 +13,15 @@
 #include "generator/platform_qt/colours.h"
 #include "generator/platform_qt/flex_grid.h"
 
-class FuncionesDefinidas;
-class NucleosDefinidos;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace brelto {
+
+class FuncionesDefinidas;
+class NucleosDefinidos;
 
 class MarcoOcupaciones : public platform_qt::CaptionFrame {
   Q_OBJECT
@@ -94,3 +97,5 @@ class MarcoOcupaciones : public platform_qt::CaptionFrame {
   const NucleosDefinidos* nucleos_ = nullptr;
   const FuncionesDefinidas* funciones_ = nullptr;
 };
+
+}  // namespace brelto

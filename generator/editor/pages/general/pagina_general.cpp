@@ -17,6 +17,8 @@
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 
+namespace brelto {
+
 using platform_qt::CaptionFrame;
 using platform_qt::rect_in_twips;
 using platform_qt::StepArrows;
@@ -307,3 +309,5 @@ void PaginaGeneral::create_single_integral() {
   for (QLabel* signo : Lb1) signo->setEnabled(false);
   for (int i = 1; i <= 4; ++i) txtint[i]->setEnabled(false);
 }
+
+}  // namespace brelto

@@ -21,6 +21,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace brelto {
+
 class FuncionesDefinidas;
 class MarcoOcupaciones;
 class NucleosDefinidos;
@@ -160,3 +163,5 @@ class PaginaGeneral : public QWidget {
   const NucleosDefinidos* nucleos_ = nullptr;
   FuncionesDefinidas* funciones_ = nullptr;
 };
+
+}  // namespace brelto

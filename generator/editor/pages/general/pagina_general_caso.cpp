@@ -24,6 +24,8 @@
 #include "generator/shared_state/mdkalp.h"
 #include "generator/shared_state/resalte.h"
 
+namespace brelto {
+
 namespace {
 
 // The name with the extension forced: ".dat" becomes it, any other ending
@@ -214,3 +216,5 @@ void PaginaGeneral::pon_valores_nuevos() {
   txtsemilla->setEnabled(false);
   UpDsemilla->setEnabled(false);
 }
+
+}  // namespace brelto

@@ -22,6 +22,8 @@
 #include "generator/platform_qt/numbers_in_text.h"
 #include "generator/platform_qt/twips.h"
 
+namespace brelto {
+
 using platform_qt::on_click;
 
 namespace {
@@ -208,3 +210,5 @@ void PaginaGeneral::opttipoint_Click(int Index) {
   colorea_grupo(opttipoint, Index);
   marca_modificado();
 }
+
+}  // namespace brelto

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace brelto {
+
 namespace {
 
 // π and both factors are single-precision values, as the boxes were made with.
@@ -43,3 +45,5 @@ Cartesianas a_cartesianas(const Esfericas& punto) {
   return {punto.r * std::sin(theta) * std::cos(fi), punto.r * std::sin(theta) * std::sin(fi),
           punto.r * std::cos(theta)};
 }
+
+}  // namespace brelto

@@ -4,6 +4,8 @@
 // φ the azimuth from +x (-90 up to, not including, 270), both in degrees.
 #include <array>
 
+namespace brelto {
+
 struct Esfericas {
   float r = 0;
   float theta = 0;
@@ -14,3 +16,5 @@ using Cartesianas = std::array<float, 3>;  // x, y, z
 
 Esfericas a_esfericas(const Cartesianas& punto);
 Cartesianas a_cartesianas(const Esfericas& punto);
+
+}  // namespace brelto

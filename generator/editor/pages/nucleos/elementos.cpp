@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+namespace brelto {
+
 namespace {
 
 struct Entrada {
@@ -136,3 +138,5 @@ QString texto_masa(const Elemento& e) {
   const auto hecho = std::to_chars(texto, texto + sizeof texto, e.masa);
   return QString::fromLatin1(texto, static_cast<int>(hecho.ptr - texto));
 }
+
+}  // namespace brelto

@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace brelto {
+
 struct Elemento {
   QString nombre;
   QString simbolo;
@@ -21,3 +23,5 @@ void datos_elemento(std::int16_t i, Elemento& e);
 // value with "." ("1.0079", "99", "157.25").
 QString texto_carga(const Elemento& e);
 QString texto_masa(const Elemento& e);
+
+}  // namespace brelto

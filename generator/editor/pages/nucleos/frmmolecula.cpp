@@ -11,6 +11,8 @@
 #include "generator/platform_qt/line_control.h"
 #include "generator/platform_qt/twips.h"
 
+namespace brelto {
+
 using platform_qt::rect_in_twips;
 using platform_qt::to_pixels;
 
@@ -294,3 +296,5 @@ void frmmolecula::ejes_isometrica() { ejes_3d({256, 2052}, {2534, 2052}, {240, 2
 void frmmolecula::ejes_xy() { ejes_plano(Label15, Label16); }
 void frmmolecula::ejes_xz() { ejes_plano(Label15, Label14); }
 void frmmolecula::ejes_yz() { ejes_plano(Label16, Label14); }
+
+}  // namespace brelto

@@ -21,6 +21,9 @@ class LineControl;
 }  // namespace platform_qt
 
 // A nucleus's marker, placed by its left and top edges in twips.
+
+namespace brelto {
+
 class MarcadorAtomo : public QLabel {
   Q_OBJECT
  public:
@@ -116,3 +119,5 @@ class frmmolecula : public platform_qt::CaptionFrame {
   int numero_nucleos_ = 0;
   std::array<Cartesianas, 5> posiciones_{};
 };
+
+}  // namespace brelto

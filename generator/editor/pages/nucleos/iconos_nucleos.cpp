@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <array>
 
+namespace brelto {
+
 namespace {
 
 constexpr int lado_boton = 28;
@@ -93,3 +95,5 @@ QPixmap dibujo_isometrica() {
   ejes(pintor, {14, 16}, {3, 22}, {25, 22});
   return imagen;
 }
+
+}  // namespace brelto

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QPixmap>
 
+namespace brelto {
+
 QColor color_nucleo(int k);
 // The 8 x 8 marker of nucleus k in the molecule drawing.
 QPixmap marcador_nucleo(int k);
@@ -14,3 +16,5 @@ QPixmap dibujo_rejilla();
 QPixmap dibujo_sombra();
 QPixmap dibujo_caballera();
 QPixmap dibujo_isometrica();
+
+}  // namespace brelto

@@ -4,9 +4,13 @@
 class QLabel;
 class QLineEdit;
 
+namespace brelto {
+
 struct IdentidadNucleo {
   QLineEdit* Textnombre = nullptr;
   QLineEdit* Textmatomica = nullptr;
   QLineEdit* Textcnuclear = nullptr;
   QLabel* Label5 = nullptr;  // the charge box's caption
 };
+
+}  // namespace brelto

@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+namespace brelto {
+
 struct IdentidadNucleo;
 
 class NucleosDefinidos {
@@ -25,3 +27,5 @@ class NucleosDefinidos {
   virtual void pon_titulo(int k, const QString& titulo) = 0;
   virtual IdentidadNucleo& identidad(int k) = 0;
 };
+
+}  // namespace brelto

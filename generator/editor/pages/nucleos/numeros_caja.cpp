@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+namespace brelto {
+
 namespace {
 
 // Adds one to the decimal number held in digits (no point), carrying left.
@@ -39,3 +41,5 @@ QString formato_coordenada(float valor) {
   const bool cero = entera.find_first_not_of('0') == std::string::npos && fraccion.empty();
   return QString::fromStdString((negativo && !cero ? "-" : "") + entera + "." + fraccion);
 }
+
+}  // namespace brelto

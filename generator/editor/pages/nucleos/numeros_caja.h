@@ -7,4 +7,9 @@
 // "2.5", 1.2345 is "1.235". A negative value that rounds to zero is "0.".
 // The value's shortest decimal form is what gets rounded, so a number the
 // user sees as 0.0625 becomes 0.063.
+
+namespace brelto {
+
 QString formato_coordenada(float valor);
+
+}  // namespace brelto

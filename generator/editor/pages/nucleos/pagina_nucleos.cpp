@@ -27,6 +27,8 @@
 #include "generator/platform_qt/text_room.h"
 #include "generator/platform_qt/twips.h"
 
+namespace brelto {
+
 using platform_qt::rect_in_twips;
 
 namespace {
@@ -425,3 +427,5 @@ void PaginaNucleos::coordenada_Click() {
   if (molecula->sombra) molecula->btsombra_Click();
   if (molecula->rejilla) molecula->btgrid_Click();
 }
+
+}  // namespace brelto

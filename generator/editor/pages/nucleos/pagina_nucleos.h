@@ -14,17 +14,19 @@
 #include "generator/editor/pages/nucleos/identidad_nucleo.h"
 #include "generator/editor/pages/nucleos/nucleos_definidos.h"
 
-struct DatosCaso;
-struct Nucleo;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
-class frmmolecula;
-
 namespace platform_qt {
 class StepArrows;
 }
+
+namespace brelto {
+
+struct DatosCaso;
+struct Nucleo;
+class frmmolecula;
 
 // The controls of tab k ("Átomo k").
 struct PestanaAtomo : IdentidadNucleo {
@@ -134,3 +136,5 @@ class PaginaNucleos : public QWidget, public NucleosDefinidos {
   std::array<PestanaAtomo, max_nucleos> atomos_;
   bool convirtiendo_ = false;
 };
+
+}  // namespace brelto

@@ -20,6 +20,8 @@
 #include "generator/shared_state/mdkalp.h"
 #include "generator/shared_state/nombres_controles.h"
 
+namespace brelto {
+
 using platform_qt::to_pixels;
 
 namespace {
@@ -350,3 +352,5 @@ void TablaPeriodica::Textmatomica_KeyPress(int k, std::int16_t& tecla) {
   validanumfloat(17, tecla, nucleos_.identidad(k).Textmatomica->text());
   marca_modificado();
 }
+
+}  // namespace brelto

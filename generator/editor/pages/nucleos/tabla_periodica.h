@@ -10,11 +10,14 @@
 #include <array>
 #include <cstdint>
 
-class NucleosDefinidos;
 class QComboBox;
 class QLabel;
 class QTimer;
 class QToolButton;
+
+namespace brelto {
+
+class NucleosDefinidos;
 struct Elemento;
 
 class TablaPeriodica : public QFrame {
@@ -81,3 +84,5 @@ class TablaPeriodica : public QFrame {
 
   NucleosDefinidos& nucleos_;
 };
+
+}  // namespace brelto

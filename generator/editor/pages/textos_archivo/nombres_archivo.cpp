@@ -5,6 +5,8 @@
 #include "platform/codepage.h"
 #include "platform/windows_path.h"
 
+namespace brelto {
+
 namespace {
 
 bool cabe_en_cp1252(const QString& caracter) {
@@ -50,3 +52,5 @@ QString motivo_contra_nombre_integrales(const QString& nombre) {
            " caracteres";
   return {};
 }
+
+}  // namespace brelto

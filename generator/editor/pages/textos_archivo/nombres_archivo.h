@@ -5,6 +5,9 @@
 #include <QString>
 
 // Why the data file "<stem>.dat" cannot be run by the engine; "" when it can.
+
+namespace brelto {
+
 QString motivo_contra_nombre_datos(const QString& stem);
 
 // Why the engine could not use that integral-file name; "" when it can.
@@ -16,3 +19,5 @@ constexpr int maximo_expresion = 60;
 
 // The characters of the text that code page 1252 cannot hold, in order.
 QString caracteres_sin_cp1252(const QString& texto);
+
+}  // namespace brelto

@@ -6,4 +6,8 @@
 
 #include "platform/codepage.h"
 
+namespace brelto {
+
 inline QString texto_de(const std::string& bytes) { return QString::fromStdString(platform::cp1252_to_utf8(bytes)); }
+
+}  // namespace brelto

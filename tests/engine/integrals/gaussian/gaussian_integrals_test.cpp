@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -124,13 +125,66 @@ TEST(GaussianIntegrals, OneElectronStageAnnouncesEveryIntegralAndCheckpointsOnce
   EXPECT_EQ(run.checkpoints[0].integral_stage, 3);
   EXPECT_EQ(run.checkpoints[0].two_electron_counter, 0);
 
-  // A restored stage 3 keeps its matrices and checkpoints nothing.
-  run.storage.integrals.kinetic_matrix(1, 2) = -777.0;
+  // A restored stage 3 keeps its matrices and checkpoints nothing; they are
+  // computed again without a word, and agree within their last digits.
+  const std::size_t announced = run.lines_with("CALCULANDO LA INTEGRAL: <");
+  const double kept = run.storage.integrals.kinetic_matrix(1, 2) * (1.0 + 1e-13);
+  run.storage.integrals.kinetic_matrix(1, 2) = kept;
+  run.storage.integrals.core_hamiltonian(1, 2) = -777.0;  // holds the data file's field
   run.checkpoints.clear();
   run.run({3, 0});
-  EXPECT_EQ(run.storage.integrals.kinetic_matrix(1, 2), -777.0);
+  EXPECT_EQ(run.storage.integrals.kinetic_matrix(1, 2), kept);
+  EXPECT_EQ(run.storage.integrals.core_hamiltonian(1, 2), -777.0);
   EXPECT_TRUE(run.checkpoints.empty());
+  EXPECT_EQ(run.lines_with("CALCULANDO LA INTEGRAL: <") - announced, 2u) << "the normalisation only";
   EXPECT_NEAR(run.storage.input.function(1).normalisation, 1.0 / std::sqrt(3.14055435607), 1e-11);
+}
+
+// What a restored stage holds is compared with what its data give, whether
+// the stage is computed again (1 and 2) or kept (3 and 4): the stage's
+// matrices but the core Hamiltonian, which holds the data file's field.
+TEST(GaussianIntegrals, RestoredMatricesTheDataDoNotGiveAreRefused) {
+  DriverRun written(
+      molecule_case({proton, {2, 0, 0, 1.4, 1.0}}, {{0, 1.24, 0, 0, {}}, {1, 0.9, 0, 3, {0, 0, 1.4}}}, 3, 2));
+  written.run();
+  const std::string differs = " NO CONCUERDA CON SUS DATOS: EL ELEMENTO ";
+  const struct {
+    const char* label;
+    int stage;
+    std::function<void(CaseStorage&)> change;
+    std::string message;  // "" when the file is accepted
+  } rows[] = {
+      {"stage 1: an overlap element", 1, [](CaseStorage& s) { s.integrals.overlap_matrix(2, 1) += 1e-6; },
+       differs + "(2,1) DE LA MATRIZ DE SOLAPAMIENTO ES "},
+      {"stage 2: a kinetic element", 2, [](CaseStorage& s) { s.integrals.kinetic_matrix(2, 2) *= 2.0; },
+       differs + "(2,2) DE LA MATRIZ DE INTEGRALES DE ENERGIA CINETICA ES "},
+      {"stage 3: an attraction element", 3, [](CaseStorage& s) { s.integrals.attraction_matrix(1, 1) = -9.0; },
+       differs + "(1,1) DE LA MATRIZ DE INTEGRALES DE ENERGIA POTENCIAL ES -9.0 EN EL FICHERO Y -"},
+      {"stage 4: a nucleus moved", 4, [](CaseStorage& s) { s.input.nucleus(2).z = 1.5; },
+       differs + "(1,1) DE LA MATRIZ DE INTEGRALES DE ENERGIA POTENCIAL ES "},
+      {"stage 4: a centre moved", 4, [](CaseStorage& s) { s.input.function(2).centre[0] = 0.1; },
+       differs + "(2,1) DE LA MATRIZ DE SOLAPAMIENTO ES "},
+      {"stage 4: a dipole element", 4, [](CaseStorage& s) { s.integrals.dipole_z_matrix(2, 2) = 0.0; },
+       differs + "(2,2) DE LA MATRIZ DE INTEGRALES DE MOMENTO Z ES 0.0 EN EL FICHERO Y "},
+      {"stage 4: the core Hamiltonian", 4, [](CaseStorage& s) { s.integrals.core_hamiltonian(2, 1) += 0.05; }, ""},
+      {"stage 4: as written", 4, [](CaseStorage&) {}, ""},
+  };
+  for (const auto& row : rows) {
+    DriverRun resumed(written.storage);
+    row.change(resumed.storage);
+    const PackedIndex length = resumed.storage.input.two_electron_length();
+    std::string message;
+    try {
+      resumed.run({row.stage, row.stage == 4 ? length : 0});
+    } catch (const FatalStop& stop) {
+      message = stop.what();
+    }
+    if (row.message.empty()) {
+      EXPECT_EQ(message, "") << row.label;
+    } else {
+      EXPECT_NE(message.find(row.message), std::string::npos) << row.label << ": " << message;
+    }
+  }
 }
 
 // The kept integrals stay as restored; the counter goes on from them.

@@ -10,6 +10,8 @@
 #include "tests/generator/support/fixtures.h"
 #include "tests/generator/support/prueba_portada.h"
 
+using namespace brelto;
+
 namespace {
 
 const QString pregunta_existe = "El archivo ya existe. ¿Deseas sobreescribirlo (S) o Ampliarlo (N)?";

@@ -3,6 +3,8 @@
 #include <QtTest>
 #include <functional>
 
+using namespace brelto;
+
 using Escritura = std::function<void(LineaDatos&)>;
 Q_DECLARE_METATYPE(Escritura)
 

@@ -9,6 +9,8 @@
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/waits.h"
 
+using namespace brelto;
+
 using generator_test::controles;
 
 using generator_test::ANL;

@@ -17,6 +17,8 @@
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_portada.h"
 
+using namespace brelto;
+
 using generator_test::controles_portada;
 
 using generator_test::controles;

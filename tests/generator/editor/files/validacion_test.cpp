@@ -7,6 +7,8 @@
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_portada.h"
 
+using namespace brelto;
+
 using generator_test::controles;
 
 using generator_test::ANL;

@@ -31,6 +31,8 @@
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/waits.h"
 
+using namespace brelto;
+
 using generator_test::control_llamado;
 
 namespace estilo = platform_qt::estilo;

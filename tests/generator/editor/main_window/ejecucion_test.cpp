@@ -18,6 +18,8 @@
 #include "tests/generator/support/scripted_services.h"
 #include "tests/generator/support/controles_portada.h"
 
+using namespace brelto;
+
 using generator_test::control_llamado;
 
 using generator_test::controles_portada;

@@ -5,6 +5,8 @@
 
 #include "tests/generator/support/controles_general.h"
 
+using namespace brelto;
+
 using generator_test::control_llamado;
 
 namespace {

@@ -25,6 +25,8 @@
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/scripted_services.h"
 
+using namespace brelto;
+
 namespace {
 
 // What the pages tell the main window, each as a line. An edit says whether

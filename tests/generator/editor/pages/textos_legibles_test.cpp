@@ -34,6 +34,8 @@
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
 
+using namespace brelto;
+
 using generator_test::controles_portada;
 
 using generator_test::controles;

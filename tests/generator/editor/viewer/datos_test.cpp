@@ -25,6 +25,8 @@
 #include "tests/generator/support/controles_portada.h"
 #include "tests/generator/support/waits.h"
 
+using namespace brelto;
+
 using generator_test::control_llamado;
 
 using generator_test::controles;

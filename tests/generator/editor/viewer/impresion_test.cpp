@@ -8,6 +8,8 @@
 
 #include "tests/generator/support/recording_printer.h"
 
+using namespace brelto;
+
 using generator_test::PrintedDocument;
 using generator_test::PrintedText;
 using generator_test::RecordingSurface;

@@ -20,6 +20,8 @@
 #include "tests/generator/support/nuevo_caso.h"
 #include "tests/generator/support/controles_portada.h"
 
+using namespace brelto;
+
 class DatosGenerales : public QObject {
   Q_OBJECT
 

@@ -23,6 +23,8 @@
 #include "tests/generator/support/nuevo_caso.h"
 #include "tests/generator/support/controles_portada.h"
 
+using namespace brelto;
+
 namespace {
 
 struct Etiqueta {

@@ -17,6 +17,8 @@
 #include "tests/generator/support/nuevo_caso.h"
 #include "tests/generator/support/controles_portada.h"
 
+using namespace brelto;
+
 class FilasFb : public QObject {
   Q_OBJECT
 

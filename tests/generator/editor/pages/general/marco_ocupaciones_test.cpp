@@ -24,6 +24,8 @@
 #include "tests/generator/support/controles_portada.h"
 #include "tests/generator/support/waits.h"
 
+using namespace brelto;
+
 using generator_test::controles_portada;
 
 using generator_test::controles;

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+using namespace brelto;
+
 namespace {
 
 struct Fila {

@@ -17,6 +17,8 @@
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/prueba_nucleos.h"
 
+using namespace brelto;
+
 using platform_qt::to_pixels;
 
 namespace {

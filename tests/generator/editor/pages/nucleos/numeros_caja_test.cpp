@@ -6,6 +6,8 @@
 #include "generator/editor/pages/nucleos/coordenadas_esfericas.h"
 #include "generator/platform_qt/numbers_in_text.h"
 
+using namespace brelto;
+
 Q_DECLARE_METATYPE(Cartesianas)
 
 class NumerosCaja : public QObject {

@@ -22,6 +22,8 @@
 #include "tests/generator/support/prueba_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
 
+using namespace brelto;
+
 namespace {
 
 QStringList textos(const std::array<QLineEdit*, 3>& cajas) {
