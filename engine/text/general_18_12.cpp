@@ -46,7 +46,7 @@ constexpr auto digit_pairs = [] {
 }();
 
 // digits x 10^(exponent - 11), with 10^11 <= digits < 10^12.
-struct RoundedDigits {
+struct TwelveDigits {
   std::uint64_t digits;
   int exponent;
 };
@@ -54,7 +54,7 @@ struct RoundedDigits {
 // The magnitude rounded to 12 significant digits in long double arithmetic,
 // or nothing where that cannot be sure of the rounding (a fraction near one
 // half, a far exponent): edit_general, exact in every case, decides those.
-std::optional<RoundedDigits> round_quickly(double magnitude) {
+std::optional<TwelveDigits> round_quickly(double magnitude) {
   if (!(magnitude >= 1e-15 && magnitude < 1e15)) return std::nullopt;
   std::uint64_t bits = 0;
   std::memcpy(&bits, &magnitude, sizeof bits);
@@ -78,7 +78,7 @@ std::optional<RoundedDigits> round_quickly(double magnitude) {
     const auto whole = static_cast<std::uint64_t>(scaled);
     const long double fraction = scaled - static_cast<long double>(whole);
     if (std::fabs(fraction - 0.5L) <= rounding_margin) return std::nullopt;
-    RoundedDigits rounded{whole + (fraction > 0.5L ? 1 : 0), exponent};
+    TwelveDigits rounded{whole + (fraction > 0.5L ? 1 : 0), exponent};
     if (rounded.digits == digits_limit) rounded = {lowest_digits, exponent + 1};
     return rounded;
   }
@@ -99,7 +99,7 @@ void edit_general_18_12(double value, char* field) {
     std::memcpy(field, " 0.00000000000    ", general_field_width);
     return;
   }
-  const std::optional<RoundedDigits> rounded = round_quickly(std::fabs(value));
+  const std::optional<TwelveDigits> rounded = round_quickly(std::fabs(value));
   if (!rounded) {
     std::memcpy(field, edit_general(value, 18, 12, 0).data(), general_field_width);
     return;

@@ -9,6 +9,7 @@
 #include "engine/common/worker_pool.h"
 #include "engine/integrals/angular_codes.h"
 #include "engine/integrals/gaussian/cartesian_harmonics.h"
+#include "engine/integrals/gaussian/schwarz_bound.h"
 #include "engine/integrals/gaussian/shell_quartet.h"
 #include "engine/integrals/gaussian/solid_harmonics.h"
 
@@ -84,7 +85,8 @@ class ShellPairs {
       : shells_(shells), count_(shells.shells.size()), pairs_(count_ * count_) {}
   const ShellPair& get(std::size_t a, std::size_t b) {
     std::unique_ptr<ShellPair>& pair = pairs_[a * count_ + b];
-    if (!pair) pair = std::make_unique<ShellPair>(make_shell_pair(shells_.shells[a].shell, shells_.shells[b].shell));
+    if (!pair)
+      pair = std::make_unique<ShellPair>(screened_shell_pair(shells_.shells[a].shell, shells_.shells[b].shell));
     return *pair;
   }
 

@@ -8,8 +8,6 @@
 namespace kalp {
 namespace {
 
-const double bound_scale = std::sqrt(two_pi_to_five_halves / std::sqrt(2.0));
-
 // E^i_t of (x - T)^i along one axis for i <= l, PT = P - T
 // [Helgaker et al., 9.5.6, with the other shell's power 0].
 class HermiteAxis {
@@ -45,7 +43,7 @@ void one_centre_coefficients(ShellPair& pair) {
 
 }  // namespace
 
-ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b) {
+ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b, const PrimitivePairBound& bound) {
   const bool one_centre = a.centre == b.centre;
   ShellPair pair{.la = a.l,
                  .lb = b.l,
@@ -74,7 +72,7 @@ ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b) {
         primitive.P[x] =
             one_centre ? a.centre[x] : (ga.exponent * a.centre[x] + gb.exponent * b.centre[x]) / primitive.p;
       primitive.prefactor = ga.coefficient * gb.coefficient * std::exp(-ga.exponent * gb.exponent / primitive.p * AB2);
-      primitive.bound = std::fabs(primitive.prefactor) * std::pow(primitive.p, -1.25) * bound_scale;
+      primitive.bound = bound(ga, gb);
       const std::array<HermiteAxis, 3> axes{HermiteAxis(pair.L, primitive.p, primitive.P[0] - T.centre[0]),
                                             HermiteAxis(pair.L, primitive.p, primitive.P[1] - T.centre[1]),
                                             HermiteAxis(pair.L, primitive.p, primitive.P[2] - T.centre[2])};

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/integrals/gaussian/gaussian_basis.h"
@@ -24,16 +25,16 @@ struct GaussianShell {
 };
 
 // 2 pi^(5/2), the factor of every primitive quartet's prefactor
-// 2 pi^(5/2) K_ab K_cd / (p q sqrt(p + q)), and so of its bound below.
+// 2 pi^(5/2) K_ab K_cd / (p q sqrt(p + q)).
 inline constexpr double two_pi_to_five_halves = 34.986836655249725;
 
 struct PrimitivePair {
   double p;
   std::array<double, 3> P;
   double prefactor;
-  // |prefactor| p^(-5/4) times sqrt(2 pi^(5/2) / sqrt 2): the product of
-  // two of them bounds 2 pi^(5/2) |K_ab K_cd| / (p q sqrt(p + q)), since
-  // sqrt(p + q) >= sqrt 2 (p q)^(1/4).
+  // What the screening reads: the product of two pairs' bounds bounds what
+  // their primitive quartet adds to every component of the block
+  // (schwarz_bound.h).
   double bound;
 };
 
@@ -76,6 +77,11 @@ struct ShellPair {
   const double* values_of(std::size_t primitive) const { return values.data() + primitive * places.size(); }
 };
 
-ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b);
+// The bound of the primitive pair of two primitives of the shells.
+using PrimitivePairBound = std::function<double(const GaussianPrimitive&, const GaussianPrimitive&)>;
+
+// The pair with its primitive pairs' bounds from `bound`; the screening's
+// pairs come from screened_shell_pair (schwarz_bound.h).
+ShellPair make_shell_pair(const GaussianShell& a, const GaussianShell& b, const PrimitivePairBound& bound);
 
 }  // namespace kalp

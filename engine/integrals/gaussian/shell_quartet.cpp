@@ -16,9 +16,8 @@
 namespace kalp {
 namespace {
 
-// The product of two pair bounds may round below the prefactor it bounds;
-// stopping a little below the threshold keeps every quartet the prefactor
-// test would keep.
+// The bounds are rounded, as are the integrals they bound: stopping a
+// little below the threshold keeps every quartet that may reach it.
 constexpr double bound_margin = 1.0 - 1e-12;
 
 // Rows m = -l..l of the real harmonics over the Cartesian monomials of l.
@@ -209,8 +208,8 @@ KALP_LANES_INLINE std::pair<Value, Value> weight_and_alpha(const Value& p, const
   return {prefactors * reciprocal, pq * (reciprocal_root * reciprocal_root)};
 }
 
-// The ket pairs within the bound of the bra's pair P whose prefactor
-// reaches the threshold, the prefactors four at a time.
+// The ket pairs whose bounds, with the bra's pair P's, reach the
+// threshold, and their prefactors, four at a time.
 template <class Lanes>
 KALP_LANES_INLINE void keep_ket_pairs(const PrimitivePair& P, const ShellPair& ket, const KetColumns& columns,
                                       double screening_threshold, KeptKets& kept) {
@@ -221,30 +220,21 @@ KALP_LANES_INLINE void keep_ket_pairs(const PrimitivePair& P, const ShellPair& k
                            [&](const PrimitivePair& Q) { return P.bound * Q.bound >= limit; }) -
       ket.primitives.begin());
   const Lanes p(P.p), scaled_prefactor(two_pi_to_five_halves * P.prefactor);
-  std::size_t count = 0;
   std::size_t q = 0;
   for (; q + lane_count <= in_reach; q += lane_count) {
     const auto [W, alpha] = weight_and_alpha(p, load_lanes<Lanes>(&columns.p[q]),
                                              scaled_prefactor * load_lanes<Lanes>(&columns.prefactor[q]));
-    bool all = true;
-    for (std::size_t lane = 0; lane < lane_count; ++lane) all = all && std::fabs(W[lane]) >= screening_threshold;
-    if (all) {
-      kept.keep_four(columns, count, q, W, alpha);
-      count += lane_count;
-      continue;
-    }
-    for (std::size_t lane = 0; lane < lane_count; ++lane)
-      if (std::fabs(W[lane]) >= screening_threshold) kept.keep(columns, count++, q + lane, W[lane], alpha[lane]);
+    kept.keep_four(columns, q, q, W, alpha);
   }
   for (; q < in_reach; ++q) {
     const auto [W, alpha] =
         weight_and_alpha(P.p, columns.p[q], two_pi_to_five_halves * P.prefactor * columns.prefactor[q]);
-    if (std::fabs(W) >= screening_threshold) kept.keep(columns, count++, q, W, alpha);
+    kept.keep(columns, q, q, W, alpha);
   }
-  kept.count = count;
-  if (count == 0) return;
-  for (std::size_t pad = count; pad % lane_count != 0; ++pad)
-    kept.keep(columns, pad, kept.q[count - 1], 0.0, kept.alpha[count - 1]);
+  kept.count = in_reach;
+  if (in_reach == 0) return;
+  for (std::size_t pad = in_reach; pad % lane_count != 0; ++pad)
+    kept.keep(columns, pad, kept.q[in_reach - 1], 0.0, kept.alpha[in_reach - 1]);
 }
 
 // Both pairs on one centre, and on the same one: every PQ is 0.
@@ -391,7 +381,8 @@ KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& 
   const std::size_t orders = static_cast<std::size_t>(ket.L / 2 + 1);
   const std::size_t start_count = work.R.start_count();
   std::vector<Lanes> weighted_starts(orders * start_count), start(work.stride);
-  std::vector<double> summed_over_lanes(orders * width);
+  // Left unset: only the places of the R are filled, and read.
+  const std::unique_ptr<double[]> summed_over_lanes(new double[orders * width]);
   std::vector<double> factors;
   for (const HermiteTerm& term : ket.one_centre_terms) factors.push_back(work.shifts.sign[term.used] * term.value);
   const auto sums_of_order = [&](std::size_t t) {

@@ -38,8 +38,8 @@ class ShellQuartetBlock {
 };
 
 // (ab|cd) for the bra pair (a, b) and the ket pair (c, d). Primitive
-// quartets whose prefactor 2 pi^(5/2) K_ab K_cd / (p q sqrt(p+q)) lies
-// below `screening_threshold` are skipped. Either vector unit gives the
+// quartets whose product of pair bounds lies below `screening_threshold`
+// are skipped. Either vector unit gives the
 // same block, bit for bit; one the processor lacks falls back to SSE2.
 ShellQuartetBlock shell_quartet_integrals(const ShellPair& bra, const ShellPair& ket, double screening_threshold,
                                           VectorUnit unit = widest_vector_unit());

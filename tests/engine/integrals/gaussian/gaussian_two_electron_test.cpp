@@ -74,45 +74,98 @@ TEST(GaussianTwoElectron, IntegralsHaveTheEightFoldSymmetry) {
   EXPECT_EQ(checked, 32);
 }
 
+struct OneCentreFunction {
+  double n, a;
+  int gaussian_code, analytic_code, count;
+};
+
+// The functions on one centre for both methods: the analytic case, its
+// integrals computed, and the Gaussian one with each function at its own
+// count and normalised with it.
+struct OneCentreCases {
+  CaseStorage gaussian, analytic;
+  std::vector<ContractedGaussian> basis;
+};
+
+OneCentreCases one_centre_cases(const std::vector<OneCentreFunction>& functions) {
+  std::vector<MoleculeFunction> gaussian_functions;
+  for (const OneCentreFunction& f : functions) gaussian_functions.push_back({f.n, f.a, 0, f.gaussian_code, A});
+  OneCentreCases cases{molecule_case({{1, 0, 0, 0, 4.0}}, gaussian_functions, 18, 2), {}, {}};
+  cases.analytic = cases.gaussian;
+  cases.analytic.integrals.method = kalp::IntegralMethod::analytic;
+  for (std::size_t k = 0; k < functions.size(); ++k)
+    cases.analytic.input.basis_functions[k].angular_code = functions[k].analytic_code;
+  test_support::RecordingSink quiet;
+  IntegralProgress progress;
+  atomic_integrals_driver(
+      cases.analytic, progress, [](const IntegralProgress&) {}, quiet);
+  for (std::size_t k = 0; k < functions.size(); ++k) {
+    CaseStorage one = molecule_case({{1, 0, 0, 0, 4.0}}, {gaussian_functions[k]}, functions[k].count);
+    PhaseRun single(one);
+    single.run();  // normalised with its own largest count
+    cases.gaussian.input.basis_functions[k].normalisation = single.storage.input.function(1).normalisation;
+    cases.gaussian.input.basis_functions[k].gaussian_count = functions[k].count;
+    cases.basis.push_back(expand_basis(one, GaussianCountRule::as_given, quiet).front());
+  }
+  return cases;
+}
+
 // One-centre integrals at each orbital's largest count against the exact
 // analytic ones, which give a positive m the sine: Gaussian code 1 (x) is
 // analytic code 2, and so on. Signs of the harmonics may differ, so the
 // magnitudes are compared, to what the fits allow.
 TEST(GaussianTwoElectron, OneCentreIntegralsAgreeWithTheAnalyticMethod) {
-  struct Function {
-    double n, a;
-    int gaussian_code, analytic_code, count;
-  };
-  const std::vector<Function> functions{{0, 1.5, 0, 0, 30}, {1, 0.9, 0, 0, 27}, {1, 1.1, 1, 2, 23},
-                                        {1, 1.1, 3, 3, 23}, {2, 1.3, 5, 4, 19}, {2, 1.3, 8, 8, 19}};
-  std::vector<MoleculeFunction> gaussian_functions;
-  for (const Function& f : functions) gaussian_functions.push_back({f.n, f.a, 0, f.gaussian_code, A});
-  CaseStorage gaussian = molecule_case({{1, 0, 0, 0, 4.0}}, gaussian_functions, 18, 2);
-  CaseStorage analytic = gaussian;
-  analytic.integrals.method = kalp::IntegralMethod::analytic;
-  for (std::size_t k = 0; k < functions.size(); ++k)
-    analytic.input.basis_functions[k].angular_code = functions[k].analytic_code;
+  OneCentreCases cases = one_centre_cases({{0, 1.5, 0, 0, 30},
+                                           {1, 0.9, 0, 0, 27},
+                                           {1, 1.1, 1, 2, 23},
+                                           {1, 1.1, 3, 3, 23},
+                                           {2, 1.3, 5, 4, 19},
+                                           {2, 1.3, 8, 8, 19}});
   test_support::RecordingSink quiet;
-  IntegralProgress progress;
-  atomic_integrals_driver(analytic, progress, [](const IntegralProgress&) {}, quiet);
-  std::vector<ContractedGaussian> basis;
-  for (std::size_t k = 0; k < functions.size(); ++k) {
-    CaseStorage one = molecule_case({{1, 0, 0, 0, 4.0}}, {gaussian_functions[k]}, functions[k].count);
-    PhaseRun single(one);
-    single.run();  // normalised with its own largest count
-    gaussian.input.basis_functions[k].normalisation = single.storage.input.function(1).normalisation;
-    gaussian.input.basis_functions[k].gaussian_count = functions[k].count;
-    basis.push_back(expand_basis(one, GaussianCountRule::as_given, quiet).front());
-  }
   // Integrals of every kind of coupling; each one costs the product of its
   // four counts in primitive quartets, so no (dd|dd).
   for (const auto& [i, j, k, l] : std::vector<std::array<int, 4>>{
            {1, 1, 1, 1}, {1, 2, 1, 2}, {2, 2, 1, 1}, {3, 3, 1, 2}, {3, 1, 3, 1}, {3, 4, 3, 4}, {5, 3, 5, 3}, {6, 6, 1, 1},
            {6, 1, 6, 1}, {6, 4, 4, 1}, {5, 5, 2, 2}}) {
-    const double exact = analytic.integrals.two_electron(two_electron_index(i, j, k, l));
-    const double value = gaussian_two_electron_integral(gaussian, basis, i, j, k, l, quiet);
+    const double exact = cases.analytic.integrals.two_electron(two_electron_index(i, j, k, l));
+    const double value = gaussian_two_electron_integral(cases.gaussian, cases.basis, i, j, k, l, quiet);
     EXPECT_NEAR(std::fabs(value), std::fabs(exact), 2e-7) << "(" << i << j << "|" << k << l << ")";
     EXPECT_GT(std::fabs(exact), 1e-3) << "(" << i << j << "|" << k << l << ")";
+  }
+}
+
+// d and f functions, tight and diffuse, at their largest counts, where the
+// diffuse Gaussians of high l carry most of the integral while their
+// quartets' prefactors alone lie far below the threshold. Only m = 0 and
+// m = +3 enter, whose integrals here do not change when the cosine becomes
+// the sine, so both methods take the same codes.
+TEST(GaussianTwoElectron, HighLIntegralsAtTheLargestCountsAgreeWithTheAnalyticMethod) {
+  OneCentreCases cases = one_centre_cases({{3, 1.35, 9, 9, 18},   // 4f
+                                           {3, 0.6, 15, 15, 18},  // 4f, diffuse
+                                           {3, 4.0, 15, 15, 18},  // 4f, tight
+                                           {4, 1.2, 9, 9, 17},    // 5f
+                                           {2, 0.7, 8, 8, 19},    // 3d, diffuse
+                                           {3, 2.5, 8, 8, 17}});  // 4d, tight
+  test_support::RecordingSink quiet;
+  const double exact_4f = 0.2936690438;  // (11|11), by sympy and mpmath
+  EXPECT_NEAR(cases.analytic.integrals.two_electron(1), exact_4f, 1e-10);
+  // The fits' error on these is 6e-12 at most (measured).
+  for (const auto& [i, j, k, l] : std::vector<std::array<int, 4>>{{1, 1, 1, 1},
+                                                                  {2, 2, 2, 2},
+                                                                  {3, 3, 3, 3},
+                                                                  {4, 4, 4, 4},
+                                                                  {5, 5, 5, 5},
+                                                                  {6, 6, 6, 6},
+                                                                  {2, 2, 3, 3},
+                                                                  {2, 3, 2, 3},
+                                                                  {4, 4, 5, 5},
+                                                                  {1, 5, 1, 5},
+                                                                  {2, 6, 2, 6},
+                                                                  {5, 5, 3, 3}}) {
+    const double exact = cases.analytic.integrals.two_electron(two_electron_index(i, j, k, l));
+    const double value = gaussian_two_electron_integral(cases.gaussian, cases.basis, i, j, k, l, quiet);
+    EXPECT_NEAR(std::fabs(value), std::fabs(exact), 1e-10) << "(" << i << j << "|" << k << l << ")";
+    EXPECT_GT(std::fabs(exact), 1e-4) << "(" << i << j << "|" << k << l << ")";
   }
 }
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/integrals/gaussian/schwarz_bound.h"
+
 namespace kalp {
 namespace {
 
@@ -20,9 +22,9 @@ GaussianShell shell(int l, std::array<double, 3> centre) {
 // move changes.
 TEST(ShellQuartet, KetOnOneCentreAgreesWithTheGeneralRoad) {
   const std::array<double, 3> A{0.0, 0.0, 0.0}, B{0.3, -1.2, 0.9}, C{-1.1, 0.4, -0.5};
-  const ShellPair bra = make_shell_pair(shell(2, B), shell(1, C));
-  const ShellPair one_centre = make_shell_pair(shell(3, A), shell(2, A));
-  const ShellPair moved = make_shell_pair(shell(3, A), shell(2, {1e-8, 0.0, 0.0}));
+  const ShellPair bra = screened_shell_pair(shell(2, B), shell(1, C));
+  const ShellPair one_centre = screened_shell_pair(shell(3, A), shell(2, A));
+  const ShellPair moved = screened_shell_pair(shell(3, A), shell(2, {1e-8, 0.0, 0.0}));
   ASSERT_TRUE(one_centre.one_centre);
   ASSERT_FALSE(moved.one_centre);
   const ShellQuartetBlock summed = shell_quartet_integrals(bra, one_centre, 0.0);
@@ -57,8 +59,8 @@ TEST(ShellQuartet, EitherVectorUnitGivesTheSameBits) {
   const std::vector<Quartet> quartets{{2, 1, 3, 2, B, C, A, A}, {3, 2, 2, 1, A, B, C, A}, {1, 0, 0, 0, A, B, C, C},
                                       {3, 3, 3, 3, A, A, B, C}, {0, 0, 1, 1, A, B, B, C}};
   for (const Quartet& q : quartets) {
-    const ShellPair bra = make_shell_pair(five(q.la, q.a), five(q.lb, q.b));
-    const ShellPair ket = make_shell_pair(five(q.lc, q.c), five(q.ld, q.d));
+    const ShellPair bra = screened_shell_pair(five(q.la, q.a), five(q.lb, q.b));
+    const ShellPair ket = screened_shell_pair(five(q.lc, q.c), five(q.ld, q.d));
     const ShellQuartetBlock narrow = shell_quartet_integrals(bra, ket, 1e-15, VectorUnit::sse2);
     const ShellQuartetBlock wide = shell_quartet_integrals(bra, ket, 1e-15, VectorUnit::avx2);
     int differing = 0;
