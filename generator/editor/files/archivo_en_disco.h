@@ -4,12 +4,11 @@
 #include <QString>
 #include <string>
 
+namespace brelto {
+
 // The file at that path as the disk spells its name: an existing file whose
 // name differs only in upper and lower case is found; a new one keeps the
 // spelling given. The folder is taken as spelled.
-
-namespace brelto {
-
 QString ruta_en_disco(const QString& ruta);
 
 // Writes the case as the file's whole content, or (ampliar) after the bytes
