@@ -2,7 +2,7 @@
 // A case in memory as the readers leave it, for tests and benchmarks that
 // call a stage directly: arrays sized for its functions and nuclei, every
 // value zero, then what the spec gives, with what the reader derives
-// (positions, centre numbers, electron count, SCF kind). The integral set
+// (positions, electron count, SCF kind). The integral set
 // starts with the case's method and settings, as the integral phase gives
 // them to a method.
 #include <array>
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/case/case_storage.h"
-#include "engine/case/centre_numbering.h"
 
 namespace test_support {
 
@@ -62,7 +61,6 @@ inline kalp::CaseStorage built_case(const CaseSpec& spec) {
     function.centre = given.centre;
     if (!given.expression.empty()) function.expression = given.expression;
   }
-  kalp::number_centres(input.basis_functions);
   input.nuclei = spec.nuclei;
   for (std::size_t k = 0; k < input.nuclei.size(); ++k) input.nuclei[k].number = static_cast<int>(k) + 1;
   if (!spec.occupation_alpha.empty()) input.occupation_alpha = spec.occupation_alpha;
