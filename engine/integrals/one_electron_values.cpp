@@ -28,13 +28,13 @@ double with_external_potential(const std::array<double, 3>& potential, double H0
   return H;
 }
 
-void store_one_electron_values(CaseStorage& storage, int i, int j, const OneElectronValues& values) {
-  IntegralSet& integrals = storage.integrals;
+void store_one_electron_values(const CaseInput& input, IntegralSet& integrals, int i, int j,
+                               const OneElectronValues& values) {
   integrals.overlap_matrix(i, j) = values.S;
   integrals.kinetic_matrix(i, j) = values.T;
   integrals.attraction_matrix(i, j) = values.V;
   integrals.core_hamiltonian(i, j) =
-      with_external_potential(storage.input.external_potential, values.H, {values.X, values.Y, values.Z});
+      with_external_potential(input.external_potential, values.H, {values.X, values.Y, values.Z});
   integrals.dipole_x_matrix(i, j) = values.X;
   integrals.dipole_y_matrix(i, j) = values.Y;
   integrals.dipole_z_matrix(i, j) = values.Z;
@@ -42,13 +42,12 @@ void store_one_electron_values(CaseStorage& storage, int i, int j, const OneElec
 
 // Every method stores H0 as T + V, so the same potential gives the same
 // matrix, bit for bit, as the run that computed them.
-void rebuild_core_hamiltonian(CaseStorage& storage) {
-  IntegralSet& integrals = storage.integrals;
-  const int n = storage.input.basis_count();
+void rebuild_core_hamiltonian(const CaseInput& input, IntegralSet& integrals) {
+  const int n = input.basis_count();
   for (int i = 1; i <= n; ++i)
     for (int j = i; j <= n; ++j)
       integrals.core_hamiltonian(i, j) =
-          with_external_potential(storage.input.external_potential,
+          with_external_potential(input.external_potential,
                                   integrals.kinetic_matrix(i, j) + integrals.attraction_matrix(i, j),
                                   {integrals.dipole_x_matrix(i, j), integrals.dipole_y_matrix(i, j),
                                    integrals.dipole_z_matrix(i, j)});

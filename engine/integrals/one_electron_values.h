@@ -4,7 +4,8 @@
 // packed matrices.
 #include <array>
 
-#include "engine/case/case_storage.h"
+#include "engine/case/case_input.h"
+#include "engine/case/integral_set.h"
 #include "engine/text/text_file.h"
 
 namespace kalp {
@@ -29,11 +30,12 @@ double with_external_potential(const std::array<double, 3>& potential, double H0
 
 // Element (i, j) of the seven matrices; the core Hamiltonian also holds the
 // case's external potential.
-void store_one_electron_values(CaseStorage& storage, int i, int j, const OneElectronValues& values);
+void store_one_electron_values(const CaseInput& input, IntegralSet& integrals, int i, int j,
+                               const OneElectronValues& values);
 
 // The core Hamiltonian again from the kinetic, attraction and dipole
 // matrices with the case's external potential: one-electron matrices read
 // back from an integral file carry the field of the run that wrote them.
-void rebuild_core_hamiltonian(CaseStorage& storage);
+void rebuild_core_hamiltonian(const CaseInput& input, IntegralSet& integrals);
 
 }  // namespace kalp

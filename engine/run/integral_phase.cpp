@@ -48,7 +48,7 @@ void run_integral_phase(CaseStorage& storage, Console& console) {
   if (input.integral_method == IntegralMethod::read_back) {
     read_integral_file(storage, progress);  // also gives the method that made the file
     // The field acting on the electrons is this case's, not the writer's.
-    if (progress.integral_stage >= 3) rebuild_core_hamiltonian(storage);
+    if (progress.integral_stage >= 3) rebuild_core_hamiltonian(storage.input, storage.integrals);
   } else {
     clear_error_estimates(storage.integrals);
     if (input.integral_method == IntegralMethod::analytic && !is_single_atom(input)) {

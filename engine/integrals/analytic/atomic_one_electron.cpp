@@ -57,7 +57,8 @@ OneElectronValues atomic_one_electron_values(const CaseStorage& storage, const A
 void atomic_one_electron_all(CaseStorage& storage, const AngularCouplingTable& couplings) {
   for (int i = 1; i <= storage.input.basis_count(); ++i)
     for (int j = i; j <= storage.input.basis_count(); ++j)
-      store_one_electron_values(storage, i, j, atomic_one_electron_values(storage, couplings, i, j));
+      store_one_electron_values(storage.input, storage.integrals, i, j,
+                                atomic_one_electron_values(storage, couplings, i, j));
 }
 
 double atomic_one_electron_integral(const CaseStorage& storage, const AngularCouplingTable& couplings, int i, int j,

@@ -50,7 +50,7 @@ class GaussianMethod {
     for (const integral_file::MatrixBlock& block : integral_file::matrix_blocks())
       computed.integrals.*block.matrix = PackedSymmetricMatrix(storage_.input.basis_count());
     for_each_normalised_pair(storage_, basis_, [&](int i, int j, const OneElectronValues& values) {
-      store_one_electron_values(computed, i, j, values);
+      store_one_electron_values(computed.input, computed.integrals, i, j, values);
     });
     restored_.require_one_electron_agreement(computed);
   }

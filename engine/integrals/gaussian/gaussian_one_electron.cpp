@@ -84,7 +84,7 @@ void for_each_normalised_pair(const CaseStorage& storage, const std::vector<Cont
 void gaussian_one_electron_all(CaseStorage& storage, const std::vector<ContractedGaussian>& basis, LineSink& console) {
   for_each_normalised_pair(storage, basis, [&](int i, int j, const OneElectronValues& values) {
     for (const char letter : {'S', 'T', 'V', 'X', 'Y', 'Z'}) announce_one_electron_integral(console, i, letter, j);
-    store_one_electron_values(storage, i, j, values);
+    store_one_electron_values(storage.input, storage.integrals, i, j, values);
   });
 }
 
