@@ -45,11 +45,12 @@ void fill_case(CaseStorage& storage, const std::filesystem::path& file) {
   storage.input.integral_file_path = file;
   std::mt19937_64 random(2000);
   std::uniform_real_distribution<double> decade(-8.0, 0.3), uniform(-1.0, 1.0);
-  for (kalp::BasisFunctionRecord& function : storage.input.basis_functions) {
+  for (int i = 1; i <= storage.input.basis_count(); ++i) {
+    kalp::BasisFunctionRecord& function = storage.input.function(i);
     function.n = 1.0 + static_cast<double>(random() % 4);
     function.a = 0.5 + uniform(random) * 0.4;
     function.angular_code = static_cast<int>(random() % 16);
-    function.normalisation = 1.0 + uniform(random);
+    storage.integrals.normalisation_of(i) = 1.0 + uniform(random);
   }
   for (kalp::PackedSymmetricMatrix* matrix :
        {&storage.integrals.overlap_matrix, &storage.integrals.kinetic_matrix, &storage.integrals.attraction_matrix,

@@ -149,7 +149,9 @@ double seconds(Work work) {
 
 std::vector<kalp::ContractedGaussian> expanded_basis(kalp::CaseStorage& storage) {
   NullSink console;
-  // The rule the integral phase takes for the case.
+  // The count and the rule the integral phase takes for the case: the
+  // input's count, which an "ANL" case moved to "GSS" gives too.
+  bench_layout::integrals_of(storage).gaussians_per_function = bench_layout::input_of(storage).gaussians_per_function;
   return kalp::expand_basis(storage,
                             gives_own_count(storage) ? kalp::GaussianCountRule::as_given
                                                          : kalp::GaussianCountRule::lowered_to_each_orbital,

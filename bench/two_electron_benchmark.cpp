@@ -45,7 +45,7 @@ kalp::CaseStorage ten_functions(const std::string& method) {
                               .angular_code = codes[(i - 1) % 5],
                               .centre = {0, 0, i > 5 ? 1.4 : 0.0}});
   kalp::CaseStorage storage = test_support::built_case(spec);
-  for (kalp::BasisFunctionRecord& f : storage.input.basis_functions) f.normalisation = 1.0;
+  storage.integrals.normalisation.assign(storage.integrals.normalisation.size(), 1.0);
   return storage;
 }
 

@@ -37,6 +37,7 @@ void release_case_arrays(CaseStorage& storage) {
   storage.input.basis_functions = {};
   storage.input.nuclei = {};
   storage.integrals.two_electron_integrals = {};
+  storage.integrals.normalisation = {};
   for (PackedSymmetricMatrix* matrix : packed_matrices(storage.integrals)) *matrix = {};
   for (SquareMatrix* matrix : square_matrices(storage)) *matrix = {};
 }
@@ -49,7 +50,7 @@ constexpr int largest_countable_basis = 92680;
 // count itself may exceed 64 bits.
 double function_array_bytes(int n) {
   const double values = static_cast<double>(two_electron_size(n)) + 7.0 * static_cast<double>(packed_size(n)) +
-                        8.0 * static_cast<double>(n) * static_cast<double>(n) + 2.0 * n;
+                        8.0 * static_cast<double>(n) * static_cast<double>(n) + 3.0 * n;
   return values * sizeof(double) + 3.0 * n * sizeof(int) + static_cast<double>(n) * sizeof(BasisFunctionRecord);
 }
 
@@ -75,8 +76,9 @@ void allocate_case_arrays(CaseStorage& storage, int basis_count, int nucleus_cou
     storage.integrals.two_electron_integrals.assign(static_cast<std::size_t>(two_electron_size(n)), 0.0);
     storage.input.basis_functions.assign(static_cast<std::size_t>(n), BasisFunctionRecord{});
     for (PackedSymmetricMatrix* matrix : packed_matrices(storage.integrals)) *matrix = PackedSymmetricMatrix(n);
-    for (std::vector<double>* energies : {&storage.scf.orbital_energies_alpha, &storage.scf.orbital_energies_beta})
-      energies->assign(static_cast<std::size_t>(n), 0.0);
+    for (std::vector<double>* values :
+         {&storage.integrals.normalisation, &storage.scf.orbital_energies_alpha, &storage.scf.orbital_energies_beta})
+      values->assign(static_cast<std::size_t>(n), 0.0);
     for (std::vector<int>* occupations : occupation_lists(storage)) occupations->assign(static_cast<std::size_t>(n), 0);
     for (SquareMatrix* matrix : square_matrices(storage)) *matrix = SquareMatrix(n);
   } catch (const std::bad_alloc&) {

@@ -20,6 +20,7 @@ struct IntegralSet {
   int gaussians_per_function = 0;
   std::int64_t point_count = 0;
 
+  std::vector<double> normalisation;  // of each function, by function - 1
   PackedSymmetricMatrix overlap_matrix;
   PackedSymmetricMatrix core_hamiltonian;
   PackedSymmetricMatrix kinetic_matrix;
@@ -37,6 +38,8 @@ struct IntegralSet {
   double core_error_mean = 0.0, core_error_max = 0.0;
   double two_electron_error_mean = 0.0, two_electron_error_max = 0.0;
 
+  double& normalisation_of(int i) { return normalisation[static_cast<std::size_t>(i - 1)]; }
+  double normalisation_of(int i) const { return normalisation[static_cast<std::size_t>(i - 1)]; }
   double& two_electron(PackedIndex serial) { return two_electron_integrals[static_cast<std::size_t>(serial - 1)]; }
   double two_electron(PackedIndex serial) const { return two_electron_integrals[static_cast<std::size_t>(serial - 1)]; }
 };

@@ -62,7 +62,7 @@ class IntegralFileReader {
     for (std::size_t k = 0; k < block_count; ++k) read_matrix_block(blocks[k], k > 0);
     if (stage_ != 1 && stage_ != 2) {
       skip_lines(2);  // spacer and heading
-      read_list([this](int i, double value) { s_.input.function(i).normalisation = value; });
+      read_list([this](int i, double value) { s_.integrals.normalisation_of(i) = value; });
     }
     if (stage_ == 4) read_two_electron_integrals();
     progress_.integral_stage = stage_;

@@ -31,7 +31,7 @@ class IntegralFileWriter {
     for (const MatrixBlock& block : matrix_blocks()) write_matrix_block(block);
     file_.write_line(heading_line(spacer));
     heading(normalisation_heading);
-    write_list([this](int i) { return exact_real(s_.input.function(i).normalisation); });
+    write_list([this](int i) { return exact_real(s_.integrals.normalisation_of(i)); });
     if (progress_.integral_stage == 4) write_two_electron_integrals();
   }
 

@@ -53,8 +53,7 @@ RestoredValues::RestoredValues(const CaseStorage& storage, const IntegralProgres
   for (std::size_t k = 0; k < blocks_held(stage_); ++k)
     matrices_.push_back(storage.integrals.*matrix_blocks()[k].matrix);
   if (stage_ == 1 || stage_ == 2) return;
-  for (const BasisFunctionRecord& function : storage.input.basis_functions)
-    constants_.push_back(function.normalisation);
+  constants_ = storage.integrals.normalisation;
 }
 
 void RestoredValues::require_one_electron_agreement(const CaseStorage& computed) const {

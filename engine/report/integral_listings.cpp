@@ -118,11 +118,7 @@ void write_integral_listings(const CaseStorage& storage, LineSink& case_file) {
 
   write_rule(case_file);
   case_file.write(normalisation_caption, {});
-  std::vector<double> normalisation;
-  normalisation.reserve(storage.input.basis_functions.size());
-  for (const BasisFunctionRecord& function : storage.input.basis_functions)
-    normalisation.push_back(function.normalisation);
-  write_five_per_line(case_file, normalisation);
+  write_five_per_line(case_file, storage.integrals.normalisation);
   write_rule(case_file);
 
   if (storage.input.electron_count > 1) {

@@ -5,11 +5,10 @@
 
 class QWidget;
 
-// Shuts the computer down, unless the data set has unsaved edits: they
-// would be lost with the computer.
-
 namespace brelto {
 
+// Shuts the computer down, unless the data set has unsaved edits: they
+// would be lost with the computer.
 void apaga_si_guardado();
 
 class EjecucionCaso : public QObject {

@@ -8,10 +8,9 @@
 
 #include "generator/engine_run/estado_motor.h"
 
-// The window style of a start: 0..6 as given, none or out of range 6.
-
 namespace brelto {
 
+// The window style of a start: 0..6 as given, none or out of range 6.
 int estilo_de_ventana(std::optional<int> estilo);
 
 // Runs the program in dir_programa and waits for its end, the windows

@@ -3,10 +3,9 @@
 // that runs it (Run, batch, scan).
 #include <QString>
 
-// A start that failed returns its error number plus &H80040000.
-
 namespace brelto {
 
+// A start that failed returns its error number plus &H80040000.
 constexpr int error_de_inicio = -2147221504;
 // What a start refused because a run is in progress returns ("locked").
 constexpr int inicio_rechazado = error_de_inicio + 10;

@@ -9,11 +9,10 @@
 #include <string>
 #include <string_view>
 
-// Why a text could not be read, in UTF-8: "línea 46: se esperaba un número
-// real y se encontró "4x"", or "línea 31: fin del archivo; se esperaba ...".
-
 namespace brelto {
 
+// Why a text could not be read, in UTF-8: "línea 46: se esperaba un número
+// real y se encontró "4x"", or "línea 31: fin del archivo; se esperaba ...".
 class ErrorLectura : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -4,11 +4,10 @@
 #include <optional>
 #include <string_view>
 
-// In the order of the method options on the "General" page, so that a
-// method's value is its option's index. Files name each by its code.
-
 namespace brelto {
 
+// In the order of the method options on the "General" page, so that a
+// method's value is its option's index. Files name each by its code.
 enum class MetodoIntegracion {
   lee,         // "LEE": the integrals read back from the integral file
   haselgrove,  // "HAS"

@@ -6,11 +6,10 @@
 #include <initializer_list>
 #include <utility>
 
-// The controls of one array, "optint(0)", "optint(1)", ...; `desde` skips
-// the unused first places.
-
 namespace brelto {
 
+// The controls of one array, "optint(0)", "optint(1)", ...; `desde` skips
+// the unused first places.
 template <typename Controles>
 void nombra(const Controles& controles, const QString& nombre, std::size_t desde = 0) {
   for (std::size_t i = desde; i < controles.size(); ++i)

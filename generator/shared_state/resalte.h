@@ -7,12 +7,11 @@
 class QRadioButton;
 class QWidget;
 
+namespace brelto {
+
 // &HC00000, blue 192: the highlight colour the main window gives
 // mdkalp.color_resalte, and that of the notes and captions drawn blue at
 // design.
-
-namespace brelto {
-
 inline constexpr double azul_resalte = 12582912;
 
 // mdkalp.color_resalte when resaltado, else mdkalp.color_normal.

@@ -5,10 +5,9 @@
 #include <QStringList>
 #include <stdexcept>
 
-// Why a scan stopped, as its box says it.
-
 namespace brelto {
 
+// Why a scan stopped, as its box says it.
 class ParadaScan : public std::runtime_error {
  public:
   explicit ParadaScan(const QString& causa) : std::runtime_error(causa.toStdString()), causa_(causa) {}

@@ -19,8 +19,10 @@ namespace kalp {
 namespace {
 
 void apply_radial_normalisation(CaseStorage& storage) {
-  for (BasisFunctionRecord& function : storage.input.basis_functions)
-    function.normalisation = radial_normalisation(static_cast<int>(std::lround(function.n)), function.a);
+  for (int i = 1; i <= storage.input.basis_count(); ++i) {
+    const BasisFunctionRecord& function = storage.input.function(i);
+    storage.integrals.normalisation_of(i) = radial_normalisation(static_cast<int>(std::lround(function.n)), function.a);
+  }
 }
 
 // The case checked as one atom, with the radial constants in place while
@@ -47,9 +49,10 @@ class AnalyticMethod {
     atomic_one_electron_all(storage_, couplings_);
     restored_.require_one_electron_agreement(storage_);
     std::vector<double> totals, radials;
-    for (const BasisFunctionRecord& function : storage_.input.basis_functions) {
-      totals.push_back(function.normalisation * angular_normalisation(function.angular_code));
-      radials.push_back(function.normalisation);
+    for (int i = 1; i <= storage_.input.basis_count(); ++i) {
+      const double radial = storage_.integrals.normalisation_of(i);
+      totals.push_back(radial * angular_normalisation(storage_.input.function(i).angular_code));
+      radials.push_back(radial);
     }
     restored_.require_normalisation_agreement(storage_, {totals, radials});
   }
@@ -99,8 +102,8 @@ double angular_normalisation(int angular_code) {
 }
 
 void apply_angular_normalisation(CaseStorage& storage) {
-  for (BasisFunctionRecord& function : storage.input.basis_functions)
-    function.normalisation *= angular_normalisation(function.angular_code);
+  for (int i = 1; i <= storage.input.basis_count(); ++i)
+    storage.integrals.normalisation_of(i) *= angular_normalisation(storage.input.function(i).angular_code);
 }
 
 }  // namespace kalp

@@ -19,7 +19,7 @@ OneElectronValues atomic_one_electron_values(const CaseStorage& storage, const A
   const NucleusRecord& nucleus = storage.input.nucleus(1);
   const int nn = static_cast<int>(std::lround(fi.n)) + static_cast<int>(std::lround(fj.n));
   const double A = fi.a + fj.a;
-  const double NN = fi.normalisation * fj.normalisation;
+  const double NN = storage.integrals.normalisation_of(i) * storage.integrals.normalisation_of(j);
 
   OneElectronValues values;
   const int l = angular_l(fj.angular_code);

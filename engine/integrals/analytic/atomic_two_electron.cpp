@@ -22,7 +22,7 @@ ChargeDistribution charge_distribution(const CaseStorage& storage, int a, int b)
   const BasisFunctionRecord& fa = storage.input.function(a);
   const BasisFunctionRecord& fb = storage.input.function(b);
   return {fa.angular_code, fb.angular_code, static_cast<int>(std::lround(fa.n)) + static_cast<int>(std::lround(fb.n)),
-          fa.a + fb.a, fa.normalisation * fb.normalisation};
+          fa.a + fb.a, storage.integrals.normalisation_of(a) * storage.integrals.normalisation_of(b)};
 }
 
 MultipoleOrders quartet_orders(const CaseStorage& storage, int i, int j, int k, int l) {

@@ -48,18 +48,11 @@ const BoysTable boys_table_layout::boys_table = [] {
   BoysTable rows;
   for (int k = 0; k < table_points; ++k) {
     const long double t = k * static_cast<long double>(table_step);
-    BoysTableRow& row = rows[static_cast<std::size_t>(k)];
+    std::array<double, table_orders + 1>& row = rows[static_cast<std::size_t>(k)];
     for (int m = 0; m < table_orders; ++m) row[static_cast<std::size_t>(m)] = boys_series(m, t);
+    row[exponential_column] = static_cast<double>(std::exp(-t));
   }
   return rows;
-}();
-
-const std::array<double, table_points> boys_table_layout::boys_table_exponentials = [] {
-  std::array<double, table_points> exponentials;
-  for (int k = 0; k < table_points; ++k)
-    exponentials[static_cast<std::size_t>(k)] =
-        static_cast<double>(std::exp(-k * static_cast<long double>(table_step)));
-  return exponentials;
 }();
 
 BoysValues boys_f0_to_f16(double t) {

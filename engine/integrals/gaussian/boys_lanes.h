@@ -21,8 +21,9 @@ inline constexpr double asymptotic_start = 70.0;
 inline constexpr int taylor_terms = 8;
 inline constexpr double table_step = 0.1;
 inline constexpr int table_points = 701;  // 0 .. 70
-// F_0 .. F_16 and the orders their series reach.
+// F_0 .. F_16 and the orders their series reach, then exp(-t).
 inline constexpr int table_orders = 17 + taylor_terms - 1;
+inline constexpr std::size_t exponential_column = table_orders;
 
 // 1 / (2m + 1), the downward recursion's divisors, m = 0..16.
 inline constexpr BoysValues reciprocal_odd = [] {
@@ -31,16 +32,11 @@ inline constexpr BoysValues reciprocal_odd = [] {
   return factors;
 }();
 
-// F_m(k step) at [k][m]; dF_m/dt = -F_(m+1) gives the Taylor series. Each
-// row is three whole cache lines, so that the eight orders a series takes
-// lie on two, and exp(-k step) at [k] of a table of its own, small enough
-// to stay in the nearest cache. Built before main runs, at fixed
-// addresses, so that their readers neither call nor test a guard.
-struct alignas(64) BoysTableRow : std::array<double, table_orders> {};
-static_assert(sizeof(BoysTableRow) == 3 * 64);
-using BoysTable = std::array<BoysTableRow, table_points>;
+// F_m(k step) at [k][m], exp(-k step) at [k][exponential_column];
+// dF_m/dt = -F_(m+1) gives the Taylor series. Built before main runs, at
+// a fixed address, so that its readers neither call nor test a guard.
+using BoysTable = std::array<std::array<double, table_orders + 1>, table_points>;
 extern const BoysTable boys_table;
-extern const std::array<double, table_points> boys_table_exponentials;
 
 }  // namespace boys_table_layout
 
@@ -94,12 +90,9 @@ KALP_LANES_INLINE void compute(const Lanes& t, Lanes* F, Order n) {
   const Lanes minus_delta = (shifted - Lanes(round_shift)) * table_step - near_t;
   std::array<std::uint64_t, lane_count> k;
   std::memcpy(k.data(), &shifted, sizeof k);
-  std::array<std::uint32_t, lane_count> point;
   std::array<const double*, lane_count> row;
-  for (std::size_t lane = 0; lane < lane_count; ++lane) {
-    point[lane] = static_cast<std::uint32_t>(k[lane]);
-    row[lane] = boys_table[point[lane]].data();
-  }
+  for (std::size_t lane = 0; lane < lane_count; ++lane)
+    row[lane] = boys_table[static_cast<std::uint32_t>(k[lane])].data();
   // The columns of the table the series take, each four of every row in
   // one load, turned into lanes.
   const std::size_t first_column = direct ? 0 : n;
@@ -140,8 +133,8 @@ KALP_LANES_INLINE void compute(const Lanes& t, Lanes* F, Order n) {
   } else {
     F[n] = series(0);
     const Lanes exponential = (((w[0] + w[1]) + (w[2] + w[3])) + ((w[4] + w[5]) + (w[6] + w[7]))) *
-                              Lanes(boys_table_exponentials[point[0]], boys_table_exponentials[point[1]],
-                                    boys_table_exponentials[point[2]], boys_table_exponentials[point[3]]);
+                              Lanes(row[0][exponential_column], row[1][exponential_column], row[2][exponential_column],
+                                    row[3][exponential_column]);
     const Lanes two_t = 2.0 * t;
     for_each_order(n, [&](std::size_t step) {
       const std::size_t m = n - 1 - step;

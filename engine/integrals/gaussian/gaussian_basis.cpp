@@ -11,7 +11,7 @@
 
 namespace kalp {
 
-std::vector<ContractedGaussian> expand_basis(CaseStorage& storage, GaussianCountRule rule, LineSink& console) {
+std::vector<ContractedGaussian> expand_basis(const CaseStorage& storage, GaussianCountRule rule, LineSink& console) {
   if (is_generic_kind(storage.input.radial_kind))
     throw FatalStop(" EL METODO GSS SOLO DESARROLLA FUNCIONES R^n*EXP(-aR-bR**2), NO FUNCIONES GENERICAS");
   if (storage.integrals.gaussians_per_function < 1)
@@ -19,7 +19,7 @@ std::vector<ContractedGaussian> expand_basis(CaseStorage& storage, GaussianCount
                     std::to_string(storage.integrals.gaussians_per_function));
   std::vector<ContractedGaussian> basis;
   for (int i = 1; i <= storage.input.basis_count(); ++i) {
-    BasisFunctionRecord& function = storage.input.function(i);
+    const BasisFunctionRecord& function = storage.input.function(i);
     if (!(function.a > 0.0))
       throw FatalStop(" LA FUNCION " + std::to_string(i) + " NO ADMITE EL METODO GSS: EXPONENTE a <= 0");
     // The expansion tables hold whole n alone; a fraction would pick the
@@ -30,12 +30,12 @@ std::vector<ContractedGaussian> expand_basis(CaseStorage& storage, GaussianCount
     // Clamped before the conversion: any N above 7 is refused alike.
     const int N = static_cast<int>(std::clamp(std::trunc(function.n + 1.0), -1.0, 8.0));
     const StoNgTable& orbital = sto_ng_orbital(N, l, console);
-    function.gaussian_count = rule == GaussianCountRule::as_given
-                                  ? storage.integrals.gaussians_per_function
-                                  : std::min(storage.integrals.gaussians_per_function, orbital.last_count);
+    const int gaussian_count = rule == GaussianCountRule::as_given
+                                   ? storage.integrals.gaussians_per_function
+                                   : std::min(storage.integrals.gaussians_per_function, orbital.last_count);
     const double scale = std::pow(function.a, 1.0 - function.n + l);
     ContractedGaussian contracted{function.centre, function.angular_code, {}};
-    for (const StoNgPair& pair : sto_ng_expansion(orbital, function.gaussian_count))
+    for (const StoNgPair& pair : sto_ng_expansion(orbital, gaussian_count))
       contracted.primitives.push_back({function.a * function.a * pair.exponent + function.b, pair.coefficient * scale});
     basis.push_back(std::move(contracted));
   }

@@ -38,9 +38,9 @@ enum class GaussianCountRule { as_given, lowered_to_each_orbital };
 // The generator's count, taken when a case gives none.
 inline constexpr int default_gaussian_count = 18;
 
-// Expands every function and sets its gaussian_count. Stops before anything
+// Expands every function, each into as many Gaussians as the rule gives it. Stops before anything
 // is computed for typed radial functions, a count below 1, a below or equal
 // to 0, and an orbital or count without expansion (sto_ng_expansion.h).
-std::vector<ContractedGaussian> expand_basis(CaseStorage& storage, GaussianCountRule rule, LineSink& console);
+std::vector<ContractedGaussian> expand_basis(const CaseStorage& storage, GaussianCountRule rule, LineSink& console);
 
 }  // namespace kalp

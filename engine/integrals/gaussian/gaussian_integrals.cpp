@@ -22,7 +22,7 @@ void normalise(CaseStorage& storage, const std::vector<ContractedGaussian>& basi
   for (int i = 1; i <= storage.input.basis_count(); ++i) {
     announce_one_electron_integral(console, i, 'S', i);
     const double S_ii = contracted_one_electron(member(basis, i), member(basis, i), storage.input.nuclei).S;
-    storage.input.function(i).normalisation = 1.0 / std::sqrt(S_ii);
+    storage.integrals.normalisation_of(i) = 1.0 / std::sqrt(S_ii);
   }
 }
 
@@ -38,10 +38,7 @@ class GaussianMethod {
       : restored_(storage, progress), storage_(storage), console_(console),
         basis_(expand_basis(storage, count_rule, console)) {
     normalise(storage_, basis_, console_);
-    std::vector<double> constants;
-    for (const BasisFunctionRecord& function : storage_.input.basis_functions)
-      constants.push_back(function.normalisation);
-    restored_.require_normalisation_agreement(storage_, {constants});
+    restored_.require_normalisation_agreement(storage_, {storage_.integrals.normalisation});
   }
 
   // The one-electron matrices the frame keeps, computed again without a
@@ -70,8 +67,8 @@ class GaussianMethod {
     const OneElectronValues values =
         contracted_one_electron(member(basis_, i), member(basis_, j), storage_.input.nuclei);
     storage_.integrals.single_integral_value = one_electron_value(values, letter) *
-                                               storage_.input.function(i).normalisation *
-                                               storage_.input.function(j).normalisation;
+                                               storage_.integrals.normalisation_of(i) *
+                                               storage_.integrals.normalisation_of(j);
   }
 
   void prepare_one_electron_stage() {}

@@ -71,7 +71,7 @@ void for_each_normalised_pair(const CaseStorage& storage, const std::vector<Cont
     for (std::size_t k = 0; k < count; ++k) {
       const auto [i, j] = pairs[first + k];
       OneElectronValues& pair_values = values[k];
-      const double NN = storage.input.function(i).normalisation * storage.input.function(j).normalisation;
+      const double NN = storage.integrals.normalisation_of(i) * storage.integrals.normalisation_of(j);
       for (double* value : {&pair_values.S, &pair_values.T, &pair_values.V, &pair_values.H, &pair_values.X,
                             &pair_values.Y, &pair_values.Z})
         *value *= NN;

@@ -19,9 +19,14 @@ namespace {
 constexpr double screening_threshold = 1e-15;  // on the normalised integrals
 constexpr std::size_t quartets_per_thread_and_batch = 128;
 
-bool same_shell(const BasisFunctionRecord& f, const BasisFunctionRecord& g) {
+// Functions i and j differ in m alone, their expansions of as many Gaussians.
+bool same_shell(const CaseStorage& storage, const std::vector<ContractedGaussian>& basis, int i, int j) {
+  const BasisFunctionRecord& f = storage.input.function(i);
+  const BasisFunctionRecord& g = storage.input.function(j);
   return angular_l(f.angular_code) == angular_l(g.angular_code) && f.n == g.n && f.a == g.a && f.b == g.b &&
-         f.centre == g.centre && f.gaussian_count == g.gaussian_count;
+         f.centre == g.centre &&
+         basis[static_cast<std::size_t>(i - 1)].primitives.size() ==
+             basis[static_cast<std::size_t>(j - 1)].primitives.size();
 }
 
 // A function as a component of its shell: the shell's harmonic m and the
@@ -59,15 +64,13 @@ BasisShells basis_shells(const CaseStorage& storage, const std::vector<Contracte
   for (int i = 1; i <= storage.input.basis_count(); ++i) {
     const BasisFunctionRecord& function = storage.input.function(i);
     std::size_t s = 0;
-    while (s < result.shells.size() &&
-           !same_shell(storage.input.function(result.shells[s].members.front().function), function))
-      ++s;
+    while (s < result.shells.size() && !same_shell(storage, basis, result.shells[s].members.front().function, i)) ++s;
     if (s == result.shells.size()) {
       const ContractedGaussian& contracted = basis[static_cast<std::size_t>(i - 1)];
       result.shells.push_back({{angular_l(function.angular_code), contracted.centre, contracted.primitives}, {}});
     }
     const ShellMember member{i, angular_m(function.angular_code),
-                             function.normalisation * harmonic_ratio(function.angular_code)};
+                             storage.integrals.normalisation_of(i) * harmonic_ratio(function.angular_code)};
     BasisShell& shell = result.shells[s];
     shell.members.push_back(member);
     shell.largest_factor = std::max(shell.largest_factor, std::fabs(member.factor));

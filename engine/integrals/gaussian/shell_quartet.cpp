@@ -381,7 +381,8 @@ KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& 
   const std::size_t orders = static_cast<std::size_t>(ket.L / 2 + 1);
   const std::size_t start_count = work.R.start_count();
   std::vector<Lanes> weighted_starts(orders * start_count), start(work.stride);
-  std::vector<double> summed_over_lanes(orders * width);
+  // Left unset: only the places of the R are filled, and read.
+  const std::unique_ptr<double[]> summed_over_lanes(new double[orders * width]);
   std::vector<double> factors;
   for (const HermiteTerm& term : ket.one_centre_terms) factors.push_back(work.shifts.sign[term.used] * term.value);
   const auto sums_of_order = [&](std::size_t t) {

@@ -33,7 +33,7 @@ struct MomentOperator {
 };
 
 // The evaluators of one case's functions. Reads the records (radial
-// parameters, angular codes, cut-off radius, width and coefficients), the
+// parameters, angular codes, cut-off radii and widths), the
 // cut-off kind and the nuclei of the storage, which must outlive it;
 // expressions holds the compiled formula of every function of the generic
 // kind (empty for the exponential kind).
@@ -75,6 +75,7 @@ class NumericBasis {
 
   const CaseStorage& storage_;
   std::vector<CompiledExpression> expressions_;
+  std::vector<std::array<double, 3>> cutoff_coefficients_;  // c1, c2, c3 of each function's edge, by function - 1
 };
 
 }  // namespace kalp

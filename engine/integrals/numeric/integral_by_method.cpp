@@ -33,8 +33,8 @@ IntegralEstimate integral_by_method(NumericIntegration& integration, int i, int 
     return integration.integrators.one_electron(integration, request);
   });
   storage.integrals.point_count = rounded_point_count(storage);
-  const double Ni = storage.input.function(i).normalisation;
-  const double Nj = storage.input.function(j).normalisation;
+  const double Ni = storage.integrals.normalisation_of(i);
+  const double Nj = storage.integrals.normalisation_of(j);
   return {Ni * raw.value * Nj, Ni * raw.error * Nj};
 }
 
@@ -46,8 +46,8 @@ IntegralEstimate two_electron_integral_by_method(NumericIntegration& integration
     request.point_count = N;
     return integration.integrators.two_electron(integration, request);
   });
-  const double norms = storage.input.function(i).normalisation * storage.input.function(j).normalisation *
-                       storage.input.function(k).normalisation * storage.input.function(l).normalisation;
+  const double norms = storage.integrals.normalisation_of(i) * storage.integrals.normalisation_of(j) *
+                       storage.integrals.normalisation_of(k) * storage.integrals.normalisation_of(l);
   return {norms * raw.value, norms * raw.error};
 }
 

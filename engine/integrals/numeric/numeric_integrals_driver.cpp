@@ -29,18 +29,6 @@ std::vector<CompiledExpression> compile_expressions(const CaseStorage& storage) 
   return expressions;
 }
 
-// The edge polynomial in c = r - R0 over R0 - D < r < R0: rigid box
-// 1 - (1 + c/D)^3, soft box -(10 t^3 + 15 t^4 + 6 t^5) with t = c/D.
-// A width of 0 gives infinities that the cut-off factor never reads.
-void set_cutoff_coefficients(CaseStorage& storage) {
-  for (BasisFunctionRecord& function : storage.input.basis_functions) {
-    const double D = function.cutoff_width;
-    if (storage.input.cutoff_kind == 1) function.cutoff_coefficients = {-3.0 / D, -3.0 / (D * D), -1.0 / (D * D * D)};
-    if (storage.input.cutoff_kind == 2)
-      function.cutoff_coefficients = {-10.0 / (D * D * D), -15.0 / (D * D * D * D), -6.0 / (D * D * D * D * D)};
-  }
-}
-
 // The functions ready for point-wise evaluation, every integral sampled by
 // the method's integrators.
 class NumericMethod {
@@ -51,7 +39,6 @@ class NumericMethod {
       : console_(console),
         basis_(storage, compile_expressions(storage)), integration_{storage, basis_,  context_,      integrators,
                                                                     nullptr, nullptr, &engine_pool()} {
-    set_cutoff_coefficients(storage);
     refuse_functions_beyond_their_profile(storage, basis_);
   }
 
@@ -64,7 +51,7 @@ class NumericMethod {
     for (std::size_t a = 0; a < indices.size(); ++a) {
       const int i = indices[a];
       if (i != 0 && std::find(indices.begin(), indices.begin() + a, i) == indices.begin() + a)
-        storage.input.function(i).normalisation = normalisation_constant_numeric(integration_, i);
+        storage.integrals.normalisation_of(i) = normalisation_constant_numeric(integration_, i);
     }
     single_integral_numeric(integration_, integral_letter_named(storage.input.single_integral_letter), indices,
                             console_);
@@ -79,7 +66,7 @@ class NumericMethod {
     console_.write_free({"     ...CALCULANDO"});
     console_.write_free({"        CONSTANTES DE NORMALIZACION..."});
     for (int i = 1; i <= storage.input.basis_count(); ++i)
-      storage.input.function(i).normalisation = normalisation_constant_numeric(integration_, i);
+      storage.integrals.normalisation_of(i) = normalisation_constant_numeric(integration_, i);
     console_.write_blank_lines(2);
   }
 

@@ -11,11 +11,10 @@
 #include "generator/editor/files/nuevo_archivo.h"
 #include "generator/lectura/archivo_datos.h"
 
-// The data set's file name and the window's title are the main window's:
-// it sets the one before and the other after.
-
 namespace brelto {
 
+// The data set's file name and the window's title are the main window's:
+// it sets the one before and the other after.
 void carga_caso(const PaginasCaso& paginas, const CasoArchivo& leido);
 
 // One spin's occupations, and the coefficient rows the file gave (an empty

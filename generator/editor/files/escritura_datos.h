@@ -7,15 +7,14 @@
 #include "generator/editor/files/ajustes_escritura.h"
 #include "generator/shared_state/datos_caso.h"
 
+namespace brelto {
+
 // One value line, built by the four line rules. A tab column the line has
 // already run past ends the line, and the value starts at that column of a
 // new one. Where a tab column or the next print zone would leave fewer than
 // two blanks before a value (the generator's own reader needs two), the
 // value goes two blanks after the previous one; the sign blank of an
 // integer counts.
-
-namespace brelto {
-
 class LineaDatos {
  public:
   void blancos(int n);

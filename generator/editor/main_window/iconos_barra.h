@@ -4,10 +4,9 @@
 #include <QIcon>
 #include <QString>
 
-// The button's key; "apaga_activado" is the shut-down button once armed.
-
 namespace brelto {
 
+// The button's key; "apaga_activado" is the shut-down button once armed.
 QIcon icono_barra(const QString& clave);
 
 }  // namespace brelto

@@ -9,11 +9,10 @@ namespace platform_qt {
 class PrintSurface;
 }
 
-// Prints the text on A4 in Courier 10 and ends the document: "" when it went
-// to a printer, else the PDF's path.
-
 namespace brelto {
 
+// Prints the text on A4 in Courier 10 and ends the document: "" when it went
+// to a printer, else the PDF's path.
 QString imprime_texto(platform_qt::PrintSurface& impresora, const QString& texto, const QString& cabecera,
                       const QDate& fecha);
 

@@ -22,7 +22,7 @@ TEST(CaseStorage, EveryCaseStartsWithZeroedArraysOfItsOwnSize) {
   storage.integrals.overlap_matrix(5, 1) = 2.0;
   storage.scf.previous_coefficients_beta(5, 5) = 3.0;
   storage.input.initial_coefficients_alpha(5, 5) = 3.0;
-  storage.input.function(5).normalisation = 4.0;
+  storage.integrals.normalisation_of(5) = 4.0;
   storage.input.occupation_alpha[4] = 1;
 
   allocate_case_arrays(storage, 2, 0);
@@ -30,7 +30,7 @@ TEST(CaseStorage, EveryCaseStartsWithZeroedArraysOfItsOwnSize) {
   EXPECT_EQ(storage.integrals.two_electron_integrals.size(), 6u);
   EXPECT_TRUE(storage.input.nuclei.empty());
   EXPECT_EQ(storage.input.basis_functions.size(), 2u);
-  EXPECT_EQ(storage.input.function(2).normalisation, 0.0);
+  EXPECT_EQ(storage.integrals.normalisation_of(2), 0.0);
   EXPECT_EQ(storage.input.function(2).expression, std::string(100, ' '));
   EXPECT_TRUE(all_zero(storage.integrals.two_electron_integrals));
   EXPECT_TRUE(all_zero(storage.integrals.overlap_matrix.values()));

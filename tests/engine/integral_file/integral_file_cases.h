@@ -67,7 +67,7 @@ inline kalp::CaseStorage computed_case(const IntegralCaseShape& shape, std::uint
     function.expression = padded_expression(i % 2 ? "  MAX(R, 2) , EXP(-" + std::to_string(i) + ".5*R)" : "R*EXP(-R)");
     function.index = i;
     function.angular_code = (i * 7) % 16;
-    function.normalisation = value();
+    storage.integrals.normalisation_of(i) = value();
     function.centre = {value(), value(), value()};
     function.cutoff_radius = 8.0 + 1.0 / i;
     function.cutoff_width = 0.5 / i;

@@ -62,8 +62,8 @@ CaseStorage small_generic_case() {
   s.integrals.attraction_error_max = 0.006;
   s.integrals.core_error_mean = 0.0075;
   s.integrals.core_error_max = 0.0125;
-  s.input.function(1).normalisation = 0.5641895835477563;
-  s.input.function(2).normalisation = 1.0;
+  s.integrals.normalisation_of(1) = 0.5641895835477563;
+  s.integrals.normalisation_of(2) = 1.0;
   s.integrals.two_electron(1) = 0.7746;
   s.integrals.two_electron(2) = -1.5e-7;
   s.integrals.two_electron_error_mean = 1e-5;
@@ -313,7 +313,7 @@ void expect_restored(const CaseStorage& written, const IntegralProgress& progres
       EXPECT_EQ(bits(r.b), bits(w.b)) << i;
     }
     EXPECT_EQ(r.angular_code, w.angular_code) << i;
-    EXPECT_EQ(bits(r.normalisation), bits(w.normalisation)) << i;
+    EXPECT_EQ(bits(restored.integrals.normalisation_of(i)), bits(written.integrals.normalisation_of(i))) << i;
     for (int c = 0; c < 3; ++c) EXPECT_EQ(bits(r.centre[c]), bits(w.centre[c])) << i;
     if (written.input.cutoff_kind != 0) {
       EXPECT_EQ(r.cutoff_radius, through_layout("F10.5", w.cutoff_radius)) << i;
@@ -398,7 +398,7 @@ TEST_F(IntegralFile, ReadsOnlyTheBlocksOfAnEarlierStage) {
     EXPECT_EQ(restored.integrals.overlap_matrix.values(), written.integrals.overlap_matrix.values());
     EXPECT_EQ(restored.integrals.core_hamiltonian.values() == written.integrals.core_hamiltonian.values(), stage == 2);
     EXPECT_EQ(restored.integrals.dipole_z_matrix.values(), std::vector<double>(3, 0.0));
-    EXPECT_EQ(restored.input.function(1).normalisation, 0.0);
+    EXPECT_EQ(restored.integrals.normalisation_of(1), 0.0);
   }
 }
 

@@ -24,15 +24,11 @@ CaseStorage three_function_case() {
         &storage.integrals.core_hamiltonian, &storage.integrals.dipole_x_matrix, &storage.integrals.dipole_y_matrix,
         &storage.integrals.dipole_z_matrix})
     for (double& element : matrix->values()) element = value += 0.0625;
-  for (BasisFunctionRecord& function : storage.input.basis_functions) function.normalisation = value += 0.25;
+  for (double& constant : storage.integrals.normalisation) constant = value += 0.25;
   return storage;
 }
 
-std::vector<double> constants_of(const CaseStorage& storage) {
-  std::vector<double> constants;
-  for (const BasisFunctionRecord& function : storage.input.basis_functions) constants.push_back(function.normalisation);
-  return constants;
-}
+std::vector<double> constants_of(const CaseStorage& storage) { return storage.integrals.normalisation; }
 
 // The message of the stop the computed values give against the restored
 // ones, "" when they agree.
@@ -68,7 +64,7 @@ TEST(RestoredValues, NameTheFirstValueComputedOtherwise) {
        file + "EL ELEMENTO (3,3) DE LA MATRIZ DE INTEGRALES DE MOMENTO Y ES "},
       {"an infinite value", 4, [](CaseStorage& s) { s.integrals.dipole_z_matrix(2, 1) = HUGE_VAL; },
        file + "EL ELEMENTO (2,1) DE LA MATRIZ DE INTEGRALES DE MOMENTO Z ES "},
-      {"a constant", 4, [](CaseStorage& s) { s.input.function(2).normalisation *= 2.0; },
+      {"a constant", 4, [](CaseStorage& s) { s.integrals.normalisation_of(2) *= 2.0; },
        file + "LA CONSTANTE DE NORMALIZACION DE LA FUNCION 2 ES "},
       // The core Hamiltonian holds the data file's field, which may differ.
       {"the core Hamiltonian", 4, [](CaseStorage& s) { s.integrals.core_hamiltonian(2, 2) += 0.05; }, ""},
@@ -82,7 +78,7 @@ TEST(RestoredValues, NameTheFirstValueComputedOtherwise) {
       {"stage 1: the kinetic matrix", 1, [](CaseStorage& s) { s.integrals.kinetic_matrix(1, 1) += 1.0; }, ""},
       {"stage 1: the overlap", 1, [](CaseStorage& s) { s.integrals.overlap_matrix(2, 1) += 1.0; },
        file + "EL ELEMENTO (2,1) DE LA MATRIZ DE SOLAPAMIENTO ES "},
-      {"stage 2: a constant", 2, [](CaseStorage& s) { s.input.function(1).normalisation = 3.0; }, ""},
+      {"stage 2: a constant", 2, [](CaseStorage& s) { s.integrals.normalisation_of(1) = 3.0; }, ""},
       // Nothing is restored at stage 0, a fresh case.
       {"stage 0", 0, [](CaseStorage& s) { s.integrals.overlap_matrix(2, 1) += 1.0; }, ""},
   };

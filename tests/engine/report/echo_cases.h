@@ -21,14 +21,13 @@ inline void fill(PackedSymmetricMatrix& matrix, const std::vector<double>& lower
 }
 
 inline BasisFunctionRecord exponential_function(int angular_code, std::array<double, 3> centre, double n, double a,
-                                                double b, double normalisation) {
+                                                double b) {
   BasisFunctionRecord f;
   f.angular_code = angular_code;
   f.centre = centre;
   f.n = n;
   f.a = a;
   f.b = b;
-  f.normalisation = normalisation;
   return f;
 }
 
@@ -50,8 +49,9 @@ inline CaseStorage atom_case() {
   CaseStorage s = sized_case(2, 1);
   s.integrals.method = kalp::IntegralMethod::analytic;
   s.input.radial_kind = 'E';
-  s.input.basis_functions = {exponential_function(0, origin, 0.0, 1.6875, 0.0, 2.1921304),
-                             exponential_function(3, origin, 1.0, 1.0, 0.0, 0.28209479)};
+  s.input.basis_functions = {exponential_function(0, origin, 0.0, 1.6875, 0.0),
+                             exponential_function(3, origin, 1.0, 1.0, 0.0)};
+  s.integrals.normalisation = {2.1921304, 0.28209479};
   s.input.nuclei = {nucleus(2.0, origin)};
   occupy(s, {1, 0}, {1, 0});
   fill(s.integrals.overlap_matrix, {1.0, 0.0, 1.0});
@@ -69,8 +69,9 @@ inline CaseStorage molecule_case() {
   s.integrals.method = kalp::IntegralMethod::gaussian;
   s.integrals.gaussians_per_function = 3;
   s.input.radial_kind = 'E';
-  s.input.basis_functions = {exponential_function(0, {0.0, 0.0, -0.7}, 0.0, 1.24, 0.0, 0.9686532),
-                             exponential_function(0, {0.0, 0.0, 0.7}, 0.0, 1.24, 0.0, 0.9686532)};
+  s.input.basis_functions = {exponential_function(0, {0.0, 0.0, -0.7}, 0.0, 1.24, 0.0),
+                             exponential_function(0, {0.0, 0.0, 0.7}, 0.0, 1.24, 0.0)};
+  s.integrals.normalisation = {0.9686532, 0.9686532};
   s.input.nuclei = {nucleus(1.0, {0.0, 0.0, -0.7}), nucleus(1.0, {0.0, 0.0, 0.7})};
   s.input.external_potential = {0.0, 0.01, 0.0};
   occupy(s, {1, 0}, {1, 0});
@@ -90,8 +91,9 @@ inline CaseStorage sampled_case() {
   s.input.sequence_seed = 17;
   s.input.radial_kind = 'E';
   s.input.cutoff_kind = 1;
-  s.input.basis_functions = {exponential_function(0, origin, 0.0, 1.6875, 0.0, 2.1921304),
-                             exponential_function(0, origin, 1.0, 0.5, 0.1, 0.5)};
+  s.input.basis_functions = {exponential_function(0, origin, 0.0, 1.6875, 0.0),
+                             exponential_function(0, origin, 1.0, 0.5, 0.1)};
+  s.integrals.normalisation = {2.1921304, 0.5};
   s.input.function(1).cutoff_radius = 8.0;
   s.input.function(1).cutoff_width = 0.5;
   s.input.function(2).cutoff_radius = 12.0;
@@ -128,8 +130,9 @@ inline CaseStorage generic_case() {
   s.input.polygon_segments = 9;
   s.input.polygon_start = 0.0;
   s.input.polygon_end = 10.0;
-  s.input.basis_functions = {exponential_function(0, origin, 0.0, 0.0, 0.0, 0.5641896),
-                             exponential_function(8, origin, 0.0, 0.0, 0.0, 0.0196419)};
+  s.input.basis_functions = {exponential_function(0, origin, 0.0, 0.0, 0.0),
+                             exponential_function(8, origin, 0.0, 0.0, 0.0)};
+  s.integrals.normalisation = {0.5641896, 0.0196419};
   s.input.function(1).expression = expression("EXP(-R)");
   s.input.function(2).expression = expression("R**2*EXP(-R/3)");
   s.input.nuclei = {nucleus(1.0, origin)};
@@ -149,8 +152,9 @@ inline CaseStorage one_electron_case() {
   s.integrals.method = kalp::IntegralMethod::hammersley;
   s.integrals.point_count = 5000;
   s.input.radial_kind = 'E';
-  s.input.basis_functions = {exponential_function(0, origin, 0.0, 1.0, 0.0, 0.5641896),
-                             exponential_function(3, origin, 1.0, 0.5, 0.0, 0.0705297)};
+  s.input.basis_functions = {exponential_function(0, origin, 0.0, 1.0, 0.0),
+                             exponential_function(3, origin, 1.0, 0.5, 0.0)};
+  s.integrals.normalisation = {0.5641896, 0.0705297};
   s.input.nuclei = {nucleus(1.0, origin)};
   s.input.external_potential = {1e-15, 0.0, 0.05};
   occupy(s, {1, 0}, {0, 0});

@@ -21,10 +21,9 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
-// The display for n, a and b: the fields that are neither "0" nor empty.
-
 namespace brelto {
 
+// The display for n, a and b: the fields that are neither "0" nor empty.
 QString expresion_exponencial(const QString& n, const QString& a, const QString& b);
 
 class frmfbase : public QWidget {

@@ -20,10 +20,9 @@ class LineCanvas;
 class LineControl;
 }  // namespace platform_qt
 
-// A nucleus's marker, placed by its left and top edges in twips.
-
 namespace brelto {
 
+// A nucleus's marker, placed by its left and top edges in twips.
 class MarcadorAtomo : public QLabel {
   Q_OBJECT
  public:

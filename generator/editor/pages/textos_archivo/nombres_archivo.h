@@ -4,10 +4,9 @@
 // name from its column 3 on, and each must stay one plain file of its folder.
 #include <QString>
 
-// Why the data file "<stem>.dat" cannot be run by the engine; "" when it can.
-
 namespace brelto {
 
+// Why the data file "<stem>.dat" cannot be run by the engine; "" when it can.
 QString motivo_contra_nombre_datos(const QString& stem);
 
 // Why the engine could not use that integral-file name; "" when it can.

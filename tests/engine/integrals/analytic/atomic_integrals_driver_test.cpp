@@ -41,7 +41,7 @@ struct DriverRun {
     atomic_integrals_driver(
         storage, progress,
         [this](const IntegralProgress& p) {
-          checkpoints.push_back({p.integral_stage, p.two_electron_counter, storage.input.function(1).normalisation});
+          checkpoints.push_back({p.integral_stage, p.two_electron_counter, storage.integrals.normalisation_of(1)});
         },
         console);
   }
@@ -88,7 +88,7 @@ TEST(AtomicIntegralsDriver, OneElectronCaseStopsAfterTheOneElectronStage) {
   DriverRun run(atom_case(1.0, {{0, 1.0, 0}}, 1));
   run.run();
   EXPECT_EQ(run.stages_and_counters(), (std::vector<std::pair<int, PackedIndex>>{{3, 0}}));
-  EXPECT_DOUBLE_EQ(run.storage.input.function(1).normalisation, 2.0 / std::sqrt(4 * std::numbers::pi));
+  EXPECT_DOUBLE_EQ(run.storage.integrals.normalisation_of(1), 2.0 / std::sqrt(4 * std::numbers::pi));
   EXPECT_DOUBLE_EQ(run.storage.integrals.kinetic_matrix(1, 1), 0.5);
   EXPECT_DOUBLE_EQ(run.storage.integrals.attraction_matrix(1, 1), -1.0);
   EXPECT_EQ(run.console.lines.size(), 37u);
@@ -100,11 +100,11 @@ TEST(AtomicIntegralsDriver, AngularNormalisationGivesTheConstantOfTheLegendreFor
   DriverRun run(atom_case(1.0, {{1, 0.5, 3}, {1, 0.5, 1}, {2, 1.0, 4}, {3, 1.0, 10}}, 1));
   run.run();
   const double pi = std::numbers::pi;
-  EXPECT_DOUBLE_EQ(run.storage.input.function(1).normalisation, std::sqrt(1.0 / 24.0) * std::sqrt(3.0 / (4 * pi)));
-  EXPECT_DOUBLE_EQ(run.storage.input.function(2).normalisation, std::sqrt(1.0 / 24.0) * std::sqrt(3.0 / (4 * pi)));
-  EXPECT_DOUBLE_EQ(run.storage.input.function(3).normalisation,
+  EXPECT_DOUBLE_EQ(run.storage.integrals.normalisation_of(1), std::sqrt(1.0 / 24.0) * std::sqrt(3.0 / (4 * pi)));
+  EXPECT_DOUBLE_EQ(run.storage.integrals.normalisation_of(2), std::sqrt(1.0 / 24.0) * std::sqrt(3.0 / (4 * pi)));
+  EXPECT_DOUBLE_EQ(run.storage.integrals.normalisation_of(3),
                    std::sqrt(128.0 / 720.0) * std::sqrt(5.0 / 48.0) / std::sqrt(pi));
-  EXPECT_DOUBLE_EQ(run.storage.input.function(4).normalisation,
+  EXPECT_DOUBLE_EQ(run.storage.integrals.normalisation_of(4),
                    std::sqrt(512.0 / 40320.0) * std::sqrt(7.0 / 1440.0) / std::sqrt(pi));
 }
 
@@ -191,7 +191,7 @@ TEST(AtomicIntegralsDriver, SingleIntegralModeComputesOnlyThatIntegral) {
     EXPECT_DOUBLE_EQ(single.storage.integrals.single_integral_value, row.expected) << row.letter;
     EXPECT_TRUE(single.checkpoints.empty()) << row.letter;
     EXPECT_TRUE(single.console.lines.empty()) << row.letter;
-    EXPECT_DOUBLE_EQ(single.storage.input.function(1).normalisation, 2.0) << "radial constant kept";
+    EXPECT_DOUBLE_EQ(single.storage.integrals.normalisation_of(1), 2.0) << "radial constant kept";
   }
 }
 
@@ -213,7 +213,7 @@ void expect_refused(CaseStorage storage, const Refusal& refusal) {
   // Refused before anything was computed.
   EXPECT_TRUE(run.checkpoints.empty()) << refusal.what;
   EXPECT_TRUE(run.console.lines.empty()) << refusal.what;
-  EXPECT_EQ(run.storage.input.function(1).normalisation, 0.0) << refusal.what;
+  EXPECT_EQ(run.storage.integrals.normalisation_of(1), 0.0) << refusal.what;
 }
 
 TEST(AtomicIntegralsDriver, RefusesFunctionsWithoutClosedForm) {

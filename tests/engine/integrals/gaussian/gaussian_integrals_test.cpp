@@ -46,7 +46,7 @@ struct DriverRun {
 TEST(GaussianIntegrals, HydrogenAtomGivesTheStandardStoNgEnergies) {
   DriverRun one(molecule_case({proton}, {{0, 1.0, 0, 0, {}}}, 1));
   one.run();
-  EXPECT_NEAR(one.storage.input.function(1).normalisation, 0.56418958355, 1e-11);  // 1/sqrt(pi)
+  EXPECT_NEAR(one.storage.integrals.normalisation_of(1), 0.56418958355, 1e-11);  // 1/sqrt(pi)
   EXPECT_NEAR(one.storage.integrals.overlap_matrix(1, 1), 1.0, 1e-15);
   EXPECT_NEAR(one.storage.integrals.kinetic_matrix(1, 1), 0.40642471365, 1e-11);      // 3 alpha / 2
   EXPECT_NEAR(one.storage.integrals.attraction_matrix(1, 1), -0.83064313828, 1e-11);  // -2 sqrt(2 alpha / pi)
@@ -54,13 +54,13 @@ TEST(GaussianIntegrals, HydrogenAtomGivesTheStandardStoNgEnergies) {
 
   DriverRun three(molecule_case({proton}, {{0, 1.0, 0, 0, {}}}, 3));
   three.run();
-  EXPECT_NEAR(three.storage.input.function(1).normalisation, 1.0 / std::sqrt(3.14055435607), 1e-11);
+  EXPECT_NEAR(three.storage.integrals.normalisation_of(1), 1.0 / std::sqrt(3.14055435607), 1e-11);
   EXPECT_NEAR(three.storage.integrals.core_hamiltonian(1, 1), -0.4949071, 0.6e-7);
 
   // Exponent 2 shrinks the same fit: S_11 = pi / 2 before normalisation.
   DriverRun shrunk(molecule_case({proton}, {{0, 2.0, 0, 0, {}}}, 1));
   shrunk.run();
-  EXPECT_NEAR(shrunk.storage.input.function(1).normalisation, std::sqrt(2.0 / std::numbers::pi), 1e-11);
+  EXPECT_NEAR(shrunk.storage.integrals.normalisation_of(1), std::sqrt(2.0 / std::numbers::pi), 1e-11);
   EXPECT_NEAR(shrunk.storage.integrals.kinetic_matrix(1, 1), 4 * 0.40642471365, 1e-10);
 }
 
@@ -137,7 +137,7 @@ TEST(GaussianIntegrals, OneElectronStageAnnouncesEveryIntegralAndCheckpointsOnce
   EXPECT_EQ(run.storage.integrals.core_hamiltonian(1, 2), -777.0);
   EXPECT_TRUE(run.checkpoints.empty());
   EXPECT_EQ(run.lines_with("CALCULANDO LA INTEGRAL: <") - announced, 2u) << "the normalisation only";
-  EXPECT_NEAR(run.storage.input.function(1).normalisation, 1.0 / std::sqrt(3.14055435607), 1e-11);
+  EXPECT_NEAR(run.storage.integrals.normalisation_of(1), 1.0 / std::sqrt(3.14055435607), 1e-11);
 }
 
 // What a restored stage holds is compared with what its data give, whether
@@ -232,9 +232,12 @@ TEST(GaussianIntegrals, SingleIntegralIsNormalisedAndLeavesTheProgress) {
 TEST(GaussianIntegrals, CountsOfACaseWithoutItsOwnAreLoweredToEachOrbital) {
   DriverRun run(molecule_case({proton}, {{0, 1.0, 0, 0, {}}, {3, 1.0, 0, 1, {}}, {2, 1.0, 0, 9, {}}}, 18));
   run.run({}, GaussianCountRule::lowered_to_each_orbital);
-  EXPECT_EQ(run.storage.input.function(1).gaussian_count, 18);  // 1s holds 30
-  EXPECT_EQ(run.storage.input.function(2).gaussian_count, 15);  // 4p holds 15
-  EXPECT_EQ(run.storage.input.function(3).gaussian_count, 18);  // n < l: 4f, which holds 18
+  test_support::RecordingSink console;
+  const std::vector<ContractedGaussian> basis =
+      expand_basis(run.storage, GaussianCountRule::lowered_to_each_orbital, console);
+  EXPECT_EQ(basis[0].primitives.size(), 18u);  // 1s holds 30
+  EXPECT_EQ(basis[1].primitives.size(), 15u);  // 4p holds 15
+  EXPECT_EQ(basis[2].primitives.size(), 18u);  // n < l: 4f, which holds 18
   DriverRun strict(molecule_case({proton}, {{3, 1.0, 0, 1, {}}}, 18));
   EXPECT_EQ(message_of<FatalStop>([&] { strict.run(); }), "no hay ese desarrollo para la 4p");
 }

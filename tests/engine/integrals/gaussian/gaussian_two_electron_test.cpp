@@ -103,8 +103,7 @@ OneCentreCases one_centre_cases(const std::vector<OneCentreFunction>& functions)
     CaseStorage one = molecule_case({{1, 0, 0, 0, 4.0}}, {gaussian_functions[k]}, functions[k].count);
     PhaseRun single(one);
     single.run();  // normalised with its own largest count
-    cases.gaussian.input.basis_functions[k].normalisation = single.storage.input.function(1).normalisation;
-    cases.gaussian.input.basis_functions[k].gaussian_count = functions[k].count;
+    cases.gaussian.integrals.normalisation[k] = single.storage.integrals.normalisation_of(1);
     cases.basis.push_back(expand_basis(one, GaussianCountRule::as_given, quiet).front());
   }
   return cases;

@@ -89,9 +89,6 @@ TEST(CutoffFactor, RunsFromOneToZeroAcrossTheEdge) {
     storage.input.cutoff_kind = kind;
     storage.input.function(1).cutoff_radius = R0;
     storage.input.function(1).cutoff_width = D;
-    storage.input.function(1).cutoff_coefficients =
-        kind == 1 ? std::array<double, 3>{-3 / D, -3 / (D * D), -1 / (D * D * D)}
-                  : std::array<double, 3>{-10 / std::pow(D, 3), -15 / std::pow(D, 4), -6 / std::pow(D, 5)};
     storage.input.function(2).cutoff_radius = R0;  // width 0: a sharp edge
     const NumericBasis basis(storage, {});
     auto closed_form = [&](double r) {

@@ -133,8 +133,8 @@ TEST(NumericDriver, PrintsEveryStageOfATwoFunctionCase) {
   ASSERT_EQ(run.checkpoints.size(), 1u);
   EXPECT_EQ(run.checkpoints[0].integral_stage, 3);
   EXPECT_EQ(run.progress.integral_stage, 3);
-  EXPECT_DOUBLE_EQ(storage.input.function(1).normalisation, 0.5);
-  EXPECT_DOUBLE_EQ(storage.input.function(2).normalisation, 1.0 / 3);
+  EXPECT_DOUBLE_EQ(storage.integrals.normalisation_of(1), 0.5);
+  EXPECT_DOUBLE_EQ(storage.integrals.normalisation_of(2), 1.0 / 3);
   EXPECT_DOUBLE_EQ(storage.integrals.overlap_matrix(2, 1), 0.1);
   EXPECT_DOUBLE_EQ(storage.integrals.kinetic_matrix(2, 2), 0.5);
   EXPECT_DOUBLE_EQ(storage.integrals.core_hamiltonian(2, 1), -0.3);
@@ -165,7 +165,7 @@ TEST(NumericDriver, CountsTheTwoElectronWorkInThePercentages) {
   const NumericBasis basis(storage, {});
   NumericContext context;
   NumericIntegration integration{storage, basis, context, integrator.integrators()};
-  storage.input.function(1).normalisation = storage.input.function(2).normalisation = 1.0;
+  storage.integrals.normalisation_of(1) = storage.integrals.normalisation_of(2) = 1.0;
   test_support::RecordingSink console;
   one_electron_integrals_numeric(integration, console);
   std::vector<std::string> progress;
@@ -212,8 +212,8 @@ TEST(NumericDriver, TwoElectronStageRunsInCanonicalOrderAndResumesAfterItsCounte
   // estimates go on from those the file kept for the first four.
   CaseStorage storage = two_function_case();
   storage.input.electron_count = 2;
-  storage.input.function(1).normalisation = 0.5;
-  storage.input.function(2).normalisation = 1.0 / 3;
+  storage.integrals.normalisation_of(1) = 0.5;
+  storage.integrals.normalisation_of(2) = 1.0 / 3;
   storage.integrals.two_electron_error_mean = 0.001;
   storage.integrals.two_electron_error_max = 0.05;
   ScriptedIntegrator integrator;
@@ -238,7 +238,7 @@ TEST(NumericDriver, HammersleyTwoElectronCountsFollowTheRounding) {
   CaseStorage storage = two_function_case("HAM");
   storage.input.electron_count = 2;
   storage.integrals.point_count = 1005;
-  storage.input.function(1).normalisation = storage.input.function(2).normalisation = 1.0;
+  storage.integrals.normalisation_of(1) = storage.integrals.normalisation_of(2) = 1.0;
   ScriptedIntegrator integrator;
   DriverRun run;
   run.progress = {4, 3};
@@ -290,10 +290,13 @@ TEST(NumericDriver, SetsTheCutoffPolynomialsFromTheWidth) {
     storage.input.function(1).cutoff_radius = 100.0;
     storage.input.function(2).cutoff_radius = 100.0;
     storage.input.function(2).cutoff_width = 0.5;
-    ScriptedIntegrator integrator;
-    DriverRun run;
-    run.run(storage, integrator);
-    EXPECT_EQ(storage.input.function(1).cutoff_coefficients, expected) << "kind " << kind;
+    // The edge polynomial at c = r - R0 = -D/2, with the coefficients of the width.
+    const NumericBasis basis(storage, {});
+    const double c = -0.25;
+    const auto& [c1, c2, c3] = expected;
+    const double polynomial =
+        kind == 1 ? c1 * c + c2 * c * c + c3 * c * c * c : c1 * c * c * c + c2 * c * c * c * c + c3 * c * c * c * c * c;
+    EXPECT_EQ(basis.cutoff_factor(1, 100.0 + c), polynomial) << "kind " << kind;
   }
 }
 
@@ -318,12 +321,12 @@ TEST(NumericDriver, SingleIntegralNormalisesItsFunctionsAndMapsTheMomentLetter) 
   EXPECT_DOUBLE_EQ(storage.integrals.single_integral_value, 0.3 / 3);
   EXPECT_DOUBLE_EQ(storage.integrals.single_integral_error, 0.01 / 3);
   EXPECT_TRUE(run.checkpoints.empty());
-  EXPECT_EQ(storage.input.function(1).normalisation, 0.0);
+  EXPECT_EQ(storage.integrals.normalisation_of(1), 0.0);
 }
 
 TEST(NumericDriver, RestoredOneElectronStageIsKept) {
   CaseStorage storage = two_function_case();
-  storage.input.function(1).normalisation = 7.0;
+  storage.integrals.normalisation_of(1) = 7.0;
   ScriptedIntegrator integrator;
   DriverRun run;
   run.progress.integral_stage = 3;
@@ -331,7 +334,7 @@ TEST(NumericDriver, RestoredOneElectronStageIsKept) {
   EXPECT_TRUE(integrator.calls.empty());
   EXPECT_TRUE(run.console.lines.empty());
   EXPECT_TRUE(run.checkpoints.empty());
-  EXPECT_EQ(storage.input.function(1).normalisation, 7.0);
+  EXPECT_EQ(storage.integrals.normalisation_of(1), 7.0);
 }
 
 TEST(NumericDriver, RefusesWhatItCannotCompute) {
@@ -435,8 +438,8 @@ TEST(NumericDriver, AgreesWithTheAnalyticMethodOnAnAtom) {
       }
     EXPECT_GT(std::fabs(numeric.integrals.dipole_z_matrix(3, 1)), 0.1);
     for (int i = 1; i <= 3; ++i)
-      EXPECT_NEAR(std::fabs(numeric.input.function(i).normalisation),
-                  std::fabs(analytic.input.function(i).normalisation), 1e-9);
+      EXPECT_NEAR(std::fabs(numeric.integrals.normalisation_of(i)), std::fabs(analytic.integrals.normalisation_of(i)),
+                  1e-9);
   }
 }
 

@@ -23,9 +23,6 @@ CaseStorage coverage_storage(const std::string& formula, double start, double en
   storage.input.cutoff_kind = cutoff_kind;
   storage.input.function(1).cutoff_radius = cutoff_radius;
   storage.input.function(1).cutoff_width = cutoff_width;
-  // The rigid box's edge polynomial 1 - (1 + c/D)^3.
-  const double D = cutoff_width;
-  storage.input.function(1).cutoff_coefficients = {-3.0 / D, -3.0 / (D * D), -1.0 / (D * D * D)};
   return storage;
 }
 
