@@ -1,6 +1,7 @@
 #include "generator/platform_qt/disk_path.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/windows_path.h"
 
@@ -14,6 +15,19 @@ QString text_of(const std::filesystem::path& path) { return QFile::decodeName(pa
 
 QString resolve_path(const QString& folder, const QString& relative_name) {
   return text_of(platform::resolve_path(path_of(folder), QFile::encodeName(relative_name).toStdString()));
+}
+
+QString resolve_file_path(const QString& path) {
+  const QFileInfo file(path);
+  return resolve_path(file.path(), file.fileName());
+}
+
+QString ruta_en_disco(const QString& ruta) {
+  try {
+    return resolve_file_path(ruta);
+  } catch (const platform::PathError&) {
+    return ruta;
+  }
 }
 
 }  // namespace platform_qt

@@ -13,6 +13,14 @@ namespace platform_qt {
 // platform::PathError for a name that would leave the folder.
 QString resolve_path(const QString& folder, const QString& relative_name);
 
+// The file at that path as the disk spells its name: an existing file whose
+// name differs only in upper and lower case is found ("he5.MIN" for
+// "he5.min"); a new one keeps the spelling given. The folder is taken as
+// spelled. resolve_file_path throws platform::PathError for a name that
+// would leave its folder; ruta_en_disco then gives the path as it came.
+QString resolve_file_path(const QString& path);
+QString ruta_en_disco(const QString& ruta);
+
 std::filesystem::path path_of(const QString& text);
 QString text_of(const std::filesystem::path& path);
 

@@ -31,9 +31,23 @@ kalp's numbering of the 15 functions (1-5 the d, 6-12 the f, 13-15 the p).
     cd "$(mktemp -d)" && /usr/bin/python3 "$OLDPWD/tools/reference/gaussian_psi4_two_electron.py" \
         > "$OLDPWD/tests/engine/integrals/gaussian/psi4_two_electron_d_f.txt"
 
+With the argument "contracted" the basis is instead a diffuse 3d (a = 0.7)
+on A and a 4f (a = 1.35) on B, each contracted over 12 Gaussians, the
+expansion of kalp's generated tables (read from
+engine/integrals/gaussian/generated/sto_ng_table_data.cpp, so a refit
+calls for a new table): kalp's coefficients are those of unnormalised
+Gaussians r^l exp(-alpha r^2), psi4's of normalised ones, so each is
+divided by alpha^((2l + 3)/4) before psi4 renormalises the shell. The
+functions are numbered 1-5 the d, 6-12 the f.
+
+    cd "$(mktemp -d)" && /usr/bin/python3 "$OLDPWD/tools/reference/gaussian_psi4_two_electron.py" contracted \
+        > "$OLDPWD/tests/engine/integrals/gaussian/psi4_two_electron_contracted.txt"
+
 (psi4 leaves psi4.out and timer.dat in the current folder.)
 """
+import re
 import sys
+from pathlib import Path
 
 sys.path.insert(0, "/usr/lib/x86_64-linux-gnu")  # where Debian's psi4 keeps its module
 import numpy as np
@@ -43,8 +57,29 @@ c2p = 0.1759666885
 c3d = 0.1302270363
 c4f = 0.1033434062
 centres = {"He1": (0.1, -0.2, 0.3), "He2": (1.3, 0.4, -0.9), "He3": (-0.8, 1.1, 0.6)}
-# Centres A, B, C, labelled as psi4 wants atoms.
-shells = [("He1", "D", 2, 1.4 ** 2 * c3d), ("He2", "F", 3, 1.5 ** 2 * c4f), ("He3", "P", 1, 1.3 ** 2 * c2p)]
+
+
+def kalp_expansion(label, count, a, l):
+    """kalp's expansion of `label` over `count` Gaussians for exponent a, as psi4's primitives."""
+    tables = (Path(__file__).resolve().parents[2] / "engine/integrals/gaussian/generated/sto_ng_table_data.cpp").read_text()
+
+    def values(name):
+        body = re.search(r"const double %s_%s\[\] = \{(.*?)\};" % (name, label), tables, re.S).group(1)
+        return [float(v) for v in body.replace("\n", " ").split(",") if v.strip()]
+
+    first = count * (count - 1) // 2  # every table here starts at one Gaussian
+    exponents = values("exponents")[first:first + count]
+    coefficients = values("coefficients")[first:first + count]
+    return [(a * a * c, d / (a * a * c) ** ((2 * l + 3) / 4)) for c, d in zip(exponents, coefficients)]
+
+
+# Centres A, B, C, labelled as psi4 wants atoms; each shell's primitives as
+# (exponent, coefficient).
+if sys.argv[1:] == ["contracted"]:
+    shells = [("He1", "D", 2, kalp_expansion("3d", 12, 0.7, 2)), ("He2", "F", 3, kalp_expansion("4f", 12, 1.35, 3))]
+else:
+    shells = [("He1", "D", 2, [(1.4 ** 2 * c3d, 1.0)]), ("He2", "F", 3, [(1.5 ** 2 * c4f, 1.0)]),
+              ("He3", "P", 1, [(1.3 ** 2 * c2p, 1.0)])]
 
 # kalp's polynomials, in its order, as {(px, py, pz): coefficient}.
 kalp_polynomials = {
@@ -66,8 +101,9 @@ def cartesian_exponents(l):
 
 def basis_text(kind, chosen):
     lines = [kind, "****"]
-    for name, letter, l, alpha in chosen:
-        lines += ["%s 0" % name, "%s 1 1.00" % letter, "  %r 1.0" % alpha, "****"]
+    for name, letter, l, primitives in chosen:
+        lines += ["%s 0" % name, "%s %d 1.00" % (letter, len(primitives))]
+        lines += ["  %r %r" % primitive for primitive in primitives] + ["****"]
     return "\n".join(lines) + "\n"
 
 
@@ -84,7 +120,7 @@ def geometry(chosen):
 
 def signs(shell):
     """The factor (+1 or -1) that turns each psi4 function into kalp's, in kalp's order."""
-    name, letter, l, alpha = shell
+    name, letter, l, primitives = shell
     global molecule
     molecule = geometry([shell])
     pure = build("spherical", [shell], "pure_" + letter)
@@ -120,7 +156,8 @@ eri = eri[np.ix_(order, order, order, order)]
 f = np.array(factor)
 eri = eri * f[:, None, None, None] * f[None, :, None, None] * f[None, None, :, None] * f[None, None, None, :]
 
-print("# psi4 %s, tools/reference/gaussian_psi4_two_electron.py: i j k l (ij|kl)" % psi4.__version__)
+print("# psi4 %s, tools/reference/gaussian_psi4_two_electron.py%s: i j k l (ij|kl)"
+      % (psi4.__version__, "".join(" " + a for a in sys.argv[1:])))
 print("# sign of each kalp function against psi4's: %s" % " ".join("%+d" % s for s in factor))
 n = len(order)
 for i in range(n):

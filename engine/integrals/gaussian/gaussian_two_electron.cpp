@@ -81,7 +81,7 @@ BasisShells basis_shells(const CaseStorage& storage, const std::vector<Contracte
 }
 
 // The shell pairs of the quartets computed so far, each made once: made in
-// the serial walk, read by the threads.
+// the serial walk, or before it on the run's threads, read by the threads.
 class ShellPairs {
  public:
   explicit ShellPairs(const BasisShells& shells)
@@ -91,6 +91,21 @@ class ShellPairs {
     if (!pair)
       pair = std::make_unique<ShellPair>(screened_shell_pair(shells_.shells[a].shell, shells_.shells[b].shell));
     return *pair;
+  }
+  // Those of the function pairs (j, i), j <= i, the pairs of the walk's
+  // quartets, on the run's threads: the bounds cost a primitive quartet of
+  // each primitive pair.
+  void make_in_parallel(int n) {
+    std::vector<std::array<std::size_t, 2>> wanted;
+    std::vector<char> taken(pairs_.size(), 0);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= i; ++j) {
+        const std::size_t a = shells_.shell_of[static_cast<std::size_t>(j - 1)];
+        const std::size_t b = shells_.shell_of[static_cast<std::size_t>(i - 1)];
+        if (!taken[a * count_ + b]) wanted.push_back({a, b});
+        taken[a * count_ + b] = 1;
+      }
+    engine_pool().for_each(wanted.size(), [&](std::size_t w) { get(wanted[w][0], wanted[w][1]); });
   }
 
  private:
@@ -289,6 +304,7 @@ void gaussian_two_electron_all(CaseStorage& storage, const std::vector<Contracte
                                IntegralProgress& progress, const CheckpointWriter& checkpoint, LineSink& console) {
   const BasisShells shells = basis_shells(storage, basis);
   ShellPairs pairs(shells);
+  pairs.make_in_parallel(storage.input.basis_count());
   const PackedIndex kept = progress.two_electron_counter;
   StoredPrefix prefix(storage.input.two_electron_length(), kept);
   QuartetPipeline pipeline(shells, engine_thread_count(), [&](std::vector<QuartetJob>& jobs) {

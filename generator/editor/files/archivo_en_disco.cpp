@@ -33,25 +33,11 @@ QString motivo(int error) {
   }
 }
 
-// The folder as spelled, the file's own name found whatever its case.
-QString en_disco(const QString& ruta) {
-  const QFileInfo archivo(ruta);
-  return platform_qt::resolve_path(archivo.path(), archivo.fileName());
-}
-
 }  // namespace
-
-QString ruta_en_disco(const QString& ruta) {
-  try {
-    return en_disco(ruta);
-  } catch (const platform::PathError&) {
-    return ruta;
-  }
-}
 
 QString escribe_caso(const QString& ruta, const std::string& caso, bool ampliar) {
   try {
-    const QString destino = en_disco(ruta);
+    const QString destino = platform_qt::resolve_file_path(ruta);
     std::string contenido;
     if (ampliar && QFileInfo::exists(destino)) {
       QFile anterior(destino);

@@ -1,15 +1,10 @@
 #pragma once
-// Data files on the disk: names resolved as Windows resolves them, and a
-// case written so that a failure leaves the old file whole.
+// A case written to its data file on the disk, the name resolved as Windows
+// resolves it, so that a failure leaves the old file whole.
 #include <QString>
 #include <string>
 
 namespace brelto {
-
-// The file at that path as the disk spells its name: an existing file whose
-// name differs only in upper and lower case is found; a new one keeps the
-// spelling given. The folder is taken as spelled.
-QString ruta_en_disco(const QString& ruta);
 
 // Writes the case as the file's whole content, or (ampliar) after the bytes
 // the file already holds, through a temporary file flushed to the disk and

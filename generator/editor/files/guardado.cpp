@@ -5,6 +5,7 @@
 
 #include "generator/editor/files/archivo_en_disco.h"
 #include "generator/editor/files/escritura_datos.h"
+#include "generator/platform_qt/disk_path.h"
 #include "generator/editor/pages/funciones/pagina_funciones.h"
 #include "generator/editor/pages/general/pagina_general.h"
 #include "generator/platform_qt/message_box.h"
@@ -41,7 +42,7 @@ bool GuardadoCaso::guarda() {
 
 bool GuardadoCaso::guarda_con_aviso(const QString& ruta) {
   std::int16_t modo = 0;
-  if (QFileInfo::exists(ruta_en_disco(ruta))) {
+  if (QFileInfo::exists(platform_qt::ruta_en_disco(ruta))) {
     const std::int16_t eleccion = muestra_mensaje("El archivo ya existe. ¿Deseas sobreescribirlo (S) o Ampliarlo (N)?",
                                                   platform_qt::estilo::pregunta_cancelable);
     if (eleccion != respuesta::si && eleccion != respuesta::no) return false;

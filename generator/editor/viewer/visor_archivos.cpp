@@ -1,6 +1,7 @@
 #include "generator/editor/viewer/visor_archivos.h"
 
 #include "generator/editor/viewer/archivo_texto.h"
+#include "generator/platform_qt/disk_path.h"
 #include "generator/editor/viewer/datos.h"
 #include "generator/platform_qt/message_box.h"
 #include "generator/shared_state/mdkalp.h"
@@ -8,7 +9,7 @@
 namespace brelto {
 
 void VisorArchivos::muestra(const QString& archivo) {
-  const QString en_disco = ruta_en_disco(archivo);
+  const QString en_disco = platform_qt::ruta_en_disco(archivo);
   const std::optional<QString> texto = lee_texto(en_disco);
   if (!texto) {
     muestra_mensaje("No se puede mostrar el archivo " + archivo + ": no existe o no se puede leer",

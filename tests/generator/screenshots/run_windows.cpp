@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include "generator/editor/viewer/archivo_texto.h"
+#include "generator/platform_qt/disk_path.h"
 #include "generator/editor/viewer/datos.h"
 #include "generator/editor/viewer/impresion.h"
 #include "generator/shared_state/mdkalp.h"
@@ -117,7 +118,7 @@ class RunWindows : public QObject {
 
   void viewerShowsTheSummary() {
     Datos viewer(nullptr);
-    const QString summary = ruta_en_disco(mdkalp.dir_result + "he5.min");
+    const QString summary = platform_qt::ruta_en_disco(mdkalp.dir_result + "he5.min");
     viewer.muestra(summary, *lee_texto(summary));
     WAIT_FOR(generator_test::waited_exposed(&viewer), "the viewer shown");
     TRY_COMPARE(x_geometry(viewer).size, QSize(613, 361));
@@ -127,7 +128,7 @@ class RunWindows : public QObject {
 
   // The full result printed to a PDF, whose first page is kept as a picture.
   void resultPrintsToAPdf() {
-    const QString result = ruta_en_disco(mdkalp.dir_result + "he5.res");
+    const QString result = platform_qt::ruta_en_disco(mdkalp.dir_result + "he5.res");
     platform_qt::PrinterSurface printer(picture_folder, "impresion_he5");
     const QString pdf = imprime_texto(printer, *lee_texto(result), "Archivo: he5", QDate::currentDate());
     QCOMPARE(pdf, picture_folder + "/impresion_he5.pdf");
