@@ -19,13 +19,12 @@ namespace {
 
 }  // namespace
 
-void check_atomic_case(const CaseStorage& storage, bool two_electron_phase) {
-  if (storage.input.nuclei.size() != 1)
-    throw FatalStop(" EL METODO ANL ADMITE UN SOLO NUCLEO, Y ESTE CASO TIENE " +
-                    std::to_string(storage.input.nuclei.size()));
-  const NucleusRecord& nucleus = storage.input.nucleus(1);
-  for (int i = 1; i <= storage.input.basis_count(); ++i) {
-    const BasisFunctionRecord& function = storage.input.function(i);
+void check_atomic_case(const CaseInput& input, bool two_electron_phase) {
+  if (input.nuclei.size() != 1)
+    throw FatalStop(" EL METODO ANL ADMITE UN SOLO NUCLEO, Y ESTE CASO TIENE " + std::to_string(input.nuclei.size()));
+  const NucleusRecord& nucleus = input.nucleus(1);
+  for (int i = 1; i <= input.basis_count(); ++i) {
+    const BasisFunctionRecord& function = input.function(i);
     const int l = angular_l(function.angular_code);
     if (function.centre[0] != nucleus.x || function.centre[1] != nucleus.y || function.centre[2] != nucleus.z)
       refuse_function(i, "NO ESTA CENTRADA EN EL NUCLEO");
@@ -37,15 +36,15 @@ void check_atomic_case(const CaseStorage& storage, bool two_electron_phase) {
   }
 }
 
-void check_atomic_single_integral(const CaseStorage& storage, char letter, int i, int j, int k, int l) {
+void check_atomic_single_integral(const CaseInput& input, char letter, int i, int j, int k, int l) {
   const bool two_electron = asks_two_electron_integral(letter);
   const std::array<int, 4> indices{i, j, k, l};
   for (const int index : std::span(indices).first(two_electron ? 4 : 2)) {
-    if (index < 1 || index > storage.input.basis_count())
+    if (index < 1 || index > input.basis_count())
       throw FatalStop(" LA INTEGRAL PEDIDA USA LA FUNCION " + std::to_string(index) + ", Y EL CASO TIENE " +
-                      std::to_string(storage.input.basis_count()) + " FUNCIONES");
+                      std::to_string(input.basis_count()) + " FUNCIONES");
   }
-  if (two_electron && !radial_orders_defined(storage, i, j, k, l))
+  if (two_electron && !radial_orders_defined(input, i, j, k, l))
     throw FatalStop(" LA INTEGRAL (" + std::to_string(i) + " " + std::to_string(j) + "|" + std::to_string(k) + " " +
                     std::to_string(l) + ") NO ADMITE INTEGRACION ANALITICA: ORDEN MULTIPOLAR k MAYOR QUE n + n' + 1");
 }

@@ -18,10 +18,10 @@
 namespace kalp {
 namespace {
 
-void apply_radial_normalisation(CaseStorage& storage) {
-  for (int i = 1; i <= storage.input.basis_count(); ++i) {
-    const BasisFunctionRecord& function = storage.input.function(i);
-    storage.integrals.normalisation_of(i) = radial_normalisation(static_cast<int>(std::lround(function.n)), function.a);
+void apply_radial_normalisation(const CaseInput& input, IntegralSet& integrals) {
+  for (int i = 1; i <= input.basis_count(); ++i) {
+    const BasisFunctionRecord& function = input.function(i);
+    integrals.normalisation_of(i) = radial_normalisation(static_cast<int>(std::lround(function.n)), function.a);
   }
 }
 
@@ -32,57 +32,60 @@ class AnalyticMethod {
   static constexpr ResumeRule resume_rule = analytic_resume_rule;
 
   AnalyticMethod(CaseStorage& storage, LineSink& console, const IntegralProgress& progress)
-      : restored_(storage, progress), storage_(checked(storage)), couplings_(console) {}
+      : restored_(storage, progress), storage_(storage), input_(checked(storage.input, storage.integrals)),
+        integrals_(storage.integrals), couplings_(console) {}
 
   void single_integral() {
-    const auto& [i, j, k, l] = storage_.input.single_integral_indices;
-    const char letter = integral_letter_named(storage_.input.single_integral_letter);
-    storage_.integrals.single_integral_value = asks_two_electron_integral(letter)
-                                                   ? atomic_two_electron_integral(storage_, couplings_, i, j, k, l)
-                                                   : atomic_one_electron_integral(storage_, couplings_, i, j, letter);
+    const auto& [i, j, k, l] = input_.single_integral_indices;
+    const char letter = integral_letter_named(input_.single_integral_letter);
+    integrals_.single_integral_value = asks_two_electron_integral(letter)
+                                           ? atomic_two_electron_integral(input_, integrals_, couplings_, i, j, k, l)
+                                           : atomic_one_electron_integral(input_, integrals_, couplings_, i, j, letter);
   }
 
   void prepare_one_electron_stage() {}
   // A restored file's matrices and constants are computed again: they must
   // be the file's.
   void one_electron_stage() {
-    atomic_one_electron_all(storage_, couplings_);
+    atomic_one_electron_all(input_, integrals_, couplings_);
     restored_.require_one_electron_agreement(storage_);
     std::vector<double> totals, radials;
-    for (int i = 1; i <= storage_.input.basis_count(); ++i) {
-      const double radial = storage_.integrals.normalisation_of(i);
-      totals.push_back(radial * angular_normalisation(storage_.input.function(i).angular_code));
+    for (int i = 1; i <= input_.basis_count(); ++i) {
+      const double radial = integrals_.normalisation_of(i);
+      totals.push_back(radial * angular_normalisation(input_.function(i).angular_code));
       radials.push_back(radial);
     }
     restored_.require_normalisation_agreement(storage_, {totals, radials});
   }
 
   void two_electron_phase(IntegralProgress& progress, const CheckpointWriter& checkpoint) {
-    atomic_two_electron_all(storage_, couplings_, progress, checkpoint);
+    atomic_two_electron_all(input_, integrals_, couplings_, progress, checkpoint);
   }
 
   // The phase closes with the total constants, which the file keeps.
   void finish(const IntegralProgress& progress, const CheckpointWriter& checkpoint) {
-    apply_angular_normalisation(storage_);
-    if (storage_.input.electron_count > 1) checkpoint(progress);
+    apply_angular_normalisation(input_, integrals_);
+    if (input_.electron_count > 1) checkpoint(progress);
   }
 
  private:
   // Refuses what the method cannot compute before any work, then sets the
-  // radial constants; returns the storage.
-  static CaseStorage& checked(CaseStorage& storage) {
-    const bool single_integral = asks_single_integral(storage.input.single_integral_flag);
-    check_atomic_case(storage, !single_integral && storage.input.electron_count > 1);
+  // radial constants; returns the input.
+  static const CaseInput& checked(const CaseInput& input, IntegralSet& integrals) {
+    const bool single_integral = asks_single_integral(input.single_integral_flag);
+    check_atomic_case(input, !single_integral && input.electron_count > 1);
     if (single_integral) {
-      const auto& [i, j, k, l] = storage.input.single_integral_indices;
-      check_atomic_single_integral(storage, integral_letter_named(storage.input.single_integral_letter), i, j, k, l);
+      const auto& [i, j, k, l] = input.single_integral_indices;
+      check_atomic_single_integral(input, integral_letter_named(input.single_integral_letter), i, j, k, l);
     }
-    apply_radial_normalisation(storage);
-    return storage;
+    apply_radial_normalisation(input, integrals);
+    return input;
   }
 
   const RestoredValues restored_;  // before the radial constants replace the file's
-  CaseStorage& storage_;
+  const CaseStorage& storage_;     // for the restored values' agreement, which names the case
+  const CaseInput& input_;
+  IntegralSet& integrals_;
   const AngularCouplingTable couplings_;
 };
 
@@ -101,9 +104,9 @@ double angular_normalisation(int angular_code) {
   return legendre / (m != 0 ? std::sqrt(pi) : std::sqrt(2.0 * pi));
 }
 
-void apply_angular_normalisation(CaseStorage& storage) {
-  for (int i = 1; i <= storage.input.basis_count(); ++i)
-    storage.integrals.normalisation_of(i) *= angular_normalisation(storage.input.function(i).angular_code);
+void apply_angular_normalisation(const CaseInput& input, IntegralSet& integrals) {
+  for (int i = 1; i <= input.basis_count(); ++i)
+    integrals.normalisation_of(i) *= angular_normalisation(input.function(i).angular_code);
 }
 
 }  // namespace kalp

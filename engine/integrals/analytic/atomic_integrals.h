@@ -27,6 +27,6 @@ void atomic_integrals_driver(CaseStorage& storage, IntegralProgress& progress, c
 // sqrt((2l+1) (l-|m|)! / (2 (l+|m|)!)) / sqrt(pi), or / sqrt(2 pi) for m = 0.
 double angular_normalisation(int angular_code);
 // Every `normalisation` times its angular constant.
-void apply_angular_normalisation(CaseStorage& storage);
+void apply_angular_normalisation(const CaseInput& input, IntegralSet& integrals);
 
 }  // namespace kalp

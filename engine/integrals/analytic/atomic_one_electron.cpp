@@ -12,14 +12,14 @@ namespace kalp {
 namespace {
 
 // T is -1/2 Laplacian acting on phi_j; V the attraction to the one nucleus.
-OneElectronValues atomic_one_electron_values(const CaseStorage& storage, const AngularCouplingTable& couplings,
-                                                  int i, int j) {
-  const BasisFunctionRecord& fi = storage.input.function(i);
-  const BasisFunctionRecord& fj = storage.input.function(j);
-  const NucleusRecord& nucleus = storage.input.nucleus(1);
+OneElectronValues atomic_one_electron_values(const CaseInput& input, const IntegralSet& integrals,
+                                             const AngularCouplingTable& couplings, int i, int j) {
+  const BasisFunctionRecord& fi = input.function(i);
+  const BasisFunctionRecord& fj = input.function(j);
+  const NucleusRecord& nucleus = input.nucleus(1);
   const int nn = static_cast<int>(std::lround(fi.n)) + static_cast<int>(std::lround(fj.n));
   const double A = fi.a + fj.a;
-  const double NN = storage.integrals.normalisation_of(i) * storage.integrals.normalisation_of(j);
+  const double NN = integrals.normalisation_of(i) * integrals.normalisation_of(j);
 
   OneElectronValues values;
   const int l = angular_l(fj.angular_code);
@@ -54,17 +54,16 @@ OneElectronValues atomic_one_electron_values(const CaseStorage& storage, const A
 
 }  // namespace
 
-void atomic_one_electron_all(CaseStorage& storage, const AngularCouplingTable& couplings) {
-  for (int i = 1; i <= storage.input.basis_count(); ++i)
-    for (int j = i; j <= storage.input.basis_count(); ++j)
-      store_one_electron_values(storage.input, storage.integrals, i, j,
-                                atomic_one_electron_values(storage, couplings, i, j));
+void atomic_one_electron_all(const CaseInput& input, IntegralSet& integrals, const AngularCouplingTable& couplings) {
+  for (int i = 1; i <= input.basis_count(); ++i)
+    for (int j = i; j <= input.basis_count(); ++j)
+      store_one_electron_values(input, integrals, i, j, atomic_one_electron_values(input, integrals, couplings, i, j));
 }
 
-double atomic_one_electron_integral(const CaseStorage& storage, const AngularCouplingTable& couplings, int i, int j,
-                                    char letter) {
+double atomic_one_electron_integral(const CaseInput& input, const IntegralSet& integrals,
+                                    const AngularCouplingTable& couplings, int i, int j, char letter) {
   if (i == j && std::toupper(static_cast<unsigned char>(letter)) == 'S') return 1.0;
-  return one_electron_value(atomic_one_electron_values(storage, couplings, i, j), letter);
+  return one_electron_value(atomic_one_electron_values(input, integrals, couplings, i, j), letter);
 }
 
 }  // namespace kalp

@@ -18,18 +18,21 @@ struct ChargeDistribution {
   double normalisation;
 };
 
-ChargeDistribution charge_distribution(const CaseStorage& storage, int a, int b) {
-  const BasisFunctionRecord& fa = storage.input.function(a);
-  const BasisFunctionRecord& fb = storage.input.function(b);
-  return {fa.angular_code, fb.angular_code, static_cast<int>(std::lround(fa.n)) + static_cast<int>(std::lround(fb.n)),
-          fa.a + fb.a, storage.integrals.normalisation_of(a) * storage.integrals.normalisation_of(b)};
+// n_a + n_b
+int radial_power(const CaseInput& input, int a, int b) {
+  return static_cast<int>(std::lround(input.function(a).n)) + static_cast<int>(std::lround(input.function(b).n));
 }
 
-MultipoleOrders quartet_orders(const CaseStorage& storage, int i, int j, int k, int l) {
-  return multipole_orders(angular_l(storage.input.function(i).angular_code),
-                          angular_l(storage.input.function(j).angular_code),
-                          angular_l(storage.input.function(k).angular_code),
-                          angular_l(storage.input.function(l).angular_code));
+ChargeDistribution charge_distribution(const CaseInput& input, const IntegralSet& integrals, int a, int b) {
+  const BasisFunctionRecord& fa = input.function(a);
+  const BasisFunctionRecord& fb = input.function(b);
+  return {fa.angular_code, fb.angular_code, radial_power(input, a, b), fa.a + fb.a,
+          integrals.normalisation_of(a) * integrals.normalisation_of(b)};
+}
+
+MultipoleOrders quartet_orders(const CaseInput& input, int i, int j, int k, int l) {
+  return multipole_orders(angular_l(input.function(i).angular_code), angular_l(input.function(j).angular_code),
+                          angular_l(input.function(k).angular_code), angular_l(input.function(l).angular_code));
 }
 
 // Sum over mu of (-1)^mu Re(C_ij(k, mu) C_kl(k, -mu)); real because both
@@ -55,19 +58,19 @@ MultipoleOrders multipole_orders(int l_i, int l_j, int l_k, int l_l) {
   return orders;
 }
 
-bool radial_orders_defined(const CaseStorage& storage, int i, int j, int k, int l) {
-  const MultipoleOrders orders = quartet_orders(storage, i, j, k, l);
+bool radial_orders_defined(const CaseInput& input, int i, int j, int k, int l) {
+  const MultipoleOrders orders = quartet_orders(input, i, j, k, l);
   if (orders.lowest > orders.highest) return true;
-  const int N1 = charge_distribution(storage, i, j).N;
-  const int N2 = charge_distribution(storage, k, l).N;
+  const int N1 = radial_power(input, i, j);
+  const int N2 = radial_power(input, k, l);
   return N1 + 1 >= orders.highest && N2 + 1 >= orders.highest;
 }
 
-double atomic_two_electron_integral(const CaseStorage& storage, const AngularCouplingTable& couplings, int i, int j,
-                                    int k, int l) {
-  const MultipoleOrders orders = quartet_orders(storage, i, j, k, l);
-  const ChargeDistribution first = charge_distribution(storage, i, j);
-  const ChargeDistribution second = charge_distribution(storage, k, l);
+double atomic_two_electron_integral(const CaseInput& input, const IntegralSet& integrals,
+                                    const AngularCouplingTable& couplings, int i, int j, int k, int l) {
+  const MultipoleOrders orders = quartet_orders(input, i, j, k, l);
+  const ChargeDistribution first = charge_distribution(input, integrals, i, j);
+  const ChargeDistribution second = charge_distribution(input, integrals, k, l);
   // [Condon-Shortley] 1/r12 = sum over k of 4 pi/(2k+1) r<^k/r>^(k+1)
   // sum over mu of conj(Y_k,mu(1)) Y_k,mu(2); the 4 pi cancels against the
   // 1/sqrt(4 pi) each coupling leaves out.
@@ -80,9 +83,9 @@ double atomic_two_electron_integral(const CaseStorage& storage, const AngularCou
   return first.normalisation * second.normalisation * sum;
 }
 
-void atomic_two_electron_all(CaseStorage& storage, const AngularCouplingTable& couplings, IntegralProgress& progress,
-                             const CheckpointWriter& checkpoint) {
-  const int n = storage.input.basis_count();
+void atomic_two_electron_all(const CaseInput& input, IntegralSet& integrals, const AngularCouplingTable& couplings,
+                             IntegralProgress& progress, const CheckpointWriter& checkpoint) {
+  const int n = input.basis_count();
   PackedIndex serial = 0;
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= i; ++j) {
@@ -92,7 +95,7 @@ void atomic_two_electron_all(CaseStorage& storage, const AngularCouplingTable& c
         for (int l = 1; l <= k && tri_index(k, l) <= pair; ++l) {
           ++serial;
           if (serial <= progress.two_electron_counter) continue;
-          storage.integrals.two_electron(serial) = atomic_two_electron_integral(storage, couplings, i, j, k, l);
+          integrals.two_electron(serial) = atomic_two_electron_integral(input, integrals, couplings, i, j, k, l);
           progress.two_electron_counter = serial;
           checkpoint(progress);
         }

@@ -2,7 +2,9 @@
 // Two-electron integrals (ij|kl) of the analytic one-centre method, by the
 // multipole expansion of 1/r12 about the nucleus, over the radially
 // normalised functions (see atomic_one_electron.h).
+#include "engine/case/case_input.h"
 #include "engine/case/case_storage.h"
+#include "engine/case/integral_set.h"
 #include "engine/integral_file/checkpoint.h"
 #include "engine/integrals/analytic/angular_coupling_table.h"
 
@@ -20,15 +22,15 @@ MultipoleOrders multipole_orders(int l_i, int l_j, int l_k, int l_l);
 
 // The radial closed form needs n_i + n_j + 1 >= k and n_k + n_l + 1 >= k for
 // every order k used (always true for n >= l).
-bool radial_orders_defined(const CaseStorage& storage, int i, int j, int k, int l);
+bool radial_orders_defined(const CaseInput& input, int i, int j, int k, int l);
 
-double atomic_two_electron_integral(const CaseStorage& storage, const AngularCouplingTable& couplings, int i, int j,
-                                    int k, int l);
+double atomic_two_electron_integral(const CaseInput& input, const IntegralSet& integrals,
+                                    const AngularCouplingTable& couplings, int i, int j, int k, int l);
 
 // Stores every (ij|kl) at its serial, in serial order, after the first
 // progress.two_electron_counter ones, which keep the values they have; sets
 // the stage to 4 first and calls the checkpoint after every stored integral.
-void atomic_two_electron_all(CaseStorage& storage, const AngularCouplingTable& couplings, IntegralProgress& progress,
-                             const CheckpointWriter& checkpoint);
+void atomic_two_electron_all(const CaseInput& input, IntegralSet& integrals, const AngularCouplingTable& couplings,
+                             IntegralProgress& progress, const CheckpointWriter& checkpoint);
 
 }  // namespace kalp
