@@ -15,6 +15,7 @@
 #include <list>
 #include <mutex>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 namespace kalp {
@@ -72,6 +73,136 @@ class WorkerPool {
 // call so that a changed KALP_THREADS holds from the next loop on.
 WorkerPool& engine_pool();
 
+namespace pool_detail {
+
+// One in_parallel_in_order loop: each thread's buffers, the results ready
+// to be consumed in order, the first failure. Each wait has a condition of
+// its own, so that a stretch taken in or handed on wakes one thread, not
+// all.
+template <class MakeBuffer, class Produce, class Consume>
+class InOrderLoop {
+ public:
+  InOrderLoop(std::size_t count, MakeBuffer& make_buffer, Produce& produce, Consume& consume)
+      : count_(count), ready_(count, nullptr), make_buffer_(make_buffer), produce_(produce), consume_(consume) {}
+
+  void run(WorkerPool* pool) {
+    const std::function<void()> helper = [this] { help(); };
+    const std::function<void()> here = [this] { consume_in_order(); };
+    if (pool && count_ > 1)
+      pool->run(count_ - 1, helper, here);
+    else
+      here();
+    if (failure_) std::rethrow_exception(failure_);
+  }
+
+ private:
+  using Buffer = std::invoke_result_t<MakeBuffer&>;
+  struct Participant;
+  struct Held {
+    Buffer buffer;
+    Participant* owner;
+  };
+  struct Participant {
+    std::list<Held> buffers;        // whose addresses do not move
+    std::vector<Held*> free;        // under the mutex
+    std::condition_variable freed;  // a helper waits here for a buffer
+  };
+
+  void fail(std::exception_ptr what) {
+    const std::lock_guard lock(mutex_);
+    if (!failure_) failure_ = what;
+    next_ = count_;
+    awaited_ready_.notify_one();
+    for (Participant& participant : participants_) participant.freed.notify_one();
+  }
+
+  // The buffers are made on the calling thread, outside the lock.
+  Participant& join(std::size_t buffer_count) {
+    std::list<Participant> made(1);
+    Participant& participant = made.front();
+    participant.free.reserve(buffer_count);
+    for (std::size_t b = 0; b < buffer_count; ++b) {
+      participant.buffers.push_back(Held{make_buffer_(), &participant});
+      participant.free.push_back(&participant.buffers.back());
+    }
+    const std::lock_guard lock(mutex_);
+    participants_.splice(participants_.end(), made);
+    return participant;
+  }
+
+  // The next t into a free buffer of the participant's; the lock is held
+  // before and after.
+  void produce_next(std::unique_lock<std::mutex>& lock, Participant& participant) {
+    Held* held = participant.free.back();
+    participant.free.pop_back();
+    const std::size_t t = next_++;
+    lock.unlock();
+    produce_(t, held->buffer);
+    lock.lock();
+    ready_[t] = held;
+    if (t == awaited_) awaited_ready_.notify_one();
+  }
+
+  // A helper: two buffers, or none and no share when they cannot be had.
+  void help() {
+    Participant* participant = nullptr;
+    try {
+      participant = &join(2);
+    } catch (const std::bad_alloc&) {
+      return;
+    }
+    try {
+      std::unique_lock lock(mutex_);
+      for (;;) {
+        participant->freed.wait(lock, [&] { return next_ >= count_ || !participant->free.empty(); });
+        if (next_ >= count_) return;
+        produce_next(lock, *participant);
+      }
+    } catch (...) {
+      fail(std::current_exception());
+    }
+  }
+
+  // The calling thread: consumes in order, producing while it waits.
+  void consume_in_order() {
+    try {
+      Participant& own = join(1);
+      std::unique_lock lock(mutex_);
+      for (std::size_t c = 0; c < count_ && !failure_;) {
+        if (Held* held = ready_[c]) {
+          lock.unlock();
+          consume_(c, held->buffer);
+          lock.lock();
+          held->owner->free.push_back(held);  // within the capacity reserved
+          held->owner->freed.notify_one();
+          ++c;
+        } else if (next_ < count_ && !own.free.empty()) {
+          produce_next(lock, own);
+        } else {
+          awaited_ = c;
+          awaited_ready_.wait(lock);
+        }
+      }
+    } catch (...) {
+      fail(std::current_exception());
+    }
+  }
+
+  const std::size_t count_;
+  std::mutex mutex_;
+  std::condition_variable awaited_ready_;  // this thread waits here for t = awaited_
+  std::list<Participant> participants_;    // under the mutex; they outlive the helpers
+  std::size_t next_ = 0;                   // the first t not yet taken, under the mutex
+  std::size_t awaited_ = 0;                // under the mutex
+  std::vector<Held*> ready_;               // under the mutex
+  std::exception_ptr failure_;
+  MakeBuffer& make_buffer_;
+  Produce& produce_;
+  Consume& consume_;
+};
+
+}  // namespace pool_detail
+
 // produce(t, buffer) for t = 0 .. count - 1 on this thread and the pool's
 // helpers (this thread alone without a pool), and consume(t, buffer) on
 // this thread in the order of t, each once its produce(t, buffer) has
@@ -85,104 +216,10 @@ WorkerPool& engine_pool();
 template <class MakeBuffer, class Produce, class Consume>
 void in_parallel_in_order(WorkerPool* pool, std::size_t count, MakeBuffer&& make_buffer, Produce&& produce,
                           Consume&& consume) {
-  using Buffer = decltype(make_buffer());
-  struct Participant;
-  struct Held {
-    Buffer buffer;
-    Participant* owner;
-  };
-  struct Participant {
-    std::list<Held> buffers;        // whose addresses do not move
-    std::vector<Held*> free;        // under the mutex
-    std::condition_variable freed;  // a helper waits here for a buffer
-  };
-  // Each wait has a condition of its own, so that a stretch taken in or
-  // handed on wakes one thread, not all.
-  std::mutex mutex;
-  std::condition_variable awaited_ready;     // this thread waits here for t = awaited
-  std::list<Participant> participants;       // under the mutex; they outlive the helpers
-  std::size_t next = 0;                      // the first t not yet taken, under the mutex
-  std::size_t awaited = 0;                   // under the mutex
-  std::vector<Held*> ready(count, nullptr);  // under the mutex
-  std::exception_ptr failure;
-  const auto fail = [&](std::exception_ptr what) {
-    const std::lock_guard lock(mutex);
-    if (!failure) failure = what;
-    next = count;
-    awaited_ready.notify_one();
-    for (Participant& participant : participants) participant.freed.notify_one();
-  };
-  // The buffers are made on the calling thread, outside the lock.
-  const auto join = [&](std::size_t buffer_count) -> Participant& {
-    std::list<Participant> made(1);
-    Participant& participant = made.front();
-    participant.free.reserve(buffer_count);
-    for (std::size_t b = 0; b < buffer_count; ++b) {
-      participant.buffers.push_back(Held{make_buffer(), &participant});
-      participant.free.push_back(&participant.buffers.back());
-    }
-    const std::lock_guard lock(mutex);
-    participants.splice(participants.end(), made);
-    return participant;
-  };
-  // The next t into a free buffer of the participant's; the lock is held
-  // before and after.
-  const auto produce_next = [&](std::unique_lock<std::mutex>& lock, Participant& participant) {
-    Held* held = participant.free.back();
-    participant.free.pop_back();
-    const std::size_t t = next++;
-    lock.unlock();
-    produce(t, held->buffer);
-    lock.lock();
-    ready[t] = held;
-    if (t == awaited) awaited_ready.notify_one();
-  };
-  const std::function<void()> helper = [&] {
-    Participant* participant = nullptr;
-    try {
-      participant = &join(2);
-    } catch (const std::bad_alloc&) {
-      return;
-    }
-    try {
-      std::unique_lock lock(mutex);
-      for (;;) {
-        participant->freed.wait(lock, [&] { return next >= count || !participant->free.empty(); });
-        if (next >= count) return;
-        produce_next(lock, *participant);
-      }
-    } catch (...) {
-      fail(std::current_exception());
-    }
-  };
-  const std::function<void()> here = [&] {
-    try {
-      Participant& own = join(1);
-      std::unique_lock lock(mutex);
-      for (std::size_t c = 0; c < count && !failure;) {
-        if (Held* held = ready[c]) {
-          lock.unlock();
-          consume(c, held->buffer);
-          lock.lock();
-          held->owner->free.push_back(held);  // within the capacity reserved
-          held->owner->freed.notify_one();
-          ++c;
-        } else if (next < count && !own.free.empty()) {
-          produce_next(lock, own);
-        } else {
-          awaited = c;
-          awaited_ready.wait(lock);
-        }
-      }
-    } catch (...) {
-      fail(std::current_exception());
-    }
-  };
-  if (pool && count > 1)
-    pool->run(count - 1, helper, here);
-  else
-    here();
-  if (failure) std::rethrow_exception(failure);
+  pool_detail::InOrderLoop<std::remove_reference_t<MakeBuffer>, std::remove_reference_t<Produce>,
+                           std::remove_reference_t<Consume>>
+      loop(count, make_buffer, produce, consume);
+  loop.run(pool);
 }
 
 }  // namespace kalp
