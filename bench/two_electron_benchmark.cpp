@@ -92,10 +92,12 @@ StageTime fastest_stage(const std::string& method, int threads, int runs) {
 // Every 11th integral of the canonical order, a mix of one- and two-centre ones.
 double plain_points_per_second(const std::string& method) {
   kalp::CaseStorage storage = ten_functions(method);
-  const kalp::NumericBasis basis(storage, {});
+  const kalp::NumericBasis basis(storage.input, {});
   kalp::NumericContext context;
   context.current_operator_letter = 'J';
-  kalp::NumericIntegration integration{storage, basis, context, kalp::sampling_integrators(kalp::integral_method_named(method).value())};
+  kalp::NumericIntegration integration{
+      storage.input, storage.integrals, storage.case_number,
+      basis,         context,           kalp::sampling_integrators(kalp::integral_method_named(method).value())};
   int visit = 0, sampled = 0;
   const double start = kalp::wall_clock_seconds();
   for (int i = 1; i <= functions; ++i)

@@ -50,22 +50,22 @@ double angular_phi_part(int angular_code, double phi) {
 // The edge polynomial in c = r - R0 over R0 - D < r < R0: rigid box
 // 1 - (1 + c/D)^3, soft box -(10 t^3 + 15 t^4 + 6 t^5) with t = c/D.
 // A width of 0 gives infinities that the cut-off factor never reads.
-NumericBasis::NumericBasis(const CaseStorage& storage, std::vector<CompiledExpression> expressions)
-    : storage_(storage), expressions_(std::move(expressions)) {
-  for (const BasisFunctionRecord& function : storage.input.basis_functions) {
+NumericBasis::NumericBasis(const CaseInput& input, std::vector<CompiledExpression> expressions)
+    : input_(input), expressions_(std::move(expressions)) {
+  for (const BasisFunctionRecord& function : input.basis_functions) {
     const double D = function.cutoff_width;
     std::array<double, 3> coefficients{};
-    if (storage.input.cutoff_kind == 1) coefficients = {-3.0 / D, -3.0 / (D * D), -1.0 / (D * D * D)};
-    if (storage.input.cutoff_kind == 2)
+    if (input.cutoff_kind == 1) coefficients = {-3.0 / D, -3.0 / (D * D), -1.0 / (D * D * D)};
+    if (input.cutoff_kind == 2)
       coefficients = {-10.0 / (D * D * D), -15.0 / (D * D * D * D), -6.0 / (D * D * D * D * D)};
     cutoff_coefficients_.push_back(coefficients);
   }
 }
 
-bool NumericBasis::has_box() const { return has_cutoff_box(storage_.input.cutoff_kind); }
+bool NumericBasis::has_box() const { return has_cutoff_box(input_.cutoff_kind); }
 
 double NumericBasis::radial_part(int i, double r) const {
-  if (is_generic_kind(storage_.input.radial_kind))
+  if (is_generic_kind(input_.radial_kind))
     return evaluate_radial_expression(r, expressions_[static_cast<std::size_t>(i - 1)]);
   const BasisFunctionRecord& f = record(i);
   const bool whole = f.n >= 0.0 && f.n <= 16.0 && f.n == std::floor(f.n);
@@ -82,8 +82,8 @@ double NumericBasis::cutoff_factor(int i, double r) const {
   if (D == 0.0) return 0.0;
   const double c = r - R0;
   const auto& [c1, c2, c3] = cutoff_coefficients_[static_cast<std::size_t>(i - 1)];
-  if (storage_.input.cutoff_kind == 1) return c1 * c + c2 * c * c + c3 * c * c * c;
-  if (storage_.input.cutoff_kind == 2) return c1 * c * c * c + c2 * c * c * c * c + c3 * c * c * c * c * c;
+  if (input_.cutoff_kind == 1) return c1 * c + c2 * c * c + c3 * c * c * c;
+  if (input_.cutoff_kind == 2) return c1 * c * c * c + c2 * c * c * c * c + c3 * c * c * c * c * c;
   return 0.0;
 }
 
@@ -94,7 +94,7 @@ NumericBasis::CutoffSlopes NumericBasis::cutoff_slopes(int i, double r) const {
   if (!(r > R0 - f.cutoff_width && r < R0)) return {};
   const double c = r - R0;
   const auto& [c1, c2, c3] = cutoff_coefficients_[static_cast<std::size_t>(i - 1)];
-  if (storage_.input.cutoff_kind == 1) return {c1 + 2.0 * c2 * c + 3.0 * c3 * c * c, 2.0 * c2 + 6.0 * c3 * c};
+  if (input_.cutoff_kind == 1) return {c1 + 2.0 * c2 * c + 3.0 * c3 * c * c, 2.0 * c2 + 6.0 * c3 * c};
   return {3.0 * c1 * c * c + 4.0 * c2 * c * c * c + 5.0 * c3 * c * c * c * c,
           6.0 * c1 * c + 12.0 * c2 * c * c + 20.0 * c3 * c * c * c};
 }
@@ -147,11 +147,11 @@ double NumericBasis::radial_kinetic_value(int i, double r) const {
 }
 
 double NumericBasis::nuclear_attraction_value(int i, const SphericalPoint& p, const CartesianPoint& centre) const {
-  if (storage_.input.nuclei.empty()) return 0.0;
+  if (input_.nuclei.empty()) return 0.0;
   const CartesianPoint offset = spherical_to_cartesian(p);
   const CartesianPoint X{centre[0] + offset[0], centre[1] + offset[1], centre[2] + offset[2]};
   double potential = 0.0;
-  for (const NucleusRecord& nucleus : storage_.input.nuclei) {
+  for (const NucleusRecord& nucleus : input_.nuclei) {
     const double dx = X[0] - nucleus.x, dy = X[1] - nucleus.y, dz = X[2] - nucleus.z;
     const double distance = std::max(std::sqrt(dx * dx + dy * dy + dz * dz), tiny_value);
     potential -= nucleus.charge / distance;

@@ -10,7 +10,7 @@
 // box (1 without a box).
 #include <vector>
 
-#include "engine/case/case_storage.h"
+#include "engine/case/case_input.h"
 #include "engine/integrals/numeric/spherical_coordinates.h"
 #include "engine/integrals/radial_expression/compiled_expression.h"
 
@@ -34,12 +34,12 @@ struct MomentOperator {
 
 // The evaluators of one case's functions. Reads the records (radial
 // parameters, angular codes, cut-off radii and widths), the
-// cut-off kind and the nuclei of the storage, which must outlive it;
+// cut-off kind and the nuclei of the input, which must outlive it;
 // expressions holds the compiled formula of every function of the generic
 // kind (empty for the exponential kind).
 class NumericBasis {
  public:
-  NumericBasis(const CaseStorage& storage, std::vector<CompiledExpression> expressions);
+  NumericBasis(const CaseInput& input, std::vector<CompiledExpression> expressions);
 
   double basis_function_value(int i, const SphericalPoint& p) const;
   double cutoff_factor(int i, double r) const;
@@ -67,13 +67,13 @@ class NumericBasis {
     double second = 0.0;
   };
 
-  const BasisFunctionRecord& record(int i) const { return storage_.input.function(i); }
+  const BasisFunctionRecord& record(int i) const { return input_.function(i); }
   RadialDerivatives scaled_radial_derivatives(int i, double r, double angular) const;
   double kinetic_value(int i, double r, double f, double angular) const;
   CutoffSlopes cutoff_slopes(int i, double r) const;
   bool has_box() const;
 
-  const CaseStorage& storage_;
+  const CaseInput& input_;
   std::vector<CompiledExpression> expressions_;
   std::vector<std::array<double, 3>> cutoff_coefficients_;  // c1, c2, c3 of each function's edge, by function - 1
 };

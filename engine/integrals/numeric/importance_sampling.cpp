@@ -33,8 +33,8 @@ double exponential_decay(const NumericIntegration& integration, const FunctionPa
     case 'V': c = 2.0; break;
     case 'X': c = 4.0; break;
   }
-  const BasisFunctionRecord& fi = integration.storage.input.function(pair.i);
-  const BasisFunctionRecord& fj = integration.storage.input.function(pair.j);
+  const BasisFunctionRecord& fi = integration.input.function(pair.i);
+  const BasisFunctionRecord& fj = integration.input.function(pair.j);
   return (fi.a + fj.a + std::sqrt(fi.b) + std::sqrt(fj.b)) / (fi.n + fj.n + c);
 }
 
@@ -45,7 +45,7 @@ double radial_operator_value(const NumericIntegration& integration, int j, doubl
   const NumericBasis& basis = integration.basis;
   auto attraction = [&] {
     double charge = 0.0;
-    for (const NucleusRecord& nucleus : integration.storage.input.nuclei) charge += nucleus.charge;
+    for (const NucleusRecord& nucleus : integration.input.nuclei) charge += nucleus.charge;
     return -charge / r * basis.radial_part(j, r);
   };
   const NumericContext& context = integration.context;
@@ -106,12 +106,12 @@ double PairSampling::volume() const {
 
 RadialProfile radial_profile(const NumericIntegration& integration, const FunctionPair& pair,
                              const CartesianPoint& C) {
-  const CaseStorage& storage = integration.storage;
+  const CaseInput& input = integration.input;
   const NumericBasis& basis = integration.basis;
-  const int S = storage.input.polygon_segments;
+  const int S = input.polygon_segments;
   std::vector<double> y(static_cast<std::size_t>(S) + 1, 0.0);
   for (int k = 0; k <= S; ++k) {
-    const double x = storage.input.polygon_start + k * (storage.input.polygon_end - storage.input.polygon_start) / S;
+    const double x = input.polygon_start + k * (input.polygon_end - input.polygon_start) / S;
     for (int jj = 1; jj <= 20; ++jj)
       for (int m = 0; m < profile_directions; ++m) {
         const CartesianPoint P = offset_by(C, {x, jj / 10.0 - 1.0, m * pi / 4});
@@ -121,18 +121,18 @@ RadialProfile radial_profile(const NumericIntegration& integration, const Functi
       }
   }
   RadialProfile profile;
-  profile.table = Profile::tabulate(storage.input.polygon_start, storage.input.polygon_end, S, y);
-  const double R = 2.0 * storage.input.polygon_end;
+  profile.table = Profile::tabulate(input.polygon_start, input.polygon_end, S, y);
+  const double R = 2.0 * input.polygon_end;
   const double g = std::fabs(basis.radial_part(pair.i, R) * radial_operator_value(integration, pair.j, R, C) * R * R);
-  profile.fit_tail(g, !has_cutoff_box(storage.input.cutoff_kind));
+  profile.fit_tail(g, !has_cutoff_box(input.cutoff_kind));
   return profile;
 }
 
 Profile angular_profile(const NumericIntegration& integration, const FunctionPair& pair, const CartesianPoint& C,
                         AngularCoordinate which) {
-  const int S = integration.storage.input.polygon_segments;
-  const int code_i = integration.storage.input.function(pair.i).angular_code;
-  const int code_j = integration.storage.input.function(pair.j).angular_code;
+  const int S = integration.input.polygon_segments;
+  const int code_i = integration.input.function(pair.i).angular_code;
+  const int code_j = integration.input.function(pair.j).angular_code;
   const bool theta = which == AngularCoordinate::theta;
   const double start = theta ? -1.0 : 0.0;
   const double end = theta ? 1.0 : 2.0 * pi;
@@ -160,27 +160,26 @@ namespace {
 
 // What the profiles of one set-up hold at most at once: each its abscissae,
 // values and areas, and the values it is tabulated from.
-double profile_bytes(const CaseStorage& storage, char polygon_count) {
+double profile_bytes(const CaseInput& input, char polygon_count) {
   const int profiles = std::clamp(polygon_count - '0', 0, 3);
-  return profiles * 4.0 * (storage.input.polygon_segments + 1.0) * sizeof(double);
+  return profiles * 4.0 * (input.polygon_segments + 1.0) * sizeof(double);
 }
 
 }  // namespace
 
-char sampling_polygon_count(const CaseStorage& storage) {
-  return is_generic_kind(storage.input.radial_kind) ? storage.input.polygon_count : '0';
+char sampling_polygon_count(const CaseInput& input) {
+  return is_generic_kind(input.radial_kind) ? input.polygon_count : '0';
 }
 
 PairSampling prepare_sampling(const NumericIntegration& integration, const FunctionPair& pair,
                               const CartesianPoint& C) {
-  const CaseStorage& storage = integration.storage;
+  const CaseInput& input = integration.input;
   PairSampling sampling;
   sampling.centre = C;
-  sampling.polygon_count = sampling_polygon_count(storage);
-  if (is_generic_kind(storage.input.radial_kind)) {
-    const std::string polygons =
-        "LAS POLIGONALES DE " + std::to_string(storage.input.polygon_segments + 1LL) + " VERTICES";
-    require_physical_memory(profile_bytes(storage, sampling.polygon_count), polygons);
+  sampling.polygon_count = sampling_polygon_count(input);
+  if (is_generic_kind(input.radial_kind)) {
+    const std::string polygons = "LAS POLIGONALES DE " + std::to_string(input.polygon_segments + 1LL) + " VERTICES";
+    require_physical_memory(profile_bytes(input, sampling.polygon_count), polygons);
     try {
       if (sampling.polygon_count >= '1') sampling.radial = radial_profile(integration, pair, C);
       if (sampling.polygon_count >= '2') sampling.theta = angular_profile(integration, pair, C, AngularCoordinate::theta);
@@ -191,9 +190,8 @@ PairSampling prepare_sampling(const NumericIntegration& integration, const Funct
     return sampling;
   }
   sampling.decay = exponential_decay(integration, pair);
-  if (has_cutoff_box(storage.input.cutoff_kind)) {
-    const double R0 =
-        std::max(storage.input.function(pair.i).cutoff_radius, storage.input.function(pair.j).cutoff_radius);
+  if (has_cutoff_box(input.cutoff_kind)) {
+    const double R0 = std::max(input.function(pair.i).cutoff_radius, input.function(pair.j).cutoff_radius);
     sampling.truncation = -std::expm1(-sampling.decay * R0);
   }
   return sampling;

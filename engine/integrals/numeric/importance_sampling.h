@@ -40,7 +40,7 @@ struct PairSampling {
 
 // The polygon count the set-ups of the case follow: the case's own for
 // generic functions, "0" (exponential sampling) for exponential ones.
-char sampling_polygon_count(const CaseStorage& storage);
+char sampling_polygon_count(const CaseInput& input);
 
 // The set-up for the pair about the centre C.
 PairSampling prepare_sampling(const NumericIntegration& integration, const FunctionPair& pair,

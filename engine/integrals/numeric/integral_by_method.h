@@ -20,7 +20,7 @@ IntegralEstimate two_electron_integral_by_method(NumericIntegration& integration
                                                  std::int64_t point_count);
 
 // The point count of every "HAM" integral after the first.
-std::int64_t rounded_point_count(const CaseStorage& storage);
+std::int64_t rounded_point_count(const IntegralSet& integrals);
 
 // 1 / sqrt(<i|i>) of the unnormalised function, with the full point count.
 // An overlap that is not positive is a fatal stop: the function vanishes

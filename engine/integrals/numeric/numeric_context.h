@@ -1,5 +1,5 @@
 #pragma once
-// What one numerical integral works with: the case, the values of its
+// What one numerical integral works with: the case's input and integrals, the values of its
 // functions, and the operator being integrated, held in one object rather
 // than in engine-wide variables, so that two integrals with contexts of
 // their own give the same numbers side by side. Each integral draws from
@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/case/case_storage.h"
+#include "engine/case/case_input.h"
+#include "engine/case/integral_set.h"
 #include "engine/integrals/numeric/basis_function_values.h"
 
 namespace kalp {
@@ -40,8 +41,8 @@ struct FunctionPair {
 };
 
 // Functions i and j at their own centres.
-inline FunctionPair function_pair(const CaseStorage& storage, int i, int j) {
-  return {i, j, storage.input.function(i).centre, storage.input.function(j).centre};
+inline FunctionPair function_pair(const CaseInput& input, int i, int j) {
+  return {i, j, input.function(i).centre, input.function(j).centre};
 }
 
 // One raw one-electron integral <i|op|j> of the unnormalised functions,
@@ -73,7 +74,9 @@ class WorkerPool;
 class TwoElectronAverages;
 
 struct NumericIntegration {
-  CaseStorage& storage;
+  const CaseInput& input;
+  IntegralSet& integrals;
+  int case_number;  // named by its messages
   const NumericBasis& basis;
   NumericContext& context;
   NumericIntegrators integrators;

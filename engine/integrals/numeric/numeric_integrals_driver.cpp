@@ -16,14 +16,14 @@
 namespace kalp {
 namespace {
 
-std::vector<CompiledExpression> compile_expressions(const CaseStorage& storage) {
+std::vector<CompiledExpression> compile_expressions(const CaseInput& input) {
   std::vector<CompiledExpression> expressions;
-  if (!is_generic_kind(storage.input.radial_kind)) return expressions;
-  expressions.resize(storage.input.basis_functions.size());
-  for (int i = 1; i <= storage.input.basis_count(); ++i) {
+  if (!is_generic_kind(input.radial_kind)) return expressions;
+  expressions.resize(input.basis_functions.size());
+  for (int i = 1; i <= input.basis_count(); ++i) {
     CompiledExpression& expression = expressions[static_cast<std::size_t>(i - 1)];
     expression.index = i;
-    compile_radial_expression(std::string_view(storage.input.function(i).expression).substr(0, expression_text_length),
+    compile_radial_expression(std::string_view(input.function(i).expression).substr(0, expression_text_length),
                               expression);
   }
   return expressions;
@@ -36,37 +36,38 @@ class NumericMethod {
   static constexpr ResumeRule resume_rule = numeric_resume_rule;
 
   NumericMethod(CaseStorage& storage, LineSink& console, const NumericIntegrators& integrators)
-      : console_(console),
-        basis_(storage, compile_expressions(storage)), integration_{storage, basis_,  context_,      integrators,
-                                                                    nullptr, nullptr, &engine_pool()} {
-    refuse_functions_beyond_their_profile(storage, basis_);
+      : console_(console), basis_(storage.input, compile_expressions(storage.input)),
+        integration_{storage.input, storage.integrals, storage.case_number, basis_, context_, integrators,
+                     nullptr,       nullptr,           &engine_pool()} {
+    refuse_functions_beyond_their_profile(storage.input, storage.case_number, basis_);
   }
 
   void single_integral() {
-    CaseStorage& storage = integration_.storage;
+    const CaseInput& input = integration_.input;
+    IntegralSet& integrals = integration_.integrals;
     console_.write_free({"   ...CALCULANDO"});
     console_.write_free({"      CONSTANTES DE NORMALIZACION..."});
     // The indices the request reads are in the basis; those it does not read are 0.
-    const std::array<int, 4>& indices = storage.input.single_integral_indices;
+    const std::array<int, 4>& indices = input.single_integral_indices;
     for (std::size_t a = 0; a < indices.size(); ++a) {
       const int i = indices[a];
       if (i != 0 && std::find(indices.begin(), indices.begin() + a, i) == indices.begin() + a)
-        storage.integrals.normalisation_of(i) = normalisation_constant_numeric(integration_, i);
+        integrals.normalisation_of(i) = normalisation_constant_numeric(integration_, i);
     }
-    single_integral_numeric(integration_, integral_letter_named(storage.input.single_integral_letter), indices,
-                            console_);
+    single_integral_numeric(integration_, integral_letter_named(input.single_integral_letter), indices, console_);
   }
 
   void prepare_one_electron_stage() {
     static const Layout case_line{R"(8X,"CASO NUMERO",I3)"};
-    CaseStorage& storage = integration_.storage;
+    const CaseInput& input = integration_.input;
+    IntegralSet& integrals = integration_.integrals;
     console_.write_free({"  "});
-    console_.write(case_line, {storage.case_number});
+    console_.write(case_line, {integration_.case_number});
     console_.write_free({"  "});
     console_.write_free({"     ...CALCULANDO"});
     console_.write_free({"        CONSTANTES DE NORMALIZACION..."});
-    for (int i = 1; i <= storage.input.basis_count(); ++i)
-      storage.integrals.normalisation_of(i) = normalisation_constant_numeric(integration_, i);
+    for (int i = 1; i <= input.basis_count(); ++i)
+      integrals.normalisation_of(i) = normalisation_constant_numeric(integration_, i);
     console_.write_blank_lines(2);
   }
 

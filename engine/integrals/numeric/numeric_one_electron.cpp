@@ -62,8 +62,7 @@ PairIntegrals integrate_pair(NumericIntegration& integration, int i, int j) {
     integration.context.use_moment_component(c);
     pair.moments[c] = integral_by_method(integration, i, j).value;
   }
-  pair.core_with_potential =
-      with_external_potential(integration.storage.input.external_potential, pair.H.value, pair.moments);
+  pair.core_with_potential = with_external_potential(integration.input.external_potential, pair.H.value, pair.moments);
   return pair;
 }
 
@@ -74,25 +73,26 @@ void print_pair(LineSink& console, int i, int j, const PairIntegrals& pair) {
   console.write(pair_line(core_label), {i, j, pair.H.value, pair.H.error});
 }
 
-void store_pair(CaseStorage& storage, int i, int j, const PairIntegrals& pair) {
-  storage.integrals.overlap_matrix(i, j) = pair.S.value;
-  storage.integrals.kinetic_matrix(i, j) = pair.T.value;
-  storage.integrals.attraction_matrix(i, j) = pair.V.value;
-  storage.integrals.core_hamiltonian(i, j) = pair.core_with_potential;
-  storage.integrals.dipole_x_matrix(i, j) = pair.moments[0];
-  storage.integrals.dipole_y_matrix(i, j) = pair.moments[1];
-  storage.integrals.dipole_z_matrix(i, j) = pair.moments[2];
+void store_pair(IntegralSet& integrals, int i, int j, const PairIntegrals& pair) {
+  integrals.overlap_matrix(i, j) = pair.S.value;
+  integrals.kinetic_matrix(i, j) = pair.T.value;
+  integrals.attraction_matrix(i, j) = pair.V.value;
+  integrals.core_hamiltonian(i, j) = pair.core_with_potential;
+  integrals.dipole_x_matrix(i, j) = pair.moments[0];
+  integrals.dipole_y_matrix(i, j) = pair.moments[1];
+  integrals.dipole_z_matrix(i, j) = pair.moments[2];
 }
 
 }  // namespace
 
 void one_electron_integrals_numeric(NumericIntegration& integration, LineSink& console) {
   static const Layout progress_line{R"(/," TANTO POR CIENTO DE TRABAJO EFECTUADO:",F5.1,/)"};
-  CaseStorage& storage = integration.storage;
-  const int n = storage.input.basis_count();
+  const CaseInput& input = integration.input;
+  IntegralSet& integrals = integration.integrals;
+  const int n = input.basis_count();
   // Work: 2 for each pair, 2.7 for each two-electron integral.
   double work = static_cast<double>(n) * (n + 1);
-  if (storage.input.electron_count > 1) work += 2.7 * static_cast<double>(storage.input.two_electron_length());
+  if (input.electron_count > 1) work += 2.7 * static_cast<double>(input.two_electron_length());
   double done = 0.0;
   ErrorStatistics overlap, kinetic, attraction, core;
 
@@ -102,7 +102,7 @@ void one_electron_integrals_numeric(NumericIntegration& integration, LineSink& c
     print_pair(console, i, j, pair);
     done += 2.0;
     console.write(progress_line, {100.0 * done / work});
-    store_pair(storage, i, j, pair);
+    store_pair(integrals, i, j, pair);
     if (i != j) overlap.fold(pair.S.error);  // the diagonal is exact
     kinetic.fold(pair.T.error);
     attraction.fold(pair.V.error);
@@ -112,10 +112,10 @@ void one_electron_integrals_numeric(NumericIntegration& integration, LineSink& c
   for (int i = 1; i < n; ++i)
     for (int j = i + 1; j <= n; ++j) visit(i, j);
 
-  overlap.store(storage.integrals.overlap_error_mean, storage.integrals.overlap_error_max);
-  kinetic.store(storage.integrals.kinetic_error_mean, storage.integrals.kinetic_error_max);
-  attraction.store(storage.integrals.attraction_error_mean, storage.integrals.attraction_error_max);
-  core.store(storage.integrals.core_error_mean, storage.integrals.core_error_max);
+  overlap.store(integrals.overlap_error_mean, integrals.overlap_error_max);
+  kinetic.store(integrals.kinetic_error_mean, integrals.kinetic_error_max);
+  attraction.store(integrals.attraction_error_mean, integrals.attraction_error_max);
+  core.store(integrals.core_error_mean, integrals.core_error_max);
 }
 
 }  // namespace kalp

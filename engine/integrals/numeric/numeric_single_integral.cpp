@@ -11,7 +11,7 @@ void single_integral_numeric(NumericIntegration& integration, char letter, const
   static const Layout two_electron_line{R"("CALCULANDO LA INTEGRAL: <",2I2,"|",A1,"|",2I2,">")"};
   const auto& [i, j, k, l] = indices;
   NumericContext& context = integration.context;
-  CaseStorage& storage = integration.storage;
+  IntegralSet& integrals = integration.integrals;
   context.moment = {};
   context.current_operator_letter = letter;
   if (letter == 'X') context.use_moment_component(0);
@@ -22,14 +22,14 @@ void single_integral_numeric(NumericIntegration& integration, char letter, const
   if (asks_two_electron_integral(letter)) {
     context.current_operator_letter = 'J';
     console.write(two_electron_line, {i, j, letter, k, l});
-    integral = two_electron_integral_by_method(integration, i, j, k, l, storage.integrals.point_count);
-    storage.integrals.point_count = rounded_point_count(storage);
+    integral = two_electron_integral_by_method(integration, i, j, k, l, integrals.point_count);
+    integrals.point_count = rounded_point_count(integrals);
   } else {
     console.write(one_electron_line, {i, letter, j});
     integral = integral_by_method(integration, i, j);
   }
-  storage.integrals.single_integral_value = integral.value;
-  storage.integrals.single_integral_error = integral.error;
+  integrals.single_integral_value = integral.value;
+  integrals.single_integral_error = integral.error;
 }
 
 }  // namespace kalp

@@ -95,9 +95,9 @@ class ResultQueue {
 
 // The point counts of every integral after the first ("HAM": and of its
 // error run).
-std::vector<std::int64_t> table_point_counts(const CaseStorage& storage) {
-  std::vector<std::int64_t> counts{rounded_point_count(storage)};
-  if (storage.integrals.method == IntegralMethod::hammersley) counts.push_back(counts.front() / 10);
+std::vector<std::int64_t> table_point_counts(const IntegralSet& integrals) {
+  std::vector<std::int64_t> counts{rounded_point_count(integrals)};
+  if (integrals.method == IntegralMethod::hammersley) counts.push_back(counts.front() / 10);
   return counts;
 }
 
@@ -114,14 +114,14 @@ class StageTables {
 
   StageTables(NumericIntegration& integration, PairSamplingCache& samplings, const std::vector<Visit>& visits,
               WorkerPool& pool) {
-    const CaseStorage& storage = integration.storage;
-    const std::vector<std::int64_t> counts = table_point_counts(storage);
+    const CaseInput& input = integration.input;
+    const std::vector<std::int64_t> counts = table_point_counts(integration.integrals);
     std::set<std::tuple<int, int, Electron>> seen;
     std::vector<Task> tasks;
     std::vector<WindowedAverages::Integral> integrals;
     for (const Visit& visit : visits) {
-      const FunctionPair left = function_pair(storage, visit.j, visit.i), right = function_pair(storage, visit.l, visit.k);
-      if (two_electron_coincident_screen(storage, {left, right, 0})) integrals.push_back({left, right});
+      const FunctionPair left = function_pair(input, visit.j, visit.i), right = function_pair(input, visit.l, visit.k);
+      if (two_electron_coincident_screen(input, {left, right, 0})) integrals.push_back({left, right});
       for (const auto& [side, electron] : {std::pair{left, Electron::first}, std::pair{right, Electron::second}})
         if (seen.insert({side.i, side.j, electron}).second)
           for (const std::int64_t count : counts) tasks.push_back({side, electron, count});
@@ -129,16 +129,17 @@ class StageTables {
     std::size_t slots = 0;
     for (const std::int64_t count : counts)
       slots += static_cast<std::size_t>(
-          std::max<std::int64_t>(0, SlotPlan::of(sampling_method(storage.integrals.method), count).slots));
+          std::max<std::int64_t>(0, SlotPlan::of(sampling_method(integration.integrals.method), count).slots));
     const std::size_t entry_bytes = SlotNumberStream::entry_bytes + seen.size() * PairPoints::entry_bytes;
     if (slots * entry_bytes <= memory_budget) {
-      averages_ = std::make_unique<PairPointTables>(storage, counts, seen.size());
+      averages_ = std::make_unique<PairPointTables>(input, integration.integrals, counts, seen.size());
       tasks_ = std::move(tasks);
       return;
     }
     NumericContext context;
     context.current_operator_letter = 'J';
-    const NumericIntegration own{integration.storage, integration.basis, context, integration.integrators};
+    const NumericIntegration own{integration.input, integration.integrals,  integration.case_number, integration.basis,
+                                 context,           integration.integrators};
     try {
       averages_ = std::make_unique<WindowedAverages>(own, samplings, integrals, counts,
                                                      std::max<std::size_t>(memory_budget / entry_bytes, 1024), pool);
@@ -188,12 +189,13 @@ class GroupAverages : public TwoElectronAverages {
   GroupAverages(const NumericIntegration& integration, PairSamplingCache& samplings, PairPointTables& tables,
                 std::span<const Visit> group)
       : tables_(tables) {
-    const CaseStorage& storage = integration.storage;
-    const FunctionPair left = function_pair(storage, group.front().j, group.front().i);
-    for (const std::int64_t count : table_point_counts(storage)) {
+    const CaseInput& input = integration.input;
+    const FunctionPair left = function_pair(input, group.front().j, group.front().i);
+    for (const std::int64_t count : table_point_counts(integration.integrals)) {
       std::vector<PairPointTables::RightSide> rights;
       for (const Visit& visit : group)
-        if (const FunctionPair right = function_pair(storage, visit.l, visit.k); two_electron_coincident_screen(storage, {left, right, 0}))
+        if (const FunctionPair right = function_pair(input, visit.l, visit.k);
+            two_electron_coincident_screen(input, {left, right, 0}))
           rights.push_back({right, &samplings.get(integration, right, count)});
       const std::vector<SlotAverage> averages =
           tables.averages(integration, left, samplings.get(integration, left, count), rights, count);
@@ -224,8 +226,8 @@ class Workers {
   Workers(NumericIntegration& integration, const std::vector<Visit>& visits, ResultQueue& results, WorkerPool& pool)
       : integration_(integration), visits_(visits), results_(results),
         tables_(integration, pair_samplings_, visits, pool), groups_(visit_groups(visits)),
-        first_count_(integration.storage.integrals.point_count),  // "HAM" rounds after the first
-        later_count_(rounded_point_count(integration.storage)) {
+        first_count_(integration.integrals.point_count),  // "HAM" rounds after the first
+        later_count_(rounded_point_count(integration.integrals)) {
     draw_numbers(pool);
   }
 
@@ -266,8 +268,14 @@ class Workers {
   // of its current group.
   struct Worker {
     explicit Worker(Workers& workers)
-        : own{workers.integration_.storage, workers.integration_.basis, context, workers.integration_.integrators,
-              &workers.pair_samplings_, workers.tables_.averages()} {
+        : own{workers.integration_.input,
+              workers.integration_.integrals,
+              workers.integration_.case_number,
+              workers.integration_.basis,
+              context,
+              workers.integration_.integrators,
+              &workers.pair_samplings_,
+              workers.tables_.averages()} {
       context.current_operator_letter = 'J';
     }
     Worker(const Worker&) = delete;
@@ -350,32 +358,33 @@ void two_electron_integrals_numeric(NumericIntegration& integration, IntegralPro
                                     const CheckpointWriter& checkpoint, LineSink& console, WorkerPool& pool) {
   static const Layout integral_line{R"~(" (",2I2," |",2I2," ) = ",1P,E12.5,"  (",1P,E12.5," )")~"};
   static const Layout progress_line{R"(/," TANTO POR CIENTO DE TRABAJO REALIZADO:",F5.1,/)"};
-  CaseStorage& storage = integration.storage;
-  const int n = storage.input.basis_count();
-  const double work = static_cast<double>(n) * (n + 1) + 2.7 * static_cast<double>(storage.input.two_electron_length());
+  const CaseInput& input = integration.input;
+  IntegralSet& integrals = integration.integrals;
+  const int n = input.basis_count();
+  const double work = static_cast<double>(n) * (n + 1) + 2.7 * static_cast<double>(input.two_electron_length());
   double done = static_cast<double>(n) * (n + 1);  // the one-electron stage, also after a restart
   // A resumed phase goes on from the estimates the file keeps for the
   // integrals up to its counter, as if it had computed them itself.
   std::int64_t computed = progress.two_electron_counter;
-  if (computed == 0) storage.integrals.two_electron_error_mean = storage.integrals.two_electron_error_max = 0.0;
+  if (computed == 0) integrals.two_electron_error_mean = integrals.two_electron_error_max = 0.0;
   checkpoint(progress);
 
   const std::vector<Visit> visits = visits_after(n, progress.two_electron_counter);
   ResultQueue results(visits.size());
   Workers(integration, visits, results, pool).run(pool, [&](std::size_t v, const IntegralEstimate& integral) {
     const Visit& visit = visits[v];
-    storage.integrals.two_electron_error_max = std::max(storage.integrals.two_electron_error_max, integral.error);
+    integrals.two_electron_error_max = std::max(integrals.two_electron_error_max, integral.error);
     ++computed;
-    storage.integrals.two_electron_error_mean +=
-        (integral.error - storage.integrals.two_electron_error_mean) / static_cast<double>(computed);
+    integrals.two_electron_error_mean +=
+        (integral.error - integrals.two_electron_error_mean) / static_cast<double>(computed);
     console.write(integral_line, {visit.j, visit.i, visit.l, visit.k, integral.value, integral.error});
     done += 2.7;
     console.write(progress_line, {100.0 * done / work});
-    storage.integrals.two_electron(visit.serial) = integral.value;
+    integrals.two_electron(visit.serial) = integral.value;
     progress.two_electron_counter = visit.serial;
     checkpoint(progress);
   });
-  if (!visits.empty()) storage.integrals.point_count = rounded_point_count(storage);
+  if (!visits.empty()) integrals.point_count = rounded_point_count(integrals);
 }
 
 }  // namespace kalp

@@ -13,7 +13,7 @@ SphericalPoint about(const CartesianPoint& P, const CartesianPoint& centre, bool
 }
 
 bool has_azimuth(const NumericIntegration& integration, int i) {
-  return angular_m(integration.storage.input.function(i).angular_code) != 0;
+  return angular_m(integration.input.function(i).angular_code) != 0;
 }
 
 }  // namespace

@@ -155,13 +155,12 @@ std::size_t table_bytes(SamplingMethod method, const std::vector<std::int64_t>& 
 
 }  // namespace
 
-PairPointTables::PairPointTables(const CaseStorage& storage, const std::vector<std::int64_t>& point_counts,
-                                 std::size_t tables_per_count)
-    : arena_(table_bytes(sampling_method(storage.integrals.method), point_counts, tables_per_count)) {
-  const SamplingMethod method = sampling_method(storage.integrals.method);
+PairPointTables::PairPointTables(const CaseInput& input, const IntegralSet& integrals,
+                                 const std::vector<std::int64_t>& point_counts, std::size_t tables_per_count)
+    : arena_(table_bytes(sampling_method(integrals.method), point_counts, tables_per_count)) {
+  const SamplingMethod method = sampling_method(integrals.method);
   for (const std::int64_t count : point_counts)
-    numbers_.try_emplace(count,
-                         SlotNumberStream(method, storage.input.sequence_seed, count, sampling_polygon_count(storage)));
+    numbers_.try_emplace(count, SlotNumberStream(method, input.sequence_seed, count, sampling_polygon_count(input)));
 }
 
 const SlotNumberStream& PairPointTables::numbers(std::int64_t point_count, WorkerPool* pool) {

@@ -122,7 +122,7 @@ class PairPointTables : public TwoElectronAverages {
  public:
   // Tables for the case's method, seed and polygon count, at each of the
   // point counts, with memory taken at once for tables_per_count of each.
-  PairPointTables(const CaseStorage& storage, const std::vector<std::int64_t>& point_counts,
+  PairPointTables(const CaseInput& input, const IntegralSet& integrals, const std::vector<std::int64_t>& point_counts,
                   std::size_t tables_per_count);
 
   bool holds(std::int64_t point_count) const override { return numbers_.count(point_count) != 0; }

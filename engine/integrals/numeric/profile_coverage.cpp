@@ -50,18 +50,16 @@ double norm_part_outside_profile(const NumericBasis& basis, bool cut, int i, dou
   return outside / (inside + outside);
 }
 
-void refuse_functions_beyond_their_profile(const CaseStorage& storage, const NumericBasis& basis) {
-  if (!is_generic_kind(storage.input.radial_kind)) return;
-  const bool cut = has_cutoff_box(storage.input.cutoff_kind);
-  for (int i = 1; i <= storage.input.basis_count(); ++i) {
-    const double part =
-        norm_part_outside_profile(basis, cut, i, storage.input.polygon_start, storage.input.polygon_end);
+void refuse_functions_beyond_their_profile(const CaseInput& input, int case_number, const NumericBasis& basis) {
+  if (!is_generic_kind(input.radial_kind)) return;
+  const bool cut = has_cutoff_box(input.cutoff_kind);
+  for (int i = 1; i <= input.basis_count(); ++i) {
+    const double part = norm_part_outside_profile(basis, cut, i, input.polygon_start, input.polygon_end);
     if (part > largest_norm_outside_profile)
-      throw case_stop(storage.case_number, "LA POLIGONAL (DE " + free_form_real(storage.input.polygon_start) + " A " +
-                                               free_form_real(storage.input.polygon_end) + ") DEJA FUERA UNA PARTE " +
-                                               shown("1P,E9.2", part) + " DE LA NORMA DE LA FUNCION " +
-                                               std::to_string(i) + " (SE ADMITE HASTA " +
-                                               shown("1P,E9.2", largest_norm_outside_profile) + ")");
+      throw case_stop(case_number, "LA POLIGONAL (DE " + free_form_real(input.polygon_start) + " A " +
+                                       free_form_real(input.polygon_end) + ") DEJA FUERA UNA PARTE " +
+                                       shown("1P,E9.2", part) + " DE LA NORMA DE LA FUNCION " + std::to_string(i) +
+                                       " (SE ADMITE HASTA " + shown("1P,E9.2", largest_norm_outside_profile) + ")");
   }
 }
 

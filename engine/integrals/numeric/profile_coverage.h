@@ -4,7 +4,7 @@
 // start, and beyond its end only an exponential tail fitted to its last
 // vertex stands for the function. A function whose norm lies there in good
 // part was once integrated as if it were another, with status 0.
-#include "engine/case/case_storage.h"
+#include "engine/case/case_input.h"
 #include "engine/integrals/numeric/basis_function_values.h"
 
 namespace kalp {
@@ -28,6 +28,6 @@ double norm_part_outside_profile(const NumericBasis& basis, bool cut, int i, dou
 // A FatalStop naming the case, the first typed function past
 // largest_norm_outside_profile, the part outside and the profile; nothing
 // for exponential functions, whose sampling needs no profile.
-void refuse_functions_beyond_their_profile(const CaseStorage& storage, const NumericBasis& basis);
+void refuse_functions_beyond_their_profile(const CaseInput& input, int case_number, const NumericBasis& basis);
 
 }  // namespace kalp

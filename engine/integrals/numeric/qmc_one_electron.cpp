@@ -15,7 +15,7 @@ IntegralEstimate qmc_one_electron(SamplingMethod method, NumericIntegration& int
   const PairSampling sampling = pair_sampling(integration, request, request.point_count);
   if (symmetry_zero_probe(integration, request, sampling)) return {0.0, 0.0};
   const SlotAverage average =
-      average_over_slots(method, integration.storage.input.sequence_seed, request.point_count, 3, integration.workers,
+      average_over_slots(method, integration.input.sequence_seed, request.point_count, 3, integration.workers,
                          [&](SamplingSequence& sequence) -> std::optional<double> {
                            const std::optional<SampledPoint> point = draw_electron(sampling, sequence, {});
                            if (!point) return std::nullopt;

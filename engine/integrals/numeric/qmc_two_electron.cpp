@@ -14,7 +14,7 @@ namespace {
 
 IntegralEstimate qmc_two_electron(SamplingMethod method, NumericIntegration& integration,
                                   const TwoElectronRequest& request) {
-  if (!two_electron_coincident_screen(integration.storage, request)) return {0.0, 0.0};
+  if (!two_electron_coincident_screen(integration.input, request)) return {0.0, 0.0};
   std::optional<PairSampling> own_left, own_right;
   auto sampling_of = [&](const FunctionPair& pair, std::optional<PairSampling>& own) -> const PairSampling& {
     if (integration.pair_samplings) return integration.pair_samplings->get(integration, pair, request.point_count);
@@ -26,8 +26,8 @@ IntegralEstimate qmc_two_electron(SamplingMethod method, NumericIntegration& int
   const SlotAverage average =
       shared && shared->holds(request.point_count)
           ? shared->average(integration, request.left, left, request.right, right, request.point_count)
-          : average_over_slots(method, integration.storage.input.sequence_seed, request.point_count, 6,
-                               integration.workers, [&](SamplingSequence& sequence) -> std::optional<double> {
+          : average_over_slots(method, integration.input.sequence_seed, request.point_count, 6, integration.workers,
+                               [&](SamplingSequence& sequence) -> std::optional<double> {
                                  const std::optional<SampledPoint> p1 = draw_electron(left, sequence, first_electron_dimensions);
                                  if (!p1) return std::nullopt;
                                  const std::optional<SampledPoint> p2 = draw_electron(right, sequence, second_electron_dimensions);
@@ -58,14 +58,14 @@ std::array<int, 3> reflection_parities(int angular_code) {
 
 }  // namespace
 
-bool two_electron_coincident_screen(const CaseStorage& storage, const TwoElectronRequest& request) {
+bool two_electron_coincident_screen(const CaseInput& input, const TwoElectronRequest& request) {
   const CartesianPoint& c = request.left.centre_i;
   for (const CartesianPoint* other : {&request.left.centre_j, &request.right.centre_i, &request.right.centre_j})
     for (std::size_t axis = 0; axis < 3; ++axis)
       if (std::fabs((*other)[axis] - c[axis]) > tiny_value) return true;
   std::array<int, 3> product{1, 1, 1};
   for (const int i : {request.left.i, request.left.j, request.right.i, request.right.j}) {
-    const std::array<int, 3> parities = reflection_parities(storage.input.function(i).angular_code);
+    const std::array<int, 3> parities = reflection_parities(input.function(i).angular_code);
     for (std::size_t axis = 0; axis < 3; ++axis) product[axis] *= parities[axis];
   }
   return product == std::array<int, 3>{1, 1, 1};

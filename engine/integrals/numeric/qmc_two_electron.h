@@ -18,6 +18,6 @@ IntegralEstimate qmc_two_electron_random(NumericIntegration& integration, const 
 // functions on one centre and the product of the four odd under a
 // reflection through a coordinate plane through it (which leaves 1/r12 as
 // it is). Any doubt integrates.
-bool two_electron_coincident_screen(const CaseStorage& storage, const TwoElectronRequest& request);
+bool two_electron_coincident_screen(const CaseInput& input, const TwoElectronRequest& request);
 
 }  // namespace kalp

@@ -21,7 +21,7 @@ WindowedAverages::WindowedAverages(const NumericIntegration& integration, PairSa
                                    const std::vector<std::int64_t>& point_counts, std::size_t window_entries,
                                    WorkerPool& pool)
     : point_counts_(point_counts) {
-  const CaseStorage& storage = integration.storage;
+  const CaseInput& input = integration.input;
   for (const std::int64_t count : point_counts) {
     std::vector<Table> tables;
     std::map<std::tuple<int, int, Electron>, std::size_t> table_of;
@@ -36,8 +36,8 @@ WindowedAverages::WindowedAverages(const NumericIntegration& integration, PairSa
     pool.for_each(tables.size(),
                   [&](std::size_t t) { tables[t].sampling = &samplings.get(integration, tables[t].pair, count); });
 
-    SlotNumberStream stream(sampling_method(storage.integrals.method), storage.input.sequence_seed, count,
-                            sampling_polygon_count(storage));
+    SlotNumberStream stream(sampling_method(integration.integrals.method), input.sequence_seed, count,
+                            sampling_polygon_count(input));
     std::vector<PairProductMean> means(integrals.size());
     while (stream.next_window(window_entries, &pool)) {
       pool.for_each(tables.size(), [&](std::size_t t) {

@@ -109,9 +109,11 @@ struct PairFixture {
                                                   .nuclei = {{1, 0, 0, 0, 1.0}},
                                                   .point_count = 1000,
                                                   .sequence_seed = 1});
-  NumericBasis basis{storage, {}};
+  NumericBasis basis{storage.input, {}};
   NumericContext context;
-  NumericIntegration integration{storage, basis, context, sampling_integrators(kalp::IntegralMethod::haselgrove)};
+  NumericIntegration integration{
+      storage.input, storage.integrals, storage.case_number,
+      basis,         context,           sampling_integrators(kalp::IntegralMethod::haselgrove)};
 
   explicit PairFixture(double tight_exponent = 1.0) {
     storage.input.function(1).a = storage.input.function(2).a = 1.0;

@@ -61,10 +61,12 @@ TEST(PairPointTables, StageGivesWhatEachIntegralSampledPointByPointGives) {
       ASSERT_EQ(progress.two_electron_counter, storage.input.two_electron_length());
 
       // The same integrals one at a time, with nothing shared.
-      const NumericBasis basis(storage, compiled(storage));
+      const NumericBasis basis(storage.input, compiled(storage));
       NumericContext context;
       context.current_operator_letter = 'J';
-      NumericIntegration plain{storage, basis, context, sampling_integrators(integral_method_named(method).value())};
+      NumericIntegration plain{
+          storage.input, storage.integrals, storage.case_number,
+          basis,         context,           sampling_integrators(integral_method_named(method).value())};
       PackedIndex serial = 0;
       int nonzero = 0;
       double error_mean = 0.0, error_max = 0.0;
@@ -96,10 +98,12 @@ TEST(PairPointTables, WindowsGiveWhatEachIntegralSampledPointByPointGives) {
       for (const std::size_t window : {7, 37}) {
         SCOPED_TRACE(method + " polygons " + polygons + " window " + std::to_string(window));
         CaseStorage storage = case_of(method, polygons, 500);
-        const NumericBasis basis(storage, compiled(storage));
+        const NumericBasis basis(storage.input, compiled(storage));
         NumericContext context;
         context.current_operator_letter = 'J';
-        NumericIntegration plain{storage, basis, context, sampling_integrators(integral_method_named(method).value())};
+        NumericIntegration plain{
+            storage.input, storage.integrals, storage.case_number,
+            basis,         context,           sampling_integrators(integral_method_named(method).value())};
         auto pair = [&](int a, int b) {
           return FunctionPair{a, b, storage.input.function(a).centre, storage.input.function(b).centre};
         };

@@ -34,7 +34,7 @@ std::vector<CompiledExpression> compiled_formula(const CaseStorage& storage) {
 }
 
 double coverage_part_outside(const CaseStorage& storage) {
-  const NumericBasis basis(storage, compiled_formula(storage));
+  const NumericBasis basis(storage.input, compiled_formula(storage));
   return norm_part_outside_profile(basis, storage.input.cutoff_kind != 0, 1, storage.input.polygon_start,
                                    storage.input.polygon_end);
 }
@@ -86,9 +86,9 @@ TEST(ProfileCoverage, CountsTheCutFunctionAndGivesUpOnNoFiniteNorm) {
 
 TEST(ProfileCoverage, RefusesTheCaseNamingTheFunctionAndThePartOutside) {
   CaseStorage storage = coverage_storage("EXP(-1.6875*R)", 1.5, 10.0);
-  const NumericBasis basis(storage, compiled_formula(storage));
+  const NumericBasis basis(storage.input, compiled_formula(storage));
   try {
-    refuse_functions_beyond_their_profile(storage, basis);
+    refuse_functions_beyond_their_profile(storage.input, storage.case_number, basis);
     FAIL() << "no stop";
   } catch (const FatalStop& stop) {
     EXPECT_STREQ(stop.what(),
@@ -96,7 +96,8 @@ TEST(ProfileCoverage, RefusesTheCaseNamingTheFunctionAndThePartOutside) {
                  "(SE ADMITE HASTA 1.00E-02)");
   }
   CaseStorage sound = coverage_storage("EXP(-1.6875*R)", 0.0, 10.0);
-  EXPECT_NO_THROW(refuse_functions_beyond_their_profile(sound, NumericBasis(sound, compiled_formula(sound))));
+  EXPECT_NO_THROW(refuse_functions_beyond_their_profile(sound.input, sound.case_number,
+                                                        NumericBasis(sound.input, compiled_formula(sound))));
 }
 
 }  // namespace

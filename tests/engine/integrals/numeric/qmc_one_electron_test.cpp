@@ -132,9 +132,11 @@ TEST(QmcOneElectron, RawIntegralsCarryTheVolumeOfTheirDensity) {
   for (const std::string method : {"HAS", "HAL", "HAM", "RND"})
     for (const char polygons : {'0', '1', '2', '3'}) {
       CaseStorage storage = molecule_case({method, polygons}, 4000);
-      const NumericBasis basis(storage, compiled_expressions(storage));
+      const NumericBasis basis(storage.input, compiled_expressions(storage));
       NumericContext context;
-      NumericIntegration integration{storage, basis, context, sampling_integrators(integral_method_named(method).value())};
+      NumericIntegration integration{
+          storage.input, storage.integrals, storage.case_number,
+          basis,         context,           sampling_integrators(integral_method_named(method).value())};
       SCOPED_TRACE(method + " polygons " + polygons);
       OneElectronRequest request;
       request.i = request.j = 1;

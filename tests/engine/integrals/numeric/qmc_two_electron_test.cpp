@@ -67,7 +67,7 @@ TEST(QmcTwoElectron, ScreenZeroesOnlyWhatSymmetryMakesZero) {
       ca[2] += a == 1 ? shift[2] : 0.0;
       return FunctionPair{a, b, ca, storage.input.function(b).centre};
     };
-    return !two_electron_coincident_screen(storage, {pair(i, j), pair(k, l), 1000});
+    return !two_electron_coincident_screen(storage.input, {pair(i, j), pair(k, l), 1000});
   };
   EXPECT_TRUE(screened(1, 1, 1, 3));   // (s s|s pz): odd in z
   EXPECT_TRUE(screened(2, 1, 1, 1));   // (px s|s s): odd in x
