@@ -93,7 +93,7 @@ struct WriteCost {
 
 double time_write(const CaseStorage& storage, const IntegralProgress& progress, platform::Durability durability) {
   const auto start = std::chrono::steady_clock::now();
-  kalp::write_integral_file(storage, progress, durability);
+  kalp::write_integral_file(storage.input, storage.integrals, storage.case_number, progress, durability);
   return seconds_since(start);
 }
 
@@ -136,7 +136,7 @@ void time_idle_calls(const CaseStorage& storage) {
   const PackedIndex length = storage.input.two_electron_length();
   kalp::CheckpointSpacing never;
   never.minimum_interval = 1e9;
-  kalp::IntegralCheckpoints checkpoints(storage, never);
+  kalp::IntegralCheckpoints checkpoints(storage.input, storage.integrals, storage.case_number, never);
   const kalp::CheckpointWriter hook = std::ref(checkpoints);
   hook({3, 0});
   hook({4, 1});
@@ -193,7 +193,7 @@ PhaseFigures run_phase(kalp::IntegralCheckpoints& checkpoints, PackedIndex lengt
 
 void measure_phase(CaseStorage& storage, double nanoseconds_per_integral) {
   BusyWork busy(nanoseconds_per_integral);
-  kalp::IntegralCheckpoints checkpoints(storage);
+  kalp::IntegralCheckpoints checkpoints(storage.input, storage.integrals, storage.case_number);
   const auto start = std::chrono::steady_clock::now();
   const PhaseFigures figures = run_phase(
       checkpoints, storage.input.two_electron_length(), [&busy] { busy(); }, [start] { return seconds_since(start); });

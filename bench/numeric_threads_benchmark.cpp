@@ -121,7 +121,7 @@ Run run_phase(const BenchCase& bench, const std::string& method, int threads) {
   const double start = kalp::wall_clock_seconds();
   const double cpu = cpu_seconds(RUSAGE_SELF), caller_cpu = cpu_seconds(RUSAGE_THREAD);
   kalp::numeric_integrals_driver(
-      storage, progress, [](const kalp::IntegralProgress&) {}, console,
+      storage.input, storage.integrals, storage.case_number, progress, [](const kalp::IntegralProgress&) {}, console,
       kalp::sampling_integrators(bench_layout::integral_method_of(storage)));
   return {kalp::wall_clock_seconds() - start, cpu_seconds(RUSAGE_SELF) - cpu, cpu_seconds(RUSAGE_THREAD) - caller_cpu,
           results(storage)};

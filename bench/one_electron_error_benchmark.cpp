@@ -58,8 +58,9 @@ int main() {
           kalp::IntegralProgress progress;
           NullSink console;
           const double start = kalp::wall_clock_seconds();
-          kalp::numeric_integrals_driver(storage, progress, [](const kalp::IntegralProgress&) {}, console,
-                                         kalp::sampling_integrators(kalp::integral_method_named(method).value()));
+          kalp::numeric_integrals_driver(
+              storage.input, storage.integrals, storage.case_number, progress, [](const kalp::IntegralProgress&) {},
+              console, kalp::sampling_integrators(kalp::integral_method_named(method).value()));
           const double seconds = kalp::wall_clock_seconds() - start;
           const double error = std::fabs(storage.integrals.single_integral_value - integral.exact);
           std::printf("%s    %c        %c  %9lld  %11.7f  %10.3e  %10.3e  %10.2f  %10.2f\n", method.c_str(), polygons,

@@ -74,8 +74,9 @@ StageTime stage_time(const std::string& method, int threads) {
   NullSink console;
   setenv("KALP_THREADS", std::to_string(threads).c_str(), 1);
   const double start = kalp::wall_clock_seconds(), processor = processor_seconds();
-  kalp::numeric_integrals_driver(storage, progress, [](const kalp::IntegralProgress&) {}, console,
-                                 kalp::sampling_integrators(kalp::integral_method_named(method).value()));
+  kalp::numeric_integrals_driver(
+      storage.input, storage.integrals, storage.case_number, progress, [](const kalp::IntegralProgress&) {}, console,
+      kalp::sampling_integrators(kalp::integral_method_named(method).value()));
   return {kalp::wall_clock_seconds() - start, processor_seconds() - processor};
 }
 

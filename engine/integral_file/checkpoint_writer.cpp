@@ -11,19 +11,20 @@ namespace {
 
 // A free-form matrix element costs about as much to write as four
 // two-electron lines; the seven matrices dominate what is not two-electron.
-PackedIndex fixed_size_of(const CaseStorage& storage) {
-  const auto n = static_cast<PackedIndex>(storage.input.basis_count());
+PackedIndex fixed_size_of(const CaseInput& input) {
+  const auto n = static_cast<PackedIndex>(input.basis_count());
   return 4 * 7 * n * n;
 }
 
 }  // namespace
 
-IntegralCheckpoints::IntegralCheckpoints(const CaseStorage& storage, CheckpointSpacing spacing)
+IntegralCheckpoints::IntegralCheckpoints(const CaseInput& input, const IntegralSet& integrals, int case_number,
+                                         CheckpointSpacing spacing)
     : IntegralCheckpoints(
-          [&storage](const IntegralProgress& progress, platform::Durability durability) {
-            write_integral_file(storage, progress, durability);
+          [&input, &integrals, case_number](const IntegralProgress& progress, platform::Durability durability) {
+            write_integral_file(input, integrals, case_number, progress, durability);
           },
-          storage.input.two_electron_length(), fixed_size_of(storage), wall_clock_seconds, spacing) {}
+          input.two_electron_length(), fixed_size_of(input), wall_clock_seconds, spacing) {}
 
 IntegralCheckpoints::IntegralCheckpoints(FileWrite write, PackedIndex phase_length, PackedIndex fixed_size,
                                          Clock clock, CheckpointSpacing spacing)

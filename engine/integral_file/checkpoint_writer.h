@@ -24,7 +24,9 @@
 #include <functional>
 #include <optional>
 
+#include "engine/case/case_input.h"
 #include "engine/case/case_storage.h"
+#include "engine/case/integral_set.h"
 #include "platform/atomic_file.h"
 
 namespace kalp {
@@ -49,9 +51,10 @@ class IntegralCheckpoints {
   using FileWrite = std::function<void(const IntegralProgress&, platform::Durability)>;
 
   // Rewrites the case's integral file (write_integral_file) on the steady
-  // clock. One per case, made once its arrays are sized; the storage must
-  // outlive it.
-  explicit IntegralCheckpoints(const CaseStorage& storage, CheckpointSpacing spacing = {});
+  // clock. One per case, made once its arrays are sized; the input and
+  // integrals must outlive it.
+  IntegralCheckpoints(const CaseInput& input, const IntegralSet& integrals, int case_number,
+                      CheckpointSpacing spacing = {});
   // phase_length: the two-electron list's length; fixed_size: what the file
   // holds besides its two-electron lines, in lines' worth of work, so that a
   // write's cost can be foreseen from the last one's.

@@ -1,5 +1,5 @@
 #pragma once
-// The integral file: the case's restart file, at storage.input.integral_file_path.
+// The integral file: the case's restart file, at input.integral_file_path.
 // It holds the case's defining data, the one-electron matrices with their
 // error estimates, the normalisation constants and, from stage 4 on, the
 // first two_electron_counter two-electron integrals.
@@ -21,7 +21,8 @@ namespace kalp {
 // makes that hold through a power cut too. Writes the first
 // progress.two_electron_counter integrals when the stage is 4. FatalStop when
 // the case names no integral file; FileError when it cannot be written.
-void write_integral_file(const CaseStorage& storage, const IntegralProgress& progress,
+void write_integral_file(const CaseInput& input, const IntegralSet& integrals, int case_number,
+                         const IntegralProgress& progress,
                          platform::Durability durability = platform::Durability::on_disk);
 
 // Restores the storage from the file for a "LEE" case whose data have been
@@ -34,6 +35,8 @@ void write_integral_file(const CaseStorage& storage, const IntegralProgress& pro
 // that writes no such file ("LEE"). A file of another case (function or
 // nucleus count, radial kind, cut-offs present or not) is a FatalStop naming
 // the difference, as is a case without an integral-file name.
+// The whole storage: the file restores parts of the input (method, counts,
+// polygon, functions, nuclei, cut-offs) as well as the integral set.
 void read_integral_file(CaseStorage& storage, IntegralProgress& progress);
 
 }  // namespace kalp

@@ -82,9 +82,8 @@ std::string expression_from_line(std::string_view line) {
   return expression;
 }
 
-void require_file_name(const CaseStorage& storage) {
-  if (storage.input.integral_file_path.empty())
-    throw case_stop(storage.case_number, "FALTA EL NOMBRE DEL FICHERO DE INTEGRALES");
+void require_file_name(const CaseInput& input, int case_number) {
+  if (input.integral_file_path.empty()) throw case_stop(case_number, "FALTA EL NOMBRE DEL FICHERO DE INTEGRALES");
 }
 
 }  // namespace kalp::integral_file

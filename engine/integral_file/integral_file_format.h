@@ -95,6 +95,6 @@ std::string expression_line(const std::string& expression);
 std::string expression_from_line(std::string_view line);
 
 // Without a name there is no file to checkpoint into or to read.
-void require_file_name(const CaseStorage& storage);
+void require_file_name(const CaseInput& input, int case_number);
 
 }  // namespace kalp::integral_file

@@ -359,7 +359,7 @@ class IntegralFileReader {
 }  // namespace
 
 void read_integral_file(CaseStorage& storage, IntegralProgress& progress) {
-  require_file_name(storage);
+  require_file_name(storage.input, storage.case_number);
   TextFileReader file(storage.input.integral_file_path);
   IntegralFileReader(storage, progress, file).read();
 }

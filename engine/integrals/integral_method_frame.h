@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "engine/case/case_kinds.h"
+#include "engine/case/case_input.h"
 #include "engine/case/case_storage.h"
+#include "engine/case/integral_set.h"
 #include "engine/common/errors.h"
 #include "engine/integral_file/checkpoint.h"
 #include "engine/integrals/method_messages.h"
@@ -52,10 +54,10 @@ inline constexpr ResumeRule numeric_resume_rule{.keeps_one_electron_stage = true
 // carries two-electron integrals, and serials beyond the list, or a counter
 // restored with an earlier stage, would let the SCF run on integrals nobody
 // computed.
-inline PackedIndex resumed_two_electron_count(const ResumeRule& rule, const CaseStorage& storage,
+inline PackedIndex resumed_two_electron_count(const ResumeRule& rule, const CaseInput& input,
                                               const IntegralProgress& progress) {
   if (!rule.resumes_after_counter || progress.integral_stage < 4) return 0;
-  return std::clamp(progress.two_electron_counter, PackedIndex{0}, storage.input.two_electron_length());
+  return std::clamp(progress.two_electron_counter, PackedIndex{0}, input.two_electron_length());
 }
 
 // Whether the frame computes the one-electron stage; otherwise it keeps the
@@ -66,13 +68,13 @@ inline bool computes_one_electron_stage(const ResumeRule& rule, const IntegralPr
 
 // Whether the SCF takes a restored one-electron stage as it stands (a
 // single integral takes none).
-inline bool keeps_restored_one_electron_stage(const ResumeRule& rule, const CaseStorage& storage,
+inline bool keeps_restored_one_electron_stage(const ResumeRule& rule, const CaseInput& input,
                                               const IntegralProgress& progress) {
-  return !asks_single_integral(storage.input.single_integral_flag) && !computes_one_electron_stage(rule, progress);
+  return !asks_single_integral(input.single_integral_flag) && !computes_one_electron_stage(rule, progress);
 }
 
-inline bool holds_complete_two_electron_phase(const CaseStorage& storage, const IntegralProgress& progress) {
-  return progress.integral_stage >= 4 && progress.two_electron_counter >= storage.input.two_electron_length();
+inline bool holds_complete_two_electron_phase(const CaseInput& input, const IntegralProgress& progress) {
+  return progress.integral_stage >= 4 && progress.two_electron_counter >= input.two_electron_length();
 }
 
 // A method, made ready for the case: its resume rule, a constant, and its
@@ -97,38 +99,39 @@ concept IntegralMethodSteps = requires(Method& method, IntegralProgress& progres
 // Checkpoints: at stage 3 after the one-electron stage (at stage 4 with the
 // kept integrals when a phase is resumed, so that the file never loses
 // them) and at every stored two-electron integral; a method may close its
-// phase with one more.
+// phase with one more. The method writes the integrals; the frame reads the
+// single integral's value, and the case number for its headings.
 template <IntegralMethodSteps Method>
-void run_integral_method(Method& method, CaseStorage& storage, IntegralProgress& progress,
-                         const CheckpointWriter& checkpoint, LineSink& console) {
-  if (asks_single_integral(storage.input.single_integral_flag)) {
+void run_integral_method(Method& method, const CaseInput& input, const IntegralSet& integrals, int case_number,
+                         IntegralProgress& progress, const CheckpointWriter& checkpoint, LineSink& console) {
+  if (asks_single_integral(input.single_integral_flag)) {
     method.single_integral();
     // The last guard, after what the reader refuses: a value outside the
     // arithmetic's range is no result.
-    if (!std::isfinite(storage.integrals.single_integral_value))
+    if (!std::isfinite(integrals.single_integral_value))
       throw FatalStop(" EL VALOR DE LA INTEGRAL NO ES UN NUMERO FINITO (" +
-                      free_form_real(storage.integrals.single_integral_value) + ")");
+                      free_form_real(integrals.single_integral_value) + ")");
     return;
   }
   constexpr ResumeRule rule = Method::resume_rule;
-  const bool two_electron_phase = storage.input.electron_count > 1;
+  const bool two_electron_phase = input.electron_count > 1;
 
   if (computes_one_electron_stage(rule, progress)) {
     method.prepare_one_electron_stage();
     console.write_blank_lines(30);
-    announce_integral_phase(storage.case_number, console, "      INTEGRALES MONOELECTRONICAS...");
+    announce_integral_phase(case_number, console, "      INTEGRALES MONOELECTRONICAS...");
     method.one_electron_stage();
-    progress.two_electron_counter = two_electron_phase ? resumed_two_electron_count(rule, storage, progress) : 0;
+    progress.two_electron_counter = two_electron_phase ? resumed_two_electron_count(rule, input, progress) : 0;
     progress.integral_stage = two_electron_phase && progress.integral_stage >= 4 ? 4 : 3;
     checkpoint(progress);
   }
 
   const bool enters_phase =
-      two_electron_phase && (rule.enters_a_complete_phase || !holds_complete_two_electron_phase(storage, progress));
+      two_electron_phase && (rule.enters_a_complete_phase || !holds_complete_two_electron_phase(input, progress));
   if (enters_phase) {
-    progress.two_electron_counter = resumed_two_electron_count(rule, storage, progress);
+    progress.two_electron_counter = resumed_two_electron_count(rule, input, progress);
     progress.integral_stage = 4;
-    announce_integral_phase(storage.case_number, console, "      INTEGRALES BIELECTRONICAS...");
+    announce_integral_phase(case_number, console, "      INTEGRALES BIELECTRONICAS...");
     method.two_electron_phase(progress, checkpoint);
   }
   method.finish(progress, checkpoint);

@@ -60,14 +60,14 @@ void run_integral_phase(CaseStorage& storage, Console& console) {
                              std::to_string(default_gaussian_count));
     }
   }
-  IntegralCheckpoints checkpoints(storage);
+  IntegralCheckpoints checkpoints(storage.input, storage.integrals, storage.case_number);
   const CheckpointWriter checkpoint = std::ref(checkpoints);
   if (storage.integrals.method == IntegralMethod::analytic)
-    atomic_integrals_driver(storage, progress, checkpoint, console.out);
+    atomic_integrals_driver(storage.input, storage.integrals, storage.case_number, progress, checkpoint, console.out);
   else if (storage.integrals.method == IntegralMethod::gaussian)
     gaussian_integrals_driver(storage, progress, checkpoint, console.out, count_rule);
   else
-    numeric_integrals_driver(storage, progress, checkpoint, console.out,
+    numeric_integrals_driver(storage.input, storage.integrals, storage.case_number, progress, checkpoint, console.out,
                              sampling_integrators(storage.integrals.method));
   checkpoints.finish();
 }

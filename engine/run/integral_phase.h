@@ -6,6 +6,7 @@
 
 namespace kalp {
 
+// The whole storage: a "LEE" case's file restores parts of its input too.
 void run_integral_phase(CaseStorage& storage, Console& console);
 
 }  // namespace kalp

@@ -31,9 +31,10 @@ class AnalyticMethod {
  public:
   static constexpr ResumeRule resume_rule = analytic_resume_rule;
 
-  AnalyticMethod(CaseStorage& storage, LineSink& console, const IntegralProgress& progress)
-      : restored_(storage, progress), storage_(storage), input_(checked(storage.input, storage.integrals)),
-        integrals_(storage.integrals), couplings_(console) {}
+  AnalyticMethod(const CaseInput& input, IntegralSet& integrals, int case_number, LineSink& console,
+                 const IntegralProgress& progress)
+      : restored_(input, integrals, case_number, progress), input_(checked(input, integrals)), integrals_(integrals),
+        couplings_(console) {}
 
   void single_integral() {
     const auto& [i, j, k, l] = input_.single_integral_indices;
@@ -48,14 +49,14 @@ class AnalyticMethod {
   // be the file's.
   void one_electron_stage() {
     atomic_one_electron_all(input_, integrals_, couplings_);
-    restored_.require_one_electron_agreement(storage_);
+    restored_.require_one_electron_agreement(integrals_);
     std::vector<double> totals, radials;
     for (int i = 1; i <= input_.basis_count(); ++i) {
       const double radial = integrals_.normalisation_of(i);
       totals.push_back(radial * angular_normalisation(input_.function(i).angular_code));
       radials.push_back(radial);
     }
-    restored_.require_normalisation_agreement(storage_, {totals, radials});
+    restored_.require_normalisation_agreement({totals, radials});
   }
 
   void two_electron_phase(IntegralProgress& progress, const CheckpointWriter& checkpoint) {
@@ -83,7 +84,6 @@ class AnalyticMethod {
   }
 
   const RestoredValues restored_;  // before the radial constants replace the file's
-  const CaseStorage& storage_;     // for the restored values' agreement, which names the case
   const CaseInput& input_;
   IntegralSet& integrals_;
   const AngularCouplingTable couplings_;
@@ -91,10 +91,10 @@ class AnalyticMethod {
 
 }  // namespace
 
-void atomic_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
-                             LineSink& console) {
-  AnalyticMethod method(storage, console, progress);
-  run_integral_method(method, storage, progress, checkpoint, console);
+void atomic_integrals_driver(const CaseInput& input, IntegralSet& integrals, int case_number,
+                             IntegralProgress& progress, const CheckpointWriter& checkpoint, LineSink& console) {
+  AnalyticMethod method(input, integrals, case_number, console, progress);
+  run_integral_method(method, input, integrals, case_number, progress, checkpoint, console);
 }
 
 double angular_normalisation(int angular_code) {

@@ -20,8 +20,8 @@ namespace kalp {
 // Otherwise every one-electron matrix (always recomputed) and, for more
 // than one electron, every two-electron integral past the counter of a
 // restored stage-4 progress (the earlier serials keep their restored values).
-void atomic_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
-                             LineSink& console);
+void atomic_integrals_driver(const CaseInput& input, IntegralSet& integrals, int case_number,
+                             IntegralProgress& progress, const CheckpointWriter& checkpoint, LineSink& console);
 
 // The angular constant of a code,
 // sqrt((2l+1) (l-|m|)! / (2 (l+|m|)!)) / sqrt(pi), or / sqrt(2 pi) for m = 0.

@@ -35,10 +35,10 @@ class GaussianMethod {
 
   GaussianMethod(CaseStorage& storage, LineSink& console, GaussianCountRule count_rule,
                  const IntegralProgress& progress)
-      : restored_(storage, progress), storage_(storage), console_(console),
-        basis_(expand_basis(storage, count_rule, console)) {
+      : restored_(storage.input, storage.integrals, storage.case_number, progress), storage_(storage),
+        console_(console), basis_(expand_basis(storage, count_rule, console)) {
     normalise(storage_, basis_, console_);
-    restored_.require_normalisation_agreement(storage_, {storage_.integrals.normalisation});
+    restored_.require_normalisation_agreement({storage_.integrals.normalisation});
   }
 
   // The one-electron matrices the frame keeps, computed again without a
@@ -52,7 +52,7 @@ class GaussianMethod {
     for_each_normalised_pair(storage_, basis_, [&](int i, int j, const OneElectronValues& values) {
       store_one_electron_values(computed.input, computed.integrals, i, j, values);
     });
-    restored_.require_one_electron_agreement(computed);
+    restored_.require_one_electron_agreement(computed.integrals);
   }
 
   void single_integral() {
@@ -74,7 +74,7 @@ class GaussianMethod {
   void prepare_one_electron_stage() {}
   void one_electron_stage() {
     gaussian_one_electron_all(storage_, basis_, console_);
-    restored_.require_one_electron_agreement(storage_);
+    restored_.require_one_electron_agreement(storage_.integrals);
   }
 
   void two_electron_phase(IntegralProgress& progress, const CheckpointWriter& checkpoint) {
@@ -96,9 +96,9 @@ class GaussianMethod {
 void gaussian_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
                                LineSink& console, GaussianCountRule count_rule) {
   GaussianMethod method(storage, console, count_rule, progress);
-  if (keeps_restored_one_electron_stage(GaussianMethod::resume_rule, storage, progress))
+  if (keeps_restored_one_electron_stage(GaussianMethod::resume_rule, storage.input, progress))
     method.require_kept_one_electron_agreement();
-  run_integral_method(method, storage, progress, checkpoint, console);
+  run_integral_method(method, storage.input, storage.integrals, storage.case_number, progress, checkpoint, console);
 }
 
 }  // namespace kalp

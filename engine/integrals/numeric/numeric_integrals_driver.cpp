@@ -35,11 +35,12 @@ class NumericMethod {
  public:
   static constexpr ResumeRule resume_rule = numeric_resume_rule;
 
-  NumericMethod(CaseStorage& storage, LineSink& console, const NumericIntegrators& integrators)
-      : console_(console), basis_(storage.input, compile_expressions(storage.input)),
-        integration_{storage.input, storage.integrals, storage.case_number, basis_, context_, integrators,
-                     nullptr,       nullptr,           &engine_pool()} {
-    refuse_functions_beyond_their_profile(storage.input, storage.case_number, basis_);
+  NumericMethod(const CaseInput& input, IntegralSet& integrals, int case_number, LineSink& console,
+                const NumericIntegrators& integrators)
+      : console_(console), basis_(input, compile_expressions(input)), integration_{input,   integrals, case_number,
+                                                                                   basis_,  context_,  integrators,
+                                                                                   nullptr, nullptr,   &engine_pool()} {
+    refuse_functions_beyond_their_profile(input, case_number, basis_);
   }
 
   void single_integral() {
@@ -91,10 +92,11 @@ class NumericMethod {
 
 }  // namespace
 
-void numeric_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
-                              LineSink& console, const NumericIntegrators& integrators) {
-  NumericMethod method(storage, console, integrators);
-  run_integral_method(method, storage, progress, checkpoint, console);
+void numeric_integrals_driver(const CaseInput& input, IntegralSet& integrals, int case_number,
+                              IntegralProgress& progress, const CheckpointWriter& checkpoint, LineSink& console,
+                              const NumericIntegrators& integrators) {
+  NumericMethod method(input, integrals, case_number, console, integrators);
+  run_integral_method(method, input, integrals, case_number, progress, checkpoint, console);
 }
 
 }  // namespace kalp

@@ -18,7 +18,8 @@ namespace kalp {
 // stage 3 or beyond keeps its constants and matrices); then, for more
 // than one electron, the two-electron integrals after the progress counter
 // on the run's threads (engine_pool(), engine/common/worker_pool.h).
-void numeric_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
-                              LineSink& console, const NumericIntegrators& integrators);
+void numeric_integrals_driver(const CaseInput& input, IntegralSet& integrals, int case_number,
+                              IntegralProgress& progress, const CheckpointWriter& checkpoint, LineSink& console,
+                              const NumericIntegrators& integrators);
 
 }  // namespace kalp

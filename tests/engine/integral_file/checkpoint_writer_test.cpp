@@ -174,7 +174,7 @@ class IntegralCheckpointFile : public test_support::InTemporaryFolder {};
 // and the end; the file ends complete.
 TEST_F(IntegralCheckpointFile, LeavesTheCompletePhaseInTheFile) {
   const CaseStorage storage = test_support::computed_case({"ANL", 'E', 0, 3, 1});
-  IntegralCheckpoints checkpoints(storage);
+  IntegralCheckpoints checkpoints(storage.input, storage.integrals, storage.case_number);
   const CheckpointWriter hook = std::ref(checkpoints);
   hook({3, 0});
   for (PackedIndex counter = 1; counter <= storage.input.two_electron_length(); ++counter) hook({4, counter});

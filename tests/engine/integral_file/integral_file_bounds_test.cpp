@@ -111,7 +111,8 @@ class IntegralFileBound : public IntegralFileBounds, public ::testing::WithParam
 
 TEST_P(IntegralFileBound, IsAcceptedAtTheBoundAndRefusedPastIt) {
   const Bound& bound = GetParam();
-  write_integral_file(computed_case(bound.shape), {4, bound.written_counter});
+  const CaseStorage written = computed_case(bound.shape);
+  write_integral_file(written.input, written.integrals, written.case_number, {4, bound.written_counter});
   write_bytes("RESULT/caso.int", with_line_after(read_bytes("RESULT/caso.int"), bound.heading, bound.line));
   CaseStorage storage = case_before_reading(bound.shape);
   IntegralProgress progress;

@@ -43,7 +43,9 @@ TEST_F(IntegralFileRefusal, CaseWithoutAnIntegralFileNameCannotCheckpoint) {
   storage.input.integral_file_path.clear();
   IntegralProgress progress{3, 0};
   const std::string message = " CASO 2: FALTA EL NOMBRE DEL FICHERO DE INTEGRALES";
-  EXPECT_EQ(message_of<FatalStop>([&] { write_integral_file(storage, progress); }), message);
+  EXPECT_EQ(message_of<FatalStop>(
+                [&] { write_integral_file(storage.input, storage.integrals, storage.case_number, progress); }),
+            message);
   EXPECT_EQ(message_of<FatalStop>([&] { read_integral_file(storage, progress); }), message);
   EXPECT_EQ(names_in("."), (std::set<std::string>{"DATOS", "RESULT"}));
   EXPECT_EQ(names_in("RESULT"), std::set<std::string>{});
@@ -66,7 +68,8 @@ TEST_F(IntegralFileRefusal, FileOfAnotherCaseStopsNamingTheDifference) {
       {{"GSS", 'E', 1, 3, 0}, {"LEE", 'E', 1, 3, 3}, "NUMERO DE NUCLEOS 0 EN EL FICHERO Y 3 EN EL CASO"},
   };
   for (const auto& c : cases) {
-    write_integral_file(computed_case(c.written), {3, 0});
+    const CaseStorage written = computed_case(c.written);
+    write_integral_file(written.input, written.integrals, written.case_number, {3, 0});
     EXPECT_EQ(read_message_for(case_before_reading(c.read)), file + c.message);
   }
 }
@@ -76,7 +79,8 @@ TEST_F(IntegralFileRefusal, FileOfAnotherCaseStopsNamingTheDifference) {
 // a method that writes no integral file, an index that is no integer.
 TEST_F(IntegralFileRefusal, MalformedFileIsAFileErrorAtItsLine) {
   const IntegralCaseShape shape{"ANL", 'E', 0, 2, 1};
-  write_integral_file(computed_case(shape), {4, 6});
+  const CaseStorage written = computed_case(shape);
+  write_integral_file(written.input, written.integrals, written.case_number, {4, 6});
   const std::string good = read_bytes("RESULT/caso.int");
   const auto replaced = [&](const std::string& from, const std::string& to) {
     std::string text = good;

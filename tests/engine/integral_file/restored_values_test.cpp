@@ -33,10 +33,10 @@ std::vector<double> constants_of(const CaseStorage& storage) { return storage.in
 // The message of the stop the computed values give against the restored
 // ones, "" when they agree.
 std::string refusal(const CaseStorage& restored, int stage, const CaseStorage& computed) {
-  const RestoredValues values(restored, {stage, 0});
+  const RestoredValues values(restored.input, restored.integrals, restored.case_number, {stage, 0});
   try {
-    values.require_one_electron_agreement(computed);
-    values.require_normalisation_agreement(computed, {constants_of(computed)});
+    values.require_one_electron_agreement(computed.integrals);
+    values.require_normalisation_agreement({constants_of(computed)});
   } catch (const FatalStop& stop) {
     return stop.what();
   }

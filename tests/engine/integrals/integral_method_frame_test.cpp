@@ -61,7 +61,7 @@ std::vector<std::string> run_frame(int restored_stage, PackedIndex restored_coun
   };
   test_support::RecordingSink console;
   ScriptedMethod<rule> method;
-  run_integral_method(method, storage, progress, checkpoint, console);
+  run_integral_method(method, storage.input, storage.integrals, storage.case_number, progress, checkpoint, console);
   return steps;
 }
 

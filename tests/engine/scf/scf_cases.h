@@ -49,7 +49,8 @@ inline kalp::CaseStorage atom_case(double charge, const std::vector<BasisEntry>&
   storage.input.convergence_level = 1e-12;
   kalp::IntegralProgress progress;
   RecordingSink console;
-  kalp::atomic_integrals_driver(storage, progress, [](const kalp::IntegralProgress&) {}, console);
+  kalp::atomic_integrals_driver(
+      storage.input, storage.integrals, storage.case_number, progress, [](const kalp::IntegralProgress&) {}, console);
   return storage;
 }
 

@@ -26,7 +26,7 @@ CaseStorage analytic_integrals(CaseStorage storage) {
   IntegralProgress progress;
   test_support::RecordingSink console;
   atomic_integrals_driver(
-      storage, progress, [](const IntegralProgress&) {}, console);
+      storage.input, storage.integrals, storage.case_number, progress, [](const IntegralProgress&) {}, console);
   return storage;
 }
 

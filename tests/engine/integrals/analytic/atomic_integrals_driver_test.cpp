@@ -39,7 +39,7 @@ struct DriverRun {
 
   void run(IntegralProgress progress = {}) {
     atomic_integrals_driver(
-        storage, progress,
+        storage.input, storage.integrals, storage.case_number, progress,
         [this](const IntegralProgress& p) {
           checkpoints.push_back({p.integral_stage, p.two_electron_counter, storage.integrals.normalisation_of(1)});
         },

@@ -22,7 +22,8 @@ constexpr double closed_form_tolerance = 1e-14;
 void run_one_electron(CaseStorage& storage) {
   IntegralProgress progress;
   test_support::RecordingSink console;
-  atomic_integrals_driver(storage, progress, [](const IntegralProgress&) {}, console);
+  atomic_integrals_driver(
+      storage.input, storage.integrals, storage.case_number, progress, [](const IntegralProgress&) {}, console);
 }
 
 // Hydrogen-like atoms: 1s, 2p, 3d Slater functions of exponent z are the

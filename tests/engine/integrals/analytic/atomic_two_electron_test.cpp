@@ -31,7 +31,8 @@ class AtomicTwoElectron : public ::testing::Test {
         2));
     IntegralProgress progress;
     test_support::RecordingSink console;
-    atomic_integrals_driver(*storage_, progress, [](const IntegralProgress&) {}, console);
+    atomic_integrals_driver(
+        storage_->input, storage_->integrals, storage_->case_number, progress, [](const IntegralProgress&) {}, console);
   }
   static void TearDownTestSuite() { delete storage_; }
   static double integral(int i, int j, int k, int l) {

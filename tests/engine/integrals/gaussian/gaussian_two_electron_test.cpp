@@ -98,7 +98,8 @@ OneCentreCases one_centre_cases(const std::vector<OneCentreFunction>& functions)
   test_support::RecordingSink quiet;
   IntegralProgress progress;
   atomic_integrals_driver(
-      cases.analytic, progress, [](const IntegralProgress&) {}, quiet);
+      cases.analytic.input, cases.analytic.integrals, cases.analytic.case_number, progress,
+      [](const IntegralProgress&) {}, quiet);
   for (std::size_t k = 0; k < functions.size(); ++k) {
     CaseStorage one = molecule_case({{1, 0, 0, 0, 4.0}}, {gaussian_functions[k]}, functions[k].count);
     PhaseRun single(one);

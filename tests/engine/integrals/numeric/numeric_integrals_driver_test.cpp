@@ -82,8 +82,8 @@ struct DriverRun {
 
   void run(CaseStorage& storage, ScriptedIntegrator& integrator) {
     numeric_integrals_driver(
-        storage, progress, [this](const IntegralProgress& p) { checkpoints.push_back(p); }, console,
-        integrator.integrators());
+        storage.input, storage.integrals, storage.case_number, progress,
+        [this](const IntegralProgress& p) { checkpoints.push_back(p); }, console, integrator.integrators());
   }
 };
 
@@ -406,7 +406,8 @@ TEST(NumericDriver, AgreesWithTheAnalyticMethodOnAnAtom) {
   {
     IntegralProgress progress;
     test_support::RecordingSink console;
-    atomic_integrals_driver(analytic, progress, [](const IntegralProgress&) {}, console);
+    atomic_integrals_driver(
+        analytic.input, analytic.integrals, analytic.case_number, progress, [](const IntegralProgress&) {}, console);
   }
   // The exponential kind, then the same functions typed as formulas.
   for (const bool typed : {false, true}) {
@@ -420,8 +421,9 @@ TEST(NumericDriver, AgreesWithTheAnalyticMethodOnAnAtom) {
     }
     IntegralProgress progress;
     test_support::RecordingSink console;
-    numeric_integrals_driver(numeric, progress, [](const IntegralProgress&) {}, console,
-                             NumericIntegrators{product_quadrature, {}});
+    numeric_integrals_driver(
+        numeric.input, numeric.integrals, numeric.case_number, progress, [](const IntegralProgress&) {}, console,
+        NumericIntegrators{product_quadrature, {}});
 
     // Closed forms for 1s exp(-1.7 r) about Z = 2: <T> = zeta^2 / 2, <V> = -Z zeta.
     EXPECT_NEAR(numeric.integrals.kinetic_matrix(1, 1), 1.7 * 1.7 / 2, 1e-6);

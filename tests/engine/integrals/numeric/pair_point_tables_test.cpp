@@ -56,8 +56,9 @@ TEST(PairPointTables, StageGivesWhatEachIntegralSampledPointByPointGives) {
       CaseStorage storage = case_of(method, polygons, 503);
       IntegralProgress progress;
       test_support::RecordingSink console;
-      numeric_integrals_driver(storage, progress, [](const IntegralProgress&) {}, console,
-                               sampling_integrators(integral_method_named(method).value()));
+      numeric_integrals_driver(
+          storage.input, storage.integrals, storage.case_number, progress, [](const IntegralProgress&) {}, console,
+          sampling_integrators(integral_method_named(method).value()));
       ASSERT_EQ(progress.two_electron_counter, storage.input.two_electron_length());
 
       // The same integrals one at a time, with nothing shared.

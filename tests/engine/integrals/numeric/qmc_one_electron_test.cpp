@@ -68,7 +68,8 @@ IntegralEstimate single_integral(CaseStorage storage, char letter, int i, int j)
   IntegralProgress progress;
   test_support::RecordingSink console;
   numeric_integrals_driver(
-      storage, progress, [](const IntegralProgress&) {}, console, sampling_integrators(storage.integrals.method));
+      storage.input, storage.integrals, storage.case_number, progress, [](const IntegralProgress&) {}, console,
+      sampling_integrators(storage.integrals.method));
   return {storage.integrals.single_integral_value, storage.integrals.single_integral_error};
 }
 

@@ -24,7 +24,8 @@ IntegralEstimate single_two_electron(CaseStorage storage, std::array<int, 4> ind
   IntegralProgress progress;
   test_support::RecordingSink console;
   numeric_integrals_driver(
-      storage, progress, [](const IntegralProgress&) {}, console, sampling_integrators(storage.integrals.method));
+      storage.input, storage.integrals, storage.case_number, progress, [](const IntegralProgress&) {}, console,
+      sampling_integrators(storage.integrals.method));
   return {storage.integrals.single_integral_value, storage.integrals.single_integral_error};
 }
 
