@@ -164,7 +164,8 @@ def corpus():
 
 
 def main():
-    if len(sys.argv) != 2:
+    # A dash is an option nobody takes here ("--help"), not a folder to fill.
+    if len(sys.argv) != 2 or sys.argv[1].startswith("-"):
         sys.exit(__doc__)
     folder = Path(sys.argv[1])
     folder.mkdir(parents=True, exist_ok=True)
