@@ -65,7 +65,8 @@ void run_integral_phase(CaseStorage& storage, Console& console) {
   if (storage.integrals.method == IntegralMethod::analytic)
     atomic_integrals_driver(storage.input, storage.integrals, storage.case_number, progress, checkpoint, console.out);
   else if (storage.integrals.method == IntegralMethod::gaussian)
-    gaussian_integrals_driver(storage, progress, checkpoint, console.out, count_rule);
+    gaussian_integrals_driver(storage.input, storage.integrals, storage.case_number, progress, checkpoint, console.out,
+                              count_rule);
   else
     numeric_integrals_driver(storage.input, storage.integrals, storage.case_number, progress, checkpoint, console.out,
                              sampling_integrators(storage.integrals.method));

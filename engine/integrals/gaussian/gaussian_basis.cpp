@@ -11,15 +11,15 @@
 
 namespace kalp {
 
-std::vector<ContractedGaussian> expand_basis(const CaseStorage& storage, GaussianCountRule rule, LineSink& console) {
-  if (is_generic_kind(storage.input.radial_kind))
+std::vector<ContractedGaussian> expand_basis(const CaseInput& input, int gaussians_per_function, GaussianCountRule rule,
+                                             LineSink& console) {
+  if (is_generic_kind(input.radial_kind))
     throw FatalStop(" EL METODO GSS SOLO DESARROLLA FUNCIONES R^n*EXP(-aR-bR**2), NO FUNCIONES GENERICAS");
-  if (storage.integrals.gaussians_per_function < 1)
-    throw FatalStop(" NUMERO DE GAUSSIANAS NO VALIDO PARA EL METODO GSS: " +
-                    std::to_string(storage.integrals.gaussians_per_function));
+  if (gaussians_per_function < 1)
+    throw FatalStop(" NUMERO DE GAUSSIANAS NO VALIDO PARA EL METODO GSS: " + std::to_string(gaussians_per_function));
   std::vector<ContractedGaussian> basis;
-  for (int i = 1; i <= storage.input.basis_count(); ++i) {
-    const BasisFunctionRecord& function = storage.input.function(i);
+  for (int i = 1; i <= input.basis_count(); ++i) {
+    const BasisFunctionRecord& function = input.function(i);
     if (!(function.a > 0.0))
       throw FatalStop(" LA FUNCION " + std::to_string(i) + " NO ADMITE EL METODO GSS: EXPONENTE a <= 0");
     // The expansion tables hold whole n alone; a fraction would pick the
@@ -31,8 +31,8 @@ std::vector<ContractedGaussian> expand_basis(const CaseStorage& storage, Gaussia
     const int N = static_cast<int>(std::clamp(std::trunc(function.n + 1.0), -1.0, 8.0));
     const StoNgTable& orbital = sto_ng_orbital(N, l, console);
     const int gaussian_count = rule == GaussianCountRule::as_given
-                                   ? storage.integrals.gaussians_per_function
-                                   : std::min(storage.integrals.gaussians_per_function, orbital.last_count);
+                                   ? gaussians_per_function
+                                   : std::min(gaussians_per_function, orbital.last_count);
     const double scale = std::pow(function.a, 1.0 - function.n + l);
     ContractedGaussian contracted{function.centre, function.angular_code, {}};
     for (const StoNgPair& pair : sto_ng_expansion(orbital, gaussian_count))

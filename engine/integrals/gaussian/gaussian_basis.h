@@ -14,7 +14,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/case/case_storage.h"
+#include "engine/case/case_input.h"
 #include "engine/text/text_file.h"
 
 namespace kalp {
@@ -41,6 +41,7 @@ inline constexpr int default_gaussian_count = 18;
 // Expands every function, each into as many Gaussians as the rule gives it. Stops before anything
 // is computed for typed radial functions, a count below 1, a below or equal
 // to 0, and an orbital or count without expansion (sto_ng_expansion.h).
-std::vector<ContractedGaussian> expand_basis(const CaseStorage& storage, GaussianCountRule rule, LineSink& console);
+std::vector<ContractedGaussian> expand_basis(const CaseInput& input, int gaussians_per_function, GaussianCountRule rule,
+                                             LineSink& console);
 
 }  // namespace kalp

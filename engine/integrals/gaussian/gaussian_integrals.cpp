@@ -18,11 +18,12 @@ const ContractedGaussian& member(const std::vector<ContractedGaussian>& basis, i
   return basis[static_cast<std::size_t>(i - 1)];
 }
 
-void normalise(CaseStorage& storage, const std::vector<ContractedGaussian>& basis, LineSink& console) {
-  for (int i = 1; i <= storage.input.basis_count(); ++i) {
+void normalise(const CaseInput& input, IntegralSet& integrals, const std::vector<ContractedGaussian>& basis,
+               LineSink& console) {
+  for (int i = 1; i <= input.basis_count(); ++i) {
     announce_one_electron_integral(console, i, 'S', i);
-    const double S_ii = contracted_one_electron(member(basis, i), member(basis, i), storage.input.nuclei).S;
-    storage.integrals.normalisation_of(i) = 1.0 / std::sqrt(S_ii);
+    const double S_ii = contracted_one_electron(member(basis, i), member(basis, i), input.nuclei).S;
+    integrals.normalisation_of(i) = 1.0 / std::sqrt(S_ii);
   }
 }
 
@@ -33,52 +34,49 @@ class GaussianMethod {
  public:
   static constexpr ResumeRule resume_rule = gaussian_resume_rule;
 
-  GaussianMethod(CaseStorage& storage, LineSink& console, GaussianCountRule count_rule,
-                 const IntegralProgress& progress)
-      : restored_(storage.input, storage.integrals, storage.case_number, progress), storage_(storage),
-        console_(console), basis_(expand_basis(storage, count_rule, console)) {
-    normalise(storage_, basis_, console_);
-    restored_.require_normalisation_agreement({storage_.integrals.normalisation});
+  GaussianMethod(const CaseInput& input, IntegralSet& integrals, int case_number, LineSink& console,
+                 GaussianCountRule count_rule, const IntegralProgress& progress)
+      : restored_(input, integrals, case_number, progress), input_(input), integrals_(integrals), console_(console),
+        basis_(expand_basis(input, integrals.gaussians_per_function, count_rule, console)) {
+    normalise(input_, integrals_, basis_, console_);
+    restored_.require_normalisation_agreement({integrals_.normalisation});
   }
 
   // The one-electron matrices the frame keeps, computed again without a
-  // word into a storage of their own.
+  // word into an integral set of their own.
   void require_kept_one_electron_agreement() const {
-    CaseStorage computed;
-    computed.case_number = storage_.case_number;
-    computed.input = storage_.input;
+    IntegralSet computed;
     for (const integral_file::MatrixBlock& block : integral_file::matrix_blocks())
-      computed.integrals.*block.matrix = PackedSymmetricMatrix(storage_.input.basis_count());
-    for_each_normalised_pair(storage_, basis_, [&](int i, int j, const OneElectronValues& values) {
-      store_one_electron_values(computed.input, computed.integrals, i, j, values);
+      computed.*block.matrix = PackedSymmetricMatrix(input_.basis_count());
+    for_each_normalised_pair(input_, integrals_, basis_, [&](int i, int j, const OneElectronValues& values) {
+      store_one_electron_values(input_, computed, i, j, values);
     });
-    restored_.require_one_electron_agreement(computed.integrals);
+    restored_.require_one_electron_agreement(computed);
   }
 
   void single_integral() {
-    const auto& [i, j, k, l] = storage_.input.single_integral_indices;
-    const char letter = integral_letter_named(storage_.input.single_integral_letter);
+    const auto& [i, j, k, l] = input_.single_integral_indices;
+    const char letter = integral_letter_named(input_.single_integral_letter);
     if (asks_two_electron_integral(letter)) {
       console_.write_blank_lines(5);
-      storage_.integrals.single_integral_value = gaussian_two_electron_integral(storage_, basis_, i, j, k, l, console_);
+      integrals_.single_integral_value =
+          gaussian_two_electron_integral(input_, integrals_, basis_, i, j, k, l, console_);
       return;
     }
     announce_one_electron_integral(console_, i, letter, j);
-    const OneElectronValues values =
-        contracted_one_electron(member(basis_, i), member(basis_, j), storage_.input.nuclei);
-    storage_.integrals.single_integral_value = one_electron_value(values, letter) *
-                                               storage_.integrals.normalisation_of(i) *
-                                               storage_.integrals.normalisation_of(j);
+    const OneElectronValues values = contracted_one_electron(member(basis_, i), member(basis_, j), input_.nuclei);
+    integrals_.single_integral_value =
+        one_electron_value(values, letter) * integrals_.normalisation_of(i) * integrals_.normalisation_of(j);
   }
 
   void prepare_one_electron_stage() {}
   void one_electron_stage() {
-    gaussian_one_electron_all(storage_, basis_, console_);
-    restored_.require_one_electron_agreement(storage_.integrals);
+    gaussian_one_electron_all(input_, integrals_, basis_, console_);
+    restored_.require_one_electron_agreement(integrals_);
   }
 
   void two_electron_phase(IntegralProgress& progress, const CheckpointWriter& checkpoint) {
-    gaussian_two_electron_all(storage_, basis_, progress, checkpoint, console_);
+    gaussian_two_electron_all(input_, integrals_, basis_, progress, checkpoint, console_);
     checkpoint(progress);
   }
 
@@ -86,19 +84,21 @@ class GaussianMethod {
 
  private:
   const RestoredValues restored_;  // before the constants computed again replace the file's
-  CaseStorage& storage_;
+  const CaseInput& input_;
+  IntegralSet& integrals_;
   LineSink& console_;
   const std::vector<ContractedGaussian> basis_;
 };
 
 }  // namespace
 
-void gaussian_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
-                               LineSink& console, GaussianCountRule count_rule) {
-  GaussianMethod method(storage, console, count_rule, progress);
-  if (keeps_restored_one_electron_stage(GaussianMethod::resume_rule, storage.input, progress))
+void gaussian_integrals_driver(const CaseInput& input, IntegralSet& integrals, int case_number,
+                               IntegralProgress& progress, const CheckpointWriter& checkpoint, LineSink& console,
+                               GaussianCountRule count_rule) {
+  GaussianMethod method(input, integrals, case_number, console, count_rule, progress);
+  if (keeps_restored_one_electron_stage(GaussianMethod::resume_rule, input, progress))
     method.require_kept_one_electron_agreement();
-  run_integral_method(method, storage.input, storage.integrals, storage.case_number, progress, checkpoint, console);
+  run_integral_method(method, input, integrals, case_number, progress, checkpoint, console);
 }
 
 }  // namespace kalp

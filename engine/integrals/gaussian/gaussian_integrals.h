@@ -20,7 +20,8 @@ namespace kalp {
 // computed again without a word, and must be the file's); then,
 // for more than one electron, the two-electron phase unless a restored
 // stage 4 holds all of it (a shorter counter runs the whole phase again).
-void gaussian_integrals_driver(CaseStorage& storage, IntegralProgress& progress, const CheckpointWriter& checkpoint,
-                               LineSink& console, GaussianCountRule count_rule);
+void gaussian_integrals_driver(const CaseInput& input, IntegralSet& integrals, int case_number,
+                               IntegralProgress& progress, const CheckpointWriter& checkpoint, LineSink& console,
+                               GaussianCountRule count_rule);
 
 }  // namespace kalp

@@ -51,13 +51,14 @@ void announce_one_electron_integral(LineSink& console, int i, char letter, int j
   console.write(progress_line, {i, std::string(1, letter), j});
 }
 
-void for_each_normalised_pair(const CaseStorage& storage, const std::vector<ContractedGaussian>& basis,
+void for_each_normalised_pair(const CaseInput& input, const IntegralSet& integrals,
+                              const std::vector<ContractedGaussian>& basis,
                               const std::function<void(int i, int j, const OneElectronValues& values)>& take) {
   // The pairs (i, j), j >= i, in the order they are taken; a batch of them
   // is computed on every thread, then handed over.
   std::vector<std::pair<int, int>> pairs;
-  for (int i = 1; i <= storage.input.basis_count(); ++i)
-    for (int j = i; j <= storage.input.basis_count(); ++j) pairs.emplace_back(i, j);
+  for (int i = 1; i <= input.basis_count(); ++i)
+    for (int j = i; j <= input.basis_count(); ++j) pairs.emplace_back(i, j);
   const int threads = engine_thread_count();
   const std::size_t batch = 16 * static_cast<std::size_t>(threads);
   std::vector<OneElectronValues> values(batch);
@@ -66,12 +67,12 @@ void for_each_normalised_pair(const CaseStorage& storage, const std::vector<Cont
     engine_pool().for_each(count, [&](std::size_t k) {
       const auto [i, j] = pairs[first + k];
       values[k] = contracted_one_electron(basis[static_cast<std::size_t>(i - 1)],
-                                          basis[static_cast<std::size_t>(j - 1)], storage.input.nuclei);
+                                          basis[static_cast<std::size_t>(j - 1)], input.nuclei);
     });
     for (std::size_t k = 0; k < count; ++k) {
       const auto [i, j] = pairs[first + k];
       OneElectronValues& pair_values = values[k];
-      const double NN = storage.integrals.normalisation_of(i) * storage.integrals.normalisation_of(j);
+      const double NN = integrals.normalisation_of(i) * integrals.normalisation_of(j);
       for (double* value : {&pair_values.S, &pair_values.T, &pair_values.V, &pair_values.H, &pair_values.X,
                             &pair_values.Y, &pair_values.Z})
         *value *= NN;
@@ -81,10 +82,11 @@ void for_each_normalised_pair(const CaseStorage& storage, const std::vector<Cont
   }
 }
 
-void gaussian_one_electron_all(CaseStorage& storage, const std::vector<ContractedGaussian>& basis, LineSink& console) {
-  for_each_normalised_pair(storage, basis, [&](int i, int j, const OneElectronValues& values) {
+void gaussian_one_electron_all(const CaseInput& input, IntegralSet& integrals,
+                               const std::vector<ContractedGaussian>& basis, LineSink& console) {
+  for_each_normalised_pair(input, integrals, basis, [&](int i, int j, const OneElectronValues& values) {
     for (const char letter : {'S', 'T', 'V', 'X', 'Y', 'Z'}) announce_one_electron_integral(console, i, letter, j);
-    store_one_electron_values(storage.input, storage.integrals, i, j, values);
+    store_one_electron_values(input, integrals, i, j, values);
   });
 }
 

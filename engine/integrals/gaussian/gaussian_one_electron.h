@@ -6,7 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/case/case_storage.h"
+#include "engine/case/case_input.h"
+#include "engine/case/integral_set.h"
 #include "engine/integrals/gaussian/gaussian_basis.h"
 #include "engine/integrals/one_electron_values.h"
 #include "engine/text/text_file.h"
@@ -23,11 +24,13 @@ void announce_one_electron_integral(LineSink& console, int i, char letter, int j
 // The seven values of every pair (i, j), j >= i, each times N_i N_j, handed
 // to `take` in that order. The pairs are computed on the engine's threads,
 // a batch at a time.
-void for_each_normalised_pair(const CaseStorage& storage, const std::vector<ContractedGaussian>& basis,
+void for_each_normalised_pair(const CaseInput& input, const IntegralSet& integrals,
+                              const std::vector<ContractedGaussian>& basis,
                               const std::function<void(int i, int j, const OneElectronValues& values)>& take);
 
 // The seven matrices of the case; every pair announces its six integrals
 // S, T, V, X, Y, Z as it is stored.
-void gaussian_one_electron_all(CaseStorage& storage, const std::vector<ContractedGaussian>& basis, LineSink& console);
+void gaussian_one_electron_all(const CaseInput& input, IntegralSet& integrals,
+                               const std::vector<ContractedGaussian>& basis, LineSink& console);
 
 }  // namespace kalp

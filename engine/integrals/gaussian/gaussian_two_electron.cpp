@@ -20,9 +20,9 @@ constexpr double screening_threshold = 1e-15;  // on the normalised integrals
 constexpr std::size_t quartets_per_thread_and_batch = 128;
 
 // Functions i and j differ in m alone, their expansions of as many Gaussians.
-bool same_shell(const CaseStorage& storage, const std::vector<ContractedGaussian>& basis, int i, int j) {
-  const BasisFunctionRecord& f = storage.input.function(i);
-  const BasisFunctionRecord& g = storage.input.function(j);
+bool same_shell(const CaseInput& input, const std::vector<ContractedGaussian>& basis, int i, int j) {
+  const BasisFunctionRecord& f = input.function(i);
+  const BasisFunctionRecord& g = input.function(j);
   return angular_l(f.angular_code) == angular_l(g.angular_code) && f.n == g.n && f.a == g.a && f.b == g.b &&
          f.centre == g.centre &&
          basis[static_cast<std::size_t>(i - 1)].primitives.size() ==
@@ -57,20 +57,21 @@ double harmonic_ratio(int angular_code) {
   return term.coefficient / coefficient(m < 0 ? solid.im : solid.re, term.powers[0], term.powers[1]);
 }
 
-BasisShells basis_shells(const CaseStorage& storage, const std::vector<ContractedGaussian>& basis) {
+BasisShells basis_shells(const CaseInput& input, const IntegralSet& integrals,
+                         const std::vector<ContractedGaussian>& basis) {
   BasisShells result;
   result.shell_of.assign(basis.size(), 0);
   result.member_of.resize(basis.size());
-  for (int i = 1; i <= storage.input.basis_count(); ++i) {
-    const BasisFunctionRecord& function = storage.input.function(i);
+  for (int i = 1; i <= input.basis_count(); ++i) {
+    const BasisFunctionRecord& function = input.function(i);
     std::size_t s = 0;
-    while (s < result.shells.size() && !same_shell(storage, basis, result.shells[s].members.front().function, i)) ++s;
+    while (s < result.shells.size() && !same_shell(input, basis, result.shells[s].members.front().function, i)) ++s;
     if (s == result.shells.size()) {
       const ContractedGaussian& contracted = basis[static_cast<std::size_t>(i - 1)];
       result.shells.push_back({{angular_l(function.angular_code), contracted.centre, contracted.primitives}, {}});
     }
     const ShellMember member{i, angular_m(function.angular_code),
-                             storage.integrals.normalisation_of(i) * harmonic_ratio(function.angular_code)};
+                             integrals.normalisation_of(i) * harmonic_ratio(function.angular_code)};
     BasisShell& shell = result.shells[s];
     shell.members.push_back(member);
     shell.largest_factor = std::max(shell.largest_factor, std::fabs(member.factor));
@@ -287,10 +288,11 @@ void walk_function_quartets(const BasisShells& shells, ShellPairs& pairs, int n,
 
 }  // namespace
 
-double gaussian_two_electron_integral(const CaseStorage& storage, const std::vector<ContractedGaussian>& basis, int i,
-                                      int j, int k, int l, LineSink& console) {
+double gaussian_two_electron_integral(const CaseInput& input, const IntegralSet& integrals,
+                                      const std::vector<ContractedGaussian>& basis, int i, int j, int k, int l,
+                                      LineSink& console) {
   announce_quartet(console, i, j, k, l);
-  const BasisShells shells = basis_shells(storage, basis);
+  const BasisShells shells = basis_shells(input, integrals, basis);
   const auto shell = [&](int f) { return shells.shell_of[static_cast<std::size_t>(f - 1)]; };
   const auto member = [&](int f) { return shells.member_of[static_cast<std::size_t>(f - 1)]; };
   ShellPairs pairs(shells);
@@ -300,17 +302,18 @@ double gaussian_two_electron_integral(const CaseStorage& storage, const std::vec
          block(member(i).m, member(j).m, member(k).m, member(l).m);
 }
 
-void gaussian_two_electron_all(CaseStorage& storage, const std::vector<ContractedGaussian>& basis,
-                               IntegralProgress& progress, const CheckpointWriter& checkpoint, LineSink& console) {
-  const BasisShells shells = basis_shells(storage, basis);
+void gaussian_two_electron_all(const CaseInput& input, IntegralSet& integrals,
+                               const std::vector<ContractedGaussian>& basis, IntegralProgress& progress,
+                               const CheckpointWriter& checkpoint, LineSink& console) {
+  const BasisShells shells = basis_shells(input, integrals, basis);
   ShellPairs pairs(shells);
-  pairs.make_in_parallel(storage.input.basis_count());
+  pairs.make_in_parallel(input.basis_count());
   const PackedIndex kept = progress.two_electron_counter;
-  StoredPrefix prefix(storage.input.two_electron_length(), kept);
+  StoredPrefix prefix(input.two_electron_length(), kept);
   QuartetPipeline pipeline(shells, engine_thread_count(), [&](std::vector<QuartetJob>& jobs) {
-    store_quartets(jobs, storage.integrals, prefix, progress, checkpoint, console);
+    store_quartets(jobs, integrals, prefix, progress, checkpoint, console);
   });
-  walk_function_quartets(shells, pairs, storage.input.basis_count(), kept,
+  walk_function_quartets(shells, pairs, input.basis_count(), kept,
                          [&](QuartetJob job) { pipeline.add(std::move(job)); });
   pipeline.finish();
 }

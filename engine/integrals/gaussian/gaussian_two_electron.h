@@ -6,7 +6,9 @@
 // normalisation constants, those of the one-electron integrals.
 #include <vector>
 
+#include "engine/case/case_input.h"
 #include "engine/case/case_storage.h"
+#include "engine/case/integral_set.h"
 #include "engine/integral_file/checkpoint.h"
 #include "engine/integrals/gaussian/gaussian_basis.h"
 #include "engine/text/text_file.h"
@@ -15,8 +17,9 @@ namespace kalp {
 
 // (ij|kl) of the normalised functions; writes the progress line
 // "CALCULANDO LA INTEGRAL: < 1 2| J | 1 1>" with the indices as passed.
-double gaussian_two_electron_integral(const CaseStorage& storage, const std::vector<ContractedGaussian>& basis, int i,
-                                      int j, int k, int l, LineSink& console);
+double gaussian_two_electron_integral(const CaseInput& input, const IntegralSet& integrals,
+                                      const std::vector<ContractedGaussian>& basis, int i, int j, int k, int l,
+                                      LineSink& console);
 
 // Every unique integral after the progress's counter (0 for the whole
 // phase; a resumed phase keeps the integrals up to it), stage 4. The walk
@@ -28,7 +31,8 @@ double gaussian_two_electron_integral(const CaseStorage& storage, const std::vec
 // integrals alone. The quartets are computed on engine_thread_count()
 // threads in batches; stores, lines and checkpoints follow the serial order
 // of the quartets, so every file is the same on any number of threads.
-void gaussian_two_electron_all(CaseStorage& storage, const std::vector<ContractedGaussian>& basis,
-                               IntegralProgress& progress, const CheckpointWriter& checkpoint, LineSink& console);
+void gaussian_two_electron_all(const CaseInput& input, IntegralSet& integrals,
+                               const std::vector<ContractedGaussian>& basis, IntegralProgress& progress,
+                               const CheckpointWriter& checkpoint, LineSink& console);
 
 }  // namespace kalp

@@ -38,7 +38,8 @@ CaseStorage gaussian_integrals(CaseStorage storage, int gaussians) {
   IntegralProgress progress;
   test_support::RecordingSink console;
   gaussian_integrals_driver(
-      storage, progress, [](const IntegralProgress&) {}, console, GaussianCountRule::lowered_to_each_orbital);
+      storage.input, storage.integrals, storage.case_number, progress, [](const IntegralProgress&) {}, console,
+      GaussianCountRule::lowered_to_each_orbital);
   return storage;
 }
 

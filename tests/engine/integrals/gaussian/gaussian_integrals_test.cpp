@@ -32,7 +32,8 @@ struct DriverRun {
 
   DriverRun& run(IntegralProgress progress = {}, GaussianCountRule rule = GaussianCountRule::as_given) {
     gaussian_integrals_driver(
-        storage, progress, [this](const IntegralProgress& p) { checkpoints.push_back(p); }, console, rule);
+        storage.input, storage.integrals, storage.case_number, progress,
+        [this](const IntegralProgress& p) { checkpoints.push_back(p); }, console, rule);
     return *this;
   }
   std::size_t lines_with(const std::string& text) const {
@@ -234,7 +235,8 @@ TEST(GaussianIntegrals, CountsOfACaseWithoutItsOwnAreLoweredToEachOrbital) {
   run.run({}, GaussianCountRule::lowered_to_each_orbital);
   test_support::RecordingSink console;
   const std::vector<ContractedGaussian> basis =
-      expand_basis(run.storage, GaussianCountRule::lowered_to_each_orbital, console);
+      expand_basis(run.storage.input, run.storage.integrals.gaussians_per_function,
+                   GaussianCountRule::lowered_to_each_orbital, console);
   EXPECT_EQ(basis[0].primitives.size(), 18u);  // 1s holds 30
   EXPECT_EQ(basis[1].primitives.size(), 15u);  // 4p holds 15
   EXPECT_EQ(basis[2].primitives.size(), 18u);  // n < l: 4f, which holds 18

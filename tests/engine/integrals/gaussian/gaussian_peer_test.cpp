@@ -121,8 +121,9 @@ TEST(GaussianPeer, OneElectronMatricesOfAMoleculeAgreeWithPsi4) {
                                       functions, 1);
   IntegralProgress progress;
   test_support::RecordingSink console;
-  gaussian_integrals_driver(storage, progress, [](const IntegralProgress&) {}, console,
-                            GaussianCountRule::as_given);
+  gaussian_integrals_driver(
+      storage.input, storage.integrals, storage.case_number, progress, [](const IntegralProgress&) {}, console,
+      GaussianCountRule::as_given);
   for (const PeerMatrix& peer : psi4_matrices) {
     const PackedSymmetricMatrix& mine = peer.letter == 'S'   ? storage.integrals.overlap_matrix
                                         : peer.letter == 'T' ? storage.integrals.kinetic_matrix

@@ -28,7 +28,7 @@ struct PhaseRun {
   explicit PhaseRun(CaseStorage s) : storage(std::move(s)) {}
   void run(IntegralProgress progress = {}) {
     gaussian_integrals_driver(
-        storage, progress,
+        storage.input, storage.integrals, storage.case_number, progress,
         [this](const IntegralProgress& p) {
           checkpoints.push_back(p);
           stored_at_checkpoint.push_back(storage.integrals.two_electron_integrals);
@@ -43,8 +43,9 @@ struct PhaseRun {
   }
   double single(int i, int j, int k, int l) {
     test_support::RecordingSink quiet;
-    std::vector<ContractedGaussian> basis = expand_basis(storage, GaussianCountRule::as_given, quiet);
-    return gaussian_two_electron_integral(storage, basis, i, j, k, l, quiet);
+    std::vector<ContractedGaussian> basis =
+        expand_basis(storage.input, storage.integrals.gaussians_per_function, GaussianCountRule::as_given, quiet);
+    return gaussian_two_electron_integral(storage.input, storage.integrals, basis, i, j, k, l, quiet);
   }
 };
 
@@ -105,7 +106,8 @@ OneCentreCases one_centre_cases(const std::vector<OneCentreFunction>& functions)
     PhaseRun single(one);
     single.run();  // normalised with its own largest count
     cases.gaussian.integrals.normalisation[k] = single.storage.integrals.normalisation_of(1);
-    cases.basis.push_back(expand_basis(one, GaussianCountRule::as_given, quiet).front());
+    cases.basis.push_back(
+        expand_basis(one.input, one.integrals.gaussians_per_function, GaussianCountRule::as_given, quiet).front());
   }
   return cases;
 }
@@ -128,7 +130,8 @@ TEST(GaussianTwoElectron, OneCentreIntegralsAgreeWithTheAnalyticMethod) {
            {1, 1, 1, 1}, {1, 2, 1, 2}, {2, 2, 1, 1}, {3, 3, 1, 2}, {3, 1, 3, 1}, {3, 4, 3, 4}, {5, 3, 5, 3}, {6, 6, 1, 1},
            {6, 1, 6, 1}, {6, 4, 4, 1}, {5, 5, 2, 2}}) {
     const double exact = cases.analytic.integrals.two_electron(two_electron_index(i, j, k, l));
-    const double value = gaussian_two_electron_integral(cases.gaussian, cases.basis, i, j, k, l, quiet);
+    const double value =
+        gaussian_two_electron_integral(cases.gaussian.input, cases.gaussian.integrals, cases.basis, i, j, k, l, quiet);
     EXPECT_NEAR(std::fabs(value), std::fabs(exact), 2e-7) << "(" << i << j << "|" << k << l << ")";
     EXPECT_GT(std::fabs(exact), 1e-3) << "(" << i << j << "|" << k << l << ")";
   }
@@ -163,7 +166,8 @@ TEST(GaussianTwoElectron, HighLIntegralsAtTheLargestCountsAgreeWithTheAnalyticMe
                                                                   {2, 6, 2, 6},
                                                                   {5, 5, 3, 3}}) {
     const double exact = cases.analytic.integrals.two_electron(two_electron_index(i, j, k, l));
-    const double value = gaussian_two_electron_integral(cases.gaussian, cases.basis, i, j, k, l, quiet);
+    const double value =
+        gaussian_two_electron_integral(cases.gaussian.input, cases.gaussian.integrals, cases.basis, i, j, k, l, quiet);
     EXPECT_NEAR(std::fabs(value), std::fabs(exact), 1e-10) << "(" << i << j << "|" << k << l << ")";
     EXPECT_GT(std::fabs(exact), 1e-4) << "(" << i << j << "|" << k << l << ")";
   }

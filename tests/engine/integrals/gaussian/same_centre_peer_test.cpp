@@ -81,7 +81,8 @@ void compute(CaseStorage& storage) {
   IntegralProgress progress;
   test_support::RecordingSink console;
   gaussian_integrals_driver(
-      storage, progress, [](const IntegralProgress&) {}, console, GaussianCountRule::as_given);
+      storage.input, storage.integrals, storage.case_number, progress, [](const IntegralProgress&) {}, console,
+      GaussianCountRule::as_given);
 }
 
 TEST(GaussianPeer, FunctionsSharingACentreAgreeWithPsi4) {

@@ -60,7 +60,8 @@ TEST(GaussianPeer, TwoElectronIntegralsOverDAndFAgreeWithPsi4) {
     IntegralProgress progress;
     test_support::RecordingSink console;
     gaussian_integrals_driver(
-        storage, progress, [](const IntegralProgress&) {}, console, GaussianCountRule::as_given);
+        storage.input, storage.integrals, storage.case_number, progress, [](const IntegralProgress&) {}, console,
+        GaussianCountRule::as_given);
 
     std::ifstream table(std::string(PROJECT_SOURCE_DIR "/tests/engine/integrals/gaussian/") + c.table);
     ASSERT_TRUE(table) << c.table << " is missing";
