@@ -34,9 +34,9 @@ std::string shape_name(RadialShape shape) {
   return "SIN PARTE RADIAL";
 }
 
-RadialShape shape_of(const CaseStorage& storage) {
-  if (is_exponential_kind(storage.input.radial_kind)) return RadialShape::exponential;
-  return is_generic_kind(storage.input.radial_kind) ? RadialShape::generic : RadialShape::none;
+RadialShape shape_of(const CaseInput& input) {
+  if (is_exponential_kind(input.radial_kind)) return RadialShape::exponential;
+  return is_generic_kind(input.radial_kind) ? RadialShape::generic : RadialShape::none;
 }
 
 std::string cutoff_name(bool cutoffs) { return cutoffs ? "RECORTADAS" : "SIN RECORTAR"; }
@@ -230,8 +230,7 @@ class IntegralFileReader {
                                                                            : unknown_radial_line(line);
     if (polygon != (file_shape == RadialShape::generic))
       fail("LAS LINEAS DE LA POLIGONAL NO CONCUERDAN CON EL TIPO DE FUNCIONES");
-    if (file_shape != shape_of(s_))
-      refuse("FUNCIONES", shape_name(file_shape), shape_name(shape_of(s_)));
+    if (file_shape != shape_of(s_.input)) refuse("FUNCIONES", shape_name(file_shape), shape_name(shape_of(s_.input)));
     if (file_shape == RadialShape::exponential) {
       const std::vector<double> values = read_reals(3 * static_cast<std::size_t>(s_.input.basis_count()));
       for (int i = 1; i <= s_.input.basis_count(); ++i) {
@@ -349,7 +348,7 @@ class IntegralFileReader {
     read_errors(s_.integrals.two_electron_error_mean, s_.integrals.two_electron_error_max);
   }
 
-  CaseStorage& s_;
+  CaseStorage& s_;  // the file restores parts of the input as well as the integrals
   IntegralProgress& progress_;
   TextFileReader& file_;
   int stage_ = 0;
