@@ -155,10 +155,10 @@ void time_idle_calls(const CaseStorage& storage) {
 }
 
 struct PhaseFigures {
-  double phase;          // seconds, from the first two-electron integral to the closing checkpoint
-  double before_end;     // up to the call of the last integral
-  double interim;        // seconds writing in between
-  double end;            // the one write of the finished phase
+  double phase;       // seconds, from the first two-electron integral to the closing checkpoint
+  double before_end;  // up to the call of the last integral
+  double interim;     // seconds writing in between
+  double end;         // the one write of the finished phase
   std::int64_t writes;
 };
 
@@ -215,7 +215,8 @@ void simulate_phase(const CaseStorage& storage, const WriteCost& cost, double ph
         if (durability == platform::Durability::on_disk) now += cost.flush;
       },
       length, 4 * 7 * basis_count * basis_count, [&now] { return now; });
-  const PhaseFigures figures = run_phase(checkpoints, length, [&] { now += step; }, [&now] { return now; });
+  const PhaseFigures figures = run_phase(
+      checkpoints, length, [&] { now += step; }, [&now] { return now; });
   char what[64];
   std::snprintf(what, sizeof what, "simulated, %4.0f s of integrals", phase_seconds);
   print_phase(what, figures);

@@ -68,13 +68,14 @@ struct Shell {
 };
 
 // n, a, l of the shells on oxygen and on each hydrogen.
-const std::vector<Shell> oxygen_30{{0, 7.66, 0}, {1, 2.25, 0}, {2, 1.6, 0}, {3, 1.2, 0}, {1, 2.27, 1}, {2, 1.5, 1}, {3, 1.1, 1}, {2, 2.0, 2}};
+const std::vector<Shell> oxygen_30{{0, 7.66, 0}, {1, 2.25, 0}, {2, 1.6, 0}, {3, 1.2, 0},
+                                   {1, 2.27, 1}, {2, 1.5, 1},  {3, 1.1, 1}, {2, 2.0, 2}};
 const std::vector<Shell> hydrogen_30{{0, 1.24, 0}, {1, 0.8, 0}, {2, 0.6, 0}, {1, 1.5, 1}};
 const std::vector<Shell> oxygen_100{{0, 7.66, 0}, {1, 2.25, 0}, {2, 1.6, 0}, {3, 1.2, 0}, {4, 0.9, 0},
-                                    {1, 2.27, 1}, {2, 1.5, 1}, {3, 1.1, 1}, {4, 0.8, 1},
-                                    {2, 2.0, 2}, {3, 1.4, 2}, {4, 1.0, 2}, {3, 1.8, 3}, {4, 1.2, 3}};
-const std::vector<Shell> hydrogen_100{{0, 1.24, 0}, {1, 0.8, 0}, {2, 0.6, 0}, {1, 1.5, 1}, {2, 1.0, 1}, {3, 0.7, 1},
-                                      {2, 1.2, 2}, {3, 0.9, 2}, {4, 0.7, 2}};
+                                    {1, 2.27, 1}, {2, 1.5, 1},  {3, 1.1, 1}, {4, 0.8, 1}, {2, 2.0, 2},
+                                    {3, 1.4, 2},  {4, 1.0, 2},  {3, 1.8, 3}, {4, 1.2, 3}};
+const std::vector<Shell> hydrogen_100{{0, 1.24, 0}, {1, 0.8, 0}, {2, 0.6, 0}, {1, 1.5, 1}, {2, 1.0, 1},
+                                      {3, 0.7, 1},  {2, 1.2, 2}, {3, 0.9, 2}, {4, 0.7, 2}};
 
 // An engine from before the methods had a type (the baseline the script
 // builds this program on) names them by their codes.
@@ -88,7 +89,9 @@ bool gives_own_count(const kalp::CaseStorage& storage) {
   return bench_layout::input_of(storage).integral_method == kalp::IntegralMethod::gaussian;
 }
 #else
-void set_method(kalp::CaseStorage& storage, Method method) { storage.method_code = method == Method::analytic ? "ANL" : "GSS"; }
+void set_method(kalp::CaseStorage& storage, Method method) {
+  storage.method_code = method == Method::analytic ? "ANL" : "GSS";
+}
 bool gives_own_count(const kalp::CaseStorage& storage) { return storage.method_code == "GSS"; }
 #endif
 
@@ -243,7 +246,9 @@ void run(const char* name, const kalp::CaseStorage& storage, const std::vector<i
               bench_layout::basis_count_of(storage),
               static_cast<long long>(bench_layout::two_electron_length_of(storage)),
               bench_layout::input_of(storage).gaussians_per_function);
-  std::printf("  threads  integrals (cpu)             SCF        MP2      total   E(HF)             E(MP2)        SCF iterations\n");
+  std::printf(
+      "  threads  integrals (cpu)             SCF        MP2      total   E(HF)             E(MP2)        SCF "
+      "iterations\n");
   for (const int threads : thread_counts) {
     const Timings t = run_case(storage, threads, keep_folder);
     std::printf("  %7d %9.2f s (%9.2f s) %8.2f s %8.2f s %8.2f s   %.10f  %.10f  %d%s\n", threads, t.integrals,

@@ -136,7 +136,10 @@ int main(int argc, char** argv) {
   std::printf("%d exponential functions, %lld points per integral, %d cores, the fastest of %d runs\n\n", functions,
               static_cast<long long>(points), cores, runs);
   print_arithmetic();
-  std::printf("method  points/s/core  plain points/s  ratio | %d threads: points/s/core  speed-up  processor time  cores busy\n", cores);
+  std::printf(
+      "method  points/s/core  plain points/s  ratio | %d threads: points/s/core  speed-up  processor time  cores "
+      "busy\n",
+      cores);
   for (const std::string method : {"HAS", "HAL", "HAM", "RND"}) {
     const double stage_points = slots_per_integral(method) * integral_count;
     const StageTime one = fastest_stage(method, 1, runs);

@@ -37,8 +37,7 @@ int main(int argc, char* argv[]) {
   platform_qt::services() = {&message_box, &file_chooser, &launcher, &shutdown, &volumes, &program_end, &printers};
 
   std::unique_ptr<frmportada> portada;
-  auto* splash =
-      new frmSplash(busca_en_help("logo.bmp", QCoreApplication::applicationDirPath(), QDir::currentPath()));
+  auto* splash = new frmSplash(busca_en_help("logo.bmp", QCoreApplication::applicationDirPath(), QDir::currentPath()));
   QObject::connect(splash, &frmSplash::muestra_principal, [&portada] {
     portada = std::make_unique<frmportada>();
     portada->show();

@@ -91,7 +91,8 @@ void remove_abandoned_temporaries(const std::filesystem::path& target) {
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     const std::optional<pid_t> writer = writer_of(entry->path().filename().string(), target_name);
     std::error_code not_removed;
-    if (writer && entry->is_regular_file(not_removed) && has_ended(*writer)) std::filesystem::remove(entry->path(), not_removed);
+    if (writer && entry->is_regular_file(not_removed) && has_ended(*writer))
+      std::filesystem::remove(entry->path(), not_removed);
   }
 }
 

@@ -22,11 +22,11 @@ struct BasisFunctionRecord {
   std::string expression = std::string(100, ' ');  // typed radial part, kind G, code page 1252
   int index = 0;                                   // own position, kind G only
   int angular_code = 0;                            // 0 S, 1-3 P, 4-8 D, 9-15 F
-  int centre_number = 0;           // among the distinct centres
-  std::array<double, 3> centre{};  // x, y, z
-  double cutoff_radius = 0.0;      // R0
-  double cutoff_width = 0.0;       // D
-  double n = 0.0;  // radial part R^n exp(-a R - b R^2)
+  int centre_number = 0;                           // among the distinct centres
+  std::array<double, 3> centre{};                  // x, y, z
+  double cutoff_radius = 0.0;                      // R0
+  double cutoff_width = 0.0;                       // D
+  double n = 0.0;                                  // radial part R^n exp(-a R - b R^2)
   double a = 0.0;
   double b = 0.0;
 };

@@ -74,10 +74,8 @@ std::string integral_file_name_fault(platform::FileNameFault fault) {
   switch (fault) {
     case platform::FileNameFault::control_character:
       return "EL NOMBRE DEL FICHERO DE INTEGRALES LLEVA UN CARACTER DE CONTROL";
-    case platform::FileNameFault::colon:
-      return "EL NOMBRE DEL FICHERO DE INTEGRALES NO PUEDE LLEVAR \":\"";
-    default:
-      return "EL NOMBRE DEL FICHERO DE INTEGRALES NO PUEDE SALIR DE SU CARPETA";
+    case platform::FileNameFault::colon: return "EL NOMBRE DEL FICHERO DE INTEGRALES NO PUEDE LLEVAR \":\"";
+    default: return "EL NOMBRE DEL FICHERO DE INTEGRALES NO PUEDE SALIR DE SU CARPETA";
   }
 }
 
@@ -364,7 +362,8 @@ class CaseReader {
     read_occupations(s_.occupation_beta);
     s_.electron_count = 0;
     for (int i = 1; i <= s_.basis_count(); ++i)
-      s_.electron_count += s_.occupation_alpha[static_cast<std::size_t>(i - 1)] + s_.occupation_beta[static_cast<std::size_t>(i - 1)];
+      s_.electron_count +=
+          s_.occupation_alpha[static_cast<std::size_t>(i - 1)] + s_.occupation_beta[static_cast<std::size_t>(i - 1)];
     if (s_.occupation_alpha != s_.occupation_beta) s_.scf_kind = ScfKind::unrestricted;
   }
 
@@ -391,7 +390,8 @@ class CaseReader {
     // The generator writes a seed for "HAL" and "HAM" too, which they do not use.
     const std::vector<std::int64_t> values = read_integers(with_seed ? 2 : 1, with_seed ? 0 : 1);
     // Fewer points would leave a block, or the error run of "HAM", empty.
-    if (values[0] < least_point_count(s_.integral_method)) refuse("NUMERO DE PUNTOS NO VALIDO", std::to_string(values[0]));
+    if (values[0] < least_point_count(s_.integral_method))
+      refuse("NUMERO DE PUNTOS NO VALIDO", std::to_string(values[0]));
     s_.point_count = values[0];
     if (with_seed) s_.sequence_seed = checked_int(values[1], 1, 9999, "SEMILLA NO VALIDA");
   }

@@ -34,7 +34,8 @@ class PackedSymmetricMatrix {
 class SquareMatrix {
  public:
   SquareMatrix() = default;
-  explicit SquareMatrix(int n) : n_(n), values_(static_cast<std::size_t>(n < 0 ? 0 : n) * static_cast<std::size_t>(n < 0 ? 0 : n), 0.0) {}
+  explicit SquareMatrix(int n)
+      : n_(n), values_(static_cast<std::size_t>(n < 0 ? 0 : n) * static_cast<std::size_t>(n < 0 ? 0 : n), 0.0) {}
 
   int dimension() const { return n_; }
   double& operator()(int row, int column) { return values_[index(row, column)]; }

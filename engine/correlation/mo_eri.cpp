@@ -19,8 +19,8 @@ void require_same_basis(const OrbitalSet& first, const OrbitalSet& second) {
 // C(p, m) M(m, v), then R(p, q) = sum over v of T(p, v) C(q, v). R(p, q) goes
 // to result[(p q_count + q) stride]. Both halves of the transformation are
 // this step, on (mv|ls) at fixed l, s and on (ia|ls) at fixed i, a.
-void transform_index_pair(const std::vector<double>& M, const OrbitalSet& P, const OrbitalSet& Q, std::vector<double>& T,
-                          double* result, std::size_t stride) {
+void transform_index_pair(const std::vector<double>& M, const OrbitalSet& P, const OrbitalSet& Q,
+                          std::vector<double>& T, double* result, std::size_t stride) {
   const std::size_t n = static_cast<std::size_t>(P.basis_count);
   for (int p = 0; p < P.size(); ++p) {
     const double* Cp = P.row(p);
@@ -35,7 +35,8 @@ void transform_index_pair(const std::vector<double>& M, const OrbitalSet& P, con
       const double* Cq = Q.row(q);
       double sum = 0.0;
       for (std::size_t v = 0; v < n; ++v) sum += Tp[v] * Cq[v];
-      result[(static_cast<std::size_t>(p) * static_cast<std::size_t>(Q.size()) + static_cast<std::size_t>(q)) * stride] = sum;
+      result[(static_cast<std::size_t>(p) * static_cast<std::size_t>(Q.size()) + static_cast<std::size_t>(q)) *
+             stride] = sum;
     }
   }
 }
@@ -54,8 +55,8 @@ OrbitalSet select_orbitals(const SquareMatrix& C, const std::vector<int>& orbita
   return set;
 }
 
-HalfTransformedIntegrals transform_first_electron(const std::vector<double>& two_electron_list, const OrbitalSet& i_orbitals,
-                                                  const OrbitalSet& a_orbitals) {
+HalfTransformedIntegrals transform_first_electron(const std::vector<double>& two_electron_list,
+                                                  const OrbitalSet& i_orbitals, const OrbitalSet& a_orbitals) {
   require_same_basis(i_orbitals, a_orbitals);
   const int n = i_orbitals.basis_count;
   if (two_electron_list.size() != to_size(two_electron_size(n)))
@@ -124,9 +125,10 @@ MoIntegralBlock transform_second_electron(const HalfTransformedIntegrals& half, 
   return block;
 }
 
-MoIntegralBlock mo_eri(const std::vector<double>& two_electron_list, const OrbitalSet& i_orbitals, const OrbitalSet& a_orbitals,
-                       const OrbitalSet& j_orbitals, const OrbitalSet& b_orbitals) {
-  return transform_second_electron(transform_first_electron(two_electron_list, i_orbitals, a_orbitals), j_orbitals, b_orbitals);
+MoIntegralBlock mo_eri(const std::vector<double>& two_electron_list, const OrbitalSet& i_orbitals,
+                       const OrbitalSet& a_orbitals, const OrbitalSet& j_orbitals, const OrbitalSet& b_orbitals) {
+  return transform_second_electron(transform_first_electron(two_electron_list, i_orbitals, a_orbitals), j_orbitals,
+                                   b_orbitals);
 }
 
 }  // namespace kalp

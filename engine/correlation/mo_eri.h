@@ -25,7 +25,9 @@ struct OrbitalSet {
   std::vector<double> coefficients;  // size() x basis_count, row by row
 
   int size() const { return static_cast<int>(orbital_numbers.size()); }
-  const double* row(int r) const { return coefficients.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(basis_count); }
+  const double* row(int r) const {
+    return coefficients.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(basis_count);
+  }
 };
 
 // The orbitals `orbital_numbers` (from 1) of coefficient matrix C, whose
@@ -52,7 +54,9 @@ struct MoIntegralBlock {
 
   double operator()(int i, int a, int j, int b) const {
     return values[((static_cast<std::size_t>(i) * static_cast<std::size_t>(a_count) + static_cast<std::size_t>(a)) *
-                       static_cast<std::size_t>(j_count) + static_cast<std::size_t>(j)) * static_cast<std::size_t>(b_count) +
+                       static_cast<std::size_t>(j_count) +
+                   static_cast<std::size_t>(j)) *
+                      static_cast<std::size_t>(b_count) +
                   static_cast<std::size_t>(b)];
   }
 };
@@ -62,14 +66,14 @@ struct MoIntegralBlock {
 // orbitals of electron 1 with both spins of electron 2). `two_electron_list`
 // holds (ij|kl) at two_electron_index(i, j, k, l) - 1 for the sets' n basis
 // functions; every set must have the same n.
-HalfTransformedIntegrals transform_first_electron(const std::vector<double>& two_electron_list, const OrbitalSet& i_orbitals,
-                                                  const OrbitalSet& a_orbitals);
+HalfTransformedIntegrals transform_first_electron(const std::vector<double>& two_electron_list,
+                                                  const OrbitalSet& i_orbitals, const OrbitalSet& a_orbitals);
 MoIntegralBlock transform_second_electron(const HalfTransformedIntegrals& half, const OrbitalSet& j_orbitals,
                                           const OrbitalSet& b_orbitals);
 
 // (ia|jb) = sum over basis functions m, v, l, s of
 // C(i, m) C(a, v) C(j, l) C(b, s) (mv|ls).
-MoIntegralBlock mo_eri(const std::vector<double>& two_electron_list, const OrbitalSet& i_orbitals, const OrbitalSet& a_orbitals,
-                       const OrbitalSet& j_orbitals, const OrbitalSet& b_orbitals);
+MoIntegralBlock mo_eri(const std::vector<double>& two_electron_list, const OrbitalSet& i_orbitals,
+                       const OrbitalSet& a_orbitals, const OrbitalSet& j_orbitals, const OrbitalSet& b_orbitals);
 
 }  // namespace kalp

@@ -55,11 +55,12 @@ void for_each_quadruple(const SpinOrbitals& first, const SpinOrbitals& second, P
   const int a_count = first.virtuals.size(), b_count = second.virtuals.size();
   for (int i = 0; i < i_count; ++i) {
     for (int j = kind == PairKind::distinct_pair ? i + 1 : 0; j < j_count; ++j) {
-      const double occupied_sum = first.occupied_energies[static_cast<std::size_t>(i)] + second.occupied_energies[static_cast<std::size_t>(j)];
+      const double occupied_sum =
+          first.occupied_energies[static_cast<std::size_t>(i)] + second.occupied_energies[static_cast<std::size_t>(j)];
       for (int a = 0; a < a_count; ++a) {
         for (int b = kind == PairKind::distinct_pair ? a + 1 : 0; b < b_count; ++b) {
-          const double denominator =
-              occupied_sum - first.virtual_energies[static_cast<std::size_t>(a)] - second.virtual_energies[static_cast<std::size_t>(b)];
+          const double denominator = occupied_sum - first.virtual_energies[static_cast<std::size_t>(a)] -
+                                     second.virtual_energies[static_cast<std::size_t>(b)];
           if (!visit(i, a, j, b, denominator)) return;
         }
       }
@@ -69,7 +70,8 @@ void for_each_quadruple(const SpinOrbitals& first, const SpinOrbitals& second, P
 
 // Searched before any integral is transformed, since the energies alone
 // decide it.
-std::optional<ZeroDenominator> find_zero_denominator(const SpinOrbitals& first, const SpinOrbitals& second, PairKind kind) {
+std::optional<ZeroDenominator> find_zero_denominator(const SpinOrbitals& first, const SpinOrbitals& second,
+                                                     PairKind kind) {
   std::optional<ZeroDenominator> found;
   for_each_quadruple(first, second, kind, [&](int i, int a, int j, int b, double denominator) {
     if (std::abs(denominator) >= mp2_denominator_floor) return true;
@@ -101,7 +103,9 @@ Mp2Result closed_shell_energy(const CaseInput& input, const IntegralSet& integra
                                    orbitals.occupied, orbitals.virtuals);
   // Eqn. 6.74: (ia|jb) [2 (ia|jb) - (ib|ja)].
   return {sum_quadruples(orbitals, orbitals, PairKind::every_pair,
-                         [&](int i, int a, int j, int b) { return K(i, a, j, b) * (2.0 * K(i, a, j, b) - K(i, b, j, a)); }),
+                         [&](int i, int a, int j, int b) {
+                           return K(i, a, j, b) * (2.0 * K(i, a, j, b) - K(i, b, j, a));
+                         }),
           std::nullopt};
 }
 
@@ -118,7 +122,8 @@ double same_spin_energy(const SpinOrbitals& orbitals, const MoIntegralBlock& K) 
 // matching spins. The orderings J, I and B, A and the exchanged pairs give
 // the same terms four times, cancelling the factor 1/4.
 double opposite_spin_energy(const SpinOrbitals& alpha, const SpinOrbitals& beta, const MoIntegralBlock& K) {
-  return sum_quadruples(alpha, beta, PairKind::every_pair, [&](int i, int a, int j, int b) { return K(i, a, j, b) * K(i, a, j, b); });
+  return sum_quadruples(alpha, beta, PairKind::every_pair,
+                        [&](int i, int a, int j, int b) { return K(i, a, j, b) * K(i, a, j, b); });
 }
 
 Mp2Result spin_orbital_energy(const CaseInput& input, const IntegralSet& integrals, const ScfState& scf) {
@@ -127,9 +132,9 @@ Mp2Result spin_orbital_energy(const CaseInput& input, const IntegralSet& integra
       partition_orbitals(n, integrals, scf.coefficients_alpha, scf.orbital_energies_alpha, input.occupation_alpha, 0);
   const SpinOrbitals beta =
       partition_orbitals(n, integrals, scf.coefficients_beta, scf.orbital_energies_beta, input.occupation_beta, n);
-  for (const auto& [first, second, kind] : {std::tuple{&alpha, &alpha, PairKind::distinct_pair},
-                                            std::tuple{&beta, &beta, PairKind::distinct_pair},
-                                            std::tuple{&alpha, &beta, PairKind::every_pair}})
+  for (const auto& [first, second, kind] :
+       {std::tuple{&alpha, &alpha, PairKind::distinct_pair}, std::tuple{&beta, &beta, PairKind::distinct_pair},
+        std::tuple{&alpha, &beta, PairKind::every_pair}})
     if (const auto zero = find_zero_denominator(*first, *second, kind)) return {0.0, zero};
 
   double energy = 0.0;

@@ -26,12 +26,9 @@ IntegralCheckpoints::IntegralCheckpoints(const CaseInput& input, const IntegralS
           },
           input.two_electron_length(), fixed_size_of(input), wall_clock_seconds, spacing) {}
 
-IntegralCheckpoints::IntegralCheckpoints(FileWrite write, PackedIndex phase_length, PackedIndex fixed_size,
-                                         Clock clock, CheckpointSpacing spacing)
-    : write_(std::move(write)),
-      phase_length_(phase_length),
-      fixed_size_(fixed_size),
-      clock_(std::move(clock)),
+IntegralCheckpoints::IntegralCheckpoints(FileWrite write, PackedIndex phase_length, PackedIndex fixed_size, Clock clock,
+                                         CheckpointSpacing spacing)
+    : write_(std::move(write)), phase_length_(phase_length), fixed_size_(fixed_size), clock_(std::move(clock)),
       spacing_(spacing) {}
 
 double IntegralCheckpoints::read_clock() {

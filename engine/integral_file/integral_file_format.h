@@ -64,7 +64,6 @@ struct MatrixBlock {
 const std::vector<MatrixBlock>& matrix_blocks();
 constexpr std::size_t one_electron_block_count = 4;
 
-
 // A real for a free-form list, to be read back as the same double: the free
 // form shows both zeros as "0.0", so a negative zero is spelt out.
 FieldValue exact_real(double value);

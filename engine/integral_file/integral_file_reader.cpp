@@ -197,7 +197,8 @@ class IntegralFileReader {
   bool read_polygon_if_any() {
     const std::string line = file_.read_line();
     const bool polygon = is_heading(line, polygon_heading);
-    if (!polygon && !is_heading(line, basis_count_heading)) unexpected_line(line, {polygon_heading, basis_count_heading});
+    if (!polygon && !is_heading(line, basis_count_heading))
+      unexpected_line(line, {polygon_heading, basis_count_heading});
     if (!polygon) return false;
     const std::string vertices = file_.read_line();
     if (vertices.size() <= vertices_width) {
@@ -334,7 +335,8 @@ class IntegralFileReader {
     const PackedIndex count = progress_.two_electron_counter;
     if (count < 0 || count > s_.input.two_electron_length())
       throw read_error(file_.path(), status_line_,
-                       "NUMERO DE INTEGRALES BIELECTRONICAS FUERA DE LA LISTA DEL CASO (" + std::to_string(count) + ")");
+                       "NUMERO DE INTEGRALES BIELECTRONICAS FUERA DE LA LISTA DEL CASO (" + std::to_string(count) +
+                           ")");
     skip_lines(2);  // spacer and heading
     TwoElectronLineReader lines(s_.input.basis_count());
     for (PackedIndex p = 1; p <= count; ++p) {

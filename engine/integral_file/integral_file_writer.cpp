@@ -107,10 +107,12 @@ class IntegralFileWriter {
     write_list([this](int i) { return FieldValue(input_.function(i).angular_code); });
     heading(centres_heading);
     for (const BasisFunctionRecord& function : input_.basis_functions)
-      file_.write_free({exact_real(function.centre[0]), exact_real(function.centre[1]), exact_real(function.centre[2])});
+      file_.write_free(
+          {exact_real(function.centre[0]), exact_real(function.centre[1]), exact_real(function.centre[2])});
     heading(nuclei_heading);
     for (const NucleusRecord& nucleus : input_.nuclei)
-      file_.write_free({exact_real(nucleus.x), exact_real(nucleus.y), exact_real(nucleus.z), exact_real(nucleus.charge)});
+      file_.write_free(
+          {exact_real(nucleus.x), exact_real(nucleus.y), exact_real(nucleus.z), exact_real(nucleus.charge)});
   }
 
   void write_cutoffs() {

@@ -95,10 +95,10 @@ void check_index_fields(std::string_view line, PackedIndex serial, std::string_v
     all_match = all_match && field_holds(field, indices[k]);
   }
   if (all_match) return;
-  throw FieldError(column_range(0, index_columns - 1) + ": " +
-                   found_instead("\"" + std::string(expected) + "\" (LOS INDICES DE LA INTEGRAL " +
-                                     std::to_string(serial) + ")",
-                                 line.substr(0, std::min(line.size(), index_columns))));
+  throw FieldError(
+      column_range(0, index_columns - 1) + ": " +
+      found_instead("\"" + std::string(expected) + "\" (LOS INDICES DE LA INTEGRAL " + std::to_string(serial) + ")",
+                    line.substr(0, std::min(line.size(), index_columns))));
 }
 
 // Outside the fields the line holds blanks only: text there is a value
@@ -200,7 +200,8 @@ double TwoElectronLineReader::read_next(std::string_view line) {
   check_index_fields(line, serial_, std::string_view(expected, index_columns));
   check_blank_columns(line, index_columns, value_first_column);
   check_blank_columns(line, value_end_column, line.size());
-  const std::string_view value = line.size() > value_first_column ? line.substr(value_first_column) : std::string_view{};
+  const std::string_view value =
+      line.size() > value_first_column ? line.substr(value_first_column) : std::string_view{};
   if (value.find_first_not_of(' ') == std::string_view::npos)
     throw FieldError(column_range(value_first_column, value_end_column - 1) +
                      ": SE ESPERABA UN NUMERO REAL Y ESTAN EN BLANCO");

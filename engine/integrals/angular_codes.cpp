@@ -14,9 +14,21 @@ struct AngularMomentum {
 
 constexpr std::array<AngularMomentum, angular_code_count> angular_table{{
     {0, 0},
-    {1, +1}, {1, -1}, {1, 0},
-    {2, +2}, {2, -2}, {2, +1}, {2, -1}, {2, 0},
-    {3, +3}, {3, -3}, {3, +2}, {3, -2}, {3, +1}, {3, -1}, {3, 0},
+    {1, +1},
+    {1, -1},
+    {1, 0},
+    {2, +2},
+    {2, -2},
+    {2, +1},
+    {2, -1},
+    {2, 0},
+    {3, +3},
+    {3, -3},
+    {3, +2},
+    {3, -2},
+    {3, +1},
+    {3, -1},
+    {3, 0},
 }};
 
 const AngularMomentum& angular_momentum(int angular_code) {

@@ -10,8 +10,7 @@ namespace kalp {
 namespace {
 
 const Layout matrix_row{R"(4X,G11.5,1X,G11.5,1X,G11.5,1X,G11.5,1X,G11.5)"};
-const Layout error_lines{
-    R"(/,4X,"ESTIMACION DEL ERROR MEDIO:",T35,F9.5,/,4X,"ESTIMACION DEL ERROR MAXIMO:",T35,F9.5)"};
+const Layout error_lines{R"(/,4X,"ESTIMACION DEL ERROR MEDIO:",T35,F9.5,/,4X,"ESTIMACION DEL ERROR MAXIMO:",T35,F9.5)"};
 const Layout full_two_electron_caption{R"(/,4X,"INTEGRALES BIELECTRONICAS",/)"};
 const Layout example_two_electron_caption{R"(/,4X,"EJEMPLOS DE INTEGRALES BIELECTRONICAS",/)"};
 const Layout two_electron_line{R"(3(3X,4I2," =",F8.5,1X))"};
@@ -68,7 +67,6 @@ void write_matrix_section(LineSink& sink, const Layout& caption, const PackedSym
 }
 
 }  // namespace
-
 
 void write_full_matrix(LineSink& sink, const PackedSymmetricMatrix& matrix) {
   const int n = matrix.dimension();

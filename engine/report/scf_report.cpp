@@ -24,7 +24,6 @@ constexpr double coefficient_print_floor = 1e-8;
 
 }  // namespace
 
-
 void write_hf_energies(double electronic_energy, double repulsion, double total_energy, LineSink& case_file,
                        LineSink& summary) {
   for (LineSink* sink : {&case_file, &summary}) {
@@ -38,7 +37,8 @@ void write_mp2_energies(const Mp2Result& mp2, double electronic_energy, double h
                         LineSink& summary, LineSink& console) {
   if (!mp2.defined()) {
     const ZeroDenominator& zero = *mp2.zero_denominator;
-    for (LineSink* sink : {&case_file, &summary, &console}) sink->write(mp2_undefined, {zero.i, zero.j, zero.a, zero.b});
+    for (LineSink* sink : {&case_file, &summary, &console})
+      sink->write(mp2_undefined, {zero.i, zero.j, zero.a, zero.b});
     write_rule(case_file);
     return;
   }
@@ -54,7 +54,8 @@ void write_mp2_energies(const Mp2Result& mp2, double electronic_energy, double h
 void write_coefficient_block(LineSink& sink, int m, double energy, const SquareMatrix& C) {
   sink.write(orbital_line, {m, energy});
   std::vector<FieldValue> row;
-  for (int i = 1; i <= C.dimension(); ++i) row.emplace_back(std::abs(C(m, i)) < coefficient_print_floor ? 0.0 : C(m, i));
+  for (int i = 1; i <= C.dimension(); ++i)
+    row.emplace_back(std::abs(C(m, i)) < coefficient_print_floor ? 0.0 : C(m, i));
   sink.write(coefficient_line, row);
 }
 

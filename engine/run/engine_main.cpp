@@ -57,7 +57,8 @@ int run(const std::vector<std::string>& arguments, Console& console) {
         {platform::utf8_to_cp1252("KALP_THREADS=\"" + *threads.refused_setting +
                                   "\" NO ES UN NUMERO DE HILOS; HILOS QUE SE USAN: " + std::to_string(threads.count))});
   const std::optional<std::string> name = data_file_name(arguments, console);
-  if (!name) throw FileError("NO SE PUEDE ABRIR EL FICHERO DE DATOS: SE ESPERABA UN SOLO ARGUMENTO, EL NOMBRE DEL FICHERO");
+  if (!name)
+    throw FileError("NO SE PUEDE ABRIR EL FICHERO DE DATOS: SE ESPERABA UN SOLO ARGUMENTO, EL NOMBRE DEL FICHERO");
   RunFiles files = open_run_files(*name);
   CaseStorage storage;
   while (data_left_for_another_case(*files.data_file)) {

@@ -6,9 +6,7 @@
 #include "engine/text/blanks.h"
 
 namespace kalp {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void ask_to_continue(LineSink& console, const ConsoleReader& read_answer) {
   for (;;) {
@@ -23,13 +21,10 @@ void ask_to_continue(LineSink& console, const ConsoleReader& read_answer) {
     if (answer.empty()) return;
     switch (answer.front()) {
       case 'N':
-      case 'n':
-        throw UserStop("CALCULO INTERRUMPIDO POR EL USUARIO");
+      case 'n': throw UserStop("CALCULO INTERRUMPIDO POR EL USUARIO");
       case 'S':
-      case 's':
-        return;
-      default:
-        break;  // not an answer: ask again
+      case 's': return;
+      default: break;  // not an answer: ask again
     }
   }
 }

@@ -23,7 +23,9 @@ class HalfSums {
   }
 
  private:
-  double at(int a, int b) const { return values_[static_cast<std::size_t>(a - 1) * n_ + static_cast<std::size_t>(b - 1)]; }
+  double at(int a, int b) const {
+    return values_[static_cast<std::size_t>(a - 1) * n_ + static_cast<std::size_t>(b - 1)];
+  }
   std::size_t n_;
   std::vector<double> values_;
 };
@@ -36,7 +38,8 @@ const double* row_of(const SquareMatrix& M, int a) {
 // values of the innermost loop stay in registers.
 template <std::size_t spins, typename Step>
 void for_each_spin(Step step) {
-  [&]<std::size_t... s>(std::index_sequence<s...>) { (step(s), ...); }(std::make_index_sequence<spins>());
+  [&]<std::size_t... s>(std::index_sequence<s...>) { (step(s), ...); }
+  (std::make_index_sequence<spins>());
 }
 
 template <std::size_t spins>
@@ -51,7 +54,8 @@ CoulombExchange<spins> one_pass(const std::vector<double>& integrals, const Squa
   HalfSums J(n);
   std::array<HalfSums, spins> K = [n]<std::size_t... s>(std::index_sequence<s...>) {
     return std::array<HalfSums, spins>{(static_cast<void>(s), HalfSums(n))...};
-  }(std::make_index_sequence<spins>());
+  }
+  (std::make_index_sequence<spins>());
 
   const double* v = integrals.data();
   for (int i = 1; i <= n; ++i) {
@@ -115,7 +119,8 @@ CoulombExchange<1> coulomb_exchange(const std::vector<double>& integrals, const 
 }
 
 CoulombExchange<2> coulomb_exchange(const std::vector<double>& integrals, const SquareMatrix& coulomb_density,
-                                    const SquareMatrix& exchange_density_alpha, const SquareMatrix& exchange_density_beta) {
+                                    const SquareMatrix& exchange_density_alpha,
+                                    const SquareMatrix& exchange_density_beta) {
   return one_pass<2>(integrals, coulomb_density, {&exchange_density_alpha, &exchange_density_beta});
 }
 

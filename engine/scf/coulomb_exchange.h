@@ -31,6 +31,7 @@ struct CoulombExchange {
 CoulombExchange<1> coulomb_exchange(const std::vector<double>& integrals, const SquareMatrix& coulomb_density,
                                     const SquareMatrix& exchange_density);
 CoulombExchange<2> coulomb_exchange(const std::vector<double>& integrals, const SquareMatrix& coulomb_density,
-                                    const SquareMatrix& exchange_density_alpha, const SquareMatrix& exchange_density_beta);
+                                    const SquareMatrix& exchange_density_alpha,
+                                    const SquareMatrix& exchange_density_beta);
 
 }  // namespace kalp

@@ -15,7 +15,8 @@ double nuclear_repulsion(const CaseInput& input) {
       const NucleusRecord& B = input.nucleus(b);
       const double charges = A.charge * B.charge;
       if (charges == 0.0) continue;
-      const double distance = std::sqrt((A.x - B.x) * (A.x - B.x) + (A.y - B.y) * (A.y - B.y) + (A.z - B.z) * (A.z - B.z));
+      const double distance =
+          std::sqrt((A.x - B.x) * (A.x - B.x) + (A.y - B.y) * (A.y - B.y) + (A.z - B.z) * (A.z - B.z));
       if (distance == 0.0)
         throw FatalStop(" LOS NUCLEOS " + std::to_string(a) + " Y " + std::to_string(b) +
                         " OCUPAN LA MISMA POSICION: LA REPULSION NUCLEAR ES INFINITA");

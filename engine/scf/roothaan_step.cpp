@@ -37,7 +37,8 @@ void damp_fock(PackedSymmetricMatrix& F, const PackedSymmetricMatrix& previous, 
 void mix_coefficients(SquareMatrix& C, const SquareMatrix& previous, double factor) {
   if (factor == 1.0) return;  // the standard iteration, not even a rounding apart
   std::vector<double>& values = C.values();
-  for (std::size_t p = 0; p < values.size(); ++p) values[p] = previous.values()[p] + factor * (values[p] - previous.values()[p]);
+  for (std::size_t p = 0; p < values.size(); ++p)
+    values[p] = previous.values()[p] + factor * (values[p] - previous.values()[p]);
 }
 
 bool occupied_coefficient_moved(const SquareMatrix& C, const SquareMatrix& previous, const std::vector<int>& occupation,

@@ -64,8 +64,8 @@ FileError write_error(const std::filesystem::path& path, std::error_code reason)
 }
 
 FileError read_error(const std::filesystem::path& path, std::int64_t line_number, std::string_view problem) {
-  return FileError("ERROR DE LECTURA EN EL FICHERO \"" + shown_path(path) + "\", LINEA " +
-                   std::to_string(line_number) + ": " + std::string(problem));
+  return FileError("ERROR DE LECTURA EN EL FICHERO \"" + shown_path(path) + "\", LINEA " + std::to_string(line_number) +
+                   ": " + std::string(problem));
 }
 
 // A failing call that left errno at 0 still reports something sensible.

@@ -65,9 +65,12 @@ std::string free_form_line(std::span<const FieldValue> values) {
     std::visit(
         [&line](const auto& v) {
           using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, std::int64_t>) line += integer_text(v);
-          else if constexpr (std::is_same_v<T, double>) line += free_form_real(v);
-          else line += v;
+          if constexpr (std::is_same_v<T, std::int64_t>)
+            line += integer_text(v);
+          else if constexpr (std::is_same_v<T, double>)
+            line += free_form_real(v);
+          else
+            line += v;
         },
         value.value());
   }

@@ -28,8 +28,8 @@ struct Layout::Node {
   int repeat = 1;
   int width = 0;
   int decimals = 0;
-  std::string text;             // literal, in code page 1252
-  std::vector<Node> children;   // group
+  std::string text;            // literal, in code page 1252
+  std::vector<Node> children;  // group
 
   // I, F, E, G and A take a value from the list.
   bool takes_value() const;

@@ -183,10 +183,8 @@ bool Layout::Node::takes_value() const {
     case Kind::fixed:
     case Kind::exponent:
     case Kind::general:
-    case Kind::characters:
-      return true;
-    default:
-      return false;
+    case Kind::characters: return true;
+    default: return false;
   }
 }
 
@@ -200,8 +198,7 @@ bool Layout::Node::holds_data_descriptor() const {
 
 Layout::Node parse_layout_notation(std::string_view notation) { return NotationParser(notation).parse(); }
 
-Layout::Layout(std::string_view notation)
-    : root_(std::make_shared<const Node>(parse_layout_notation(notation))) {
+Layout::Layout(std::string_view notation) : root_(std::make_shared<const Node>(parse_layout_notation(notation))) {
   const std::vector<Node>& items = root_->children;
   for (std::size_t k = items.size(); k-- > 0;) {
     if (items[k].kind == Node::Kind::group) {

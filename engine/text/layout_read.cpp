@@ -94,15 +94,11 @@ const T& field_of_kind(const std::vector<FixedFields::Field>& fields, std::size_
 
 }  // namespace
 
-std::int64_t FixedFields::integer(std::size_t k) const {
-  return field_of_kind<std::int64_t>(fields_, k, "an integer");
-}
+std::int64_t FixedFields::integer(std::size_t k) const { return field_of_kind<std::int64_t>(fields_, k, "an integer"); }
 
 double FixedFields::real(std::size_t k) const { return field_of_kind<double>(fields_, k, "a real"); }
 
-const std::string& FixedFields::text(std::size_t k) const {
-  return field_of_kind<std::string>(fields_, k, "a text");
-}
+const std::string& FixedFields::text(std::size_t k) const { return field_of_kind<std::string>(fields_, k, "a text"); }
 
 FixedFields Layout::read(std::string_view line) const {
   FieldReader reader(line);

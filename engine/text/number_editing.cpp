@@ -23,8 +23,8 @@ struct RoundedDigits {
 RoundedDigits round_to_significant(double magnitude, int significant) {
   std::string buffer(static_cast<std::size_t>(significant) + 16, '\0');
   char* const first = buffer.data();
-  const auto result = std::to_chars(first, first + buffer.size(), magnitude, std::chars_format::scientific,
-                                    significant - 1);
+  const auto result =
+      std::to_chars(first, first + buffer.size(), magnitude, std::chars_format::scientific, significant - 1);
   const std::string_view text(first, static_cast<std::size_t>(result.ptr - first));  // "d.ddde+XX"
   const std::size_t e = text.find('e');
   RoundedDigits rounded;
@@ -53,8 +53,7 @@ std::optional<std::string> fixed_field(double value, int width, int decimals) {
   // The largest double has 309 integer digits.
   std::string body(static_cast<std::size_t>(decimals) + 320, '\0');
   char* const first = body.data();
-  const auto result =
-      std::to_chars(first, first + body.size(), std::fabs(value), std::chars_format::fixed, decimals);
+  const auto result = std::to_chars(first, first + body.size(), std::fabs(value), std::chars_format::fixed, decimals);
   body.resize(static_cast<std::size_t>(result.ptr - first));
   if (decimals == 0) body += '.';
   return place(std::signbit(value) && has_nonzero_digit(body), body, width);
@@ -78,8 +77,8 @@ std::optional<std::string> exponent_field(double value, int width, int decimals,
   } else {
     return std::nullopt;
   }
-  const std::string mantissa = scale == 0 ? "0." + rounded.digits
-                                          : rounded.digits.substr(0, 1) + "." + rounded.digits.substr(1);
+  const std::string mantissa =
+      scale == 0 ? "0." + rounded.digits : rounded.digits.substr(0, 1) + "." + rounded.digits.substr(1);
   return place(std::signbit(value) && value != 0.0, mantissa + exponent_text, width);
 }
 

@@ -101,9 +101,9 @@ class TextFileReader {
   TextFileReader(const TextFileReader&) = delete;
   TextFileReader& operator=(const TextFileReader&) = delete;
 
-  bool has_data_left() const;          // any line left, an empty one too
-  bool only_blank_lines_left() const;  // every line left empty or blank (true at the end)
-  std::string read_line();             // throws at the end of the file
+  bool has_data_left() const;                    // any line left, an empty one too
+  bool only_blank_lines_left() const;            // every line left empty or blank (true at the end)
+  std::string read_line();                       // throws at the end of the file
   FixedFields read_fixed(const Layout& layout);  // one line, read by columns
 
   // Free-form reads: each starts at the beginning of the next line, takes

@@ -166,8 +166,7 @@ bool TextFileReader::has_data_left() const { return state_->bytes_left(); }
 
 bool TextFileReader::only_blank_lines_left() const {
   State& s = *state_;
-  if (!std::all_of(s.chunk.get() + s.position, s.chunk.get() + s.end, is_blank_or_line_end))
-    return false;
+  if (!std::all_of(s.chunk.get() + s.position, s.chunk.get() + s.end, is_blank_or_line_end)) return false;
   return s.end_of_file || s.rest_of_file_is_blank();
 }
 
@@ -191,8 +190,9 @@ FixedFields TextFileReader::read_fixed(const Layout& layout) {
 std::vector<FreeToken> TextFileReader::read_free(std::size_t count) {
   std::vector<FreeToken> tokens;
   tokens.reserve(count);
-  state_->collect(count, a_value,
-                  [&](std::string_view text) { tokens.push_back({std::string(text), state_->line_number}); });
+  state_->collect(count, a_value, [&](std::string_view text) {
+    tokens.push_back({std::string(text), state_->line_number});
+  });
   return tokens;
 }
 

@@ -22,7 +22,7 @@ struct FuncionLeida {
   std::string r0;                  // cut-off radius and width, when tipo_recorte is 1 or 2
   std::string d;
   std::array<std::string, 3> origen;
-  std::int16_t centro = 0;         // 0..5
+  std::int16_t centro = 0;  // 0..5
 };
 
 struct NucleoLeido {
@@ -54,9 +54,9 @@ struct CasoArchivo {
   std::int16_t num_fb = 0;       // 1..100
   std::string tipo_funciones;
   std::vector<FuncionLeida> funciones;
-  std::optional<std::int16_t> num_gaussianas;  // method "GSS"
-  std::string una_sola;                        // the single-integral flag
-  std::optional<IntegralPedida> integral;      // flag "S" or "s"
+  std::optional<std::int16_t> num_gaussianas;    // method "GSS"
+  std::string una_sola;                          // the single-integral flag
+  std::optional<IntegralPedida> integral;        // flag "S" or "s"
   std::optional<PoligonalesLeidas> poligonales;  // kind "G" or "g"
   std::int16_t tipo_recorte = 0;
   std::vector<NucleoLeido> nucleos;

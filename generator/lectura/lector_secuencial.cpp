@@ -61,8 +61,10 @@ std::string LectorSecuencial::item() {
   while (!al_final() && texto_[pos_] != ',' && !es_fin(texto_[pos_])) ++pos_;
   const std::string leido = sin_blancos(texto_.substr(inicio, pos_ - inicio));
   tras_fin_de_linea_ = false;
-  if (!al_final() && texto_[pos_] == ',') ++pos_;
-  else consume_fin_de_linea();
+  if (!al_final() && texto_[pos_] == ',')
+    ++pos_;
+  else
+    consume_fin_de_linea();
   return leido;
 }
 

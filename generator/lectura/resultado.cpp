@@ -24,10 +24,12 @@ class LectorResultado {
   LectorResultado(std::string_view texto, int num_fb) : lector_(texto), n_(num_fb) {}
 
   OrbitalesLeidos lee() {
-    while (!empieza_por(lector_.item(), "PROCEDIMIENTO")) {}
+    while (!empieza_por(lector_.item(), "PROCEDIMIENTO")) {
+    }
     busca_token("ASE:");
     if (const int en_archivo = entero16(lector_.leereg()); en_archivo != n_) throw FuncionesDistintas(en_archivo);
-    while (lector_.item() != "NUMEROS DE OCUPACION:") {}
+    while (lector_.item() != "NUMEROS DE OCUPACION:") {
+    }
     ocupaciones("LFA:", leidos_.noc_alfa);
     ocupaciones("ETA:", leidos_.noc_beta);
     leidos_.coef_alfa.assign(static_cast<std::size_t>(n_), {});
@@ -40,7 +42,8 @@ class LectorResultado {
 
  private:
   void busca_token(std::string_view buscado) {
-    while (lector_.leereg() != buscado) {}
+    while (lector_.leereg() != buscado) {
+    }
   }
 
   void ocupaciones(std::string_view rotulo, std::vector<std::int16_t>& noc) {
@@ -57,7 +60,8 @@ class LectorResultado {
   // "ORBITAL" line on: the i-th printed goes to the i-th occupied row.
   void orbitales(const std::vector<std::int16_t>& noc, std::vector<std::vector<std::string>>& coef) {
     if (!alguno_ocupado(noc)) return;
-    while (!empieza_por(lector_.item(), "ORBITAL")) {}
+    while (!empieza_por(lector_.item(), "ORBITAL")) {
+    }
     lector_.item();  // the energy, after the comma
     bool primero = true;
     for (int k = 0; k < n_; ++k) {

@@ -27,7 +27,8 @@ struct OrbitalesLeidos {
 class FuncionesDistintas : public ErrorLectura {
  public:
   explicit FuncionesDistintas(int en_archivo)
-      : ErrorLectura("el archivo tiene " + std::to_string(en_archivo) + " funciones de base"), en_archivo_(en_archivo) {}
+      : ErrorLectura("el archivo tiene " + std::to_string(en_archivo) + " funciones de base"), en_archivo_(en_archivo) {
+  }
   int en_archivo() const { return en_archivo_; }
 
  private:

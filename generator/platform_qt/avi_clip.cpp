@@ -76,8 +76,8 @@ std::optional<QImage> read_frame(const Bytes& chunk, const Format& format) {
     const unsigned char* source = chunk.at(stride * row);
     auto* target = reinterpret_cast<QRgb*>(image.scanLine(format.height < 0 ? row : height - 1 - row));
     for (int x = 0; x < format.width; ++x)
-      target[x] = format.bits == 8 ? format.palette[source[x]]
-                                   : qRgb(source[3 * x + 2], source[3 * x + 1], source[3 * x]);
+      target[x] =
+          format.bits == 8 ? format.palette[source[x]] : qRgb(source[3 * x + 2], source[3 * x + 1], source[3 * x]);
   }
   return image;
 }

@@ -29,7 +29,9 @@ int qt_key_of(std::int16_t code) {
     case 8: return Qt::Key_Backspace;
     case 13: return Qt::Key_Return;
     case 27: return Qt::Key_Escape;
-    default: return code >= 32 && code < 127 ? static_cast<int>(QChar(code).toUpper().unicode()) : static_cast<int>(Qt::Key_unknown);
+    default:
+      return code >= 32 && code < 127 ? static_cast<int>(QChar(code).toUpper().unicode())
+                                      : static_cast<int>(Qt::Key_unknown);
   }
 }
 
@@ -152,7 +154,8 @@ std::int16_t key_code(const QKeyEvent& event) {
     default: break;
   }
   if (event.modifiers() & Qt::ControlModifier) {
-    if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) return static_cast<std::int16_t>(event.key() - Qt::Key_A + 1);
+    if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+      return static_cast<std::int16_t>(event.key() - Qt::Key_A + 1);
     return 0;
   }
   const QString text = event.text();

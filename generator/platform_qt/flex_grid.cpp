@@ -97,8 +97,8 @@ QTableWidgetItem& FlexGrid::cell(int row, int column) {
 
 void FlexGrid::keep_current_off_headings(int row, int column, int previous_row, int previous_column) {
   if (row != 0 && column != 0) return;
-  const bool previous_usable = previous_row > 0 && previous_column > 0 && previous_row < rowCount() &&
-                               previous_column < columnCount();
+  const bool previous_usable =
+      previous_row > 0 && previous_column > 0 && previous_row < rowCount() && previous_column < columnCount();
   if (previous_usable) return setCurrentCell(previous_row, previous_column);
   if (rowCount() > 1 && columnCount() > 1) return setCurrentCell(1, 1);
   setCurrentCell(-1, -1);

@@ -14,8 +14,7 @@ class Form : public QWidget {
   Q_OBJECT
  public:
   static constexpr Qt::WindowFlags tool_window_flags =
-      Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-      Qt::WindowCloseButtonHint;
+      Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
   Form(QWidget* owner, const QString& caption, int width_twips, int height_twips,
        Qt::WindowFlags flags = tool_window_flags);

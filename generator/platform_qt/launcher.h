@@ -10,11 +10,11 @@ namespace platform_qt {
 // How a waited-for program ended: its exit status, or why it never started.
 struct WaitOutcome {
   bool started = false;
-  int status = 0;       // exit status; -1 when a signal ended it
-  QString failure;      // the system's reason when it did not start
-  int start_error = 0;  // then: 53 no such program, 70 not executable
-  bool stopped = false; // the user ended it from its console
-  QString last_lines;   // its console's last lines that hold text, for a failure's box
+  int status = 0;        // exit status; -1 when a signal ended it
+  QString failure;       // the system's reason when it did not start
+  int start_error = 0;   // then: 53 no such program, 70 not executable
+  bool stopped = false;  // the user ended it from its console
+  QString last_lines;    // its console's last lines that hold text, for a failure's box
 };
 
 namespace start_error {

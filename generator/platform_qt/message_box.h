@@ -12,16 +12,16 @@ namespace platform_qt {
 
 // Styles are the sum of a button set and an icon.
 namespace estilo {
-constexpr std::int16_t aceptar = 0;             // OK, no icon
-constexpr std::int16_t si_no_cancelar = 3;      // Yes/No/Cancel
-constexpr std::int16_t si_no = 4;               // Yes/No
+constexpr std::int16_t aceptar = 0;         // OK, no icon
+constexpr std::int16_t si_no_cancelar = 3;  // Yes/No/Cancel
+constexpr std::int16_t si_no = 4;           // Yes/No
 constexpr std::int16_t icono_pregunta = 32;
 constexpr std::int16_t icono_exclamacion = 48;
 constexpr std::int16_t icono_informacion = 64;
-constexpr std::int16_t informacion = icono_informacion;               // 64
-constexpr std::int16_t pregunta = si_no + icono_pregunta;             // 36
+constexpr std::int16_t informacion = icono_informacion;                        // 64
+constexpr std::int16_t pregunta = si_no + icono_pregunta;                      // 36
 constexpr std::int16_t pregunta_cancelable = si_no_cancelar + icono_pregunta;  // 35
-constexpr std::int16_t aviso = si_no + icono_exclamacion;             // 52
+constexpr std::int16_t aviso = si_no + icono_exclamacion;                      // 52
 }  // namespace estilo
 
 namespace respuesta {

@@ -42,7 +42,9 @@ QPainter& PrinterSurface::painter() {
 
 void PrinterSurface::set_paper(QPageSize::PageSizeId paper) { printer_.setPageSize(QPageSize(paper)); }
 
-int PrinterSurface::page_width() const { return to_twips(printer_.pageLayout().paintRectPixels(printer_.resolution()).width()); }
+int PrinterSurface::page_width() const {
+  return to_twips(printer_.pageLayout().paintRectPixels(printer_.resolution()).width());
+}
 int PrinterSurface::page_height() const {
   return to_twips(printer_.pageLayout().paintRectPixels(printer_.resolution()).height());
 }

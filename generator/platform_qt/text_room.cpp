@@ -34,7 +34,8 @@ int button_width(const QAbstractButton& button, QStyle::ContentsType type, Optio
 }
 
 int text_width(const QWidget& control) {
-  if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text().isEmpty() ? 0 : label->sizeHint().width();
+  if (const auto* label = qobject_cast<const QLabel*>(&control))
+    return label->text().isEmpty() ? 0 : label->sizeHint().width();
   if (const auto* option = qobject_cast<const QRadioButton*>(&control)) {
     QStyleOptionButton style_option;
     return button_width(*option, QStyle::CT_RadioButton, style_option);
@@ -49,7 +50,8 @@ int text_width(const QWidget& control) {
   }
   if (const auto* list = qobject_cast<const QComboBox*>(&control)) {
     int widest = list->fontMetrics().horizontalAdvance(list->placeholderText());
-    for (int i = 0; i < list->count(); ++i) widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    for (int i = 0; i < list->count(); ++i)
+      widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
     QStyleOptionComboBox style_option;
     style_option.initFrom(list);
     style_option.editable = list->isEditable();
@@ -62,7 +64,8 @@ int text_width(const QWidget& control) {
 
 QSize room_for_text(const QWidget& control) {
   const auto* label = qobject_cast<const QLabel*>(&control);
-  if (label && label->wordWrap()) return {control.width(), std::max(control.height(), label->heightForWidth(control.width()))};
+  if (label && label->wordWrap())
+    return {control.width(), std::max(control.height(), label->heightForWidth(control.width()))};
   return {std::max(control.width(), text_width(control)), std::max(control.height(), control.fontMetrics().height())};
 }
 

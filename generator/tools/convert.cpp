@@ -40,17 +40,10 @@ const QStringList unidades_longitud = {"Bohr (u.a.)", "Ångstrom", "Metro"};
 
 // Lower triangles, row by row: entry (hi, lo) is how many units hi make one unit lo.
 constexpr double factor_energia[28] = {
-    1,
-    627510, 1,
-    27.2114, 4.33641E-05, 1,
-    219475, 0.349755, 8065.54, 1,
-    315773, 0.503217, 11604.5, 1.43877, 1,
-    2625500, 4.184, 96485, 11.9627, 8.31449, 1,
-    6.57968E+15, 1.04854E+10, 2.41799E+14, 2.99793E+10, 2.08367E+10, 2.50607E+09, 1};
-constexpr double factor_longitud[6] = {
-    1,
-    0.529177249, 1,
-    5.29177249E-11, 1E-10, 1};
+    1,      627510,      1,           27.2114,     4.33641E-05, 1,           219475,      0.349755, 8065.54, 1,
+    315773, 0.503217,    11604.5,     1.43877,     1,           2625500,     4.184,       96485,    11.9627, 8.31449,
+    1,      6.57968E+15, 1.04854E+10, 2.41799E+14, 2.99793E+10, 2.08367E+10, 2.50607E+09, 1};
+constexpr double factor_longitud[6] = {1, 0.529177249, 1, 5.29177249E-11, 1E-10, 1};
 
 int indice_triangular(int hi, int lo) { return hi * (hi + 1) / 2 + lo + 1; }
 
@@ -77,41 +70,39 @@ struct Tabla {
   std::initializer_list<std::initializer_list<const char*>> filas;
 };
 
-const Tabla tabla_ua = {
-    {2500, 650, 2700, 1650},
-    {{"Magnitud", "Nombre", "Significado Físico", "Unidades SI"},
-     {"Masa (M)", "", "Masa del electrón", "9.1093897 E-31 Kg"},
-     {"Longitud (L)", "Bohr", "Radio de Bohr del orbital 1s del H", "5.29177249 E-11 m"},
-     {"Tiempo (T)", "", "Tiempo del e- en la 1ª órbita de Bohr", "2.41888 E-17 s"},
-     {"Fuerza (MLT-2)", "", "", "8.238857 E-8 Nw"},
-     {"Energía (ML2T-2)", "Hartree", "2 x energía de ionización del H", "4.359748 E-18 J"},
-     {"Cte. Fuerza (MT-2)", "", "", "1.55691 E+3 Nw·m-1"},
-     {"Momento Angular (ML2T-1)", "", "", "1.054589 E-34 J·s"},
-     {"Carga eléctrica (Q)", "", "Carga del electrón", "1.60217733 E-19 C"},
-     {"Pot. Electrostático (ML2Q-1T-2)", "", "", "27.21161 V"},
-     {"Campo Eléctrico (MLQ-1T-2)", "", "", "5.142250 E+11 V·m-1"},
-     {"Momento Dipolar (QL)", "", "", "8.47842 E-30 C·m"},
-     {"Polarizabilidad (Q2M-1T2)", "", "", "1.648776 E-41 F·m2"}}};
+const Tabla tabla_ua = {{2500, 650, 2700, 1650},
+                        {{"Magnitud", "Nombre", "Significado Físico", "Unidades SI"},
+                         {"Masa (M)", "", "Masa del electrón", "9.1093897 E-31 Kg"},
+                         {"Longitud (L)", "Bohr", "Radio de Bohr del orbital 1s del H", "5.29177249 E-11 m"},
+                         {"Tiempo (T)", "", "Tiempo del e- en la 1ª órbita de Bohr", "2.41888 E-17 s"},
+                         {"Fuerza (MLT-2)", "", "", "8.238857 E-8 Nw"},
+                         {"Energía (ML2T-2)", "Hartree", "2 x energía de ionización del H", "4.359748 E-18 J"},
+                         {"Cte. Fuerza (MT-2)", "", "", "1.55691 E+3 Nw·m-1"},
+                         {"Momento Angular (ML2T-1)", "", "", "1.054589 E-34 J·s"},
+                         {"Carga eléctrica (Q)", "", "Carga del electrón", "1.60217733 E-19 C"},
+                         {"Pot. Electrostático (ML2Q-1T-2)", "", "", "27.21161 V"},
+                         {"Campo Eléctrico (MLQ-1T-2)", "", "", "5.142250 E+11 V·m-1"},
+                         {"Momento Dipolar (QL)", "", "", "8.47842 E-30 C·m"},
+                         {"Polarizabilidad (Q2M-1T2)", "", "", "1.648776 E-41 F·m2"}}};
 
-const Tabla tabla_constantes = {
-    {3000, 800, 2170, 1500},
-    {{"Magnitud", "Símbolo", "Unidades SI", "U.A."},
-     {"Cte de Planck", "h", "6.6260755 E-34 J·s", "2·pi"},
-     {"Cte de Planck reducida", "", "1.05457266 E-34 J·s", "1"},
-     {"Velocidad de la luz en el vacío", "c", "2.99792458 E+8 m·s-1", ""},
-     {"Carga elemental", "e", "1.60217733 E-19 C", ""},
-     {"Masa del protón", "mp", "1.6726231 E-27 Kg", "1836.152756"},
-     {"Masa del neutrón", "mn", "1.6749286 E-27 Kg", "1838.683661"},
-     {"Masa del electrón", "me", "9.1093897 E-31 Kg", "1"},
-     {"Número de Avogadro", "NA", "6.0221367 E+23 mol-1", ""},
-     {"Constante de Boltzman", "KB", "1.380658 E-23 J·K-1", ""},
-     {"Radio de Bohr", "a0", "5.29177249 E-11 m", ""},
-     {"Constante de Rydberg", "R(inf)", "1.0973731534 E+7 m-1", ""},
-     {"Energía de ionización del H", "", "2.179874097 E-18 J", ""},
-     {"Magnetón de Bohr", "NuB", "9.2740154 E-24 J·T-1", "0.5"},
-     {"Magnetón nuclear", "NuN", "5.0507866 E-27 J·T-1", ""},
-     {"Permitividad eléctrica del vacío", "Epsilon0", "8.854187816 E-12 F·m-1", ""},
-     {"Constante de los gases perfectos", "R", "8.314 J·K-1·mol-1", ""}}};
+const Tabla tabla_constantes = {{3000, 800, 2170, 1500},
+                                {{"Magnitud", "Símbolo", "Unidades SI", "U.A."},
+                                 {"Cte de Planck", "h", "6.6260755 E-34 J·s", "2·pi"},
+                                 {"Cte de Planck reducida", "", "1.05457266 E-34 J·s", "1"},
+                                 {"Velocidad de la luz en el vacío", "c", "2.99792458 E+8 m·s-1", ""},
+                                 {"Carga elemental", "e", "1.60217733 E-19 C", ""},
+                                 {"Masa del protón", "mp", "1.6726231 E-27 Kg", "1836.152756"},
+                                 {"Masa del neutrón", "mn", "1.6749286 E-27 Kg", "1838.683661"},
+                                 {"Masa del electrón", "me", "9.1093897 E-31 Kg", "1"},
+                                 {"Número de Avogadro", "NA", "6.0221367 E+23 mol-1", ""},
+                                 {"Constante de Boltzman", "KB", "1.380658 E-23 J·K-1", ""},
+                                 {"Radio de Bohr", "a0", "5.29177249 E-11 m", ""},
+                                 {"Constante de Rydberg", "R(inf)", "1.0973731534 E+7 m-1", ""},
+                                 {"Energía de ionización del H", "", "2.179874097 E-18 J", ""},
+                                 {"Magnetón de Bohr", "NuB", "9.2740154 E-24 J·T-1", "0.5"},
+                                 {"Magnetón nuclear", "NuN", "5.0507866 E-27 J·T-1", ""},
+                                 {"Permitividad eléctrica del vacío", "Epsilon0", "8.854187816 E-12 F·m-1", ""},
+                                 {"Constante de los gases perfectos", "R", "8.314 J·K-1·mol-1", ""}}};
 
 void rellena(platform_qt::FlexGrid& rejilla, const Tabla& tabla) {
   rejilla.set_size(static_cast<int>(tabla.filas.size()), static_cast<int>(tabla.anchos_twips.size()));
@@ -295,8 +286,8 @@ void Convert::valida_tecla_numero(int limite, std::int16_t& tecla, const QString
   }
   if (tecla == tecla_coma) tecla = teclas::punto;
   const auto puntos = texto.count('.') + (tecla == teclas::punto ? 1 : 0);
-  const bool permitida = (tecla >= '0' && tecla <= '9') || tecla == teclas::retroceso || tecla == teclas::punto ||
-                         tecla == teclas::menos;
+  const bool permitida =
+      (tecla >= '0' && tecla <= '9') || tecla == teclas::retroceso || tecla == teclas::punto || tecla == teclas::menos;
   if (!permitida || puntos > 1) tecla = 0;
 }
 

@@ -23,7 +23,7 @@ using platform_qt::rect_in_twips;
 
 namespace {
 
-const QStringList herramientas_sistema = {"hardinfo", "hardinfo2", "kinfocenter", "gnome-system-monitor",
+const QStringList herramientas_sistema = {"hardinfo",          "hardinfo2", "kinfocenter", "gnome-system-monitor",
                                           "xfce4-taskmanager", "lxtask"};
 
 QLabel* etiqueta(QWidget* padre, const QString& texto, QRect donde, Qt::Alignment alineacion = Qt::AlignLeft) {

@@ -209,7 +209,7 @@ void frmpurgue::btseleccionar_Click() {
 
 void frmpurgue::permite_cambios(bool permitidos) {
   for (QWidget* control : std::initializer_list<QWidget*>{txtarchivos, lstarchivos, lstdirectorio, framopciones,
-                                                         cmbarchivos, cmbunidad, btEliminar, btsalir})
+                                                          cmbarchivos, cmbunidad, btEliminar, btsalir})
     control->setEnabled(permitidos);
 }
 

@@ -139,7 +139,8 @@ frmscan::Recorrido frmscan::recorrido(const Extremo& inicio, const Extremo& fin,
     return RectaScan(RectaScan::punto(desde), RectaScan::punto(hasta), pasos);
   };
   Recorrido lineas;
-  for (std::size_t i = 0; i < inicio.nucleos.size(); ++i) lineas.nucleos.push_back(recta(inicio.nucleos[i], fin.nucleos[i]));
+  for (std::size_t i = 0; i < inicio.nucleos.size(); ++i)
+    lineas.nucleos.push_back(recta(inicio.nucleos[i], fin.nucleos[i]));
   for (std::size_t f = 0; f < inicio.origenes.size(); ++f)
     if (const int funcion = static_cast<int>(f) + 1; !editor_.sigue_a_su_nucleo(funcion))
       lineas.funciones.emplace_back(funcion, recta(inicio.origenes[f], fin.origenes[f]));

@@ -38,7 +38,8 @@ RectaScan::RectaScan(const Punto& inicio, const Punto& fin, int pasos) : inicio_
 
 Coordenadas RectaScan::en_paso(int k) const {
   std::array<QString, 3> textos;
-  for (int c = 0; c < 3; ++c) textos[c] = formato_coordenada(static_cast<float>(k) * paso_ * direccion_[c] + inicio_[c]);
+  for (int c = 0; c < 3; ++c)
+    textos[c] = formato_coordenada(static_cast<float>(k) * paso_ * direccion_[c] + inicio_[c]);
   return {textos[0], textos[1], textos[2]};
 }
 

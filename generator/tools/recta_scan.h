@@ -27,7 +27,7 @@ class RectaScan {
 
  private:
   Punto inicio_;
-  float paso_ = 0;  // the length of one step
+  float paso_ = 0;   // the length of one step
   Punto direccion_;  // unit, or all zero for a point that stays
 };
 

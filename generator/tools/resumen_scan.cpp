@@ -56,8 +56,7 @@ EnergiaPaso lee_energia_min(const QString& caso) {
 ResumenScan::ResumenScan(QString ruta, const QStringList& nombres_nucleos) : ruta_(std::move(ruta)) {
   lineas_ << " PROGRAMA  *KALP*   V1.0 para WIN98"
           << " "
-          << " Scan de los átomos: " + nombres_nucleos.join(' ') + (nombres_nucleos.isEmpty() ? "" : " ")
-          << " "
+          << " Scan de los átomos: " + nombres_nucleos.join(' ') + (nombres_nucleos.isEmpty() ? "" : " ") << " "
           << "  Casos         Diámetro         Energía"
           << " -------       ----------       ---------";
   escribe();
@@ -72,7 +71,9 @@ void ResumenScan::anade_caso(int k, float diametro, const EnergiaPaso& energia) 
 }
 
 void ResumenScan::termina(const QString& nombre_inicial) {
-  lineas_ << "" << "" << " Para más información ver los archivos " + nombre_inicial + "*.res";
+  lineas_ << ""
+          << ""
+          << " Para más información ver los archivos " + nombre_inicial + "*.res";
   escribe();
 }
 

@@ -12,8 +12,8 @@
 
 namespace {
 
-const std::vector<std::string> stages = {"common", "text",        "case",   "integral_file", "integrals",
-                                         "scf",    "correlation", "report", "run"};
+const std::vector<std::string> stages = {"common",      "text",   "case", "integral_file", "integrals", "scf",
+                                         "correlation", "report", "run"};
 
 std::ptrdiff_t stage_rank(const std::string& folder) {
   const auto at = std::find(stages.begin(), stages.end(), folder);
@@ -37,7 +37,8 @@ TEST(StageOrder, NoStageIncludesALaterOne) {
       std::smatch match;
       if (!std::regex_search(line, match, include)) continue;
       const std::string included = match[1].str();
-      EXPECT_GE(stage_rank(included), 0) << relative.string() << ":" << number << " includes unknown engine/" << included;
+      EXPECT_GE(stage_rank(included), 0) << relative.string() << ":" << number << " includes unknown engine/"
+                                         << included;
       EXPECT_LE(stage_rank(included), stage_rank(stage))
           << relative.string() << ":" << number << " includes the later stage " << included;
     }

@@ -29,7 +29,10 @@ TEST_F(ResolvePath, FindsExistingComponentsWhateverTheirCase) {
 }
 
 TEST_F(ResolvePath, MissingComponentsKeepTheGivenSpelling) {
-  struct Row { const char* name; std::filesystem::path expected; };
+  struct Row {
+    const char* name;
+    std::filesystem::path expected;
+  };
   for (const Row& row : {Row{"result\\New.Res", "RESULT/New.Res"}, Row{"datos\\caso.DAT", "datos/caso.DAT"},
                          Row{"Nuevo/Sub/RESULT", "Nuevo/Sub/RESULT"}, Row{"result\\x.res\\y", "RESULT/X.RES/y"}})
     EXPECT_EQ(resolve_path(folder.path(), row.name), folder.path() / row.expected) << row.name;
@@ -43,7 +46,10 @@ TEST_F(ResolvePath, WritingThroughTheResolvedPathReplacesRatherThanDuplicates) {
 
 TEST_F(ResolvePath, PrefersTheExactSpellingElseTheFirstInByteOrder) {
   for (const char* name : {"abc", "Abc", "ABC"}) write_bytes(folder / name, name);
-  struct Row { const char* name; const char* found; };
+  struct Row {
+    const char* name;
+    const char* found;
+  };
   for (const Row& row : {Row{"abc", "abc"}, Row{"Abc", "Abc"}, Row{"ABC", "ABC"}, Row{"aBc", "ABC"}})
     EXPECT_EQ(resolve_path(folder.path(), row.name), folder / row.found) << row.name;
 }
@@ -60,7 +66,10 @@ TEST_F(ResolvePath, WorksBelowAnEmptyBase) {
 }
 
 TEST_F(ResolvePath, RefusesNamesThatLeaveTheirFolder) {
-  struct Row { std::string name; const char* message; };
+  struct Row {
+    std::string name;
+    const char* message;
+  };
   const Row rows[] = {
       {"..\\x.DAT", R"(NOMBRE DE FICHERO NO VALIDO: "..\x.DAT")"},
       {"datos/../../x", R"(NOMBRE DE FICHERO NO VALIDO: "datos/../../x")"},
@@ -88,7 +97,10 @@ TEST_F(ResolvePath, RefusesNamesThatLeaveTheirFolder) {
 }
 
 TEST(PlainFileName, AcceptsOneNameWithoutSeparatorsOrControls) {
-  for (const char* name : {"caso", "X.RES", "a..b", "...", "A\xD1" "ADE", "con espacio"})
+  for (const char* name : {"caso", "X.RES", "a..b", "...",
+                           "A\xD1"
+                           "ADE",
+                           "con espacio"})
     EXPECT_TRUE(is_plain_file_name(name)) << name;
   for (const char* name : {"", ".", "..", "a/b", "a\\b", "\\", "C:x", "a:b", "a\tb", "a\nb", "a\x7F"})
     EXPECT_FALSE(is_plain_file_name(name)) << name;
@@ -143,11 +155,11 @@ TEST_F(AtomicReplace, RemovesTheTemporariesOfEndedWritersOfItsTargetOnly) {
     bool removed;
   };
   const std::vector<Row> rows = {
-      {"X.RES." + ended + ".0.tmp", true},      {"X.RES." + ended + ".17.tmp", true},
-      {"X.RES." + running + ".99.tmp", false},  {"Y.RES." + ended + ".0.tmp", false},
-      {"x.res." + ended + ".0.tmp", false},     {"X.RES." + ended + ".tmp", false},
-      {"X.RES.0" + ended + ".0.tmp", false},    {"X.RES." + ended + ".0.tmp.bak", false},
-      {"X.RES.1." + ended + ".0.tmp", false},   {"X.RES.0.0.tmp", false},
+      {"X.RES." + ended + ".0.tmp", true},     {"X.RES." + ended + ".17.tmp", true},
+      {"X.RES." + running + ".99.tmp", false}, {"Y.RES." + ended + ".0.tmp", false},
+      {"x.res." + ended + ".0.tmp", false},    {"X.RES." + ended + ".tmp", false},
+      {"X.RES.0" + ended + ".0.tmp", false},   {"X.RES." + ended + ".0.tmp.bak", false},
+      {"X.RES.1." + ended + ".0.tmp", false},  {"X.RES.0.0.tmp", false},
   };
   for (const Row& row : rows) write_bytes(folder / row.name, "left");
   write_file_atomically(target, "new");

@@ -11,7 +11,8 @@ namespace test_support {
 inline std::vector<double> values_after(const std::string& report, const std::string& caption) {
   std::vector<double> values;
   const std::regex pattern(std::regex_replace(caption, std::regex(R"([()*+?.\\])"), R"(\$&)") + R"(\s*(-?[0-9.]+))");
-  for (auto match = std::sregex_iterator(report.begin(), report.end(), pattern); match != std::sregex_iterator(); ++match)
+  for (auto match = std::sregex_iterator(report.begin(), report.end(), pattern); match != std::sregex_iterator();
+       ++match)
     values.push_back(std::stod((*match)[1].str()));
   return values;
 }

@@ -101,7 +101,9 @@ Polynomial powers_of_x(const std::vector<Quad>& chebyshev, Quad a, Quad b) {
 }
 
 Polynomial fit(const std::function<Quad(Quad)>& f, Quad a, Quad b, int degree) {
-  return powers_of_x(chebyshev_fit(f, [](Quad) { return static_cast<Quad>(1); }, a, b, degree, degree + 1), a, b);
+  return powers_of_x(chebyshev_fit(
+                         f, [](Quad) { return static_cast<Quad>(1); }, a, b, degree, degree + 1),
+                     a, b);
 }
 
 void print(const char* name, const Polynomial& p) {

@@ -65,14 +65,14 @@ QByteArray avi(const std::vector<QImage>& frames, int bits, int microseconds_per
   const auto count = static_cast<std::uint32_t>(frames.size());
 
   QByteArray avih;
-  for (std::uint32_t value : {static_cast<std::uint32_t>(microseconds_per_frame), frame_size * 10, 0u, 0x10u, count,
-                              0u, 1u, frame_size, static_cast<std::uint32_t>(width),
-                              static_cast<std::uint32_t>(height), 0u, 0u, 0u, 0u})
+  for (std::uint32_t value :
+       {static_cast<std::uint32_t>(microseconds_per_frame), frame_size * 10, 0u, 0x10u, count, 0u, 1u, frame_size,
+        static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 0u, 0u, 0u, 0u})
     put_u32(avih, value);
 
   QByteArray strh("vidsDIB ", 8);
-  for (std::uint32_t value : {0u, 0u, 0u, 1u, static_cast<std::uint32_t>(1000000 / microseconds_per_frame), 0u,
-                              count, frame_size, 0xFFFFFFFFu, 0u})
+  for (std::uint32_t value : {0u, 0u, 0u, 1u, static_cast<std::uint32_t>(1000000 / microseconds_per_frame), 0u, count,
+                              frame_size, 0xFFFFFFFFu, 0u})
     put_u32(strh, value);
   for (int value : {0, 0, width, height}) put_u16(strh, static_cast<std::uint16_t>(value));
 

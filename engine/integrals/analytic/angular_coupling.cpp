@@ -44,8 +44,8 @@ double clebsch_gordan(int j1, int j2, int m1, int m2, int J, LineSink& console) 
   do {
     const std::int64_t numerator =
         sign_power(k + j2 + m2) * factorial_int(J + j2 + m1 - k) * factorial_int(j1 - m1 + k);
-    const std::int64_t denominator = factorial_int(k) * factorial_int(J - j1 + j2 - k) * factorial_int(J + M - k) *
-                                     factorial_int(k + j1 - j2 - M);
+    const std::int64_t denominator =
+        factorial_int(k) * factorial_int(J - j1 + j2 - k) * factorial_int(J + M - k) * factorial_int(k + j1 - j2 - M);
     sum += static_cast<double>(numerator) / static_cast<double>(denominator);
     ++k;
   } while (J + M - k >= 0 && J + j2 + m1 - k >= 0 && J - j1 + j2 - k >= 0);

@@ -22,8 +22,9 @@ AngularCouplingTable::AngularCouplingTable(LineSink& console)
     for (int code_j = 0; code_j < angular_code_count; ++code_j) {
       for (int L = 0; L <= highest_order; ++L) {
         for (int M = -L; M <= L; ++M) {
-          values_[position(code_i, code_j, L, M)] = real_harmonic_coupling(
-              angular_l(code_i), angular_m(code_i), angular_l(code_j), angular_m(code_j), L, M, console);
+          values_[position(code_i, code_j, L, M)] =
+              real_harmonic_coupling(angular_l(code_i), angular_m(code_i), angular_l(code_j), angular_m(code_j), L, M,
+                                     console);
         }
       }
     }

@@ -64,7 +64,8 @@ BoysValues boys_f0_to_f16(double t) {
   const double E = std::exp(-t);
   F[16] = f16(t, E);
   for (int m = 15; m >= 0; --m)
-    F[static_cast<std::size_t>(m)] = (2.0 * t * F[static_cast<std::size_t>(m) + 1] + E) * reciprocal_odd[static_cast<std::size_t>(m)];
+    F[static_cast<std::size_t>(m)] =
+        (2.0 * t * F[static_cast<std::size_t>(m) + 1] + E) * reciprocal_odd[static_cast<std::size_t>(m)];
   return F;
 }
 

@@ -46,7 +46,7 @@ struct BasisShell {
 
 struct BasisShells {
   std::vector<BasisShell> shells;
-  std::vector<std::size_t> shell_of;  // by function - 1
+  std::vector<std::size_t> shell_of;   // by function - 1
   std::vector<ShellMember> member_of;  // by function - 1
 };
 

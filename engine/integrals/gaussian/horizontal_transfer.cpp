@@ -12,8 +12,8 @@ std::vector<Monomial> cartesian_monomials(int l) {
   return monomials;
 }
 
-HorizontalTransfer::HorizontalTransfer(int la, int lb, const std::array<double, 3>& A,
-                                       const std::array<double, 3>& B, bool one_centre)
+HorizontalTransfer::HorizontalTransfer(int la, int lb, const std::array<double, 3>& A, const std::array<double, 3>& B,
+                                       bool one_centre)
     : one_centre_(one_centre) {
   const bool on_a = la >= lb;
   const int lt = on_a ? la : lb, lo = on_a ? lb : la;
@@ -47,7 +47,8 @@ HorizontalTransfer::HorizontalTransfer(int la, int lb, const std::array<double, 
         }
   size_ = place.size();
   for (const Monomial& ma : cartesian_monomials(la))
-    for (const Monomial& mb : cartesian_monomials(lb)) component_.push_back(on_a ? place.at({ma, mb}) : place.at({mb, ma}));
+    for (const Monomial& mb : cartesian_monomials(lb))
+      component_.push_back(on_a ? place.at({ma, mb}) : place.at({mb, ma}));
 }
 
 void HorizontalTransfer::apply(const double* in, std::size_t in_stride, double* out, std::size_t out_stride,

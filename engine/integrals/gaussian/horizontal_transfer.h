@@ -48,8 +48,8 @@ class HorizontalTransfer {
   std::array<double, 3> TO_;
   bool one_centre_;
   std::vector<Step> steps_;
-  std::size_t size_;                       // values held during a transfer
-  std::vector<std::uint16_t> component_;   // where each component pair ends
+  std::size_t size_;                      // values held during a transfer
+  std::vector<std::uint16_t> component_;  // where each component pair ends
 };
 
 }  // namespace kalp

@@ -55,11 +55,11 @@ struct HermitePlace {
 
 struct ShellPair {
   int la, lb;
-  int L;                       // la + lb
-  std::size_t components;      // Cartesian component pairs
+  int L;                   // la + lb
+  std::size_t components;  // Cartesian component pairs
   HorizontalTransfer transfer;
   std::vector<PrimitivePair> primitives;  // largest bound first
-  std::vector<Monomial> used;  // the Hermite indices with a term in some primitive pair
+  std::vector<Monomial> used;             // the Hermite indices with a term in some primitive pair
   // Every primitive pair's coefficients on one pattern, so that several
   // pairs go through the same terms side by side: the places where some
   // pair has a coefficient other than 0 (on one centre about half of them

@@ -317,8 +317,8 @@ struct QuartetWork {
   std::vector<double> transferred;
   HermiteCoulomb R;
   std::unique_ptr<Lanes[]> r;  // left unset: only the places the recursion fills are read
-  std::size_t stride;         // lanes of a group's start: PQ, then R^(n)_000
-  std::vector<Lanes> starts;  // of the groups kept against one bra pair
+  std::size_t stride;          // lanes of a group's start: PQ, then R^(n)_000
+  std::vector<Lanes> starts;   // of the groups kept against one bra pair
   KetShifts shifts;
   KetColumns columns;
   KeptKets kept;
@@ -451,7 +451,7 @@ std::vector<double> transferred_integrals_sse2(const ShellPair& bra, const Shell
 
 #if KALP_HAS_AVX2_VARIANT
 [[gnu::target("avx2")]] std::vector<double> transferred_integrals_avx2(const ShellPair& bra, const ShellPair& ket,
-                                                                      double screening_threshold) {
+                                                                       double screening_threshold) {
   return transferred_integrals<WideLanes>(bra, ket, screening_threshold);
 }
 #endif
@@ -482,9 +482,8 @@ std::vector<double> transfer_both(const ShellPair& bra, const ShellPair& ket, co
 }  // namespace
 
 ShellQuartetBlock::ShellQuartetBlock(int l1, int l2, int l3, int l4)
-    : l_{l1, l2, l3, l4},
-      width_{static_cast<std::size_t>(2 * l1 + 1), static_cast<std::size_t>(2 * l2 + 1),
-             static_cast<std::size_t>(2 * l3 + 1), static_cast<std::size_t>(2 * l4 + 1)},
+    : l_{l1, l2, l3, l4}, width_{static_cast<std::size_t>(2 * l1 + 1), static_cast<std::size_t>(2 * l2 + 1),
+                                 static_cast<std::size_t>(2 * l3 + 1), static_cast<std::size_t>(2 * l4 + 1)},
       values_(width_[0] * width_[1] * width_[2] * width_[3], 0.0) {}
 
 ShellQuartetBlock shell_quartet_integrals(const ShellPair& bra, const ShellPair& ket, double screening_threshold,

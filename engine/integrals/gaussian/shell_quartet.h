@@ -30,7 +30,9 @@ class ShellQuartetBlock {
  private:
   std::size_t offset(int m1, int m2, int m3, int m4) const {
     return ((static_cast<std::size_t>(m1 + l_[0]) * width_[1] + static_cast<std::size_t>(m2 + l_[1])) * width_[2] +
-            static_cast<std::size_t>(m3 + l_[2])) * width_[3] + static_cast<std::size_t>(m4 + l_[3]);
+            static_cast<std::size_t>(m3 + l_[2])) *
+               width_[3] +
+           static_cast<std::size_t>(m4 + l_[3]);
   }
   std::array<int, 4> l_;
   std::array<std::size_t, 4> width_;

@@ -28,7 +28,9 @@ void solid_harmonic_legendre_step(int c, int m, const CoefficientTable& a, Coeff
     for (int p = c + 1; p >= 0; --p) {
       if (p > 3 || q > 3) continue;
       const double za = p + q <= c ? coefficient(a, p, q) : 0.0;
-      const auto old_b = [&](int pp, int qq) { return pp >= 0 && qq >= 0 && pp + qq <= c - 1 ? coefficient(b, pp, qq) : 0.0; };
+      const auto old_b = [&](int pp, int qq) {
+        return pp >= 0 && qq >= 0 && pp + qq <= c - 1 ? coefficient(b, pp, qq) : 0.0;
+      };
       coefficient(b, p, q) = e * za - d * (old_b(p, q) + old_b(p - 2, q) + old_b(p, q - 2));
     }
   }

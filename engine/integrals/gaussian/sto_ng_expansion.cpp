@@ -34,7 +34,8 @@ std::vector<StoNgPair> sto_ng_expansion(const StoNgTable& orbital, int count) {
     throw FatalStop(std::string("no hay ese desarrollo para la ") + orbital.label);
   std::vector<StoNgPair> pairs;
   if (count <= 0) return pairs;
-  const auto start = static_cast<std::size_t>(count * (count - 1) / 2 - orbital.first_count * (orbital.first_count - 1) / 2);
+  const auto start =
+      static_cast<std::size_t>(count * (count - 1) / 2 - orbital.first_count * (orbital.first_count - 1) / 2);
   for (std::size_t k = start; k < start + static_cast<std::size_t>(count); ++k) {
     const double stored = orbital.exponents[k];
     pairs.push_back({orbital.stores_square_roots ? stored * stored : stored, orbital.coefficients[k]});

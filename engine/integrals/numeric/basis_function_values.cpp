@@ -28,14 +28,20 @@ double angular_theta_part(int angular_code, double u) {
   const double s = std::sqrt(1.0 - u * u);  // sin theta
   switch (angular_code) {
     case 0: return 1.0;
-    case 1: case 2: return s;
+    case 1:
+    case 2: return s;
     case 3: return u;
-    case 4: case 5: return s * s;
-    case 6: case 7: return s * u;
+    case 4:
+    case 5: return s * s;
+    case 6:
+    case 7: return s * u;
     case 8: return 3.0 * u * u - 1.0;
-    case 9: case 10: return s * s * s;
-    case 11: case 12: return s * s * u;
-    case 13: case 14: return s * (5.0 * u * u - 1.0);
+    case 9:
+    case 10: return s * s * s;
+    case 11:
+    case 12: return s * s * u;
+    case 13:
+    case 14: return s * (5.0 * u * u - 1.0);
     default: return 5.0 * u * u * u - 3.0 * u;
   }
 }

@@ -29,7 +29,8 @@ double distance(const CartesianPoint& P, const CartesianPoint& Q) {
 double exponential_decay(const NumericIntegration& integration, const FunctionPair& pair) {
   double c = 3.0;  // "S", "J"
   switch (integration.context.current_operator_letter) {
-    case 'T': case 'H': c = 2.5; break;
+    case 'T':
+    case 'H': c = 2.5; break;
     case 'V': c = 2.0; break;
     case 'X': c = 4.0; break;
   }
@@ -104,8 +105,7 @@ double PairSampling::volume() const {
   return r_measure * u_measure * phi_measure;
 }
 
-RadialProfile radial_profile(const NumericIntegration& integration, const FunctionPair& pair,
-                             const CartesianPoint& C) {
+RadialProfile radial_profile(const NumericIntegration& integration, const FunctionPair& pair, const CartesianPoint& C) {
   const CaseInput& input = integration.input;
   const NumericBasis& basis = integration.basis;
   const int S = input.polygon_segments;
@@ -116,8 +116,8 @@ RadialProfile radial_profile(const NumericIntegration& integration, const Functi
       for (int m = 0; m < profile_directions; ++m) {
         const CartesianPoint P = offset_by(C, {x, jj / 10.0 - 1.0, m * pi / 4});
         const double r_i = distance(P, pair.centre_i), r_j = distance(P, pair.centre_j);
-        y[static_cast<std::size_t>(k)] +=
-            finite_or_zero(std::fabs(basis.radial_part(pair.i, r_i) * radial_operator_value(integration, pair.j, r_j, P) * x * x));
+        y[static_cast<std::size_t>(k)] += finite_or_zero(
+            std::fabs(basis.radial_part(pair.i, r_i) * radial_operator_value(integration, pair.j, r_j, P) * x * x));
       }
   }
   RadialProfile profile;
@@ -145,8 +145,10 @@ Profile angular_profile(const NumericIntegration& integration, const FunctionPai
       for (int m = theta ? 0 : 1; m < (theta ? profile_directions : 21); ++m) {
         const SphericalPoint s = theta ? SphericalPoint{r, t, m * pi / 4} : SphericalPoint{r, m / 10.0 - 1.0, t};
         const CartesianPoint P = offset_by(C, s);
-        const SphericalPoint s_i = cartesian_to_spherical(P[0] - pair.centre_i[0], P[1] - pair.centre_i[1], P[2] - pair.centre_i[2]);
-        const SphericalPoint s_j = cartesian_to_spherical(P[0] - pair.centre_j[0], P[1] - pair.centre_j[1], P[2] - pair.centre_j[2]);
+        const SphericalPoint s_i =
+            cartesian_to_spherical(P[0] - pair.centre_i[0], P[1] - pair.centre_i[1], P[2] - pair.centre_i[2]);
+        const SphericalPoint s_j =
+            cartesian_to_spherical(P[0] - pair.centre_j[0], P[1] - pair.centre_j[1], P[2] - pair.centre_j[2]);
         y[static_cast<std::size_t>(k)] +=
             theta ? std::fabs(angular_theta_part(code_i, s_i.u) * angular_theta_part(code_j, s_j.u))
                   : std::fabs(angular_phi_part(code_i, s_i.phi) * angular_phi_part(code_j, s_j.phi));
@@ -182,7 +184,8 @@ PairSampling prepare_sampling(const NumericIntegration& integration, const Funct
     require_physical_memory(profile_bytes(input, sampling.polygon_count), polygons);
     try {
       if (sampling.polygon_count >= '1') sampling.radial = radial_profile(integration, pair, C);
-      if (sampling.polygon_count >= '2') sampling.theta = angular_profile(integration, pair, C, AngularCoordinate::theta);
+      if (sampling.polygon_count >= '2')
+        sampling.theta = angular_profile(integration, pair, C, AngularCoordinate::theta);
       if (sampling.polygon_count >= '3') sampling.phi = angular_profile(integration, pair, C, AngularCoordinate::phi);
     } catch (const std::bad_alloc&) {
       throw FatalStop(no_memory_message(polygons));

@@ -43,15 +43,13 @@ struct PairSampling {
 char sampling_polygon_count(const CaseInput& input);
 
 // The set-up for the pair about the centre C.
-PairSampling prepare_sampling(const NumericIntegration& integration, const FunctionPair& pair,
-                              const CartesianPoint& C);
+PairSampling prepare_sampling(const NumericIntegration& integration, const FunctionPair& pair, const CartesianPoint& C);
 
 // The set-up about the pair's own centre, integrand_centroid().
 PairSampling pair_sampling(const NumericIntegration& integration, const FunctionPair& pair, std::int64_t point_count);
 
 // The profiles alone, by the context's operator.
-RadialProfile radial_profile(const NumericIntegration& integration, const FunctionPair& pair,
-                             const CartesianPoint& C);
+RadialProfile radial_profile(const NumericIntegration& integration, const FunctionPair& pair, const CartesianPoint& C);
 enum class AngularCoordinate { theta, phi };
 Profile angular_profile(const NumericIntegration& integration, const FunctionPair& pair, const CartesianPoint& C,
                         AngularCoordinate which);

@@ -80,7 +80,7 @@ struct NumericIntegration {
   const NumericBasis& basis;
   NumericContext& context;
   NumericIntegrators integrators;
-  PairSamplingCache* pair_samplings = nullptr;  // set-ups shared by the integrals of a two-electron stage
+  PairSamplingCache* pair_samplings = nullptr;           // set-ups shared by the integrals of a two-electron stage
   TwoElectronAverages* two_electron_averages = nullptr;  // and their sampled points
   WorkerPool* workers = nullptr;  // the threads that share out the points of one integral, if any
 };

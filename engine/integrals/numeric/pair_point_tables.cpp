@@ -53,8 +53,8 @@ void PairPoints::resize(std::size_t entries) {
   for (Column* column : {&x, &y, &z, &f}) column->resize(entries);
 }
 
-void PairPoints::tabulate(const NumericIntegration& integration, const FunctionPair& pair,
-                          const PairSampling& sampling, const std::vector<ElectronNumbers>& numbers) {
+void PairPoints::tabulate(const NumericIntegration& integration, const FunctionPair& pair, const PairSampling& sampling,
+                          const std::vector<ElectronNumbers>& numbers) {
   resize(numbers.size());  // within the capacity of prepared storage
   for (std::size_t e = 0; e < numbers.size(); ++e) {
     const SampledPoint p = place_electron(sampling, numbers[e]);
@@ -190,12 +190,12 @@ void PairPointTables::prepare_storage(const FunctionPair& pair, Electron electro
   Entry& prepared = entry(pair, electron, point_count);
   const std::lock_guard lock(prepared.storage);
   // Every slot may hold an entry.
-  prepared.points.resize(static_cast<std::size_t>(std::max<std::int64_t>(0, numbers_.at(point_count).stream.plan().slots)));
+  prepared.points.resize(
+      static_cast<std::size_t>(std::max<std::int64_t>(0, numbers_.at(point_count).stream.plan().slots)));
 }
 
 const PairPoints& PairPointTables::points(const NumericIntegration& integration, const FunctionPair& pair,
-                                          const PairSampling& sampling, Electron electron,
-                                          std::int64_t point_count) {
+                                          const PairSampling& sampling, Electron electron, std::int64_t point_count) {
   Entry& made = entry(pair, electron, point_count);
   if (!made.made.load(std::memory_order_acquire)) {
     const std::vector<ElectronNumbers>& drawn = numbers(point_count).of(electron);
@@ -208,9 +208,9 @@ const PairPoints& PairPointTables::points(const NumericIntegration& integration,
   return made.points;
 }
 
-std::vector<SlotAverage> PairPointTables::averages(const NumericIntegration& integration,
-                                                  const FunctionPair& left_pair, const PairSampling& left,
-                                                  std::span<const RightSide> rights, std::int64_t point_count) {
+std::vector<SlotAverage> PairPointTables::averages(const NumericIntegration& integration, const FunctionPair& left_pair,
+                                                   const PairSampling& left, std::span<const RightSide> rights,
+                                                   std::int64_t point_count) {
   const PairPoints& one = points(integration, left_pair, left, Electron::first, point_count);
   std::vector<const PairPoints*> twos;
   for (const RightSide& right : rights)

@@ -43,7 +43,9 @@ class SlotNumberStream {
   // they had run out before.
   bool next_window(std::size_t entries, WorkerPool* pool);
 
-  const std::vector<ElectronNumbers>& of(Electron electron) const { return electron == Electron::first ? first_ : second_; }
+  const std::vector<ElectronNumbers>& of(Electron electron) const {
+    return electron == Electron::first ? first_ : second_;
+  }
   std::size_t window_begin() const { return window_begin_; }
   std::size_t window_end() const { return window_begin_ + first_.size(); }
   const SlotPlan& plan() const { return walker_.plan(); }

@@ -20,7 +20,6 @@ IntegralEstimate qmc_one_electron_random(NumericIntegration& integration, const 
 // density with the pseudo-random stream restarted from seed 1: then the
 // integral is 0 by symmetry. The test is relative to the integrand's size,
 // and an integrand that vanishes on every probe point is integrated.
-bool symmetry_zero_probe(const NumericIntegration& integration, const FunctionPair& pair,
-                         const PairSampling& sampling);
+bool symmetry_zero_probe(const NumericIntegration& integration, const FunctionPair& pair, const PairSampling& sampling);
 
 }  // namespace kalp

@@ -28,9 +28,11 @@ IntegralEstimate qmc_two_electron(SamplingMethod method, NumericIntegration& int
           ? shared->average(integration, request.left, left, request.right, right, request.point_count)
           : average_over_slots(method, integration.input.sequence_seed, request.point_count, 6, integration.workers,
                                [&](SamplingSequence& sequence) -> std::optional<double> {
-                                 const std::optional<SampledPoint> p1 = draw_electron(left, sequence, first_electron_dimensions);
+                                 const std::optional<SampledPoint> p1 =
+                                     draw_electron(left, sequence, first_electron_dimensions);
                                  if (!p1) return std::nullopt;
-                                 const std::optional<SampledPoint> p2 = draw_electron(right, sequence, second_electron_dimensions);
+                                 const std::optional<SampledPoint> p2 =
+                                     draw_electron(right, sequence, second_electron_dimensions);
                                  if (!p2) return std::nullopt;
                                  double d2 = 0.0;
                                  for (std::size_t c = 0; c < 3; ++c)

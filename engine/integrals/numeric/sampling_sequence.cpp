@@ -48,17 +48,14 @@ void SamplingSequence::next_point() {
 double SamplingSequence::number(int dimension) {
   const auto d = static_cast<std::size_t>(dimension);
   switch (method_) {
-    case SamplingMethod::haselgrove:
-      return haselgrove_next(square_roots_of_primes()[d], point_index_);
+    case SamplingMethod::haselgrove: return haselgrove_next(square_roots_of_primes()[d], point_index_);
     case SamplingMethod::hammersley:
       // A ratio of integers, not a running sum of 1/N, so that it never
       // drifts to 1; the tiny shift keeps it off 0 like the other methods.
       if (dimension == 0) return static_cast<double>(point_number_) / static_cast<double>(point_count_) + tiny_value;
       return halton_next(halton_[d]);
-    case SamplingMethod::halton:
-      return halton_next(halton_[d]);
-    case SamplingMethod::random:
-      return random_.ran3_uniform(seed_cell_);
+    case SamplingMethod::halton: return halton_next(halton_[d]);
+    case SamplingMethod::random: return random_.ran3_uniform(seed_cell_);
   }
   return 0.0;
 }

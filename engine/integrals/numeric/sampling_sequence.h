@@ -45,7 +45,7 @@ class SamplingSequence {
   friend class StretchStarts;
 
   SamplingMethod method_;
-  double point_index_ = 0.0;  // "HAS" k, held as a real: (seed - 1) N may pass 2^31
+  double point_index_ = 0.0;       // "HAS" k, held as a real: (seed - 1) N may pass 2^31
   std::int64_t point_number_ = 0;  // "HAM" n
   std::int64_t point_count_ = 0;
   std::array<HaltonState, max_dimensions> halton_{};

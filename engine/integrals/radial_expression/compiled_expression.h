@@ -22,9 +22,9 @@ namespace kalp {
 
 // Limits of one formula; beyond them the formula is refused.
 inline constexpr int expression_text_length = 60;
-inline constexpr int expression_max_terms = 30;         // in all
-inline constexpr int expression_max_factors = 30;       // in all
-inline constexpr int expression_max_groups = 30;        // in all, top level included
+inline constexpr int expression_max_terms = 30;    // in all
+inline constexpr int expression_max_factors = 30;  // in all
+inline constexpr int expression_max_groups = 30;   // in all, top level included
 inline constexpr int expression_max_calls = 30;
 inline constexpr int expression_max_group_terms = 20;   // inside one pair of parentheses
 inline constexpr int expression_max_placeholders = 17;  // "a" to "q"
@@ -59,7 +59,7 @@ struct ExpressionTerm {
 struct ExpressionGroup {
   int first_term = 0;  // 0-based into terms
   int last_term = 0;
-  int level = 0;       // pass that compiled it, from 1
+  int level = 0;  // pass that compiled it, from 1
   RadialFunction function = RadialFunction::none;
 };
 

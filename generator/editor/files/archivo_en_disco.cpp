@@ -17,19 +17,14 @@ namespace {
 QString motivo(int error) {
   switch (error) {
     case ENOENT:
-    case ENOTDIR:
-      return "la carpeta no existe";
+    case ENOTDIR: return "la carpeta no existe";
     case EACCES:
-    case EPERM:
-      return "no hay permiso para escribir en él";
+    case EPERM: return "no hay permiso para escribir en él";
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-      return "no queda espacio en el disco";
-    case EROFS:
-      return "el disco sólo se puede leer";
-    default:
-      return QString::fromLocal8Bit(std::strerror(error));
+    case EFBIG: return "no queda espacio en el disco";
+    case EROFS: return "el disco sólo se puede leer";
+    default: return QString::fromLocal8Bit(std::strerror(error));
   }
 }
 

@@ -13,8 +13,8 @@ TEST(IntegralMethodCodes, EachCodeNamesItsMethodAndIsPrintedBack) {
     IntegralMethod method;
   };
   const Row rows[] = {
-      {"LEE", IntegralMethod::read_back}, {"HAS", IntegralMethod::haselgrove}, {"HAL", IntegralMethod::halton},
-      {"HAM", IntegralMethod::hammersley}, {"RND", IntegralMethod::random},  {"ANL", IntegralMethod::analytic},
+      {"LEE", IntegralMethod::read_back},  {"HAS", IntegralMethod::haselgrove}, {"HAL", IntegralMethod::halton},
+      {"HAM", IntegralMethod::hammersley}, {"RND", IntegralMethod::random},     {"ANL", IntegralMethod::analytic},
       {"GSS", IntegralMethod::gaussian},
   };
   for (const Row& row : rows) {

@@ -171,11 +171,13 @@ TEST_F(ScratchDataFile, AcceptsValuesSpanningLinesAndCommas) {
 }
 
 // The shortest case: one function, one nucleus, one coefficient row.
-std::vector<std::string> minimal_case(const std::string& method_line, const std::string& sizes, const std::string& angular,
-                                      const std::string& cutoff, const std::string& occupations) {
-  return {"", "  H", method_line, "  H", "  1E-6 0 0", "  H", "  m.int", "  H", sizes, "  H", "  E", "  H",
-          "  0 1.5 0", "  H", angular, "  H", "  N", "  H", cutoff, "  H", "  0 0 0 2", "  H", "  0 0 0", "  H",
-          "  0 0 0 1", "  H", occupations, "  H", "  1", "  H", "  1", "  H", "  1"};
+std::vector<std::string> minimal_case(const std::string& method_line, const std::string& sizes,
+                                      const std::string& angular, const std::string& cutoff,
+                                      const std::string& occupations) {
+  return {"",     "  H", method_line, "  H",       "  1E-6 0 0", "  H",   "  m.int",   "  H", sizes,
+          "  H",  "  E", "  H",       "  0 1.5 0", "  H",        angular, "  H",       "  N", "  H",
+          cutoff, "  H", "  0 0 0 2", "  H",       "  0 0 0",    "  H",   "  0 0 0 1", "  H", occupations,
+          "  H",  "  1", "  H",       "  1",       "  H",        "  1"};
 }
 
 TEST_F(ScratchDataFile, RefusesDataOutsideWhatTheEngineComputes) {
@@ -188,7 +190,8 @@ TEST_F(ScratchDataFile, RefusesDataOutsideWhatTheEngineComputes) {
        " CASO 1, REGISTRO \"NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:\": NUMERO DE FUNCIONES DE BASE NO VALIDO (0)"},
       {minimal_case("  ANL  1  HF", "  -1 1", "  0", "  0", "  1"),
        " CASO 1, REGISTRO \"NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:\": NUMERO DE NUCLEOS NO VALIDO (-1)"},
-      {minimal_case("  ANL  1  HF", "  1 1", "  16", "  0", "  1"), " PARTE ANGULAR NO PREVISTA: CASO 1, FUNCION 1 (16)"},
+      {minimal_case("  ANL  1  HF", "  1 1", "  16", "  0", "  1"),
+       " PARTE ANGULAR NO PREVISTA: CASO 1, FUNCION 1 (16)"},
       {minimal_case("  ANL  1  HF", "  1 1", "  0", "  3", "  1"),
        " CASO 1, REGISTRO \"UTILIZAR FUNCIONES RECORTADAS:\": TIPO DE RECORTE NO PREVISTO (3)"},
       {minimal_case("  ANL  1  HF", "  1 1", "  0", "  0", "  2"),
@@ -214,10 +217,11 @@ TEST_F(ScratchDataFile, RefusesBadKindsIndicesAndLongExpressions) {
   same_point.insert(same_point.begin() + 21, "  0 0 0 1");
   const std::vector<Row> rows = {
       {bad_kind, " CASO 1, REGISTRO \"UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS\": TIPO DE FUNCION NO PREVISTO (X)"},
-      {long_expression, " CASO 1, REGISTRO \"FUNCIONES DE BASE:\": LA FUNCION 1 PASA DE LA COLUMNA 62 (" +
-                            std::string(60, '1') + "+R)"},
+      {long_expression,
+       " CASO 1, REGISTRO \"FUNCIONES DE BASE:\": LA FUNCION 1 PASA DE LA COLUMNA 62 (" + std::string(60, '1') + "+R)"},
       {bad_index, " CASO 1, REGISTRO \"TIPO E INTEGRAL A CALCULAR\": INDICE DE LA INTEGRAL FUERA DE LA BASE (2)"},
-      {same_point, " CASO 1, REGISTRO \"COORDENADAS Y CARGA NUCLEARES:\": LOS NUCLEOS 1 Y 2 OCUPAN EL MISMO PUNTO (0.0 0.0 0.0)"},
+      {same_point,
+       " CASO 1, REGISTRO \"COORDENADAS Y CARGA NUCLEARES:\": LOS NUCLEOS 1 Y 2 OCUPAN EL MISMO PUNTO (0.0 0.0 0.0)"},
   };
   for (const Row& row : rows) expect_fatal_stop(row.lines, row.message);
 }

@@ -14,7 +14,9 @@ TEST(PackedIndices, TriIndexIsSymmetricRowByRow) {
 }
 
 TEST(PackedIndices, TriIndexInverseGivesMinorThenMajor) {
-  struct Row { PackedIndex p, minor, major; };
+  struct Row {
+    PackedIndex p, minor, major;
+  };
   for (const Row row : {Row{1, 1, 1}, Row{2, 1, 2}, Row{3, 2, 2}, Row{4, 1, 3}, Row{6, 3, 3}}) {
     const IndexPair pair = tri_index_inverse(row.p);
     EXPECT_EQ(pair.minor, row.minor) << "p = " << row.p;
@@ -38,7 +40,10 @@ TEST(PackedIndices, TwoElectronIndexTakesPairsInAnyOrder) {
 }
 
 TEST(PackedIndices, SplitTwoElectronIndexInvertsTheSerial) {
-  struct Row { PackedIndex p; IndexQuartet expected; };
+  struct Row {
+    PackedIndex p;
+    IndexQuartet expected;
+  };
   for (const Row row : {Row{1, {1, 1, 1, 1}}, Row{2, {1, 1, 1, 2}}, Row{3, {1, 2, 1, 2}}}) {
     const IndexQuartet q = split_two_electron_index(row.p);
     EXPECT_EQ(q.a, row.expected.a);
@@ -63,7 +68,9 @@ TEST(PackedIndices, SerialsBeyondThirtyTwoBitsStayExact) {
 }
 
 TEST(PackedIndices, DerivedLengthsOfSmallBases) {
-  struct Row { PackedIndex n, pairs, integrals; };
+  struct Row {
+    PackedIndex n, pairs, integrals;
+  };
   for (const Row row : {Row{1, 1, 1}, Row{2, 3, 6}, Row{5, 15, 120}, Row{100, 5050, 12753775}}) {
     EXPECT_EQ(packed_size(row.n), row.pairs);
     EXPECT_EQ(two_electron_size(row.n), row.integrals);

@@ -79,7 +79,8 @@ double naive_integral(const std::vector<double>& list, const std::vector<double>
     for (int v = 1; v <= n; ++v)
       for (int l = 1; l <= n; ++l)
         for (int s = 1; s <= n; ++s)
-          sum += Cp[m - 1] * Cq[v - 1] * Cr[l - 1] * Cs[s - 1] * list[static_cast<std::size_t>(two_electron_index(m, v, l, s) - 1)];
+          sum += Cp[m - 1] * Cq[v - 1] * Cr[l - 1] * Cs[s - 1] *
+                 list[static_cast<std::size_t>(two_electron_index(m, v, l, s) - 1)];
   return sum;
 }
 
@@ -94,7 +95,8 @@ double plain_closed_shell(const CaseStorage& storage) {
     for (int j = 1; j <= n; ++j)
       for (int a = 1; a <= n; ++a)
         for (int b = 1; b <= n; ++b) {
-          if (occupation[i - 1] != 1 || occupation[j - 1] != 1 || occupation[a - 1] != 0 || occupation[b - 1] != 0) continue;
+          if (occupation[i - 1] != 1 || occupation[j - 1] != 1 || occupation[a - 1] != 0 || occupation[b - 1] != 0)
+            continue;
           const double iajb = naive_integral(storage.integrals.two_electron_integrals, C(i), C(a), C(j), C(b));
           const double ibja = naive_integral(storage.integrals.two_electron_integrals, C(i), C(b), C(j), C(a));
           energy += iajb * (2.0 * iajb - ibja) / (e[i - 1] + e[j - 1] - e[a - 1] - e[b - 1]);
@@ -143,23 +145,23 @@ struct TransformCase {
 };
 
 TEST(MoEri, QuarterTransformationAgreesWithNaiveFourIndexSum) {
-  for (const TransformCase& row : {TransformCase{1, {1}, {1}, {1}, {1}},
-                                   TransformCase{3, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}},
-                                   TransformCase{6, {1, 3, 4}, {2, 5, 6}, {2, 6}, {1, 3, 4, 5}},
-                                   TransformCase{7, {5}, {1, 2, 3, 4, 6, 7}, {7, 2}, {3}}}) {
+  for (const TransformCase& row :
+       {TransformCase{1, {1}, {1}, {1}, {1}}, TransformCase{3, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}},
+        TransformCase{6, {1, 3, 4}, {2, 5, 6}, {2, 6}, {1, 3, 4, 5}},
+        TransformCase{7, {5}, {1, 2, 3, 4, 6, 7}, {7, 2}, {3}}}) {
     std::mt19937_64 random(1234 + static_cast<std::uint64_t>(row.n));
     const std::vector<double> list = random_two_electron_list(row.n, random);
     const SquareMatrix Ca = random_coefficients(row.n, random);
     const SquareMatrix Cb = random_coefficients(row.n, random);
-    const MoIntegralBlock K = mo_eri(list, select_orbitals(Ca, row.i), select_orbitals(Ca, row.a), select_orbitals(Cb, row.j),
-                                     select_orbitals(Cb, row.b));
+    const MoIntegralBlock K = mo_eri(list, select_orbitals(Ca, row.i), select_orbitals(Ca, row.a),
+                                     select_orbitals(Cb, row.j), select_orbitals(Cb, row.b));
     ASSERT_EQ(K.values.size(), row.i.size() * row.a.size() * row.j.size() * row.b.size());
     for (int i = 0; i < K.i_count; ++i)
       for (int a = 0; a < K.a_count; ++a)
         for (int j = 0; j < K.j_count; ++j)
           for (int b = 0; b < K.b_count; ++b) {
-            const double expected = naive_integral(list, row_of(Ca, row.i[i]), row_of(Ca, row.a[a]), row_of(Cb, row.j[j]),
-                                                   row_of(Cb, row.b[b]));
+            const double expected = naive_integral(list, row_of(Ca, row.i[i]), row_of(Ca, row.a[a]),
+                                                   row_of(Cb, row.j[j]), row_of(Cb, row.b[b]));
             // Both sum at most 7^4 = 2401 products of size up to one, in
             // different orders; on values up to about 5 they differ by some
             // 1e-15, so 1e-12 leaves room and still catches any wrong term.
@@ -299,9 +301,9 @@ TEST(Mp2, SpinOrbitalAgreesWithPlainSumOverSpinOrbitals) {
 }
 
 TEST(Mp2, NoOccupiedOrNoVirtualOrbitalGivesZero) {
-  for (const SpinCase& row : {SpinCase{"all occupied", 3, {1, 1, 1}, {1, 1, 1}},
-                              SpinCase{"all virtual", 3, {0, 0, 0}, {0, 0, 0}},
-                              SpinCase{"one electron", 3, {1, 0, 0}, {0, 0, 0}}}) {
+  for (const SpinCase& row :
+       {SpinCase{"all occupied", 3, {1, 1, 1}, {1, 1, 1}}, SpinCase{"all virtual", 3, {0, 0, 0}, {0, 0, 0}},
+        SpinCase{"one electron", 3, {1, 0, 0}, {0, 0, 0}}}) {
     CaseStorage storage = make_case(row.n, row.alpha, row.beta, false, 5);
     storage.scf.mp2_correlation_energy = 1.0;
     const Mp2Result spin = mp2_spin_orbital(storage.input, storage.integrals, storage.scf);
@@ -326,16 +328,41 @@ struct DenominatorCase {
 
 TEST(Mp2, ZeroDenominatorLeavesEnergyUndefined) {
   const std::vector<DenominatorCase> rows = {
-      {"degenerate pair split by occupation", false, {1, 1, 0, 0}, {1, 1, 0, 0}, {-1.0, 0.25, 0.25, 1.0}, {-1.0, 0.25, 0.25, 1.0},
+      {"degenerate pair split by occupation",
+       false,
+       {1, 1, 0, 0},
+       {1, 1, 0, 0},
+       {-1.0, 0.25, 0.25, 1.0},
+       {-1.0, 0.25, 0.25, 1.0},
        ZeroDenominator{2, 2, 3, 3}},
-      {"split by rounding only", false, {1, 1, 0, 0}, {1, 1, 0, 0}, {-1.0, 0.25, 0.25 + 5e-14, 1.0}, {-1.0, 0.25, 0.25 + 5e-14, 1.0},
+      {"split by rounding only",
+       false,
+       {1, 1, 0, 0},
+       {1, 1, 0, 0},
+       {-1.0, 0.25, 0.25 + 5e-14, 1.0},
+       {-1.0, 0.25, 0.25 + 5e-14, 1.0},
        ZeroDenominator{2, 2, 3, 3}},
-      {"small real gap", false, {1, 1, 0, 0}, {1, 1, 0, 0}, {-1.0, 0.25, 0.25 + 1e-10, 1.0}, {-1.0, 0.25, 0.25 + 1e-10, 1.0},
+      {"small real gap",
+       false,
+       {1, 1, 0, 0},
+       {1, 1, 0, 0},
+       {-1.0, 0.25, 0.25 + 1e-10, 1.0},
+       {-1.0, 0.25, 0.25 + 1e-10, 1.0},
        std::nullopt},
-      {"same-spin pair sums equal", true, {1, 1, 0, 0}, {1, 0, 0, 0}, {-0.2, 0.5, 0.1, 0.2}, {-2.0, 1.0, 2.0, 3.0},
+      {"same-spin pair sums equal",
+       true,
+       {1, 1, 0, 0},
+       {1, 0, 0, 0},
+       {-0.2, 0.5, 0.1, 0.2},
+       {-2.0, 1.0, 2.0, 3.0},
        ZeroDenominator{1, 2, 3, 4}},
       {"opposite-spin pair sums equal", true, {1, 0}, {1, 0}, {0.0, 0.3}, {0.1, -0.2}, ZeroDenominator{1, 3, 2, 4}},
-      {"closed shell through spin orbitals", true, {1, 1, 0, 0}, {1, 1, 0, 0}, {-1.0, 0.25, 0.25, 1.0}, {-1.0, 0.25, 0.25, 1.0},
+      {"closed shell through spin orbitals",
+       true,
+       {1, 1, 0, 0},
+       {1, 1, 0, 0},
+       {-1.0, 0.25, 0.25, 1.0},
+       {-1.0, 0.25, 0.25, 1.0},
        ZeroDenominator{2, 6, 3, 7}},
   };
   for (const DenominatorCase& row : rows) {

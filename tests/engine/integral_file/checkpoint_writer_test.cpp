@@ -31,7 +31,8 @@ struct FakePhase {
           seconds_writing += cost(progress.two_electron_counter);
           now += cost(progress.two_electron_counter);
         },
-        length, fixed_size, [this] {
+        length, fixed_size,
+        [this] {
           ++clock_reads;
           return now;
         });
@@ -64,7 +65,11 @@ TEST(CheckpointSpacing, WaitsTwentyTimesTheWritesCostAndAtLeastASecond) {
       // 20 x 0.11 s = 2.2 s: a write every 8 calls.
       {"dear writes", 1'000'000'000, [](PackedIndex) { return 0.11; }, 25, {1, 9, 17, 25}},
       // 20 x 0.0095 c: after a write at c0 the next waits for c >= 2.73 c0.
-      {"growing file", 0, [](PackedIndex c) { return 0.0095 * static_cast<double>(c); }, 300, {1, 5, 14, 39, 107, 292, 300}},
+      {"growing file",
+       0,
+       [](PackedIndex c) { return 0.0095 * static_cast<double>(c); },
+       300,
+       {1, 5, 14, 39, 107, 292, 300}},
   };
   for (const auto& c : cases) {
     FakePhase phase;
@@ -106,7 +111,7 @@ TEST(CheckpointSpacing, WritesAtEveryStageChangeAndOnceAtTheEndWhateverTheClock)
       {{4, 38}, skipped, {}},
       {{3, 0}, true, Durability::on_disk},  // outside the two-electron phase every call writes, to the disk
       {{3, 0}, true, Durability::on_disk},
-      {{4, 1}, true, Durability::cached},   // the phase entered
+      {{4, 1}, true, Durability::cached},  // the phase entered
       {{4, 2}, skipped, {}},
       {{4, 50}, skipped, {}},  // its end waits for finish()
       {{4, 50}, skipped, {}},  // and so does the method's closing checkpoint

@@ -56,9 +56,7 @@ inline kalp::CaseStorage computed_case(const IntegralCaseShape& shape, std::uint
   std::uniform_real_distribution<double> uniform(-10.0, 10.0);
   const double awkward[] = {-0.0, 0.1, 1.0 / 3.0, 1e-300, 5e-324, 1.7976931348623157e308, -2.8616799e-12};
   std::size_t next_awkward = 0;
-  const auto value = [&] {
-    return random() % 5 == 0 ? awkward[next_awkward++ % std::size(awkward)] : uniform(random);
-  };
+  const auto value = [&] { return random() % 5 == 0 ? awkward[next_awkward++ % std::size(awkward)] : uniform(random); };
   for (int i = 1; i <= storage.input.basis_count(); ++i) {
     kalp::BasisFunctionRecord& function = storage.input.function(i);
     function.n = static_cast<double>(i % 4);

@@ -146,7 +146,8 @@ void expect_refused(std::string_view line, PackedIndex serial, const std::string
 // Lines damaged by a hand edit, each of which was once read as some other
 // integral: the run then ended at another energy.
 TEST(TwoElectronLines, RefuseADamagedLine) {
-  const std::string second_indices = "COLUMNAS 1-8: SE ESPERABA \" 1 1 1 2\" (LOS INDICES DE LA INTEGRAL 2) Y SE ENCONTRO ";
+  const std::string second_indices =
+      "COLUMNAS 1-8: SE ESPERABA \" 1 1 1 2\" (LOS INDICES DE LA INTEGRAL 2) Y SE ENCONTRO ";
   const std::string blank_value = "COLUMNAS 11-28: SE ESPERABA UN NUMERO REAL Y ESTAN EN BLANCO";
   const std::string short_value =
       "COLUMNAS 11-28: SE ESPERABA UN NUMERO REAL DE 12 CIFRAS QUE LLENE EL CAMPO Y SE ENCONTRO ";

@@ -8,10 +8,12 @@ namespace kalp {
 namespace {
 
 TEST(AngularCodes, GiveLAndMOfEveryCode) {
-  struct Row { int code, l, m; };
+  struct Row {
+    int code, l, m;
+  };
   const Row rows[] = {
-      {0, 0, 0},   {1, 1, 1},   {2, 1, -1},  {3, 1, 0},   {4, 2, 2},   {5, 2, -2},  {6, 2, 1},  {7, 2, -1},
-      {8, 2, 0},   {9, 3, 3},   {10, 3, -3}, {11, 3, 2},  {12, 3, -2}, {13, 3, 1},  {14, 3, -1}, {15, 3, 0},
+      {0, 0, 0}, {1, 1, 1}, {2, 1, -1},  {3, 1, 0},  {4, 2, 2},   {5, 2, -2}, {6, 2, 1},   {7, 2, -1},
+      {8, 2, 0}, {9, 3, 3}, {10, 3, -3}, {11, 3, 2}, {12, 3, -2}, {13, 3, 1}, {14, 3, -1}, {15, 3, 0},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(angular_l(row.code), row.l) << "code " << row.code;

@@ -95,12 +95,9 @@ TEST(CaseEcho, OccupationsBeyondTenContinueFromColumnOne) {
   echo_cases::occupy(storage, alpha, beta);
   const EchoOutput output = echo(storage);
   EXPECT_EQ(lines_between(output.case_file, "    NUMEROS DE OCUPACION:", "  " + std::string(66, '-')),
-            (std::vector<std::string>{"    NUMEROS DE OCUPACION:",
-                                      "",
-                                      "    ESPIN ALFA:   1    0    0    0    0    0    0    0    0    0",
-                                      " 1    1",
-                                      "    ESPIN BETA:   1    0    0    0    0    0    0    0    0    0",
-                                      " 0    0",
+            (std::vector<std::string>{"    NUMEROS DE OCUPACION:", "",
+                                      "    ESPIN ALFA:   1    0    0    0    0    0    0    0    0    0", " 1    1",
+                                      "    ESPIN BETA:   1    0    0    0    0    0    0    0    0    0", " 0    0",
                                       ""}));
 }
 
@@ -123,14 +120,10 @@ TEST(CaseEcho, UnknownRadialKindLeavesOutOnlyTheFunctionTable) {
   storage.integrals.method = kalp::IntegralMethod::analytic;
   storage.input.radial_kind = 'X';
   const EchoOutput output = echo(storage);
-  const std::vector<std::string> expected_start{"",
-                                                "    PROCEDIMIENTO:  ANL",
-                                                "",
-                                                "    NUMERO DE FUNCIONES DE BASE:    1",
-                                                "",
-                                                "  " + std::string(66, '-'),
-                                                "",
-                                                "    POSICI\xD3N DE LOS CENTROS:"};
+  const std::vector<std::string> expected_start{"", "    PROCEDIMIENTO:  ANL",
+                                                "", "    NUMERO DE FUNCIONES DE BASE:    1",
+                                                "", "  " + std::string(66, '-'),
+                                                "", "    POSICI\xD3N DE LOS CENTROS:"};
   ASSERT_GE(output.case_file.size(), expected_start.size());
   EXPECT_EQ(std::vector<std::string>(output.case_file.begin(), output.case_file.begin() + 8), expected_start);
 }
@@ -141,13 +134,12 @@ TEST(CaseEcho, WithoutNucleiWritesTheHeadingsAlone) {
   const EchoOutput output = echo(storage);
   EXPECT_EQ(lines_between(output.case_file, "    CARGA Y POSICION DE LOS NUCLEOS:", ""),
             (std::vector<std::string>{"    CARGA Y POSICION DE LOS NUCLEOS:"}));
-  const auto heading = std::find(output.case_file.begin(), output.case_file.end(),
-                                 "    -------      -----------------------------");
+  const auto heading =
+      std::find(output.case_file.begin(), output.case_file.end(), "    -------      -----------------------------");
   ASSERT_NE(heading, output.case_file.end());
   EXPECT_EQ(*(heading + 1), "");  // the rule of the occupation numbers follows at once
   EXPECT_EQ(*(heading + 2), "  " + std::string(66, '-'));
-  EXPECT_EQ(output.summary,
-            (std::vector<std::string>{"", "    PROCEDIMIENTO:  ANL", "", "    CARGA DE LOS NUCLEOS:"}));
+  EXPECT_EQ(output.summary, (std::vector<std::string>{"", "    PROCEDIMIENTO:  ANL", "", "    CARGA DE LOS NUCLEOS:"}));
 }
 
 // Sampling lines by method, as both files show them after the procedure line.
@@ -177,8 +169,7 @@ TEST_P(CaseEchoMethod, WritesTheSamplingSettingsOfItsMethod) {
 INSTANTIATE_TEST_SUITE_P(
     Methods, CaseEchoMethod,
     ::testing::Values(
-        MethodLines{"ANL", {"", "    PROCEDIMIENTO:  ANL"}},
-        MethodLines{"GSS", {"", "    PROCEDIMIENTO:  GSS   6"}},
+        MethodLines{"ANL", {"", "    PROCEDIMIENTO:  ANL"}}, MethodLines{"GSS", {"", "    PROCEDIMIENTO:  GSS   6"}},
         MethodLines{"RND", {"", "    PROCEDIMIENTO:  RND", "    NUMERO DE PUNTOS:  123456789    INICIALIZADOR:    -5"}},
         MethodLines{"HAS", {"", "    PROCEDIMIENTO:  HAS", "    NUMERO DE PUNTOS:  123456789    INICIALIZADOR:    -5"}},
         MethodLines{"HAL", {"", "    PROCEDIMIENTO:  HAL", "    NUMERO DE PUNTOS:  123456789"}},

@@ -71,8 +71,7 @@ TEST(TwoElectronListingLarge, IndicesBeyondTwoDigitsShowAsterisks) {
   RecordingSink sink;
   write_two_electron_listing(sink, storage);
   ASSERT_EQ(sink.lines.size(), 3u + 1684u);  // 5050 = 3 x 1683 + 1
-  EXPECT_EQ(sink.lines[sink.lines.size() - 2],
-            "   ****9797 = 0.50000    ****9898 = 0.50000    ****9999 =-0.25000");
+  EXPECT_EQ(sink.lines[sink.lines.size() - 2], "   ****9797 = 0.50000    ****9898 = 0.50000    ****9999 =-0.25000");
   EXPECT_EQ(sink.lines.back(), "   ******** = 0.50000");
 }
 
@@ -125,9 +124,9 @@ TEST_P(IntegralListingsDipoles, ShowTheMatrixOfEachNonZeroCoefficient) {
   write_integral_listings(storage, sink);
   std::vector<std::string> expected{"    MATRIZ DE SOLAPAMIENTO:"};
   expected.insert(expected.end(), GetParam().dipole_captions.begin(), GetParam().dipole_captions.end());
-  expected.insert(expected.end(), {"    MATRIZ DE ENERGIAS CINETICAS:", "    MATRIZ DE ENERGIAS POTENCIALES:",
-                                   "    MATRIZ DE ENERGIAS MONOELECTRONICAS:",
-                                   "    CTES DE NORMALIZACION ESTIMADAS (TOTALES)"});
+  expected.insert(expected.end(),
+                  {"    MATRIZ DE ENERGIAS CINETICAS:", "    MATRIZ DE ENERGIAS POTENCIALES:",
+                   "    MATRIZ DE ENERGIAS MONOELECTRONICAS:", "    CTES DE NORMALIZACION ESTIMADAS (TOTALES)"});
   EXPECT_EQ(captions_of(sink.lines), expected);
 }
 
@@ -148,7 +147,8 @@ TEST(IntegralListings, TwoElectronSectionNeedsMoreThanOneElectron) {
     storage.input.electron_count = electrons;
     RecordingSink sink;
     write_integral_listings(storage, sink);
-    const bool listed = std::find(sink.lines.begin(), sink.lines.end(), "    INTEGRALES BIELECTRONICAS") != sink.lines.end();
+    const bool listed =
+        std::find(sink.lines.begin(), sink.lines.end(), "    INTEGRALES BIELECTRONICAS") != sink.lines.end();
     EXPECT_EQ(listed, electrons > 1) << electrons << " electrons";
   }
 }

@@ -25,7 +25,8 @@ const std::string rule = "  " + std::string(66, '-');
 
 // The lines from the first one equal to `first` up to, not including, the
 // first one after it equal to `end`.
-std::vector<std::string> section(const std::vector<std::string>& lines, const std::string& first, const std::string& end) {
+std::vector<std::string> section(const std::vector<std::string>& lines, const std::string& first,
+                                 const std::string& end) {
   const auto begin = std::find(lines.begin(), lines.end(), first);
   return {begin, begin == lines.end() ? lines.end() : std::find(begin + 1, lines.end(), end)};
 }
@@ -80,7 +81,8 @@ TEST(ClosedShellReport, WritesEveryBlockInTheLayoutsOrder) {
       "",
       rule,
       "",
-      "    VALORES MEDIOS DE LA ENERG\xCD" "A CIN\xC9TICA Y POTENCIAL:",
+      "    VALORES MEDIOS DE LA ENERG\xCD"
+      "A CIN\xC9TICA Y POTENCIAL:",
       "",
       "      <T> =     2.250000           <V> =    -5.062500",
       "",
@@ -114,11 +116,8 @@ TEST(ClosedShellReport, WritesEveryBlockInTheLayoutsOrder) {
   };
   EXPECT_EQ(run.case_file.lines, expected);
   const std::vector<std::string> summary{
-      "",
-      "    ENERGIA ELECTRONICA (HF) =        -2.8125000",
-      "    REPULSION NUCLEAR =                0.0000000",
-      "",
-      "    ENERGIA TOTAL (HF) =              -2.8125000",
+      "", "    ENERGIA ELECTRONICA (HF) =        -2.8125000", "    REPULSION NUCLEAR =                0.0000000",
+      "", "    ENERGIA TOTAL (HF) =              -2.8125000",
   };
   EXPECT_EQ(run.summary.lines, summary);
   EXPECT_EQ(storage.scf.hf_total_energy, -2.8125);
@@ -128,8 +127,10 @@ TEST(ClosedShellReport, Mp2LinesFollowTheHartreeFockTotal) {
   // Helium in Clementi and Roetti's basis; the energies are those of the
   // reference program (tools/reference/atomic_scf_reference.py):
   // HF -2.8616799000573, MP2 correlation -0.0134487110285.
-  CaseStorage storage = test_support::atom_case(
-      2.0, {{0, 1.41714, 0}, {0, 2.37682, 0}, {0, 4.39628, 0}, {0, 6.52699, 0}, {0, 7.94252, 0}}, {1, 0, 0, 0, 0}, {1, 0, 0, 0, 0});
+  CaseStorage storage =
+      test_support::atom_case(2.0,
+                              {{0, 1.41714, 0}, {0, 2.37682, 0}, {0, 4.39628, 0}, {0, 6.52699, 0}, {0, 7.94252, 0}},
+                              {1, 0, 0, 0, 0}, {1, 0, 0, 0, 0});
   storage.input.correlation_keyword = "MP2";
   const ScfRun run = run_scf(storage, Solver::closed_shell);
   const std::vector<std::string> summary{
@@ -165,7 +166,8 @@ TEST(ClosedShellReport, Mp2WithAZeroDenominatorIsReportedUndefined) {
       "    DENOMINADOR NULO PARA LOS OCUPADOS    1    1 Y LOS VIRTUALES    2    2",
   };
   EXPECT_EQ(std::vector<std::string>(run.summary.lines.end() - 3, run.summary.lines.end()), undefined);
-  const std::vector<std::string> in_case_file = section(run.case_file.lines, "    ENERGIA DE CORRELACION (MP2) NO DEFINIDA:", rule);
+  const std::vector<std::string> in_case_file =
+      section(run.case_file.lines, "    ENERGIA DE CORRELACION (MP2) NO DEFINIDA:", rule);
   EXPECT_EQ(in_case_file, (std::vector<std::string>{undefined[1], undefined[2], ""}));
   EXPECT_EQ(std::search(run.console.lines.begin(), run.console.lines.end(), undefined.begin(), undefined.end()) ==
                 run.console.lines.end(),
@@ -189,8 +191,10 @@ TEST(ClosedShellReport, NoOccupiedOrbitalListsAllAsVirtualAndLeavesTheRatiosUnde
       "",
   };
   EXPECT_EQ(section(run.case_file.lines, orbitals.front(), rule), orbitals);
-  EXPECT_EQ(test_support::line_starting(run.case_file.lines, "    -<V>/<T>"), "    -<V>/<T> = ************  (Sin repulsi\xF3n internuclear)");
-  EXPECT_EQ(test_support::line_starting(run.case_file.lines, "    - U /<T>"), "    - U /<T> = ************  (Con repulsi\xF3n internuclear)");
+  EXPECT_EQ(test_support::line_starting(run.case_file.lines, "    -<V>/<T>"),
+            "    -<V>/<T> = ************  (Sin repulsi\xF3n internuclear)");
+  EXPECT_EQ(test_support::line_starting(run.case_file.lines, "    - U /<T>"),
+            "    - U /<T> = ************  (Con repulsi\xF3n internuclear)");
 }
 
 TEST(UnrestrictedReport, OneElectronWritesBetaBlocksWithoutTheirHeading) {
@@ -236,7 +240,8 @@ TEST(UnrestrictedReport, OneElectronWritesBetaBlocksWithoutTheirHeading) {
       "",
       rule,
       "",
-      "    VALORES MEDIOS DE LA ENERG\xCD" "A CIN\xC9TICA Y POTENCIAL:",
+      "    VALORES MEDIOS DE LA ENERG\xCD"
+      "A CIN\xC9TICA Y POTENCIAL:",
       "",
       "      <T> =     0.500000           <V> =    -1.000000",
   };
@@ -251,9 +256,11 @@ TEST(UnrestrictedReport, TwoElectronsGiveTheBetaHeadings) {
   // Occupied alpha 1, 2 and beta 1; virtual beta 2.
   std::vector<std::string> orbital_order;
   for (const std::string& line : run.case_file.lines)
-    if (line.starts_with("    PARA ESPIN") || line.starts_with("    ORBITAL")) orbital_order.push_back(line.substr(0, 16));
-  const std::vector<std::string> expected{"    PARA ESPIN A", "    ORBITAL 1, E", "    ORBITAL 2, E", "    PARA ESPIN B",
-                                          "    ORBITAL 1, E", "    PARA ESPIN A", "    PARA ESPIN B", "    ORBITAL 2, E"};
+    if (line.starts_with("    PARA ESPIN") || line.starts_with("    ORBITAL"))
+      orbital_order.push_back(line.substr(0, 16));
+  const std::vector<std::string> expected{"    PARA ESPIN A", "    ORBITAL 1, E", "    ORBITAL 2, E",
+                                          "    PARA ESPIN B", "    ORBITAL 1, E", "    PARA ESPIN A",
+                                          "    PARA ESPIN B", "    ORBITAL 2, E"};
   EXPECT_EQ(orbital_order, expected);
 }
 

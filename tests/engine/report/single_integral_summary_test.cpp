@@ -82,28 +82,27 @@ std::vector<std::string> numerical(const char* method, const std::vector<std::st
 
 INSTANTIATE_TEST_SUITE_P(
     LettersAndMethods, SingleIntegralSummary,
-    ::testing::Values(
-        SummaryCase{"ANL", 'S', analytic("ANL", 'S', one_electron_value)},
-        SummaryCase{"ANL", 'T', analytic("ANL", 'T', one_electron_value)},
-        SummaryCase{"ANL", 'V', analytic("ANL", 'V', one_electron_value)},
-        SummaryCase{"ANL", 'H', analytic("ANL", 'H', one_electron_value)},
-        SummaryCase{"ANL", 'X', analytic("ANL", 'X', one_electron_value)},
-        SummaryCase{"ANL", 'Y', analytic("ANL", 'Y', one_electron_value)},
-        SummaryCase{"ANL", 'Z', analytic("ANL", 'Z', one_electron_value)},
-        SummaryCase{"ANL", 'J', analytic("ANL", 'J', two_electron_value)},
-        SummaryCase{"GSS", 'S', analytic("GSS", 'S', one_electron_value)},
-        SummaryCase{"GSS", 'j', analytic("GSS", 'j', two_electron_value)},
-        SummaryCase{"RND", 'S', numerical("RND", seeded_points, 'S', one_electron_value_and_error)},
-        SummaryCase{"RND", 'T', numerical("RND", seeded_points, 'T', one_electron_value_and_error)},
-        SummaryCase{"RND", 'V', numerical("RND", seeded_points, 'V', one_electron_value_and_error)},
-        SummaryCase{"RND", 'H', numerical("RND", seeded_points, 'H', one_electron_value_and_error)},
-        SummaryCase{"RND", 'X', numerical("RND", seeded_points, 'X', one_electron_value_and_error)},
-        SummaryCase{"RND", 'Y', numerical("RND", seeded_points, 'Y', one_electron_value_and_error)},
-        SummaryCase{"RND", 'Z', numerical("RND", seeded_points, 'Z', one_electron_value_and_error)},
-        SummaryCase{"RND", 'J', numerical("RND", seeded_points, 'J', two_electron_value_and_error)},
-        SummaryCase{"HAS", 'j', numerical("HAS", seeded_points, 'j', two_electron_value_and_error)},
-        SummaryCase{"HAL", 'T', numerical("HAL", fixed_points, 'T', one_electron_value_and_error)},
-        SummaryCase{"HAM", 'J', numerical("HAM", fixed_points, 'J', two_electron_value_and_error)}),
+    ::testing::Values(SummaryCase{"ANL", 'S', analytic("ANL", 'S', one_electron_value)},
+                      SummaryCase{"ANL", 'T', analytic("ANL", 'T', one_electron_value)},
+                      SummaryCase{"ANL", 'V', analytic("ANL", 'V', one_electron_value)},
+                      SummaryCase{"ANL", 'H', analytic("ANL", 'H', one_electron_value)},
+                      SummaryCase{"ANL", 'X', analytic("ANL", 'X', one_electron_value)},
+                      SummaryCase{"ANL", 'Y', analytic("ANL", 'Y', one_electron_value)},
+                      SummaryCase{"ANL", 'Z', analytic("ANL", 'Z', one_electron_value)},
+                      SummaryCase{"ANL", 'J', analytic("ANL", 'J', two_electron_value)},
+                      SummaryCase{"GSS", 'S', analytic("GSS", 'S', one_electron_value)},
+                      SummaryCase{"GSS", 'j', analytic("GSS", 'j', two_electron_value)},
+                      SummaryCase{"RND", 'S', numerical("RND", seeded_points, 'S', one_electron_value_and_error)},
+                      SummaryCase{"RND", 'T', numerical("RND", seeded_points, 'T', one_electron_value_and_error)},
+                      SummaryCase{"RND", 'V', numerical("RND", seeded_points, 'V', one_electron_value_and_error)},
+                      SummaryCase{"RND", 'H', numerical("RND", seeded_points, 'H', one_electron_value_and_error)},
+                      SummaryCase{"RND", 'X', numerical("RND", seeded_points, 'X', one_electron_value_and_error)},
+                      SummaryCase{"RND", 'Y', numerical("RND", seeded_points, 'Y', one_electron_value_and_error)},
+                      SummaryCase{"RND", 'Z', numerical("RND", seeded_points, 'Z', one_electron_value_and_error)},
+                      SummaryCase{"RND", 'J', numerical("RND", seeded_points, 'J', two_electron_value_and_error)},
+                      SummaryCase{"HAS", 'j', numerical("HAS", seeded_points, 'j', two_electron_value_and_error)},
+                      SummaryCase{"HAL", 'T', numerical("HAL", fixed_points, 'T', one_electron_value_and_error)},
+                      SummaryCase{"HAM", 'J', numerical("HAM", fixed_points, 'J', two_electron_value_and_error)}),
     [](const auto& info) {
       return std::string(info.param.method) + (std::islower(info.param.letter) ? "Lower" : "") +
              static_cast<char>(std::toupper(info.param.letter));
@@ -144,8 +143,8 @@ TEST(SingleIntegralSummarySettings, GaussianMethodKeepsCutOffWithoutPoints) {
   storage.input.function(1).cutoff_radius = 6.0;
   storage.input.function(2).cutoff_radius = 7.0;
   EXPECT_EQ(summary_of(storage),
-            joined({{"", "     DISTRIBUCION DE LOS PUNTOS: GSS", "", "     RADIO DE CORTE R0 Y ANCHURA DEL CORTE:",
-                     "     6.00000   0.00000", "     7.00000   0.00000"},
+            joined({{"", "     DISTRIBUCION DE LOS PUNTOS: GSS", "",
+                     "     RADIO DE CORTE R0 Y ANCHURA DEL CORTE:", "     6.00000   0.00000", "     7.00000   0.00000"},
                     charges,
                     {"", "     TIPO DE INTEGRAL:  S", one_electron_value}}));
 }
@@ -164,9 +163,9 @@ TEST(SingleIntegralSummaryValues, OutOfRangeFieldsShowAsterisks) {
 TEST(SingleIntegralSummaryValues, NoNucleiLeavesTheCaptionAlone) {
   CaseStorage storage = single_integral_case("ANL", 'V');
   storage.input.nuclei.clear();
-  EXPECT_EQ(summary_of(storage), (std::vector<std::string>{"", "     DISTRIBUCION DE LOS PUNTOS: ANL", "",
-                                                           "    CARGA DE LOS NUCLEOS:", "",
-                                                           "     TIPO DE INTEGRAL:  V", one_electron_value}));
+  EXPECT_EQ(summary_of(storage),
+            (std::vector<std::string>{"", "     DISTRIBUCION DE LOS PUNTOS: ANL", "", "    CARGA DE LOS NUCLEOS:", "",
+                                      "     TIPO DE INTEGRAL:  V", one_electron_value}));
 }
 
 }  // namespace

@@ -171,7 +171,8 @@ TEST(AtomRuns, SingleIntegralGoesToTheSummaryOnly) {
   const EngineRun run = run_fixture(folder, fixtures / "helio_una_integral.dat", "una");
   ASSERT_EQ(run.status, 0) << run.console;
   // (1s1s|1s1s) = 5z/8 for z = 1.6875.
-  EXPECT_NE(run.console.find("El VALOR DE LA INTEGRAL ES:\n                   1.0546875"), std::string::npos) << run.console;
+  EXPECT_NE(run.console.find("El VALOR DE LA INTEGRAL ES:\n                   1.0546875"), std::string::npos)
+      << run.console;
   const std::string case_file = read_bytes(folder.result("1.RES"));
   EXPECT_EQ(case_file.find("PROCEDIMIENTO"), std::string::npos);
   EXPECT_EQ(count_of(case_file, "\r\n"), 5u) << "only the two timing lines and the rule:\n" << case_file;
@@ -201,7 +202,8 @@ TEST(AtomRuns, SingleIntegralLetterIsShownAsGiven) {
     ASSERT_EQ(run.status, 0) << row.letter << "\n" << run.console;
     const std::string summary = read_bytes(folder.result("una.MIN"));
     EXPECT_NE(summary.find(std::string("     TIPO DE INTEGRAL:  ") + row.letter + "\r\n"), std::string::npos)
-        << row.letter << "\n" << summary;
+        << row.letter << "\n"
+        << summary;
     ASSERT_EQ(values_after(summary, "VALOR=").size(), 1u) << summary;
     EXPECT_NEAR(values_after(summary, "VALOR=")[0], row.value, 1e-9) << row.letter;  // G18.10
   }

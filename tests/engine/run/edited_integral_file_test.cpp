@@ -88,13 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
     Methods, StageThreeFileWithACounter,
     // The analytic energy as published, to its last digit; six Gaussians a
     // function miss a millihartree.
-    ::testing::Values(
-        EditedFileCase{"analytic", clementi_roetti_helium("ANL"), test_support::clementi_roetti_helium_energy, 0.0},
-        EditedFileCase{"gaussian", two_function_helium("GSS"), two_function_helium_energy, 1e-3},
-        EditedFileCase{"haselgrove", two_function_helium("HAS"), two_function_helium_energy, 1e-2},
-        EditedFileCase{"halton", two_function_helium("HAL"), two_function_helium_energy, 1e-2},
-        EditedFileCase{"hammersley", two_function_helium("HAM"), two_function_helium_energy, 1e-2},
-        EditedFileCase{"random", two_function_helium("RND"), two_function_helium_energy, 1e-2}),
+    ::testing::Values(EditedFileCase{"analytic", clementi_roetti_helium("ANL"),
+                                     test_support::clementi_roetti_helium_energy, 0.0},
+                      EditedFileCase{"gaussian", two_function_helium("GSS"), two_function_helium_energy, 1e-3},
+                      EditedFileCase{"haselgrove", two_function_helium("HAS"), two_function_helium_energy, 1e-2},
+                      EditedFileCase{"halton", two_function_helium("HAL"), two_function_helium_energy, 1e-2},
+                      EditedFileCase{"hammersley", two_function_helium("HAM"), two_function_helium_energy, 1e-2},
+                      EditedFileCase{"random", two_function_helium("RND"), two_function_helium_energy, 1e-2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A finished analytic file of five functions edited by hand: the run stops
@@ -119,7 +119,8 @@ TEST(DamagedIntegralFile, StopsWithStatusOneNamingTheFileAndTheLine) {
   // Line numbers of the two-electron block, counted from 1 like the file's.
   const std::vector<std::string> lines = crlf_lines(complete);
   const std::size_t first_serial_line =
-      static_cast<std::size_t>(std::find(lines.begin(), lines.end(), "  INTEGRALES BIELECTRONICAS") - lines.begin()) + 2;
+      static_cast<std::size_t>(std::find(lines.begin(), lines.end(), "  INTEGRALES BIELECTRONICAS") - lines.begin()) +
+      2;
   const auto serial_line = [&](std::size_t serial) { return first_serial_line + serial - 1; };
   const auto with_lines = [&](std::vector<std::pair<std::size_t, std::string>> changes) {
     std::vector<std::string> edited = lines;

@@ -17,8 +17,8 @@ namespace kalp {
 namespace {
 
 using test_support::EngineRun;
-using test_support::ScratchFolder;
 using test_support::read_bytes;
+using test_support::ScratchFolder;
 using test_support::write_bytes;
 
 const std::filesystem::path fixtures = std::filesystem::path(PROJECT_SOURCE_DIR) / "tests" / "fixtures";
@@ -239,8 +239,9 @@ TEST(EngineRun, PolygonalBeyondMemoryStopsNamingIt) {
   if (test_support::address_sanitizer) GTEST_SKIP() << "the sanitizer's shadow memory needs more than the limit";
   const std::string cases = mixed_file_sampled_from_zero();
   const std::size_t generic = cases.find("  HAM  0  HF");
-  const std::string generic_case = cases.substr(cases.rfind("\r\n\r\n", generic) + 2,
-                                                cases.find("\r\n\r\n", generic) + 2 - cases.rfind("\r\n\r\n", generic) - 2);
+  const std::string generic_case =
+      cases.substr(cases.rfind("\r\n\r\n", generic) + 2,
+                   cases.find("\r\n\r\n", generic) + 2 - cases.rfind("\r\n\r\n", generic) - 2);
   const std::string vertices = "12.0           11 ";
   ASSERT_NE(generic_case.find(vertices), std::string::npos);
   for (const std::string count : {"2147483647", "300000000"}) {
@@ -288,7 +289,8 @@ TEST(EngineRun, NucleusCountsAreCheckedBeforeMemoryIsTouched) {
 // engine must finish the case and its files, not die of a broken pipe.
 TEST(EngineRun, ClosedConsoleLosesOnlyTheConsoleLines) {
   ScratchFolder folder;
-  write_bytes(folder.data("HELIO.DAT"), read_bytes(std::filesystem::path(PROJECT_SOURCE_DIR) / "examples" / "helio.dat"));
+  write_bytes(folder.data("HELIO.DAT"),
+              read_bytes(std::filesystem::path(PROJECT_SOURCE_DIR) / "examples" / "helio.dat"));
   const EngineRun run = folder.run_with_closed_console({"helio"});
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(read_bytes(folder.result("helio.MIN")).find("ENERGIA TOTAL"), std::string::npos);
@@ -299,7 +301,8 @@ TEST(EngineRun, ClosedConsoleLosesOnlyTheConsoleLines) {
 // integral file; the next run that writes that file removes it, and only it.
 TEST(EngineRun, RemovesTheTemporariesThatEndedRunsLeftOfItsIntegralFile) {
   ScratchFolder folder;
-  write_bytes(folder.data("helio.dat"), read_bytes(std::filesystem::path(PROJECT_SOURCE_DIR) / "examples" / "helio.dat"));
+  write_bytes(folder.data("helio.dat"),
+              read_bytes(std::filesystem::path(PROJECT_SOURCE_DIR) / "examples" / "helio.dat"));
   const std::string ended = std::to_string(test_support::id_of_an_ended_process());
   const std::string abandoned = "helio.int." + ended + ".0.tmp";
   const std::string running = "helio.int." + std::to_string(::getpid()) + ".0.tmp";

@@ -16,8 +16,8 @@ namespace {
 
 using test_support::EngineRun;
 using test_support::helium_case;
-using test_support::NumericCase;
 using test_support::numeric_case_lines;
+using test_support::NumericCase;
 using test_support::read_bytes;
 using test_support::ScratchFolder;
 using test_support::write_bytes;
@@ -149,8 +149,9 @@ std::vector<Row> rows() {
     all.push_back(
         {method, [](NumericCase& c) { c.nuclei = {"0 0 0 -1e200"}; },
          nuclei_record + "LA CARGA DEL NUCLEO 1 ES TAN GRANDE QUE SU CUADRADO NO CABE EN UN NUMERO REAL (-1.0E+200)"});
-    all.push_back({method, [](NumericCase& c) { c.nuclei = {"1e308 0 0 2"}; },
-                   nuclei_record + "EL NUCLEO 1 ESTA TAN LEJOS QUE SUS DISTANCIAS NO SE PUEDEN CALCULAR (1.0E+308 0.0 0.0)"});
+    all.push_back(
+        {method, [](NumericCase& c) { c.nuclei = {"1e308 0 0 2"}; },
+         nuclei_record + "EL NUCLEO 1 ESTA TAN LEJOS QUE SUS DISTANCIAS NO SE PUEDEN CALCULAR (1.0E+308 0.0 0.0)"});
   }
   return all;
 }

@@ -22,11 +22,19 @@ using test_support::ScratchFolder;
 using test_support::values_after;
 using test_support::write_bytes;
 
-const std::string data_set_utf8 = "a\xC3\xB1o \xC3\xB1" "and\xC3\xBA 2";  // "año ñandú 2"
-const std::string data_set_cp1252 = "a\xF1o \xF1" "and\xFA 2";
+const std::string data_set_utf8 =
+    "a\xC3\xB1o \xC3\xB1"
+    "and\xC3\xBA 2";  // "año ñandú 2"
+const std::string data_set_cp1252 =
+    "a\xF1o \xF1"
+    "and\xFA 2";
 // A name typed at the prompt is its first word.
-const std::string word_utf8 = "\xC3\xB1" "and\xC3\xBA";  // "ñandú"
-const std::string word_cp1252 = "\xF1" "and\xFA";
+const std::string word_utf8 =
+    "\xC3\xB1"
+    "and\xC3\xBA";  // "ñandú"
+const std::string word_cp1252 =
+    "\xF1"
+    "and\xFA";
 
 // Clementi and Roetti's helium, whose published energy is -2.8616799,
 // checkpointed into the integral file of the given (code page 1252) name.
@@ -52,7 +60,8 @@ struct NameSource {
 };
 
 TEST(NamesBeyondAscii, AreUtf8OnDiskAndOnTheConsole) {
-  const NameSource sources[] = {{"argument", false, data_set_utf8, data_set_cp1252}, {"typed", true, word_utf8, word_cp1252}};
+  const NameSource sources[] = {{"argument", false, data_set_utf8, data_set_cp1252},
+                                {"typed", true, word_utf8, word_cp1252}};
   for (const NameSource& source : sources) {
     SCOPED_TRACE(source.label);
     const std::string& name_utf8 = source.name_utf8;

@@ -7,21 +7,21 @@
 namespace test_support {
 
 struct NumericCaseFunction {
-  std::string radial;      // "n a b" for exponential functions, a formula for typed ones
-  std::string centre;      // "x y z"
-  int nucleus = 1;         // the nucleus it sits on
-  int angular_code = 0;    // S 0, Px 1, ... (the engine's angular codes)
+  std::string radial;    // "n a b" for exponential functions, a formula for typed ones
+  std::string centre;    // "x y z"
+  int nucleus = 1;       // the nucleus it sits on
+  int angular_code = 0;  // S 0, Px 1, ... (the engine's angular codes)
 };
 
 struct NumericCase {
-  std::string method;                    // "HAS", "HAL", "HAM", "RND", "ANL", "GSS", or "LEE" to read num.int back
-  char polygon_count = '0';              // '0': exponential functions; otherwise typed ones
+  std::string method;        // "HAS", "HAL", "HAM", "RND", "ANL", "GSS", or "LEE" to read num.int back
+  char polygon_count = '0';  // '0': exponential functions; otherwise typed ones
   std::vector<NumericCaseFunction> functions;
-  std::vector<std::string> nuclei;       // "x y z charge"
-  std::string single_integral;           // "" for a whole case, else the letter and its indices, "J 1 1 2 2"
+  std::vector<std::string> nuclei;  // "x y z charge"
+  std::string single_integral;      // "" for a whole case, else the letter and its indices, "J 1 1 2 2"
   std::string occupations_alpha, occupations_beta, coefficients_alpha, coefficients_beta;
   long points = 4000;
-  int gaussians = 6;                     // written for "GSS" only, as the generator does
+  int gaussians = 6;  // written for "GSS" only, as the generator does
 };
 
 // Helium over even-tempered s functions; the occupied one starts as the

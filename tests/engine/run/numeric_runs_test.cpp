@@ -13,8 +13,8 @@ namespace kalp {
 namespace {
 
 using test_support::EngineRun;
-using test_support::ScratchFolder;
 using test_support::read_bytes;
+using test_support::ScratchFolder;
 using test_support::write_bytes;
 
 struct SingleIntegralCase {
@@ -54,8 +54,10 @@ std::vector<SingleIntegralCase> cases() {
   const double S = e * (1 + R + R * R / 3);
   // <a|op|b> over normalised exp(-r) / sqrt(pi) a distance R apart; the
   // moment z about A is R/2 times the overlap; for the atom <V> = -Z zeta.
-  const std::vector<std::pair<char, double>> pair_integrals = {
-      {'S', S}, {'T', 0.5 * e * (1 + R - R * R / 3)}, {'V', -2 * e * (1 + R)}, {'Z', R / 2 * S}};
+  const std::vector<std::pair<char, double>> pair_integrals = {{'S', S},
+                                                               {'T', 0.5 * e * (1 + R - R * R / 3)},
+                                                               {'V', -2 * e * (1 + R)},
+                                                               {'Z', R / 2 * S}};
   const std::vector<std::string> methods = {"HAS", "HAL", "HAM", "RND"};
   std::vector<SingleIntegralCase> all;
   for (std::size_t m = 0; m < methods.size(); ++m) {

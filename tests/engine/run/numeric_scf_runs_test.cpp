@@ -17,12 +17,12 @@
 namespace kalp {
 namespace {
 
-using test_support::EngineRun;
 using test_support::crlf_lines;
 using test_support::cut_after_two_electron_integral;
+using test_support::EngineRun;
 using test_support::NumericCase;
-using test_support::ScratchFolder;
 using test_support::read_bytes;
+using test_support::ScratchFolder;
 using test_support::write_bytes;
 
 const std::vector<std::string> methods = {"HAS", "HAL", "HAM", "RND"};
@@ -60,7 +60,8 @@ struct CaseErrors {
 
 std::vector<CaseErrors> errors_by_case(const std::string& console) {
   std::vector<CaseErrors> cases;
-  const std::regex line(R"((CONSTANTES DE NORMALIZACION)|<\s*(\d) \|([TVH]?)\|?\s*(\d) > =\s*\S+\s+\(\s*(\S+) \)|\( (\d) (\d) \| (\d) (\d) \) =\s*\S+\s+\(\s*(\S+) \))");
+  const std::regex line(
+      R"((CONSTANTES DE NORMALIZACION)|<\s*(\d) \|([TVH]?)\|?\s*(\d) > =\s*\S+\s+\(\s*(\S+) \)|\( (\d) (\d) \| (\d) (\d) \) =\s*\S+\s+\(\s*(\S+) \))");
   for (auto m = std::sregex_iterator(console.begin(), console.end(), line); m != std::sregex_iterator(); ++m) {
     if ((*m)[1].matched) {
       cases.emplace_back();
@@ -121,11 +122,11 @@ TEST(NumericScfRuns, HeliumAndHydrogenReachTheirEnergiesOnAnyThreadCount) {
     const double S = 0.752942729901705;
     const auto& e1 = h2.one_electron;
     const auto& e2 = h2.two_electron;
-    const double h2_error =
-        (e1.at("1H1") + e1.at("2H2") + 2 * e1.at("1H2")) / (1 + S) +
-        (e2.at("1 1 | 1 1") + e2.at("2 2 | 2 2") + 2 * e2.at("2 2 | 1 1") + 4 * e2.at("1 2 | 1 2") +
-         4 * e2.at("1 2 | 1 1") + 4 * e2.at("2 2 | 1 2")) / (4 * (1 + S) * (1 + S)) +
-        e1.at("1S2");  // dE/dS is about -1
+    const double h2_error = (e1.at("1H1") + e1.at("2H2") + 2 * e1.at("1H2")) / (1 + S) +
+                            (e2.at("1 1 | 1 1") + e2.at("2 2 | 2 2") + 2 * e2.at("2 2 | 1 1") + 4 * e2.at("1 2 | 1 2") +
+                             4 * e2.at("1 2 | 1 1") + 4 * e2.at("2 2 | 1 2")) /
+                                (4 * (1 + S) * (1 + S)) +
+                            e1.at("1S2");  // dE/dS is about -1
     EXPECT_NEAR(energies[4 + m], -1.09094213967145, 3 * h2_error + floor) << methods[m] << " H2";
   }
 }
@@ -189,7 +190,8 @@ TEST(NumericScfRuns, ResumedTwoElectronPhaseComputesWhatFollowsTheCounter) {
   for (std::size_t at = 0; (at = resumed.console.find("TRABAJO REALIZADO", at)) != std::string::npos; ++at) ++sampled;
   EXPECT_EQ(sampled, 4u) << resumed.console;
   EXPECT_NEAR(total_energies(read_bytes(folder.result("lee.MIN"))).at(0), uninterrupted, 1e-9);
-  EXPECT_EQ(crlf_lines(read_bytes(folder.result("num.int")))[1], "  4           6  HAS") << "the file is complete again";
+  EXPECT_EQ(crlf_lines(read_bytes(folder.result("num.int")))[1], "  4           6  HAS")
+      << "the file is complete again";
 }
 
 }  // namespace

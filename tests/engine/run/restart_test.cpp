@@ -41,9 +41,9 @@ using test_support::write_bytes;
 struct RestartCase {
   const char* name;
   NumericCase computed;
-  double published_energy;  // of the basis
-  double tolerance;         // of the method on it
-  bool sampled = false;     // estimates the error of its integrals
+  double published_energy;              // of the basis
+  double tolerance;                     // of the method on it
+  bool sampled = false;                 // estimates the error of its integrals
   const char* integral_line = nullptr;  // what marks a computed integral's console line, if any
 };
 
@@ -116,7 +116,8 @@ class SharedProcessor {
 long long processor_time(pid_t process) {
   long long total = 0;
   std::error_code missing;
-  for (const auto& thread : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task", missing)) {
+  for (const auto& thread :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task", missing)) {
     long long nanoseconds = 0;
     std::ifstream(thread.path() / "schedstat") >> nanoseconds;
     total += nanoseconds;
@@ -233,7 +234,8 @@ std::string without_the_two_electron_error(const std::string& text) {
   std::string kept = text;
   for (const char* kind : {"MAXIMO", "MEDIO"}) {
     std::ptrdiff_t position = -1, length = 0;
-    for (auto match = std::sregex_iterator(kept.begin(), kept.end(), estimate); match != std::sregex_iterator(); ++match)
+    for (auto match = std::sregex_iterator(kept.begin(), kept.end(), estimate); match != std::sregex_iterator();
+         ++match)
       if ((*match)[1] == kind) position = match->position(), length = match->length();
     if (position >= 0) kept.replace(static_cast<std::size_t>(position), static_cast<std::size_t>(length), "ERROR");
   }
@@ -289,9 +291,12 @@ TEST_P(Restart, ResumesAKilledRunToTheEnergiesOfAnUninterruptedOne) {
   write_bytes(killed.data("num.dat"), test_support::numeric_case_lines(resumed));
   const EngineRun run = killed.run({"num"});
   ASSERT_EQ(run.status, 0) << run.console;
-  const auto compared = [&](const std::string& text) { return c.sampled ? without_the_two_electron_error(text) : text; };
+  const auto compared = [&](const std::string& text) {
+    return c.sampled ? without_the_two_electron_error(text) : text;
+  };
   const std::string where = "killed at " + std::to_string(left.counter) + " of " + std::to_string(length);
-  EXPECT_TRUE(same_lines(compared(read_bytes(killed.result("num.int"))), compared(read_bytes(uninterrupted.result("num.int")))))
+  EXPECT_TRUE(
+      same_lines(compared(read_bytes(killed.result("num.int"))), compared(read_bytes(uninterrupted.result("num.int")))))
       << where;
   EXPECT_TRUE(
       same_lines(compared(timings_masked(read_bytes(killed.result("num.MIN")))), compared(timings_masked(summary))))
@@ -337,7 +342,8 @@ NumericCase helium_with_empty_shells(const std::string& method, int highest_l) {
     if (shell.l > highest_l) break;
     for (const char* exponent : shell.exponents) {
       c.functions.push_back({std::to_string(shell.l) + "  " + exponent + "  0", "0 0 0", 1, shell.angular_code});
-      for (std::string* numbers : {&c.occupations_alpha, &c.occupations_beta, &c.coefficients_alpha, &c.coefficients_beta})
+      for (std::string* numbers :
+           {&c.occupations_alpha, &c.occupations_beta, &c.coefficients_alpha, &c.coefficients_beta})
         *numbers += " 0";
     }
   }
@@ -371,7 +377,8 @@ TEST(FullDisk, KeepsThePreviousCheckpointWholeAndResumableWhenAWriteFails) {
   write_bytes(full.data("num.dat"), test_support::numeric_case_lines(computed));
   const EngineRun run = full.run_with_file_size_limit({"num"}, complete_size - 1000);
   EXPECT_EQ(run.status, 1) << run.console;
-  EXPECT_NE(run.console.find("ERROR DE ESCRITURA EN EL FICHERO \"RESULT/num.int\": el fichero es demasiado grande"), std::string::npos)
+  EXPECT_NE(run.console.find("ERROR DE ESCRITURA EN EL FICHERO \"RESULT/num.int\": el fichero es demasiado grande"),
+            std::string::npos)
       << run.console;
   const FileStatus kept = status_of(full.result("num.int"));
   EXPECT_EQ(kept.stage, 4);

@@ -21,7 +21,9 @@ using test_support::timings_masked;
 using test_support::write_bytes;
 
 TEST(RunFiles, WidthClassesOfTheRunResultFile) {
-  struct Row { std::size_t significant, width; };
+  struct Row {
+    std::size_t significant, width;
+  };
   for (const Row row : {Row{0, 10}, Row{10, 10}, Row{11, 20}, Row{20, 20}, Row{21, 30}, Row{31, 40}, Row{41, 50},
                         Row{51, 60}, Row{60, 60}, Row{61, 72}, Row{72, 72}, Row{73, 80}, Row{80, 80}}) {
     EXPECT_EQ(width_class(row.significant), row.width) << row.significant;
@@ -32,7 +34,8 @@ TEST(RunFiles, AppendCopiesEachLineInItsWidthClass) {
   const test_support::TemporaryFolder folder;
   const std::filesystem::path case_file = folder / "1.RES";
   const std::string long_line = std::string(72, 'x') + "y" + std::string(20, 'z');  // 93 characters
-  write_bytes(case_file, "\r\n  ABC   \r\n" + std::string(72, 'w') + "\r\n" + long_line + "\r\n" + std::string(25, 'q') + "\n");
+  write_bytes(case_file,
+              "\r\n  ABC   \r\n" + std::string(72, 'w') + "\r\n" + long_line + "\r\n" + std::string(25, 'q') + "\n");
 
   TextFileWriter run_result(folder / "run.RES");
   append_case_results(run_result, case_file);
@@ -76,7 +79,8 @@ TEST(RunFiles, AFailedWriteLeavesWholeCasesOnly) {
     write_bytes(full.data("dos.dat"), one_case + one_case);
     const EngineRun run = full.run_with_file_size_limit({"dos"}, limit);
     EXPECT_EQ(run.status, 1) << run.console;
-    EXPECT_NE(run.console.find("ERROR DE ESCRITURA EN EL FICHERO \"RESULT/" + row.failing_file + "\": el fichero es demasiado grande"),
+    EXPECT_NE(run.console.find("ERROR DE ESCRITURA EN EL FICHERO \"RESULT/" + row.failing_file +
+                               "\": el fichero es demasiado grande"),
               std::string::npos)
         << run.console;
     EXPECT_EQ(timings_masked(read_bytes(full.result("dos.RES"))), timings_masked(run_result)) << row.failing_file;

@@ -115,12 +115,18 @@ struct KnownSystem {
 // difference matrix tridiag(-1, 2, -1) of order 3 has 2 - 2 cos(kπ/4) on
 // sin(jkπ/4); 1 + J (J all ones) has 1, 1 and 4, the last on (1, 1, 1)/√3.
 const std::vector<KnownSystem> known_systems = {
-    {"TwoByTwo", {{1, 0.5}, {0.5, 1}}, {0.5, 1.5}, {{1 / std::sqrt(2.0), -1 / std::sqrt(2.0)}, {1 / std::sqrt(2.0), 1 / std::sqrt(2.0)}}},
+    {"TwoByTwo",
+     {{1, 0.5}, {0.5, 1}},
+     {0.5, 1.5},
+     {{1 / std::sqrt(2.0), -1 / std::sqrt(2.0)}, {1 / std::sqrt(2.0), 1 / std::sqrt(2.0)}}},
     {"SecondDifference",
      {{2, -1, 0}, {-1, 2, -1}, {0, -1, 2}},
      {2 - std::sqrt(2.0), 2, 2 + std::sqrt(2.0)},
      {{0.5, std::sqrt(0.5), 0.5}, {std::sqrt(0.5), 0, -std::sqrt(0.5)}, {0.5, -std::sqrt(0.5), 0.5}}},
-    {"DegeneratePair", {{2, 1, 1}, {1, 2, 1}, {1, 1, 2}}, {1, 1, 4}, {{}, {}, {1 / std::sqrt(3.0), 1 / std::sqrt(3.0), 1 / std::sqrt(3.0)}}},
+    {"DegeneratePair",
+     {{2, 1, 1}, {1, 2, 1}, {1, 1, 2}},
+     {1, 1, 4},
+     {{}, {}, {1 / std::sqrt(3.0), 1 / std::sqrt(3.0), 1 / std::sqrt(3.0)}}},
     {"SingleElement", {{7}}, {7}, {{1}}},
 };
 
@@ -143,7 +149,8 @@ TEST(JacobiDiagonalise, FindsKnownEigenSystems) {
       const std::vector<double>& expected = system.eigenvectors[i - 1];
       if (expected.empty()) continue;
       const double sign = V(1, i) * expected[0] < 0 ? -1.0 : 1.0;
-      for (int k = 1; k <= A.dimension(); ++k) EXPECT_NEAR(sign * V(k, i), expected[k - 1], tolerance) << "vector " << i;
+      for (int k = 1; k <= A.dimension(); ++k)
+        EXPECT_NEAR(sign * V(k, i), expected[k - 1], tolerance) << "vector " << i;
     }
     const EigenErrors errors = eigen_errors(original, A, V);
     EXPECT_LT(errors.residual, tolerance);

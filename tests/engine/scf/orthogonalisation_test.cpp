@@ -193,7 +193,8 @@ TEST(InverseSqrtOverlap, ContinueQuestionTakesItsAnswers) {
     }
     EXPECT_EQ(stopped, c.stops);
     EXPECT_EQ(console.lines, joined({small_warning, c.after_warning}));
-    EXPECT_EQ(answers.reads(), static_cast<std::size_t>(std::count(c.after_warning.begin(), c.after_warning.end(), question)));
+    EXPECT_EQ(answers.reads(),
+              static_cast<std::size_t>(std::count(c.after_warning.begin(), c.after_warning.end(), question)));
   }
 }
 

@@ -25,7 +25,8 @@ struct BasisEntry {
   int angular_code;
 };
 
-inline kalp::CaseStorage bare_case(int basis_count, const std::vector<int>& occupation_alpha, const std::vector<int>& occupation_beta) {
+inline kalp::CaseStorage bare_case(int basis_count, const std::vector<int>& occupation_alpha,
+                                   const std::vector<int>& occupation_beta) {
   kalp::CaseStorage storage = built_case({.radial_kind = ' ',
                                           .basis_count = basis_count,
                                           .nuclei = {{}},
@@ -37,8 +38,8 @@ inline kalp::CaseStorage bare_case(int basis_count, const std::vector<int>& occu
 }
 
 // One atom at the origin; the integrals are those of the analytic method.
-inline kalp::CaseStorage atom_case(double charge, const std::vector<BasisEntry>& basis, const std::vector<int>& occupation_alpha,
-                                   const std::vector<int>& occupation_beta) {
+inline kalp::CaseStorage atom_case(double charge, const std::vector<BasisEntry>& basis,
+                                   const std::vector<int>& occupation_alpha, const std::vector<int>& occupation_beta) {
   CaseSpec spec{.nuclei = {{1, 0.0, 0.0, 0.0, charge}},
                 .occupation_alpha = occupation_alpha,
                 .occupation_beta = occupation_beta};

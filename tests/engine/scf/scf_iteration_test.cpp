@@ -31,7 +31,8 @@ CaseStorage beryllium(int control, double level = 1e-10) {
 }
 
 CaseStorage lithium(int control, double level = 1e-10) {
-  CaseStorage storage = test_support::atom_case(3.0, {{0, 2.48, 0}, {0, 4.70, 0}, {1, 0.65, 0}, {1, 1.30, 0}}, {1, 1, 0, 0}, {1, 0, 0, 0});
+  CaseStorage storage = test_support::atom_case(3.0, {{0, 2.48, 0}, {0, 4.70, 0}, {1, 0.65, 0}, {1, 1.30, 0}},
+                                                {1, 1, 0, 0}, {1, 0, 0, 0});
   storage.input.convergence_control = control;
   storage.input.convergence_level = level;
   return storage;
@@ -86,7 +87,8 @@ TEST(InteractiveControl, UnrestrictedConsoleShowsTheAlphaSpinFromZeroOrbitalEner
   ASSERT_NE(heading, console.end());
   EXPECT_EQ(heading[-1], "");
   EXPECT_EQ(heading[1], "  ");
-  EXPECT_EQ(line_starting(console, "    ENERGIA ORBITAL  1 :").substr(0, 44), "    ENERGIA ORBITAL  1 :       0.0000000    ");
+  EXPECT_EQ(line_starting(console, "    ENERGIA ORBITAL  1 :").substr(0, 44),
+            "    ENERGIA ORBITAL  1 :       0.0000000    ");
   EXPECT_EQ(count_lines(console, "    ENERGIA ORBITAL "), 2u);  // the two occupied alpha orbitals
   EXPECT_EQ(count_lines(console, "    ENERGIA TOTAL : "), 1u);
 }
@@ -108,7 +110,8 @@ TEST(InteractiveControl, FactorDecidesWhetherAndHowTheIterationGoesOn) {
   for (const Row& row : rows) {
     CaseStorage storage = beryllium(0);
     const ScfRun run = run_scf(storage, Solver::closed_shell, row.answers);
-    EXPECT_TRUE(final_table_header(run).ends_with(row.last_header)) << row.answers.front() << ": " << final_table_header(run);
+    EXPECT_TRUE(final_table_header(run).ends_with(row.last_header))
+        << row.answers.front() << ": " << final_table_header(run);
     EXPECT_EQ(run.reads, row.reads) << row.answers.front();
     EXPECT_NE(line_starting(run.summary.lines, "    ENERGIA TOTAL (HF) ="), "") << row.answers.front();
   }
@@ -191,7 +194,8 @@ TEST(SingleIterationControl, FirstPassAndOneIterationWithTraceOnlyAboveZero) {
       CaseStorage storage = solver == Solver::closed_shell ? beryllium(row.control) : lithium(row.control);
       const ScfRun run = run_scf(storage, solver);
       const std::vector<std::string> head(run.case_file.lines.begin(),
-                                          run.case_file.lines.begin() + static_cast<std::ptrdiff_t>(row.caption.size()));
+                                          run.case_file.lines.begin() +
+                                              static_cast<std::ptrdiff_t>(row.caption.size()));
       EXPECT_EQ(head, row.caption) << row.control;
       EXPECT_EQ(count_lines(run.case_file.lines, "    ITER."), row.trace_lines) << row.control;
       if (row.trace_lines == 1) {
@@ -291,15 +295,18 @@ TEST(IterationLimit, ReportsNotConvergedAfter9999IterationsAndThinsTheTrace) {
       storage.input.convergence_control = control;
       storage.input.convergence_level = -1.0;
       const ScfRun run = run_scf(storage, solver);
-      const std::vector<std::string> not_converged{"", "", "   CONVERGENCIA NO ALCANZADA", "   TRAS 9999 ITERACIONES", "", ""};
-      const auto in_summary = std::search(run.summary.lines.begin(), run.summary.lines.end(), not_converged.begin(), not_converged.end());
-      const auto in_case_file =
-          std::search(run.case_file.lines.begin(), run.case_file.lines.end(), not_converged.begin(), not_converged.end());
+      const std::vector<std::string> not_converged{"", "", "   CONVERGENCIA NO ALCANZADA", "   TRAS 9999 ITERACIONES",
+                                                   "", ""};
+      const auto in_summary =
+          std::search(run.summary.lines.begin(), run.summary.lines.end(), not_converged.begin(), not_converged.end());
+      const auto in_case_file = std::search(run.case_file.lines.begin(), run.case_file.lines.end(),
+                                            not_converged.begin(), not_converged.end());
       EXPECT_NE(in_summary, run.summary.lines.end()) << control;
       EXPECT_NE(in_case_file, run.case_file.lines.end()) << control;
       // 1 to 499, then five of every fifty: 499 + 190 x 5.
       EXPECT_EQ(count_lines(run.case_file.lines, "    ITER."), 1449u) << control;
-      for (const char* traced : {"    ITER. 499 ", "    ITER. 501 ", "    ITER. 505 ", "    ITER.9951 ", "    ITER.9955 "})
+      for (const char* traced :
+           {"    ITER. 499 ", "    ITER. 501 ", "    ITER. 505 ", "    ITER.9951 ", "    ITER.9955 "})
         EXPECT_EQ(count_lines(run.case_file.lines, traced), 1u) << traced;
       for (const char* left_out : {"    ITER. 500 ", "    ITER. 506 ", "    ITER. 550 ", "    ITER.9999 "})
         EXPECT_EQ(count_lines(run.case_file.lines, left_out), 0u) << left_out;
@@ -315,7 +322,7 @@ TEST(IterationLimit, TraceRuleKeepsFiveOfEveryFiftyFromFiveHundredOn) {
     int iteration;
     bool shown;
   };
-  const Row rows[] = {{1, true},    {499, true},  {500, false}, {501, true},  {505, true},
+  const Row rows[] = {{1, true},    {499, true},  {500, false}, {501, true},   {505, true},
                       {506, false}, {550, false}, {551, true},  {9999, false}, {9955, true}};
   for (const Row& row : rows) EXPECT_EQ(trace_line_shown(row.iteration), row.shown) << row.iteration;
 }
@@ -344,7 +351,8 @@ TEST(FockDamping, DampedIterationConvergesToTheSameEnergy) {
     // damped energy can still lie some 1e-11 from the limit.
     EXPECT_NEAR(damped.scf.hf_total_energy, undamped.scf.hf_total_energy, 1e-10);
     EXPECT_GT(count_lines(slow.case_file.lines, "    ITER."), count_lines(plain.case_file.lines, "    ITER."));
-    EXPECT_EQ(traced_energies(slow.case_file.lines)[1], traced_energies(plain.case_file.lines)[1]);  // undamped before iteration 3
+    EXPECT_EQ(traced_energies(slow.case_file.lines)[1],
+              traced_energies(plain.case_file.lines)[1]);  // undamped before iteration 3
   }
 }
 

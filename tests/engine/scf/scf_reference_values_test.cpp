@@ -40,23 +40,27 @@ void converge_tightly(CaseStorage& storage) {
 // Orbital m of C against the reference row, up to the sign of the orbital.
 void expect_orbital(const SquareMatrix& C, int m, const std::vector<double>& reference) {
   const std::size_t largest =
-      static_cast<std::size_t>(std::max_element(reference.begin(), reference.end(), [](double x, double y) { return std::abs(x) < std::abs(y); }) -
+      static_cast<std::size_t>(std::max_element(reference.begin(), reference.end(),
+                                                [](double x, double y) { return std::abs(x) < std::abs(y); }) -
                                reference.begin());
   const double sign = (C(m, static_cast<int>(largest) + 1) < 0) == (reference[largest] < 0) ? 1.0 : -1.0;
   for (std::size_t i = 0; i < reference.size(); ++i)
-    EXPECT_NEAR(sign * C(m, static_cast<int>(i) + 1), reference[i], coefficient_tolerance) << "orbital " << m << ", function " << i + 1;
+    EXPECT_NEAR(sign * C(m, static_cast<int>(i) + 1), reference[i], coefficient_tolerance)
+        << "orbital " << m << ", function " << i + 1;
 }
 
 void expect_energies(const std::vector<double>& energies, const std::vector<double>& reference) {
   ASSERT_EQ(energies.size(), reference.size());
-  for (std::size_t m = 0; m < reference.size(); ++m) EXPECT_NEAR(energies[m], reference[m], coefficient_tolerance) << "orbital " << m + 1;
+  for (std::size_t m = 0; m < reference.size(); ++m)
+    EXPECT_NEAR(energies[m], reference[m], coefficient_tolerance) << "orbital " << m + 1;
 }
 
 const std::vector<BasisEntry> helium_clementi_roetti{
     {0, 1.41714, 0}, {0, 2.37682, 0}, {0, 4.39628, 0}, {0, 6.52699, 0}, {0, 7.94252, 0}};
 const std::vector<BasisEntry> beryllium_s{{0, 3.47, 0}, {0, 6.36, 0}, {1, 0.78, 0}, {1, 1.51, 0}};
 const std::vector<BasisEntry> lithium_s{{0, 2.48, 0}, {0, 4.70, 0}, {1, 0.65, 0}, {1, 1.30, 0}};
-const std::vector<BasisEntry> neon_single_zeta{{0, 9.6421, 0}, {1, 2.8792, 0}, {1, 2.8792, 1}, {1, 2.8792, 2}, {1, 2.8792, 3}};
+const std::vector<BasisEntry> neon_single_zeta{
+    {0, 9.6421, 0}, {1, 2.8792, 0}, {1, 2.8792, 1}, {1, 2.8792, 2}, {1, 2.8792, 3}};
 const std::vector<BasisEntry> neon_sp{{0, 9.48, 0}, {1, 2.88, 0}, {1, 2.20, 1}, {1, 2.20, 2},
                                       {1, 2.20, 3}, {1, 4.50, 1}, {1, 4.50, 2}, {1, 4.50, 3}};
 
@@ -80,7 +84,8 @@ TEST(ClosedShellHelium, OneFunctionGivesTheVariationalEnergyInThePrintedDigits) 
   for (const Row& row : rows) {
     CaseStorage storage = helium_one_function(row.z);
     const test_support::ScfRun run = run_scf(storage, Solver::closed_shell);
-    EXPECT_EQ(test_support::line_starting(run.summary.lines, "    ENERGIA ELECTRONICA (HF)"), row.electronic_line) << "z = " << row.z;
+    EXPECT_EQ(test_support::line_starting(run.summary.lines, "    ENERGIA ELECTRONICA (HF)"), row.electronic_line)
+        << "z = " << row.z;
     // A few roundings of the closed-form integrals and the energy sums.
     EXPECT_NEAR(storage.scf.hf_total_energy, row.z * row.z - 27.0 * row.z / 8.0, 1e-14) << "z = " << row.z;
   }
@@ -89,9 +94,11 @@ TEST(ClosedShellHelium, OneFunctionGivesTheVariationalEnergyInThePrintedDigits) 
 TEST(ClosedShellHelium, OptimalExponentSatisfiesTheVirialTheorem) {
   CaseStorage storage = helium_one_function(27.0 / 16.0);
   const test_support::ScfRun run = run_scf(storage, Solver::closed_shell);
-  EXPECT_EQ(test_support::line_starting(run.case_file.lines, "    -<V>/<T>"), "    -<V>/<T> =     2.000000  (Sin repulsi\xF3n internuclear)");
+  EXPECT_EQ(test_support::line_starting(run.case_file.lines, "    -<V>/<T>"),
+            "    -<V>/<T> =     2.000000  (Sin repulsi\xF3n internuclear)");
   // No nuclear repulsion in an atom: U = E, so the second ratio is 2 as well.
-  EXPECT_EQ(test_support::line_starting(run.case_file.lines, "    - U /<T>"), "    - U /<T> =     2.000000  (Con repulsi\xF3n internuclear)");
+  EXPECT_EQ(test_support::line_starting(run.case_file.lines, "    - U /<T>"),
+            "    - U /<T> =     2.000000  (Con repulsi\xF3n internuclear)");
 }
 
 TEST(ClosedShellAtoms, HeliumInClementiRoettisBasisGivesTheirPublishedEnergy) {
@@ -135,8 +142,8 @@ TEST(ClosedShellAtoms, NeonWithTwoPExponentsAgreesWithTheReferenceProgram) {
   // The three p orbitals of a shell are degenerate, so which of px, py, pz
   // each one is depends on rounding; each holds one direction only, with
   // the two radial coefficients of the reference, and together they hold all.
-  for (const auto& [first, radial_inner, radial_outer] :
-       {std::tuple{3, 0.71189595847556084, 0.35371009432222098}, std::tuple{6, -1.2806968663961654, 1.4219245720028051}}) {
+  for (const auto& [first, radial_inner, radial_outer] : {std::tuple{3, 0.71189595847556084, 0.35371009432222098},
+                                                          std::tuple{6, -1.2806968663961654, 1.4219245720028051}}) {
     std::vector<bool> direction_taken(3, false);
     for (int m = first; m < first + 3; ++m) {
       int direction = -1;
@@ -182,7 +189,8 @@ TEST(ClosedShellAtoms, Mp2AgreesWithTheReferenceProgram) {
 TEST(UnrestrictedAtoms, HydrogenAtomGivesMinusOneHalf) {
   CaseStorage storage = atom_case(1.0, {{0, 1.0, 0}}, {1}, {0});
   const test_support::ScfRun run = run_scf(storage, Solver::unrestricted);
-  EXPECT_EQ(test_support::line_starting(run.summary.lines, "    ENERGIA TOTAL (HF)"), "    ENERGIA TOTAL (HF) =              -0.5000000");
+  EXPECT_EQ(test_support::line_starting(run.summary.lines, "    ENERGIA TOTAL (HF)"),
+            "    ENERGIA TOTAL (HF) =              -0.5000000");
   EXPECT_NEAR(storage.scf.hf_total_energy, -0.5, 1e-14);
 }
 

@@ -23,7 +23,10 @@ TEST(FreeFormLine, PutsEachValueBehindOneBlank) {
 }
 
 TEST(FreeFormReal, WritesTheShortestDigitsInARecognisableRealForm) {
-  struct Row { double value; std::string expected; };
+  struct Row {
+    double value;
+    std::string expected;
+  };
   const Row rows[] = {
       {1.0, "1.0"},
       {-2.8616799, "-2.8616799"},
@@ -81,8 +84,8 @@ TEST(FreeFormReal, ReadsBackAsTheSameDoubleWithNoDigitToSpare) {
     ASSERT_LE(digits, 17) << text;
     if (digits > 1) {
       char shorter[40];
-      const auto end = std::to_chars(shorter, shorter + sizeof shorter, value, std::chars_format::scientific,
-                                     digits - 2).ptr;
+      const auto end =
+          std::to_chars(shorter, shorter + sizeof shorter, value, std::chars_format::scientific, digits - 2).ptr;
       double shorter_value = 0.0;
       std::from_chars(shorter, end, shorter_value);
       ASSERT_NE(shorter_value, value) << text << " could be " << std::string(shorter, end);

@@ -28,7 +28,11 @@ TEST(LayoutRead, LiteralsSkipAndTabMovesToItsColumn) {
 }
 
 TEST(LayoutRead, NumericFieldsIgnoreBlanksAndReadBlankAsZero) {
-  struct Row { std::string notation; std::string line; double expected; };
+  struct Row {
+    std::string notation;
+    std::string line;
+    double expected;
+  };
   const Row rows[] = {
       {"F10.5", "  1.2 5   ", 1.25},
       {"F10.5", "       125", 125.0},  // no implied decimals
@@ -50,7 +54,10 @@ TEST(LayoutRead, NumericFieldsIgnoreBlanksAndReadBlankAsZero) {
     EXPECT_EQ(Layout(row.notation).read(row.line).real(0), row.expected)
         << row.notation << " on \"" << row.line << "\"";
   }
-  struct IntegerRow { std::string line; std::int64_t expected; };
+  struct IntegerRow {
+    std::string line;
+    std::int64_t expected;
+  };
   const IntegerRow integer_rows[] = {
       {" 1 2 ", 12}, {"   -7", -7}, {"  +7 ", 7}, {"     ", 0}, {"", 0}, {"- 1  ", -1},
   };
@@ -80,12 +87,12 @@ TEST(LayoutRead, RepeatsAndGroupsGiveOneFieldEach) {
 // to 12 significant digits, in both the fixed and the exponent form.
 TEST(LayoutRead, ReadsBackWhatTheWriterWrote) {
   const Layout layout("4I2,2X,G18.12");
-  for (const double value : {0.0, 1.0 / 3.0, -2.0 / 3.0, 1e-3, 0.099999999999999, 12345.678901234, -7.5e-9,
-                             1e-120, 4.9e-300, 9.99999999999999e99}) {
+  for (const double value : {0.0, 1.0 / 3.0, -2.0 / 3.0, 1e-3, 0.099999999999999, 12345.678901234, -7.5e-9, 1e-120,
+                             4.9e-300, 9.99999999999999e99}) {
     const std::string line = layout.format({1, 2, 1, 2, value}).at(0);
     char rounded_text[32];
-    const auto end = std::to_chars(rounded_text, rounded_text + sizeof rounded_text, value,
-                                   std::chars_format::scientific, 11).ptr;
+    const auto end =
+        std::to_chars(rounded_text, rounded_text + sizeof rounded_text, value, std::chars_format::scientific, 11).ptr;
     double rounded = 0.0;
     std::from_chars(rounded_text, end, rounded);
     EXPECT_EQ(layout.read(line).real(4), rounded) << line;
@@ -93,7 +100,11 @@ TEST(LayoutRead, ReadsBackWhatTheWriterWrote) {
 }
 
 TEST(LayoutRead, FieldThatCannotBeReadNamesItsColumnsAndWhatWasExpected) {
-  struct Row { std::string notation; std::string line; std::string message; };
+  struct Row {
+    std::string notation;
+    std::string line;
+    std::string message;
+  };
   const Row rows[] = {
       {"5X,I3", "     x1", "COLUMNAS 6-8: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \"x1\""},
       {"I3", "1.5", "COLUMNAS 1-3: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO \"1.5\""},

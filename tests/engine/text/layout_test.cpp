@@ -38,7 +38,10 @@ TEST(LayoutWrite, EachDescriptorWritesItsField) {
       {"A5,A2", {"AB", "CDEF"}, {"AB   CD"}},
       {R"(2X,66("*"))", {}, {"  ******************************************************************"}},
       {R"("DI ""HOLA""")", {}, {"DI \"HOLA\""}},
-      {R"(4X,"ENERGÍA")", {}, {"    ENERG\xCD" "A"}},  // literal texts become code page 1252
+      {R"(4X,"ENERGÍA")",
+       {},
+       {"    ENERG\xCD"
+        "A"}},  // literal texts become code page 1252
       {"2x,i3,f5.1", {7, 1.5}, {"    7  1.5"}},
       {"  I2 , 1X ,A1  ", {1, "Z"}, {" 1 Z"}},
       {"", {}, {""}},
@@ -135,7 +138,11 @@ TEST(LayoutWrite, SlashEndsTheLineAndTheLayoutEndsTheLast) {
 }
 
 TEST(LayoutWrite, RefusesValuesOfTheWrongKindAndValuesNoDescriptorTakes) {
-  struct Row { std::string notation; std::vector<FieldValue> values; std::string message; };
+  struct Row {
+    std::string notation;
+    std::vector<FieldValue> values;
+    std::string message;
+  };
   const Row rows[] = {
       {"I3", {"AB"}, "layout: I field needs an integer value"},
       {"I3", {1.5}, "layout: I field needs an integer value"},
@@ -155,7 +162,10 @@ TEST(LayoutWrite, RefusesValuesOfTheWrongKindAndValuesNoDescriptorTakes) {
 }
 
 TEST(LayoutNotation, RefusesWhatItCannotParseSayingWhereAndWhy) {
-  struct Row { std::string notation; std::string message; };
+  struct Row {
+    std::string notation;
+    std::string message;
+  };
   const Row rows[] = {
       {"I", "layout \"I\": field width expected at character 2"},
       {"I0", "layout \"I0\": field width below 1 at character 3"},

@@ -33,7 +33,10 @@ using test_support::message_of;
 using Lines = std::vector<std::string>;
 
 TEST_F(TextFileReading, SplitsCrLfAndLfLinesAndKeepsALastLineWithoutLineEnd) {
-  struct Row { std::string bytes; Lines lines; };
+  struct Row {
+    std::string bytes;
+    Lines lines;
+  };
   const Row rows[] = {
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\nb\n", {"a", "b"}},
@@ -139,10 +142,12 @@ TEST_F(TextFileReading, FreeTokensKeepTheirLineForLaterConversion) {
   EXPECT_EQ(tokens[2].line_number, 2);
   EXPECT_EQ(reader.to_real(tokens[0]), 0.5);
   EXPECT_EQ(reader.to_integer(tokens[1]), -1);
-  EXPECT_EQ(message_of<FileError>([&] { reader.to_integer(tokens[0]); }),
-            R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 1: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO "0.5")");
-  EXPECT_EQ(message_of<FileError>([&] { reader.to_real(tokens[2]); }),
-            R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 2: SE ESPERABA UN NUMERO REAL Y SE ENCONTRO "xyz")");
+  EXPECT_EQ(
+      message_of<FileError>([&] { reader.to_integer(tokens[0]); }),
+      R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 1: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO "0.5")");
+  EXPECT_EQ(
+      message_of<FileError>([&] { reader.to_real(tokens[2]); }),
+      R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 2: SE ESPERABA UN NUMERO REAL Y SE ENCONTRO "xyz")");
 }
 
 TEST_F(TextFileReading, WordAndCharacterReadsTakeTheFirstBlankDelimitedWord) {
@@ -187,9 +192,17 @@ TEST_F(TextFileReading, ReportsFileLineAndWhatWasExpected) {
   const auto skip_eleven = [](TextFileReader& reader) {
     for (int k = 0; k < 11; ++k) reader.read_line();
   };
-  struct Row { std::string bytes; std::function<void(TextFileReader&)> read; const char* message; };
+  struct Row {
+    std::string bytes;
+    std::function<void(TextFileReader&)> read;
+    const char* message;
+  };
   const Row rows[] = {
-      {eleven_lines + "abc\r\n", [&](TextFileReader& r) { skip_eleven(r); r.read_integer(); },
+      {eleven_lines + "abc\r\n",
+       [&](TextFileReader& r) {
+         skip_eleven(r);
+         r.read_integer();
+       },
        R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 12: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO "abc")"},
       {" 1 2\r\n 3.0\r\n", [](TextFileReader& r) { r.read_integers(3); },
        R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 2: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO "3.0")"},
@@ -201,11 +214,19 @@ TEST_F(TextFileReading, ReportsFileLineAndWhatWasExpected) {
        R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 1: SE ESPERABA UN NUMERO ENTERO Y SE ENCONTRO ",")"},
       {"1\r\n , 2\r\n", [](TextFileReader& r) { r.read_free(2); },
        R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 2: SE ESPERABA UN VALOR Y SE ENCONTRO ",")"},
-      {eleven_lines + std::string(19, '\n'), [&](TextFileReader& r) { skip_eleven(r); r.read_real(); },
+      {eleven_lines + std::string(19, '\n'),
+       [&](TextFileReader& r) {
+         skip_eleven(r);
+         r.read_real();
+       },
        R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 31: FIN DEL FICHERO; SE ESPERABA UN NUMERO REAL)"},
       {" 1 2\r\n", [](TextFileReader& r) { r.read_reals(3); },
        R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 2: FIN DEL FICHERO; SE ESPERABA UN NUMERO REAL)"},
-      {"1\r\n", [](TextFileReader& r) { r.read_integer(); r.read_integer(); },
+      {"1\r\n",
+       [](TextFileReader& r) {
+         r.read_integer();
+         r.read_integer();
+       },
        R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 2: FIN DEL FICHERO; SE ESPERABA UN NUMERO ENTERO)"},
       {"  \r\n\r\n", [](TextFileReader& r) { r.read_free(1); },
        R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 3: FIN DEL FICHERO; SE ESPERABA UN VALOR)"},
@@ -213,7 +234,11 @@ TEST_F(TextFileReading, ReportsFileLineAndWhatWasExpected) {
        R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 2: FIN DEL FICHERO; SE ESPERABA UN CARACTER)"},
       {"", [](TextFileReader& r) { r.read_word(); },
        R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 1: FIN DEL FICHERO; SE ESPERABA UNA PALABRA)"},
-      {"a", [](TextFileReader& r) { r.read_line(); r.read_line(); },
+      {"a",
+       [](TextFileReader& r) {
+         r.read_line();
+         r.read_line();
+       },
        R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 2: FIN DEL FICHERO; SE ESPERABA UNA LINEA)"},
       {"", [](TextFileReader& r) { r.read_fixed(Layout("I3")); },
        R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 1: FIN DEL FICHERO; SE ESPERABA UNA LINEA)"},
@@ -227,13 +252,21 @@ TEST_F(TextFileReading, ReportsFileLineAndWhatWasExpected) {
 // A CR that does not end its line with the LF after it: lines ended by CR
 // alone, as old Mac files end them, would otherwise read as one line.
 TEST_F(TextFileReading, RefusesLinesThatDoNotEndInCrLfOrLf) {
-  struct Row { std::string bytes; std::function<void(TextFileReader&)> read; const char* message; };
+  struct Row {
+    std::string bytes;
+    std::function<void(TextFileReader&)> read;
+    const char* message;
+  };
   const Row rows[] = {
       {"a\rb\rc\r", [](TextFileReader& r) { r.read_line(); },
        R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 1: LAS LINEAS NO TERMINAN EN CR LF NI EN LF)"},
       {" 1\r 2\r", [](TextFileReader& r) { r.read_integers(2); },
        R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 1: LAS LINEAS NO TERMINAN EN CR LF NI EN LF)"},
-      {"a\r\nb\rc\r\n", [](TextFileReader& r) { r.read_line(); r.read_line(); },
+      {"a\r\nb\rc\r\n",
+       [](TextFileReader& r) {
+         r.read_line();
+         r.read_line();
+       },
        R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 2: LAS LINEAS NO TERMINAN EN CR LF NI EN LF)"},
       {"a\r\r\n", [](TextFileReader& r) { r.read_word(); },
        R"(ERROR DE LECTURA EN EL FICHERO "DATOS/caso.DAT", LINEA 1: LAS LINEAS NO TERMINAN EN CR LF NI EN LF)"},
@@ -246,7 +279,10 @@ TEST_F(TextFileReading, RefusesLinesThatDoNotEndInCrLfOrLf) {
 
 TEST_F(TextFileReading, ReportsAFileThatCannotBeOpened) {
   write_bytes("DATOS/caso.DAT", "");
-  struct Row { std::filesystem::path path; const char* message; };
+  struct Row {
+    std::filesystem::path path;
+    const char* message;
+  };
   const Row rows[] = {
       {"DATOS/nada.DAT", R"(NO SE PUEDE ABRIR EL FICHERO "DATOS/nada.DAT": el fichero no existe)"},
       {"NODATOS/caso.DAT", R"(NO SE PUEDE ABRIR EL FICHERO "NODATOS/caso.DAT": la carpeta no existe)"},

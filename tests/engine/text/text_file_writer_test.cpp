@@ -26,9 +26,13 @@ TEST_F(TextFileWriting, EndsLinesWithCrLfAndKeepsTheBytesGiven) {
     TextFileWriter writer("RESULT/1.RES", mode);
     writer.write_line(" CASO NUMERO  1");
     writer.write_line("");
-    writer.write_line("A\xD1" "ADE \x80 \xBA\xB2");
+    writer.write_line(
+        "A\xD1"
+        "ADE \x80 \xBA\xB2");
     writer.close();
-    EXPECT_EQ(read_bytes("RESULT/1.RES"), " CASO NUMERO  1\r\n\r\nA\xD1" "ADE \x80 \xBA\xB2\r\n");
+    EXPECT_EQ(read_bytes("RESULT/1.RES"),
+              " CASO NUMERO  1\r\n\r\nA\xD1"
+              "ADE \x80 \xBA\xB2\r\n");
   }
 }
 
@@ -89,7 +93,11 @@ TEST_F(TextFileWriting, AtomicReplacementStreamsLargeFiles) {
 TEST_F(TextFileWriting, ReportsAFileThatCannotBeOpened) {
   write_bytes("RESULT/SOLO.RES", "protegido\r\n");
   std::filesystem::permissions("RESULT/SOLO.RES", std::filesystem::perms::owner_read);
-  struct Row { const char* path; Replace mode; const char* message; };
+  struct Row {
+    const char* path;
+    Replace mode;
+    const char* message;
+  };
   const Row rows[] = {
       {"NORESULT/1.RES", Replace::in_place, R"(NO SE PUEDE ABRIR EL FICHERO "NORESULT/1.RES": la carpeta no existe)"},
       {"NORESULT/1.RES", Replace::atomically, R"(NO SE PUEDE ABRIR EL FICHERO "NORESULT/1.RES": la carpeta no existe)"},
@@ -98,7 +106,8 @@ TEST_F(TextFileWriting, ReportsAFileThatCannotBeOpened) {
        R"(NO SE PUEDE ABRIR EL FICHERO "RESULT/SOLO.RES": no hay permiso para escribir en )"
        "\xE9l"},
   };
-  for (const Row& row : rows) EXPECT_EQ(message_of<FileError>([&] { TextFileWriter writer(row.path, row.mode); }), row.message);
+  for (const Row& row : rows)
+    EXPECT_EQ(message_of<FileError>([&] { TextFileWriter writer(row.path, row.mode); }), row.message);
   std::filesystem::permissions("RESULT/SOLO.RES", std::filesystem::perms::owner_all);
   EXPECT_EQ(read_bytes("RESULT/SOLO.RES"), "protegido\r\n");
 }
@@ -165,7 +174,9 @@ struct TemporaryStream {
 TEST(Console, WritesUtf8LinesEndedByLf) {
   TemporaryStream stream;
   ConsoleWriter console(stream.file.get());
-  console.write_line(" ( SIN EXTENSION: EL PROGRAMA A\xD1" "ADE .DAT )");
+  console.write_line(
+      " ( SIN EXTENSION: EL PROGRAMA A\xD1"
+      "ADE .DAT )");
   console.write_blank_lines(1);
   console.write_line("\x80 \xBA \xB2");
   EXPECT_EQ(stream.contents(), " ( SIN EXTENSION: EL PROGRAMA AÑADE .DAT )\n  \n€ º ²\n");
@@ -175,7 +186,10 @@ TEST(Console, ReadsLinesAsCodePage1252UntilTheEndOfInput) {
   TemporaryStream stream;
   std::fputs("caso\r\nAÑADE\n\nultima", stream.file.get());
   std::rewind(stream.file.get());
-  for (const char* expected : {"caso", "A\xD1" "ADE", "", "ultima"})
+  for (const char* expected : {"caso",
+                               "A\xD1"
+                               "ADE",
+                               "", "ultima"})
     EXPECT_EQ(read_console_line_from(stream.file.get()), std::optional<std::string>(expected));
   EXPECT_EQ(read_console_line_from(stream.file.get()), std::nullopt);
   EXPECT_EQ(read_console_line_from(stream.file.get()), std::nullopt);

@@ -23,7 +23,8 @@ QString q(const std::string& texto) { return QString::fromStdString(texto); }
 // One line per record, as the reader took it.
 QString describe(const CasoArchivo& caso) {
   QStringList lineas;
-  QString metodo = q(caso.tipo_integracion) + " " + QString::number(caso.criterio_convergencia) + " " + q(caso.tipo_scf);
+  QString metodo =
+      q(caso.tipo_integracion) + " " + QString::number(caso.criterio_convergencia) + " " + q(caso.tipo_scf);
   if (caso.convergencia)
     metodo += " / " + q((*caso.convergencia)[0]) + " " + q((*caso.convergencia)[1]) + " " + q((*caso.convergencia)[2]);
   lineas << metodo << q(caso.archivo_integrales)
@@ -31,7 +32,9 @@ QString describe(const CasoArchivo& caso) {
   for (const FuncionLeida& f : caso.funciones) {
     QString linea = caso.exponenciales() ? q(f.nab[0]) + " " + q(f.nab[1]) + " " + q(f.nab[2]) : q(f.expresion);
     linea += QString(" | %1 | %2 %3 | %4 %5 %6 @%7")
-                 .arg(f.angular).arg(q(f.r0), q(f.d), q(f.origen[0]), q(f.origen[1]), q(f.origen[2])).arg(f.centro);
+                 .arg(f.angular)
+                 .arg(q(f.r0), q(f.d), q(f.origen[0]), q(f.origen[1]), q(f.origen[2]))
+                 .arg(f.centro);
     lineas << linea;
   }
   if (caso.num_gaussianas) lineas << "gss " + QString::number(*caso.num_gaussianas);
@@ -79,9 +82,10 @@ class ArchivoDatosTest : public QObject {
 void ArchivoDatosTest::every_record_lands_in_its_field_data() {
   QTest::addColumn<int>("caso");
   QTest::addColumn<QString>("esperado");
-  QTest::newRow("analytic atom, damping") << 1 << "ANL 1 HF / 1E-7 0.5 3\ncaso1.int\n1 1 E\n"
-                                                  "0 1.6875 0 | 0 |   | 0 0 0 @1\nuna N\nrecorte 0\n"
-                                                  "nucleo 0 0 0 2\npotencial 0 0 0\nalfa 1:1\nbeta 1:1";
+  QTest::newRow("analytic atom, damping") << 1
+                                          << "ANL 1 HF / 1E-7 0.5 3\ncaso1.int\n1 1 E\n"
+                                             "0 1.6875 0 | 0 |   | 0 0 0 @1\nuna N\nrecorte 0\n"
+                                             "nucleo 0 0 0 2\npotencial 0 0 0\nalfa 1:1\nbeta 1:1";
   QTest::newRow("Gaussians, one-electron integral")
       << 2
       << "GSS 0 MP2\nh2.int\n2 2 E\n0 1.24 0 | 0 |   | 0 0 -0.7 @1\n0 1.24 0 | 0 |   | 0 0 0.7 @2\n"
@@ -107,11 +111,15 @@ void ArchivoDatosTest::every_record_lands_in_its_field() {
 void ArchivoDatosTest::every_data_file_the_engine_reads_is_read_data() {
   QTest::addColumn<QString>("archivo");
   QTest::addColumn<int>("funciones");
-  for (const auto& [archivo, funciones] : std::initializer_list<std::pair<const char*, int>>{
-           {"examples/helio.dat", 1}, {"examples/helio_clementi.dat", 5}, {"examples/ne74.dat", 74},
-           {"tests/fixtures/helio_base_repetida.dat", 2}, {"tests/fixtures/helio_clementi_lee.dat", 5},
-           {"tests/fixtures/helio_lee.dat", 5}, {"tests/fixtures/helio_una_integral.dat", 1},
-           {"tests/fixtures/helio_z.dat", 1}})
+  for (const auto& [archivo, funciones] :
+       std::initializer_list<std::pair<const char*, int>>{{"examples/helio.dat", 1},
+                                                          {"examples/helio_clementi.dat", 5},
+                                                          {"examples/ne74.dat", 74},
+                                                          {"tests/fixtures/helio_base_repetida.dat", 2},
+                                                          {"tests/fixtures/helio_clementi_lee.dat", 5},
+                                                          {"tests/fixtures/helio_lee.dat", 5},
+                                                          {"tests/fixtures/helio_una_integral.dat", 1},
+                                                          {"tests/fixtures/helio_z.dat", 1}})
     QTest::newRow(archivo) << archivo << funciones;
 }
 
@@ -128,7 +136,8 @@ void ArchivoDatosTest::values_after_a_single_blank_keep_every_character() {
   QByteArray texto = generator_test::fixture("tests/fixtures/helio_z.dat");
   texto = generator_test::estropeado(texto, "  1E-10  0  0", " 1E-10 0.5 3");
   texto = generator_test::estropeado(texto, "  0         0         0             2", "0 0 -1.5 2");
-  texto = generator_test::estropeado(texto, "     1     \r\n  NUMEROS DE OCUPACION BETA", "1\r\n  NUMEROS DE OCUPACION BETA");
+  texto = generator_test::estropeado(texto, "     1     \r\n  NUMEROS DE OCUPACION BETA",
+                                     "1\r\n  NUMEROS DE OCUPACION BETA");
   const CasoArchivo caso = lee_caso(texto.toStdString());
   QCOMPARE(*caso.convergencia, (std::array<std::string, 3>{"1E-10", "0.5", "3"}));
   QCOMPARE(caso.nucleos.at(0).posicion[2], std::string("-1.5"));

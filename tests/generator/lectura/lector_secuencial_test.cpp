@@ -46,11 +46,11 @@ void LectorSecuencialTest::leereg_drops_the_character_it_starts_on_data() {
   QTest::addColumn<QString>("texto");
   QTest::addColumn<int>("veces");
   QTest::addColumn<QStringList>("tokens");
-  QTest::newRow("size line") << "    NUMERO DE FUNCIONES DE BASE:   12\r\n" << 6
-                             << QStringList{"NUMERO", "E", "UNCIONES", "E", "ASE:", "12"};
+  QTest::newRow("size line") << "    NUMERO DE FUNCIONES DE BASE:   12\r\n"
+                             << 6 << QStringList{"NUMERO", "E", "UNCIONES", "E", "ASE:", "12"};
   QTest::newRow("occupation line") << "    ESPIN ALFA:   1    0\r\n" << 4 << QStringList{"ESPIN", "LFA:", "1", "0"};
-  QTest::newRow("method line, then the next line") << "  HAM  1  HF\r\n  NEXT\r\n" << 4
-                                                   << QStringList{"HAM", "1", "HF", "NEXT"};
+  QTest::newRow("method line, then the next line") << "  HAM  1  HF\r\n  NEXT\r\n"
+                                                   << 4 << QStringList{"HAM", "1", "HF", "NEXT"};
   QTest::newRow("blanks up to the line end") << "     \r\n  X\r\n" << 2 << QStringList{"", "X"};
   QTest::newRow("column 1 and single blanks lose a character") << "ORBITAL 1\r\n" << 2 << QStringList{"RBITAL", ""};
   QTest::newRow("lone LF ends a line") << "  A\n  B" << 2 << QStringList{"A", "B"};
@@ -71,8 +71,8 @@ void LectorSecuencialTest::items_end_at_commas_and_line_ends_data() {
   QTest::addColumn<QString>("texto");
   QTest::addColumn<int>("veces");
   QTest::addColumn<QStringList>("items");
-  QTest::newRow("orbital line") << "    ORBITAL 1, ENERGIA =      -0.917956 U.A.\r\n  0.1\r\n" << 3
-                                << QStringList{"ORBITAL 1", "ENERGIA =      -0.917956 U.A.", "0.1"};
+  QTest::newRow("orbital line") << "    ORBITAL 1, ENERGIA =      -0.917956 U.A.\r\n  0.1\r\n"
+                                << 3 << QStringList{"ORBITAL 1", "ENERGIA =      -0.917956 U.A.", "0.1"};
   QTest::newRow("empty lines") << "\r\n          \r\nX" << 3 << QStringList{"", "", "X"};
   QTest::newRow("last line without its end") << "A\r\nB" << 3 << QStringList{"A", "B", "!"};
   QTest::newRow("a comma at the line end") << "A,\r\nB" << 3 << QStringList{"A", "", "B"};

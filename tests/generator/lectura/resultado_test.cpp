@@ -24,9 +24,9 @@ std::string con_formato(const char* formato, double valor) {
 double coeficiente(int k, int j) { return (j % 2 == 0 ? -1 : 1) * (k * 0.3 + j * 0.01234567); }
 
 enum class Disposicion {
-  caso,          // a per-case file: lines as written
-  ejecucion,     // the whole-run file: each line padded to 10, 20, ... 72 or 80 columns
-  columna_uno,   // continuation lines of coefficients from column 1
+  caso,         // a per-case file: lines as written
+  ejecucion,    // the whole-run file: each line padded to 10, 20, ... 72 or 80 columns
+  columna_uno,  // continuation lines of coefficients from column 1
 };
 
 // A result file laid out as the engine writes its case: the method, size,
@@ -148,7 +148,8 @@ QString esperadas(const std::string& noc, int desplazamiento) {
   for (int k = 1; k <= n; ++k) {
     if (noc[k - 1] != '1') continue;
     QStringList valores;
-    for (int j = 1; j <= n; ++j) valores << QString::fromStdString(con_formato("%.8f", coeficiente(k + desplazamiento, j)));
+    for (int j = 1; j <= n; ++j)
+      valores << QString::fromStdString(con_formato("%.8f", coeficiente(k + desplazamiento, j)));
     todas << QString::number(k) + ":" + valores.join(',');
   }
   return todas.join(' ');
@@ -231,8 +232,10 @@ void ResultadoTest::another_count_of_functions_is_told_apart() {
 void ResultadoTest::unreadable_results_are_refused_data() {
   QTest::addColumn<QByteArray>("de");
   QTest::addColumn<QByteArray>("a");
-  QTest::newRow("asterisks for a coefficient") << QByteArray("0.76837722   0.22345806") << QByteArray("0.76837722   ***********");
-  QTest::newRow("typed text for a coefficient") << QByteArray("0.76837722   0.22345806") << QByteArray("0.76837722   0.2-345806");
+  QTest::newRow("asterisks for a coefficient")
+      << QByteArray("0.76837722   0.22345806") << QByteArray("0.76837722   ***********");
+  QTest::newRow("typed text for a coefficient")
+      << QByteArray("0.76837722   0.22345806") << QByteArray("0.76837722   0.2-345806");
   QTest::newRow("occupation 2") << QByteArray("ESPIN ALFA:   1") << QByteArray("ESPIN ALFA:   2");
   QTest::newRow("count not a number") << QByteArray("BASE:    5") << QByteArray("BASE:    x");
   QTest::newRow("no method line") << QByteArray("PROCEDIMIENTO") << QByteArray("PROCEDURE");
@@ -243,7 +246,8 @@ void ResultadoTest::unreadable_results_are_refused_data() {
 void ResultadoTest::unreadable_results_are_refused() {
   QFETCH(QByteArray, de);
   QFETCH(QByteArray, a);
-  const QByteArray texto = generator_test::estropeado(generator_test::fixture("tests/fixtures/resultados/he5.RES"), de, a);
+  const QByteArray texto =
+      generator_test::estropeado(generator_test::fixture("tests/fixtures/resultados/he5.RES"), de, a);
   QVERIFY(!texto.isEmpty());
   QVERIFY_THROWS_EXCEPTION(ErrorLectura, lee_orbitales(texto.toStdString(), 5));
 }

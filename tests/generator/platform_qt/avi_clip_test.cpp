@@ -29,16 +29,17 @@ QByteArray clip(const QByteArray& format, const QList<QByteArray>& frames, quint
   QByteArray avih = u32(microseconds) + QByteArray(12, '\0') + u32(frames.size()) + QByteArray(36, '\0');
   QByteArray movi;
   for (const QByteArray& frame : frames) movi += chunk("00db", frame);
-  return chunk("RIFF", "AVI " + list("hdrl", chunk("avih", avih) +
-                                                 list("strl", chunk("strh", QByteArray(56, '\0')) + chunk("strf", format))) +
+  return chunk("RIFF", "AVI " +
+                           list("hdrl", chunk("avih", avih) +
+                                            list("strl", chunk("strh", QByteArray(56, '\0')) + chunk("strf", format))) +
                            list("movi", movi) + chunk("idx1", QByteArray(16, '\0')));
 }
 
 // 3 x 2 pixels, 8 bits: palette 0 red, 1 green, 2 blue; rows bottom-up,
 // padded to 4 bytes.
 QByteArray eight_bit_clip() {
-  QByteArray palette = QByteArray("\x00\x00\xff\x00", 4) + QByteArray("\x00\xff\x00\x00", 4) +
-                       QByteArray("\xff\x00\x00\x00", 4);
+  QByteArray palette =
+      QByteArray("\x00\x00\xff\x00", 4) + QByteArray("\x00\xff\x00\x00", 4) + QByteArray("\xff\x00\x00\x00", 4);
   QByteArray bottom_then_top = QByteArray("\x02\x02\x02\x00", 4) + QByteArray("\x00\x01\x02\x00", 4);
   QByteArray all_green = QByteArray("\x01\x01\x01\x00\x01\x01\x01\x00", 8);
   return clip(bitmap_header(3, 2, 8, 3) + palette, {bottom_then_top, all_green});

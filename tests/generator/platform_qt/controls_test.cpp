@@ -50,8 +50,8 @@ class Controls : public QObject {
         }
       return count;
     };
-    QVERIFY(blue_in_rows(0, 20) > 20);   // the caption
-    QCOMPARE(blue_in_rows(28, 60), 0);   // the label inside
+    QVERIFY(blue_in_rows(0, 20) > 20);  // the caption
+    QCOMPARE(blue_in_rows(28, 60), 0);  // the label inside
   }
 
   // The border runs through the middle of the caption: a control placed a

@@ -61,7 +61,8 @@ class FileChoosers : public QObject {
       QMetaObject::invokeMethod(dialog, "accept");
     });
     platform_qt::QtFileChooser chooser;
-    QCOMPARE(chooser.choose(folder.path(), "Archivos de datos (*.dat)"), std::optional<QString>(folder.filePath("H2.DAT")));
+    QCOMPARE(chooser.choose(folder.path(), "Archivos de datos (*.dat)"),
+             std::optional<QString>(folder.filePath("H2.DAT")));
   }
 
   // Opened on data files and switched to every file, as the main window's
@@ -127,7 +128,8 @@ class FileChoosers : public QObject {
       QMap<QString, QStringList> rows;
       for (int row = 0; row < shown.rowCount(view->rootIndex()); ++row) {
         QStringList cells;
-        for (int column = 0; column < 4; ++column) cells << shown.index(row, column, view->rootIndex()).data().toString();
+        for (int column = 0; column < 4; ++column)
+          cells << shown.index(row, column, view->rootIndex()).data().toString();
         rows[cells.takeFirst()] = cells;
       }
       QCOMPARE(rows.value("notas_del_calculo_de_litio.txt"),
@@ -146,7 +148,8 @@ class FileChoosers : public QObject {
         const int needed =
             std::max(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column), header.sectionSizeHint(column));
         QVERIFY2(header.sectionSize(column) >= needed,
-                 qPrintable(QString("column %1: %2 of %3 pixels").arg(column).arg(header.sectionSize(column)).arg(needed)));
+                 qPrintable(
+                     QString("column %1: %2 of %3 pixels").arg(column).arg(header.sectionSize(column)).arg(needed)));
       }
       QVERIFY(header.sectionViewportPosition(3) + header.sectionSize(3) <= view->viewport()->width());
       QCOMPARE(QLocale(), platform_qt::spanish());

@@ -117,8 +117,8 @@ class Launchers : public QObject {
   void argumentsAreNotReadByAShell() {
     QTemporaryDir folder;
     QtLauncher launcher;
-    const auto outcome = launcher.start_and_wait("sh", {"-c", "test \"$1\" = 'a b; exit 9'", "sh", "a b; exit 9"},
-                                                 folder.path(), 1);
+    const auto outcome =
+        launcher.start_and_wait("sh", {"-c", "test \"$1\" = 'a b; exit 9'", "sh", "a b; exit 9"}, folder.path(), 1);
     QCOMPARE(outcome.status, 0);
   }
 
@@ -171,8 +171,10 @@ class Launchers : public QObject {
       refused_to_close = !console.close() && console.isVisible();
       type_line(console, "ñandú");
     });
-    const auto outcome = launcher.start_and_wait(
-        "sh", {"-c", "printf '\302\277SEGUIR? (S/N)'; read answer; echo \"leído: $answer\"; exit 4"}, folder.path(), 1);
+    const auto outcome =
+        launcher.start_and_wait("sh",
+                                {"-c", "printf '\302\277SEGUIR? (S/N)'; read answer; echo \"leído: $answer\"; exit 4"},
+                                folder.path(), 1);
     QCOMPARE(outcome.status, 4);
     QVERIFY(refused_to_close);
     ConsoleWindow& console = *launcher.console();

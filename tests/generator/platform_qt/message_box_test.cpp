@@ -37,8 +37,8 @@ class MessageBoxes : public QObject {
     QTest::addColumn<int>("escape");  // 0: Esc does nothing
     QTest::newRow("64 information") << 64 << QStringList{"Aceptar"} << QList<int>{1} << true << 1;
     QTest::newRow("36 question") << 36 << QStringList{"Sí", "No"} << QList<int>{6, 7} << true << 0;
-    QTest::newRow("35 question with cancel") << 35 << QStringList{"Sí", "No", "Cancelar"} << QList<int>{6, 7, 2}
-                                             << true << 2;
+    QTest::newRow("35 question with cancel")
+        << 35 << QStringList{"Sí", "No", "Cancelar"} << QList<int>{6, 7, 2} << true << 2;
     QTest::newRow("52 exclamation") << 52 << QStringList{"Sí", "No"} << QList<int>{6, 7} << true << 0;
     QTest::newRow("0 plain") << 0 << QStringList{"Aceptar"} << QList<int>{1} << false << 1;
   }

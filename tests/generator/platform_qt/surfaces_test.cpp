@@ -32,7 +32,8 @@ class Surfaces : public QObject {
     QTest::newRow("*.dat") << "*.dat" << QStringList{"a.dat", "B.DAT", "c.Dat"};
     QTest::newRow("*.RES") << "*.RES" << QStringList{"x.res"};
     QTest::newRow("two patterns") << "*.min;*.res" << QStringList{"a.MIN", "x.res"};
-    QTest::newRow("*.* is every name") << "*.*" << QStringList{"a.dat", "a.MIN", "B.DAT", "c.Dat", "sin_punto", "x.res"};
+    QTest::newRow("*.* is every name") << "*.*"
+                                       << QStringList{"a.dat", "a.MIN", "B.DAT", "c.Dat", "sin_punto", "x.res"};
     QTest::newRow("nothing") << "*.int" << QStringList{};
   }
   void fileListMatchesPatternsWhateverTheCase() {

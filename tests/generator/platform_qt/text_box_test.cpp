@@ -26,9 +26,7 @@ void introduce(platform_qt::TextBox& caja, Entrada entrada, const QString& texto
   caja.setCursorPosition(static_cast<int>(caja.text().size()));
   caja.cursorBackward(true, seleccion);
   switch (entrada) {
-    case Entrada::teclas:
-      QTest::keyClicks(&caja, texto);
-      break;
+    case Entrada::teclas: QTest::keyClicks(&caja, texto); break;
     case Entrada::ctrl_v:
       QGuiApplication::clipboard()->setText(texto);
       QTest::keyClick(&caja, Qt::Key_V, Qt::ControlModifier);
@@ -78,9 +76,7 @@ class TextBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    QGuiApplication::clipboard()->clear();
-  }
+  void init() { QGuiApplication::clipboard()->clear(); }
 
   // The limit counts the text the user would leave: what is selected is
   // replaced, so it frees its room; what fits goes in, the rest is dropped.

@@ -38,7 +38,7 @@ QRect text_area(const QWidget& control) {
     option.initFrom(button);
     option.text = button->text();
     const auto element = qobject_cast<const QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
-                         : qobject_cast<const QCheckBox*>(button) ? QStyle::SE_CheckBoxContents
+                         : qobject_cast<const QCheckBox*>(button)  ? QStyle::SE_CheckBoxContents
                                                                    : QStyle::SE_PushButtonContents;
     return style.subElementRect(element, &option, button);
   }
@@ -54,11 +54,16 @@ class TextRoom : public QObject {
   void aNarrowControlGrowsToShowItsText_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
-    QTest::newRow("label") << "label" << "Unidades de carga nuclear:";
-    QTest::newRow("option") << "option" << "Se controla por pantalla";
-    QTest::newRow("check box") << "check box" << "Calcular una sola integral";
-    QTest::newRow("button") << "button" << "Matriz unidad";
-    QTest::newRow("combo box placeholder") << "combo box" << "Otros tipos";
+    QTest::newRow("label") << "label"
+                           << "Unidades de carga nuclear:";
+    QTest::newRow("option") << "option"
+                            << "Se controla por pantalla";
+    QTest::newRow("check box") << "check box"
+                               << "Calcular una sola integral";
+    QTest::newRow("button") << "button"
+                            << "Matriz unidad";
+    QTest::newRow("combo box placeholder") << "combo box"
+                                           << "Otros tipos";
   }
   void aNarrowControlGrowsToShowItsText() {
     QFETCH(QString, kind);
@@ -83,8 +88,9 @@ class TextRoom : public QObject {
   }
 
   void aWrappedLabelTakesTheHeightOfItsLines() {
-    QLabel note(QString::fromUtf8("El número máximo de funciones de base que podemos utilizar es de 100. Notar que las "
-                                  "funciones de base no pertenecen a ningún núcleo."));
+    QLabel note(
+        QString::fromUtf8("El número máximo de funciones de base que podemos utilizar es de 100. Notar que las "
+                          "funciones de base no pertenecen a ningún núcleo."));
     note.setWordWrap(true);
     note.setGeometry(3, 4, 150, 20);
     platform_qt::grow_to_text(note);

@@ -163,7 +163,8 @@ class Dialogs : public QObject {
     main_window.show();
     WAIT_FOR(waited_exposed(&main_window), "the main window shown");
     main_window.calendar_Click();
-    for (const auto& [month, file] : {std::pair{12, "calendario_diciembre.png"}, std::pair{9, "calendario_septiembre.png"}}) {
+    for (const auto& [month, file] :
+         {std::pair{12, "calendario_diciembre.png"}, std::pair{9, "calendario_septiembre.png"}}) {
       controles_portada(main_window).calendario->setCurrentPage(2026, month);
       WAIT_FOR(save_screen(main_window, file), "the main window framed");
     }
@@ -192,7 +193,7 @@ class Dialogs : public QObject {
     release();
 
     auto* movable = new platform_qt::Form(nullptr, "Movible", 4000, 2000);  // deleted when it closes
-    movable->move(10, 10);  // clear of the viewer
+    movable->move(10, 10);                                                  // clear of the viewer
     movable->show();
     WAIT_FOR(waited_exposed(movable), "the movable window shown");
     const bool ready = placed(*movable);

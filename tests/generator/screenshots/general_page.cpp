@@ -130,9 +130,9 @@ class GeneralPage : public QObject {
     const QWidget& ventana = *generator_test::ControlesTablaPeriodica(*controles_portada(portada).frmtp).lbventana;
     const QPoint inside = ventana.mapTo(&portada, QPoint(ventana.width() - 4, ventana.height() / 2));
     QCOMPARE(QColor(window.pixel(inside)), QColor(255, 255, 192));
-    QCOMPARE(generator_test::ControlesTablaPeriodica(*controles_portada(portada).frmtp).lbventnombre->text(), QString("Hidrógeno"));
+    QCOMPARE(generator_test::ControlesTablaPeriodica(*controles_portada(portada).frmtp).lbventnombre->text(),
+             QString("Hidrógeno"));
   }
-
 };
 
 int main(int argc, char* argv[]) {

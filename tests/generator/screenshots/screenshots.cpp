@@ -96,8 +96,11 @@ bool has_title(const XWindow& window, const QString& title) {
 }
 
 QImage screen_part(const XWindow& window) {
-  return QApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32).copy(
-      window.geometry);
+  return QApplication::primaryScreen()
+      ->grabWindow(0)
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32)
+      .copy(window.geometry);
 }
 
 // The window's picture once it shows what `ready` looks for: the program
@@ -111,7 +114,8 @@ QImage screenshot_of(const XWindow& window, const QString& file, const std::func
 }
 
 bool near(QRgb pixel, QColor expected, int tolerance = 12) {
-  return std::abs(qRed(pixel) - expected.red()) <= tolerance && std::abs(qGreen(pixel) - expected.green()) <= tolerance &&
+  return std::abs(qRed(pixel) - expected.red()) <= tolerance &&
+         std::abs(qGreen(pixel) - expected.green()) <= tolerance &&
          std::abs(qBlue(pixel) - expected.blue()) <= tolerance;
 }
 
@@ -257,7 +261,10 @@ class Screenshots : public QObject {
   void splashShowsTheLogo() {
     const auto splash = wait_for_window({492, 283}, {});
     QVERIFY2(splash, "no 492 x 283 splash window");
-    struct Sample { QPoint at; QColor colour; };
+    struct Sample {
+      QPoint at;
+      QColor colour;
+    };
     const Sample samples[] = {Sample{{10, 10}, QColor(0, 0, 192)}, Sample{{110, 185}, QColor(200, 30, 30)},
                               Sample{{246, 165}, QColor(30, 150, 60)}, Sample{{382, 185}, QColor(240, 200, 0)},
                               Sample{{20, 120}, Qt::white}};
@@ -268,7 +275,8 @@ class Screenshots : public QObject {
     for (const Sample& sample : samples)
       QVERIFY2(near(picture.pixel(sample.at), sample.colour),
                qPrintable(QString("logo pixel (%1, %2) is %3, expected %4")
-                              .arg(sample.at.x()).arg(sample.at.y())
+                              .arg(sample.at.x())
+                              .arg(sample.at.y())
                               .arg(QColor(picture.pixel(sample.at)).name(), sample.colour.name())));
   }
 
@@ -379,7 +387,10 @@ class Screenshots : public QObject {
     for (int k = 1; k <= 3; ++k) {
       const QPoint centre = marker_centre(k);
       QVERIFY2(near(window.pixel(centre), marker_colours[k - 1], 30),
-               qPrintable(QString("marker %1 at (%2, %3) is %4").arg(k).arg(centre.x()).arg(centre.y())
+               qPrintable(QString("marker %1 at (%2, %3) is %4")
+                              .arg(k)
+                              .arg(centre.x())
+                              .arg(centre.y())
                               .arg(QColor(window.pixel(centre)).name())));
     }
     QVERIFY(drawing.atom[3]->isHidden() && drawing.atom[4]->isHidden());

@@ -69,14 +69,22 @@ class FiltrosTeclado : public QObject {
     QTest::addColumn<int>("direccion");
     QTest::addColumn<QString>("cadena");
     QTest::addColumn<QString>("resultado");
-    QTest::newRow("-1 comma to point") << -1 << "1,5" << "1.5";
-    QTest::newRow("-1 every comma") << -1 << "-1,5,2" << "-1.5.2";
-    QTest::newRow("-1 point stays") << -1 << "1.5" << "1.5";
-    QTest::newRow("1 point to comma") << 1 << "1.5" << "1,5";
-    QTest::newRow("1 comma stays") << 1 << "1,5" << "1,5";
-    QTest::newRow("0 empties") << 0 << "1,5" << "";
-    QTest::newRow("2 empties") << 2 << "1.5" << "";
-    QTest::newRow("empty text") << -1 << "" << "";
+    QTest::newRow("-1 comma to point") << -1 << "1,5"
+                                       << "1.5";
+    QTest::newRow("-1 every comma") << -1 << "-1,5,2"
+                                    << "-1.5.2";
+    QTest::newRow("-1 point stays") << -1 << "1.5"
+                                    << "1.5";
+    QTest::newRow("1 point to comma") << 1 << "1.5"
+                                      << "1,5";
+    QTest::newRow("1 comma stays") << 1 << "1,5"
+                                   << "1,5";
+    QTest::newRow("0 empties") << 0 << "1,5"
+                               << "";
+    QTest::newRow("2 empties") << 2 << "1.5"
+                               << "";
+    QTest::newRow("empty text") << -1 << ""
+                                << "";
   }
   void cambiapuntocomaTable() {
     QFETCH(int, direccion);

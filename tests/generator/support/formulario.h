@@ -121,7 +121,8 @@ struct Formulario : NuevoCaso {
     controles(general()).opttipoint[indices.size() == 4 ? 1 : 0]->setChecked(true);
     controles(general()).Cmbtipoint->setEditText(letra);
     const std::vector<int> cajas = indices.size() == 4 ? std::vector<int>{1, 2, 3, 4} : std::vector<int>{1, 3};
-    for (std::size_t i = 0; i < cajas.size(); ++i) controles(general()).txtint[cajas[i]]->setText(indices[static_cast<int>(i)]);
+    for (std::size_t i = 0; i < cajas.size(); ++i)
+      controles(general()).txtint[cajas[i]]->setText(indices[static_cast<int>(i)]);
   }
 
   QString datos(const QString& archivo) const { return mdkalp.dir_datos + archivo; }

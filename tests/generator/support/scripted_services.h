@@ -95,7 +95,8 @@ class ScriptedLauncher final : public platform_qt::Launcher {
     return {};
   }
   bool start(const QString& program, const QStringList& arguments) override {
-    return starts.take(QStringList({"start", program}).join(' ') + (arguments.isEmpty() ? "" : " " + arguments.join(' ')));
+    return starts.take(QStringList({"start", program}).join(' ') +
+                       (arguments.isEmpty() ? "" : " " + arguments.join(' ')));
   }
   bool open(const QString& file) override { return starts.take("open " + file); }
   bool open_address(const QString& address) override { return starts.take("open address " + address); }

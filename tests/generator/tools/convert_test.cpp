@@ -69,22 +69,35 @@ class Unidades : public QObject {
     QTest::addColumn<int>("source");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("result");
-    QTest::newRow("hartree to cal/mol") << 0 << 0 << 1 << 0 << "1" << "627510";
-    QTest::newRow("cal/mol back to hartree") << 0 << 0 << 1 << 1 << "627510" << "1";
-    QTest::newRow("cal/mol to cm-1") << 0 << 1 << 3 << 0 << "1" << "0.349755";
-    QTest::newRow("J/mol to Hz") << 0 << 5 << 6 << 0 << "1" << "2506070000";
-    QTest::newRow("cm-1 to eV") << 0 << 2 << 3 << 1 << "8065.54" << "1";
-    QTest::newRow("hartree to Hz") << 0 << 0 << 6 << 0 << "1" << "6.57968E+15";
-    QTest::newRow("eV to kelvin") << 0 << 2 << 4 << 0 << "2" << "23209";
-    QTest::newRow("bohr to metre") << 1 << 0 << 2 << 0 << "1" << "5.29177249E-11";
-    QTest::newRow("angstrom to metre") << 1 << 1 << 2 << 0 << "1" << "1E-10";
+    QTest::newRow("hartree to cal/mol") << 0 << 0 << 1 << 0 << "1"
+                                        << "627510";
+    QTest::newRow("cal/mol back to hartree") << 0 << 0 << 1 << 1 << "627510"
+                                             << "1";
+    QTest::newRow("cal/mol to cm-1") << 0 << 1 << 3 << 0 << "1"
+                                     << "0.349755";
+    QTest::newRow("J/mol to Hz") << 0 << 5 << 6 << 0 << "1"
+                                 << "2506070000";
+    QTest::newRow("cm-1 to eV") << 0 << 2 << 3 << 1 << "8065.54"
+                                << "1";
+    QTest::newRow("hartree to Hz") << 0 << 0 << 6 << 0 << "1"
+                                   << "6.57968E+15";
+    QTest::newRow("eV to kelvin") << 0 << 2 << 4 << 0 << "2"
+                                  << "23209";
+    QTest::newRow("bohr to metre") << 1 << 0 << 2 << 0 << "1"
+                                   << "5.29177249E-11";
+    QTest::newRow("angstrom to metre") << 1 << 1 << 2 << 0 << "1"
+                                       << "1E-10";
     // The exponent the converter writes is read back: 1E-10 metre, not one.
     QTest::newRow("metre to bohr") << 1 << 0 << 2 << 1 << "1E-10"
                                    << "1.88972598857892";
-    QTest::newRow("same unit reformats") << 0 << 2 << 2 << 0 << "1.50" << "1.5";
-    QTest::newRow("empty is 0") << 0 << 0 << 1 << 0 << "" << "0";
-    QTest::newRow("a lone minus is 0") << 0 << 0 << 1 << 0 << "-" << "0";
-    QTest::newRow("negative") << 1 << 1 << 0 << 0 << "-1" << "-1.88972598857892";
+    QTest::newRow("same unit reformats") << 0 << 2 << 2 << 0 << "1.50"
+                                         << "1.5";
+    QTest::newRow("empty is 0") << 0 << 0 << 1 << 0 << ""
+                                << "0";
+    QTest::newRow("a lone minus is 0") << 0 << 0 << 1 << 0 << "-"
+                                       << "0";
+    QTest::newRow("negative") << 1 << 1 << 0 << 0 << "-1"
+                              << "-1.88972598857892";
   }
   void conversions() {
     QFETCH(int, magnitud);

@@ -89,7 +89,7 @@ class FakeEditorScan final : public EditorScan {
   QString coefficients;
   QString name_box;
   QStringList calls;
-  QStringList written;  // "<nucleus>: x y z" and "f<function>: x y z", in order
+  QStringList written;                  // "<nucleus>: x y z" and "f<function>: x y z", in order
   std::map<QString, QString> failures;  // data-file name -> cause
   int asked_to_leave = 0;               // times the scan asked before replacing the data set
   bool lets_go = true;                  // the answer

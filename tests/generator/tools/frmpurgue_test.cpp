@@ -49,7 +49,8 @@ class Purgue : public QObject {
   // and hidden files and folders, a repository's among them.
   void make_tree() {
     S = bench.folder() + "/S";
-    for (const char* name : {"s.res", "s.dat", "A/a.res", "A/A1/a1.res", "B/b.res", "B/X.RES"}) make_file(S + "/" + name);
+    for (const char* name : {"s.res", "s.dat", "A/a.res", "A/A1/a1.res", "B/b.res", "B/X.RES"})
+      make_file(S + "/" + name);
     for (const char* name : {".h.res", ".oculta/h.res", "B/.git/HEAD", "B/.git/objects/x.res"})
       make_file(S + "/" + name);
     make_file(outside.path() + "/fuera.res");
@@ -282,9 +283,9 @@ class Purgue : public QObject {
 
   void walkEntersNoOtherFileSystem() {
     QStringList found;
-    BusquedaArchivos walk("*.res", [] { return true; }, [this](const QString& folder) -> std::optional<std::uint64_t> {
-      return folder == S + "/A" ? 2 : 1;
-    });
+    BusquedaArchivos walk(
+        "*.res", [] { return true; },
+        [this](const QString& folder) -> std::optional<std::uint64_t> { return folder == S + "/A" ? 2 : 1; });
     QVERIFY(walk.recorre(S, [&](const QString& file) { found << file; }));
     QCOMPARE(found, QStringList({S + "/B/b.res", S + "/B/X.RES", S + "/s.res"}));
   }

@@ -261,9 +261,9 @@ class ScanEngine : public QObject {
     write(mdkalp.dir_datos + "he.dat", helium_data_file(x("0"), "he.int"));
     write(mdkalp.dir_datos + "he_fin.dat", helium_data_file(x("1.5"), "he.int"));
     write("kalp", "not a program\n");
-    bench.services().message_box.expect(
-        platform_qt::estilo::informacion,
-        "El scan se ha detenido en el caso he_0: El programa kalp no se puede ejecutar", 1);
+    bench.services().message_box.expect(platform_qt::estilo::informacion,
+                                        "El scan se ha detenido en el caso he_0: El programa kalp no se puede ejecutar",
+                                        1);
     control_llamado<QPushButton>(scan_window(portada, "he.dat", "he_fin.dat", 3), "OKButton")->click();
     QVERIFY(!QFile::exists(mdkalp.dir_datos + "he_1.dat"));
     QVERIFY(QFile::remove("kalp"));
@@ -279,7 +279,8 @@ class ScanEngine : public QObject {
     const QStringList positions = {"0.", "0.5", "1.", "1.5"};
     for (int k = 0; k <= 3; ++k) {
       const QString name = "he_" + QString::number(k);
-      const QByteArray expected = helium_data_file({positions[k], "0.", "0."}, name + ".int", k == 0 ? "1" : "1.00000000");
+      const QByteArray expected =
+          helium_data_file({positions[k], "0.", "0."}, name + ".int", k == 0 ? "1" : "1.00000000");
       QCOMPARE(QString::fromLatin1(read(mdkalp.dir_datos + name + ".dat")).split("\r\n"),
                QString::fromLatin1(expected).split("\r\n"));
       QCOMPARE(table[6 + k].left(23), QString("     %1           0.0000").arg(k));
@@ -327,7 +328,8 @@ class ScanEngine : public QObject {
     QCOMPARE(table.size(), 14);
     const QStringList places = {"3.015", "3.1767", "3.3383", "3.5"};
     for (int k = 0; k <= 3; ++k) {
-      const QStringList lines = QString::fromLatin1(read(mdkalp.dir_datos + "lih_" + QString::number(k) + ".dat")).split("\r\n");
+      const QStringList lines =
+          QString::fromLatin1(read(mdkalp.dir_datos + "lih_" + QString::number(k) + ".dat")).split("\r\n");
       QCOMPARE(lines[26], "  0.        0.        " + column(places[k], 14) + "1");
       QCOMPARE(lines[33], "  0.        0.        " + column(places[k], 10) + "0 ");
       QCOMPARE(table[6 + k].mid(17, 6), QString::number(places[k].toDouble(), 'f', 4));

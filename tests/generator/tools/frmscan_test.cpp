@@ -143,11 +143,26 @@ class Scan : public QObject {
     QTest::addColumn<QString>("final_");
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("message");
-    QTest::newRow("nothing chosen") << "" << "" << "" << "Elige un fichero de datos iniciales";
-    QTest::newRow("no final") << "h2o.dat" << "" << "2" << "Elige un fichero de datos finales";
-    QTest::newRow("the same") << "h2o.dat" << "h2o.dat" << "" << "El archivo inicial y final es el mismo";
-    QTest::newRow("no steps") << "h2o.dat" << "h2o_fin.dat" << "" << "Introduce el número de casos que deseas hacer";
-    QTest::newRow("zero steps") << "h2o.dat" << "h2o_fin.dat" << "0" << "Introduce el número de casos que deseas hacer";
+    QTest::newRow("nothing chosen") << ""
+                                    << ""
+                                    << ""
+                                    << "Elige un fichero de datos iniciales";
+    QTest::newRow("no final") << "h2o.dat"
+                              << ""
+                              << "2"
+                              << "Elige un fichero de datos finales";
+    QTest::newRow("the same") << "h2o.dat"
+                              << "h2o.dat"
+                              << ""
+                              << "El archivo inicial y final es el mismo";
+    QTest::newRow("no steps") << "h2o.dat"
+                              << "h2o_fin.dat"
+                              << ""
+                              << "Introduce el número de casos que deseas hacer";
+    QTest::newRow("zero steps") << "h2o.dat"
+                                << "h2o_fin.dat"
+                                << "0"
+                                << "Introduce el número de casos que deseas hacer";
   }
   void checksInTheirOrderBeforeAnythingIsLoaded() {
     QFETCH(QString, initial);
@@ -165,15 +180,17 @@ class Scan : public QObject {
   void differentCountsStop_data() {
     QTest::addColumn<QString>("final_");
     QTest::addColumn<QString>("message");
-    QTest::newRow("nuclei") << "he_fin.dat" << "El archivo inicial y el final no tienen el mismo número de núcleos";
+    QTest::newRow("nuclei") << "he_fin.dat"
+                            << "El archivo inicial y el final no tienen el mismo número de núcleos";
     QTest::newRow("functions") << "h2o_2f.dat"
                                << "El archivo inicial y el final no tienen el mismo número de funciones de base";
   }
   void differentCountsStop() {
     QFETCH(QString, final_);
     QFETCH(QString, message);
-    write(mdkalp.dir_datos + "h2o_2f.dat", "Hidrógeno 0 0 0\nHidrógeno 2 0 0\nOxígeno 0 1 0\nfuncion 0 0 0\n"
-                                          "funcion 0 1 0\ncoeficientes\n");
+    write(mdkalp.dir_datos + "h2o_2f.dat",
+          "Hidrógeno 0 0 0\nHidrógeno 2 0 0\nOxígeno 0 1 0\nfuncion 0 0 0\n"
+          "funcion 0 1 0\ncoeficientes\n");
     control_llamado<platform_qt::FileList>(*window, "File2")->refresh();
     choose("h2o.dat", final_, "3");
     boxes().expect(64, message, 1);
@@ -203,9 +220,11 @@ class Scan : public QObject {
     QByteArray expected =
         " PROGRAMA  *KALP*   V1.0 para WIN98\r\n"
         " \r\n"
-        " Scan de los \xe1tomos: Hidr\xf3geno Hidr\xf3geno Ox\xed" "geno \r\n"
+        " Scan de los \xe1tomos: Hidr\xf3geno Hidr\xf3geno Ox\xed"
+        "geno \r\n"
         " \r\n"
-        "  Casos         Di\xe1metro         Energ\xed" "a\r\n"
+        "  Casos         Di\xe1metro         Energ\xed"
+        "a\r\n"
         " -------       ----------       ---------\r\n";
     const char* diameters[] = {"1.4142", "1.4866", "1.5620", "1.6401", "1.7205", "1.8028",
                                "1.8868", "1.9723", "2.0591", "2.1471", "2.2361"};
@@ -235,10 +254,12 @@ class Scan : public QObject {
   // its nucleus is left to the editor.
   void twoStepsMoveInEqualParts() {
     engine_writes_results();
-    write(mdkalp.dir_datos + "dos.dat", "Helio 0 0 0\nHelio 0 5 -1.25\nfuncion 0 0 0\nfuncion 0 5 -1.25\n"
-                                        "funcion 0 0 0 centrada\nfuncion 0 0 -2\ncoeficientes\n");
-    write(mdkalp.dir_datos + "dos_fin.dat", "Helio 1.4 0 0\nHelio 0 5 -1.25\nfuncion 1.4 0 0\nfuncion 0 5 -1.25\n"
-                                            "funcion 1.4 0 0 centrada\nfuncion 0 0 -2.5\ncoeficientes\n");
+    write(mdkalp.dir_datos + "dos.dat",
+          "Helio 0 0 0\nHelio 0 5 -1.25\nfuncion 0 0 0\nfuncion 0 5 -1.25\n"
+          "funcion 0 0 0 centrada\nfuncion 0 0 -2\ncoeficientes\n");
+    write(mdkalp.dir_datos + "dos_fin.dat",
+          "Helio 1.4 0 0\nHelio 0 5 -1.25\nfuncion 1.4 0 0\nfuncion 0 5 -1.25\n"
+          "funcion 1.4 0 0 centrada\nfuncion 0 0 -2.5\ncoeficientes\n");
     control_llamado<platform_qt::FileList>(*window, "File1")->refresh();
     control_llamado<platform_qt::FileList>(*window, "File2")->refresh();
     choose("dos.dat", "dos_fin.dat", "2");
@@ -373,11 +394,14 @@ class Scan : public QObject {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("save_failure");
     QTest::addColumn<QString>("cause");
-    QTest::newRow("engine status") << 2 << "" << "Código 2: el cálculo se ha detenido por un error";
+    QTest::newRow("engine status") << 2 << ""
+                                   << "Código 2: el cálculo se ha detenido por un error";
     QTest::newRow("engine missing") << -2147221451 << ""
                                     << "No se encuentra el programa kalp";
-    QTest::newRow("validation") << 0 << "la validación ha fallado" << "la validación ha fallado";
-    QTest::newRow("stopped by the user") << calculo_detenido << "" << "Cálculo detenido por el usuario";
+    QTest::newRow("validation") << 0 << "la validación ha fallado"
+                                << "la validación ha fallado";
+    QTest::newRow("stopped by the user") << calculo_detenido << ""
+                                         << "Cálculo detenido por el usuario";
   }
   void aFailingStepStopsAndTheNextScanWorks() {
     QFETCH(int, status);

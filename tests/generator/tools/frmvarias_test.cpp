@@ -147,8 +147,10 @@ class Varias : public QObject {
     add({"a.dat", "b.dat", "h2o.dat"});
     mdkalp.apagar_al_terminar = true;
     portada.statuses = {2, 0, -2147221451};
-    bench.services().message_box.expect(
-        64, "No se han ejecutado correctamente:\na (Código 2: el cálculo se ha detenido por un error)\nh2o (No se encuentra el programa kalp)", 1);
+    bench.services().message_box.expect(64,
+                                        "No se han ejecutado correctamente:\na (Código 2: el cálculo se ha detenido "
+                                        "por un error)\nh2o (No se encuentra el programa kalp)",
+                                        1);
     control_llamado<QPushButton>(*window, "OKButton")->click();
     QCOMPARE(portada.calls, QStringList({"retira ver datos", "run a", "run b", "run h2o"}));
     QCOMPARE(mdkalp.codigo_salida, -2147221451);

@@ -94,9 +94,10 @@ void DatosGeneralesFb::create_kind_frame() {
 void DatosGeneralesFb::create_cut_off_frame() {
   frmrecort = new platform_qt::CaptionFrame("Funciones Recortadas", this);
   frmrecort->setGeometry(rect_in_twips(4560, 120, 4440, 1800));
-  Lbrc = etiqueta("La parte radial de las funciones de base pueden estar definidas de 0 a infinito o de 0 a un valor "
-                  "dado Ro.",
-                  frmrecort, rect_in_twips(120, 270, 4200, 600), true);
+  Lbrc = etiqueta(
+      "La parte radial de las funciones de base pueden estar definidas de 0 a infinito o de 0 a un valor "
+      "dado Ro.",
+      frmrecort, rect_in_twips(120, 270, 4200, 600), true);
   const char* cajas[] = {"Caja rígida", "Caja blanda"};
   for (int i = 0; i < 2; ++i) {
     chkrc[i] = new QCheckBox(cajas[i], frmrecort);
@@ -108,7 +109,8 @@ void DatosGeneralesFb::create_cut_off_frame() {
 void DatosGeneralesFb::create_polygonal_frame() {
   frmpoli = new platform_qt::CaptionFrame("Densidades Poligonales", this);
   frmpoli->setGeometry(rect_in_twips(4560, 2040, 4440, 2880));
-  lbpoli = etiqueta("Se utilizan para las funciones de base de tipo genérico:", frmpoli, rect_in_twips(120, 270, 4200, 480), true);
+  lbpoli = etiqueta("Se utilizan para las funciones de base de tipo genérico:", frmpoli,
+                    rect_in_twips(120, 270, 4200, 480), true);
   Lbnpoli = etiqueta("Nº de poligonales:", frmpoli, rect_in_twips(120, 1020, 2600, 285));
   Lbincrement = etiqueta("Subdivisión de la poligonal:", frmpoli, rect_in_twips(120, 1500, 2600, 285));
   lbinifin = etiqueta("Inicio y final de la poligonal:", frmpoli, rect_in_twips(120, 1980, 2600, 285));
@@ -209,8 +211,8 @@ void DatosGeneralesFb::marca_modificado() {
 void DatosGeneralesFb::opttipofb_Click(int index) {
   const bool exponencial = index == 0;
   if (al_cambiar_tipo) al_cambiar_tipo(exponencial);
-  for (QWidget* poligonal : std::initializer_list<QWidget*>{Upnpoli, upincrement, Lbnpoli, Lbincrement, lbpoli, lbinifin,
-                                                            Textnpoli, textincrement, Textini, Textfin})
+  for (QWidget* poligonal : std::initializer_list<QWidget*>{Upnpoli, upincrement, Lbnpoli, Lbincrement, lbpoli,
+                                                            lbinifin, Textnpoli, textincrement, Textini, Textfin})
     poligonal->setEnabled(!exponencial);
   colorea_opcion(*opttipofb[0], exponencial);
   colorea_opcion(*lbfe, exponencial);
@@ -255,8 +257,8 @@ void DatosGeneralesFb::habilita_recorte() {
   const bool recortadas = tipo_recorte() != 0;
   for (int j = 1; j <= filas_.filas(); ++j) {
     FilaFb& fila = filas_.fila(j);
-    for (QWidget* control : {static_cast<QWidget*>(fila.lbra1), static_cast<QWidget*>(fila.lbda1),
-                             static_cast<QWidget*>(fila.textda1)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(fila.lbra1), static_cast<QWidget*>(fila.lbda1), static_cast<QWidget*>(fila.textda1)})
       control->setEnabled(recortadas);
     fila.textra1->setEnabled(recortadas && exponenciales());
   }
@@ -282,9 +284,7 @@ void DatosGeneralesFb::Upnpoli_DownClick() { limita(*Textnpoli, false, 1, "Nº m
 void DatosGeneralesFb::upincrement_UpClick() {
   limita(*textincrement, true, 1000, "Nº máximo de subdivisiones = 1000");
 }
-void DatosGeneralesFb::upincrement_DownClick() {
-  limita(*textincrement, false, 10, "Nº mínimo de subdivisiones = 10");
-}
+void DatosGeneralesFb::upincrement_DownClick() { limita(*textincrement, false, 10, "Nº mínimo de subdivisiones = 10"); }
 
 void DatosGeneralesFb::Textfin_Change() {
   if (tipo_recorte() == 0 || exponenciales()) return;

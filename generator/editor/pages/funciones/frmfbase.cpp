@@ -39,18 +39,19 @@ struct Tecla {
 };
 
 // Index i is key bt(i).
-const Tecla teclas_fbase[34] = {
-    {"0", "0"},     {"1", "1"},      {"2", "2"},      {"3", "3"},     {"4", "4"},        {"5", "5"},
-    {"6", "6"},     {"7", "7"},      {"8", "8"},      {"9", "9"},     {".", "."},        {"+", "+"},
-    {"-", "-"},     {"x", "*"},      {"÷", "/"},      {"sin", "sin("}, {"cos", "cos("},   {"tan", "tan("},
-    {"Asin", "asin("}, {"Acs", "acos("}, {"Atn", "atan("}, {"x ²", "^2"},  {"x^y", "^"},      {"1/x", "1/"},
-    {"√", "sqrt("}, {"log", "log("}, {"ln", "ln("},   {"10^x", "10^"}, {"e^x", "exp("},   {"±", ""},
-    {"(...", "("},  {"...)", ")"},   {"AC", ""},      {"R", "R"}};
+const Tecla teclas_fbase[34] = {{"0", "0"},       {"1", "1"},      {"2", "2"},      {"3", "3"},        {"4", "4"},
+                                {"5", "5"},       {"6", "6"},      {"7", "7"},      {"8", "8"},        {"9", "9"},
+                                {".", "."},       {"+", "+"},      {"-", "-"},      {"x", "*"},        {"÷", "/"},
+                                {"sin", "sin("},  {"cos", "cos("}, {"tan", "tan("}, {"Asin", "asin("}, {"Acs", "acos("},
+                                {"Atn", "atan("}, {"x ²", "^2"},   {"x^y", "^"},    {"1/x", "1/"},     {"√", "sqrt("},
+                                {"log", "log("},  {"ln", "ln("},   {"10^x", "10^"}, {"e^x", "exp("},   {"±", ""},
+                                {"(...", "("},    {"...)", ")"},   {"AC", ""},      {"R", "R"}};
 constexpr int tecla_ac = 32;
 
 // The keypad's six lines as on screen.
-const int lineas_teclado[6][7] = {{30, 31, 32, 15, 16, 17, -1}, {7, 8, 9, 13, 18, 19, 20}, {4, 5, 6, 14, 21, 22, 23},
-                                  {1, 2, 3, 11, 24, 25, 26},    {0, 10, 29, 12, 27, 28, -1}, {33, -1, -1, -1, -1, -1, -1}};
+const int lineas_teclado[6][7] = {{30, 31, 32, 15, 16, 17, -1}, {7, 8, 9, 13, 18, 19, 20},
+                                  {4, 5, 6, 14, 21, 22, 23},    {1, 2, 3, 11, 24, 25, 26},
+                                  {0, 10, 29, 12, 27, 28, -1},  {33, -1, -1, -1, -1, -1, -1}};
 
 bool cuenta(const QString& campo) { return !campo.isEmpty() && campo != "0"; }
 
@@ -180,7 +181,8 @@ void frmfbase::create_radial_frame() {
                          [this, en_pantalla = txtfbexp[i]->mapToGlobal(donde)] { edicion->popup(en_pantalla); });
     });
     platform_qt::on_key_press(txtfbexp[i], [this, i](std::int16_t& tecla) { txtfbexp_KeyPress(i, tecla); });
-    platform_qt::on_got_focus(txtfbexp[i], [caja = txtfbexp[i]] { QTimer::singleShot(0, caja, &QLineEdit::selectAll); });
+    platform_qt::on_got_focus(txtfbexp[i],
+                              [caja = txtfbexp[i]] { QTimer::singleShot(0, caja, &QLineEdit::selectAll); });
   }
 }
 
@@ -194,7 +196,8 @@ void frmfbase::create_angular_frame() {
     const int ancho = 5880 / std::max(en_linea, 4);
     for (int i = primera_de_linea[linea]; i < primera_de_linea[linea + 1]; ++i) {
       optangular[i] = new QRadioButton(partes_angulares[i], framepa);
-      optangular[i]->setGeometry(rect_in_twips(120 + ancho * (i - primera_de_linea[linea]), 270 + 285 * linea, ancho, 270));
+      optangular[i]->setGeometry(
+          rect_in_twips(120 + ancho * (i - primera_de_linea[linea]), 270 + 285 * linea, ancho, 270));
     }
   }
   optangular[0]->setChecked(true);
@@ -245,7 +248,8 @@ void frmfbase::prepara_tipo(bool exponencial, bool gss, const QStringList& nucle
   for (QPushButton* tecla : bt) tecla->setEnabled(!exponencial);
   textpantalla->setEnabled(!exponencial);
   cmbfbase->setEnabled(!exponencial);
-  for (QWidget* control : std::initializer_list<QWidget*>{Lbfbexp[0], Lbfbexp[1], lbn[0], lbn[1], txtfbexp[0], txtfbexp[1]})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{Lbfbexp[0], Lbfbexp[1], lbn[0], lbn[1], txtfbexp[0], txtfbexp[1]})
     control->setEnabled(exponencial);
   lbn[2]->setEnabled(exponencial && !gss);
   txtfbexp[2]->setEnabled(exponencial && !gss);

@@ -26,11 +26,11 @@ using platform_qt::to_pixels;
 namespace {
 
 // Row 1 of each of the fourteen controls, in twips inside frmscroll1.
-constexpr QRect en_fila_1[14] = {
-    {0, 60, 300, 255},     {300, 60, 2250, 255},  {2610, 30, 780, 315}, {3450, 45, 1110, 255},
-    {4620, 45, 210, 255},  {4830, 0, 450, 315},   {5340, 45, 210, 255}, {5550, 0, 450, 315},
-    {6060, 45, 210, 255},  {6270, 0, 450, 315},   {6840, 45, 210, 255}, {7050, 0, 700, 315},
-    {7800, 45, 210, 255},  {8010, 0, 700, 315}};
+constexpr QRect en_fila_1[14] = {{0, 60, 300, 255},     {300, 60, 2250, 255}, {2610, 30, 780, 315},
+                                 {3450, 45, 1110, 255}, {4620, 45, 210, 255}, {4830, 0, 450, 315},
+                                 {5340, 45, 210, 255},  {5550, 0, 450, 315},  {6060, 45, 210, 255},
+                                 {6270, 0, 450, 315},   {6840, 45, 210, 255}, {7050, 0, 700, 315},
+                                 {7800, 45, 210, 255},  {8010, 0, 700, 315}};
 constexpr int ancho_fondo = 9015;
 constexpr int ancho_barra = 255;
 constexpr int limite_origen = 10;
@@ -57,7 +57,7 @@ QToolButton* ribbon(const QString& texto, const QString& ayuda, QWidget* padre) 
 }  // namespace
 
 std::array<QWidget*, 14> FilaFb::controles() const {
-  return {lbnumfb1, lbradiala1, btrada1, lbanga1, lbxa1, textxa1, lbya1,
+  return {lbnumfb1, lbradiala1, btrada1, lbanga1, lbxa1,   textxa1, lbya1,
           textya1,  lbza1,      textza1, lbra1,   textra1, lbda1,   textda1};
 }
 
@@ -189,7 +189,8 @@ void TablaFilasFb::crea_fila(int i, const FilaFb* modelo) {
     for (std::size_t c = 0; c < copias.size(); ++c) {
       copias[c]->setEnabled(originales[c]->isEnabled());
       copias[c]->setToolTip(originales[c]->toolTip());
-      if (auto* texto = qobject_cast<QLineEdit*>(originales[c])) static_cast<QLineEdit*>(copias[c])->setText(texto->text());
+      if (auto* texto = qobject_cast<QLineEdit*>(originales[c]))
+        static_cast<QLineEdit*>(copias[c])->setText(texto->text());
     }
     fila.lbradiala1->setText(modelo->lbradiala1->text());
     fila.lbradiala1->setAlignment(modelo->lbradiala1->alignment());
@@ -204,9 +205,11 @@ void TablaFilasFb::conecta_fila(int i) {
   FilaFb& nueva = fila(i);
   connect(nueva.btrada1, &QPushButton::clicked, this,
           [this, i] { emit definir_pulsado(static_cast<std::int16_t>(i)); });
-  const std::function<QLineEdit*(FilaFb&)> columnas[5] = {
-      [](FilaFb& f) { return f.textxa1; }, [](FilaFb& f) { return f.textya1; }, [](FilaFb& f) { return f.textza1; },
-      [](FilaFb& f) { return f.textra1; }, [](FilaFb& f) { return f.textda1; }};
+  const std::function<QLineEdit*(FilaFb&)> columnas[5] = {[](FilaFb& f) { return f.textxa1; },
+                                                          [](FilaFb& f) { return f.textya1; },
+                                                          [](FilaFb& f) { return f.textza1; },
+                                                          [](FilaFb& f) { return f.textra1; },
+                                                          [](FilaFb& f) { return f.textda1; }};
   for (int c = 0; c < 5; ++c) {
     QLineEdit* caja = columnas[c](nueva);
     const bool de_corte = c >= 3;

@@ -152,7 +152,8 @@ void MarcoOcupaciones::create_controls() {
   gridnoc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   gridnoc->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // Two rows and the scroll bar below them.
-  gridnoc->setFixedHeight(2 * platform_qt::to_pixels(alto_fila) + gridnoc->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, gridnoc) +
+  gridnoc->setFixedHeight(2 * platform_qt::to_pixels(alto_fila) +
+                          gridnoc->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, gridnoc) +
                           2 * gridnoc->frameWidth());
   const int bajo_noc = platform_qt::to_twips(gridnoc->geometry().bottom() + 1);
   lbcoc = new QLabel("Coeficientes iniciales:", this);
@@ -176,7 +177,8 @@ void MarcoOcupaciones::create_controls() {
     hecho->setGeometry(derecha_botones - ancho_botones, hecho->y(), ancho_botones, hecho->height());
   const int arriba_coc = bajo_noc + 285;
   const int hueco_botones = 90;
-  gridcoc = rejilla(arriba_coc, platform_qt::to_twips(btmnula->x()) - hueco_botones - 120, alto_marco - 90 - arriba_coc);
+  gridcoc =
+      rejilla(arriba_coc, platform_qt::to_twips(btmnula->x()) - hueco_botones - 120, alto_marco - 90 - arriba_coc);
 
   auto caja = [this](Qt::Alignment alineacion, int maximo) {
     auto* hecha = new platform_qt::TextBox(this);
@@ -215,7 +217,9 @@ void MarcoOcupaciones::connect_editing(FlexGrid& grid, QLineEdit& caja) {
   platform_qt::on_lost_focus(&caja, [&caja] { caja.hide(); });
   connect(&grid, &FlexGrid::scrolled, &caja, &QLineEdit::hide);
   for (QWidget* control : {static_cast<QWidget*>(&grid), static_cast<QWidget*>(&caja)})
-    platform_qt::on_got_focus(control, [&caja] { QMetaObject::invokeMethod(&caja, &QLineEdit::selectAll, Qt::QueuedConnection); });
+    platform_qt::on_got_focus(control, [&caja] {
+      QMetaObject::invokeMethod(&caja, &QLineEdit::selectAll, Qt::QueuedConnection);
+    });
 }
 
 void MarcoOcupaciones::marca_modificado() {
@@ -223,9 +227,7 @@ void MarcoOcupaciones::marca_modificado() {
   emit caso_modificado();
 }
 
-int MarcoOcupaciones::numero_de_funciones() const {
-  return std::clamp(funciones_->num_filas(), 0, maximo_funciones);
-}
+int MarcoOcupaciones::numero_de_funciones() const { return std::clamp(funciones_->num_filas(), 0, maximo_funciones); }
 
 void MarcoOcupaciones::optnoc_Click(int Index) {
   txtnoc->hide();

@@ -26,7 +26,7 @@ using platform_qt::to_pixels;
 
 namespace {
 
-constexpr int linea = 270;     // twips from one line of options to the next
+constexpr int linea = 270;  // twips from one line of options to the next
 constexpr int alto_caja = 285;
 // Boxes without a limit show at least this many characters whole.
 constexpr int sin_limite = 12;

@@ -48,8 +48,8 @@ class PaginaGeneral : public QWidget {
   // The checks of the data set on this page, each in its place of the
   // order: it fills its fields of caso and gives the message of the first
   // check that fails, empty when all pass.
-  QString pon_nombres_y_metodo(DatosCaso& caso);   // names, method, iteration, treatment
-  QString pon_integral(DatosCaso& caso) const;     // the single integral (after the functions' count)
+  QString pon_nombres_y_metodo(DatosCaso& caso);  // names, method, iteration, treatment
+  QString pon_integral(DatosCaso& caso) const;    // the single integral (after the functions' count)
   QString pon_potencial_y_puntos(DatosCaso& caso) const;
 
   // A case read from a file, in the reader's order.
@@ -125,7 +125,7 @@ class PaginaGeneral : public QWidget {
   std::array<QRadioButton*, 2> opttipoint;  // one-electron, two-electron
   QLabel* Lb;
   QComboBox* Cmbtipoint;
-  std::array<QLabel*, 3> Lb1;     // "(", ")", "|"
+  std::array<QLabel*, 3> Lb1;          // "(", ")", "|"
   std::array<QLineEdit*, 5> txtint{};  // indices 1..4; 0 unused
 
   MarcoOcupaciones* frmnoc;

@@ -74,8 +74,7 @@ QString PaginaGeneral::pon_nombres_y_metodo(DatosCaso& caso) {
     return motivo;
   const QString integrales = Textint->text().isEmpty() ? caso.archivo_actual : Textint->text();
   caso.archivo_integrales = con_extension(integrales, ".int", ".dat");
-  if (const QString motivo = motivo_contra_nombre_integrales(caso.archivo_integrales); !motivo.isEmpty())
-    return motivo;
+  if (const QString motivo = motivo_contra_nombre_integrales(caso.archivo_integrales); !motivo.isEmpty()) return motivo;
   textfichdat->setText(caso.archivo_actual);
   Textint->setText(caso.archivo_integrales);
 
@@ -198,7 +197,8 @@ void PaginaGeneral::pon_valores_nuevos() {
   Textint->setText("");
   chkunasola->setChecked(false);
   opttipoint[0]->setChecked(true);
-  for (QWidget* control : std::initializer_list<QWidget*>{opttipoint[0], opttipoint[1], Lb, Cmbtipoint, Lb1[0], Lb1[1], Lb1[2]})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{opttipoint[0], opttipoint[1], Lb, Cmbtipoint, Lb1[0], Lb1[1], Lb1[2]})
     control->setEnabled(false);
   for (std::size_t i = 1; i <= 4; ++i) txtint[i]->setText("");
   txtint[1]->move(platform_qt::to_pixels(2385), txtint[1]->y());

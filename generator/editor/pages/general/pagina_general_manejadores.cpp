@@ -128,8 +128,8 @@ void PaginaGeneral::optscf_Click(int Index) {
 }
 
 void PaginaGeneral::optitmet_Click(int Index) {
-  for (QWidget* control : std::initializer_list<QWidget*>{textnivconverg, Label1, chkamort, lbfactor, txtfactor,
-                                                          lbini, txtini})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{textnivconverg, Label1, chkamort, lbfactor, txtfactor, lbini, txtini})
     control->setEnabled(Index != 0);
   colorea_grupo(optitmet, Index);
   colorea_opcion(*Label1, Index != 0);
@@ -186,8 +186,7 @@ void PaginaGeneral::chkunasola_Click() {
   if (estado != Qt::PartiallyChecked) {
     const bool pedida = estado == Qt::Checked;
     for (QWidget* control : std::initializer_list<QWidget*>{opttipoint[0], opttipoint[1], Lb, Cmbtipoint, Lb1[0],
-                                                            Lb1[1], Lb1[2], txtint[1], txtint[2], txtint[3],
-                                                            txtint[4]})
+                                                            Lb1[1], Lb1[2], txtint[1], txtint[2], txtint[3], txtint[4]})
       control->setEnabled(pedida);
     for (QWidget* marco : std::initializer_list<QWidget*>{frmscf, frmpotextern, frmiterat, frmnoc})
       marco->setEnabled(!pedida);

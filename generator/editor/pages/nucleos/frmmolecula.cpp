@@ -93,10 +93,11 @@ void frmmolecula::create_picture() {
 }
 
 void frmmolecula::create_buttons() {
-  auto boton = [this](int columna, int fila, void (frmmolecula::*accion)(), const QString& texto, const QPixmap& dibujo) {
+  auto boton = [this](int columna, int fila, void (frmmolecula::*accion)(), const QString& texto,
+                      const QPixmap& dibujo) {
     auto* hecho = new QPushButton(texto, this);
-    hecho->setGeometry(rect_in_twips(borde_dibujo + paso_botones * columna, 3165 + (lado_boton + 45) * fila,
-                                     lado_boton, lado_boton));
+    hecho->setGeometry(
+        rect_in_twips(borde_dibujo + paso_botones * columna, 3165 + (lado_boton + 45) * fila, lado_boton, lado_boton));
     if (!dibujo.isNull()) {
       hecho->setIcon(dibujo);
       hecho->setIconSize(dibujo.size());
@@ -160,8 +161,7 @@ void frmmolecula::proyecta(float x, float y, float z, float& X, float& Y) const 
       X = static_cast<float>(cx + (y - x) / std::sqrt(2.0));
       Y = static_cast<float>(cy - (2 * z - y - x) / std::sqrt(6.0));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -222,7 +222,8 @@ void frmmolecula::btgrid_Click() {
     const auto [x0, y0, z0] = posiciones_.at(i - 1);
     const float x = x0 * escala, y = y0 * escala, z = z0 * escala;
     // O, N, (x,0,z), (x,0,0), (x,y,0), (0,y,0), (0,y,z), (0,0,z)
-    const float esquinas[8][3] = {{0, 0, 0}, {x, y, z}, {x, 0, z}, {x, 0, 0}, {x, y, 0}, {0, y, 0}, {0, y, z}, {0, 0, z}};
+    const float esquinas[8][3] = {{0, 0, 0}, {x, y, z}, {x, 0, z}, {x, 0, 0},
+                                  {x, y, 0}, {0, y, 0}, {0, y, z}, {0, 0, z}};
     Punto p[8];
     for (int e = 0; e < 8; ++e) proyecta_punto(esquinas[e][0], esquinas[e][1], esquinas[e][2], p[e].X, p[e].Y);
     constexpr int aristas[12][2] = {{0, 3}, {0, 5}, {0, 7}, {1, 2}, {2, 3}, {3, 4},

@@ -113,8 +113,7 @@ void PaginaNucleos::create_general_tab() {
   for (int i = 0; i < 3; ++i) nombres[i] = etiqueta(unidades[i], general, rect_in_twips(240, 840 + 360 * i, 2400, 285));
   // The units stand in one column, a gap after the longest name.
   int columna_unidades = platform_qt::to_pixels(2700);
-  for (const QLabel* nombre : nombres)
-    columna_unidades = std::max(columna_unidades, platform_qt::x_after(*nombre, 60));
+  for (const QLabel* nombre : nombres) columna_unidades = std::max(columna_unidades, platform_qt::x_after(*nombre, 60));
   for (const QLabel* nombre : nombres)
     platform_qt::set_text_colour(
         *etiqueta("u.a.", general, {columna_unidades, nombre->y(), platform_qt::to_pixels(600), nombre->height()}),
@@ -327,9 +326,11 @@ void PaginaNucleos::opcoord_Click(int index) {
   const bool esfericas = index == 1;
   for (PestanaAtomo& atomo : atomos_)
     for (int i = 0; i < 3; ++i) {
-      for (QWidget* control : {static_cast<QWidget*>(atomo.cartesianas[i]), static_cast<QWidget*>(atomo.etiquetas_cartesianas[i])})
+      for (QWidget* control :
+           {static_cast<QWidget*>(atomo.cartesianas[i]), static_cast<QWidget*>(atomo.etiquetas_cartesianas[i])})
         control->setEnabled(!esfericas);
-      for (QWidget* control : {static_cast<QWidget*>(atomo.esfericas[i]), static_cast<QWidget*>(atomo.etiquetas_esfericas[i])})
+      for (QWidget* control :
+           {static_cast<QWidget*>(atomo.esfericas[i]), static_cast<QWidget*>(atomo.etiquetas_esfericas[i])})
         control->setEnabled(esfericas);
     }
   colorea_grupo(opcoord, index);

@@ -54,9 +54,9 @@ TablaPeriodica::Lugar TablaPeriodica::lugar(int z) {
     Lugar inicio;
   };
   static constexpr Tramo tramos[] = {
-      {1, 1, {1, 1}},     {2, 2, {1, 18}},   {3, 4, {2, 1}},    {5, 10, {2, 13}},  {11, 12, {3, 1}},
-      {13, 18, {3, 13}},  {19, 36, {4, 1}},  {37, 54, {5, 1}},  {55, 57, {6, 1}},  {58, 71, {8, 1}},
-      {72, 86, {6, 4}},   {87, 89, {7, 1}},  {90, 103, {9, 1}},
+      {1, 1, {1, 1}},    {2, 2, {1, 18}},  {3, 4, {2, 1}},    {5, 10, {2, 13}}, {11, 12, {3, 1}},
+      {13, 18, {3, 13}}, {19, 36, {4, 1}}, {37, 54, {5, 1}},  {55, 57, {6, 1}}, {58, 71, {8, 1}},
+      {72, 86, {6, 4}},  {87, 89, {7, 1}}, {90, 103, {9, 1}},
   };
   for (const Tramo& tramo : tramos)
     if (z >= tramo.primero && z <= tramo.ultimo) return {tramo.inicio.fila, tramo.inicio.columna + z - tramo.primero};

@@ -31,8 +31,7 @@ long double factorial(int n) {
 // The textbook form of Racah's formula (sum over k of (-1)^k over six
 // factorials), a different arrangement from the engine's.
 double reference_clebsch_gordan(int j1, int m1, int j2, int m2, int J, int M) {
-  if (M != m1 + m2 || J < std::abs(j1 - j2) || J > j1 + j2 || std::abs(m1) > j1 || std::abs(m2) > j2 ||
-      std::abs(M) > J)
+  if (M != m1 + m2 || J < std::abs(j1 - j2) || J > j1 + j2 || std::abs(m1) > j1 || std::abs(m2) > j2 || std::abs(M) > J)
     return 0.0;
   long double sum = 0.0L;
   for (int k = 0; k <= j1 + j2 + J; ++k) {
@@ -44,15 +43,18 @@ double reference_clebsch_gordan(int j1, int m1, int j2, int m2, int J, int M) {
     for (const int argument : arguments) denominator *= factorial(argument);
     sum += (k % 2 == 0 ? 1.0L : -1.0L) / denominator;
   }
-  const long double triangle = (2 * J + 1) * factorial(J + j1 - j2) * factorial(J - j1 + j2) *
-                               factorial(j1 + j2 - J) / factorial(j1 + j2 + J + 1);
+  const long double triangle = (2 * J + 1) * factorial(J + j1 - j2) * factorial(J - j1 + j2) * factorial(j1 + j2 - J) /
+                               factorial(j1 + j2 + J + 1);
   const long double projections = factorial(J + M) * factorial(J - M) * factorial(j1 - m1) * factorial(j1 + m1) *
                                   factorial(j2 - m2) * factorial(j2 + m2);
   return static_cast<double>(std::sqrt(triangle) * std::sqrt(projections) * sum);
 }
 
 TEST(ClebschGordan, MatchesKnownValues) {
-  struct Row { int j1, j2, m1, m2, J; double expected; };
+  struct Row {
+    int j1, j2, m1, m2, J;
+    double expected;
+  };
   const Row rows[] = {
       {1, 1, 0, 0, 2, std::sqrt(2.0 / 3.0)},
       {1, 1, 1, -1, 0, 1.0 / std::sqrt(3.0)},
@@ -123,14 +125,17 @@ TEST(ClebschGordan, ProjectionAboveItsAngularMomentumWarnsAndGivesZero) {
 }
 
 TEST(GauntCoefficient, MatchesKnownValues) {
-  struct Row { int L, M, l1, m1, l2, m2; double expected; };
+  struct Row {
+    int L, M, l1, m1, l2, m2;
+    double expected;
+  };
   const Row rows[] = {
       {0, 0, 0, 0, 0, 0, 1.0},
       {1, 0, 0, 0, 1, 0, 1.0},
       {2, 0, 1, 0, 1, 0, 2.0 / std::sqrt(5.0)},
-      {0, 0, 1, 1, 1, -1, -1.0},           // Y_11 Y_1-1 = -|Y_11|^2
+      {0, 0, 1, 1, 1, -1, -1.0},  // Y_11 Y_1-1 = -|Y_11|^2
       {2, -2, 1, 1, 1, 1, std::sqrt(6.0 / 5.0)},
-      {1, 0, 1, 0, 1, 0, 0.0},             // odd total l
+      {1, 0, 1, 0, 1, 0, 0.0},  // odd total l
   };
   RecordingSink console;
   for (const Row& row : rows) {
@@ -145,7 +150,10 @@ TEST(GauntCoefficient, MatchesKnownValues) {
 }
 
 TEST(RealHarmonicCoupling, MatchesKnownValues) {
-  struct Row { int l1, m1, l2, m2, L, M; double re, im; };
+  struct Row {
+    int l1, m1, l2, m2, L, M;
+    double re, im;
+  };
   const double c = 0.7071067811865475;
   const Row rows[] = {
       {0, 0, 0, 0, 0, 0, 1.0, 0.0},   {0, 0, 1, 1, 1, -1, -c, 0.0}, {0, 0, 1, 1, 1, 1, c, 0.0},
@@ -207,11 +215,11 @@ TEST(RealHarmonicCoupling, EqualsSphereIntegralOfTwoRealAndOneComplexHarmonic) {
                 for (int s = 0; s < azimuth_steps; ++s) {
                   const double u = rule.nodes[g];
                   const double phi = 2 * std::numbers::pi * s / azimuth_steps;
-                  integral += rule.weights[g] * (2 * std::numbers::pi / azimuth_steps) *
-                              real_harmonic(l1, m1, u, phi) * real_harmonic(l2, m2, u, phi) *
-                              complex_harmonic(L, M, u, phi);
+                  integral += rule.weights[g] * (2 * std::numbers::pi / azimuth_steps) * real_harmonic(l1, m1, u, phi) *
+                              real_harmonic(l2, m2, u, phi) * complex_harmonic(L, M, u, phi);
                 }
-              const std::complex<double> expected = std::sqrt(4 * std::numbers::pi) * (M % 2 == 0 ? 1.0 : -1.0) * integral;
+              const std::complex<double> expected =
+                  std::sqrt(4 * std::numbers::pi) * (M % 2 == 0 ? 1.0 : -1.0) * integral;
               const HarmonicCoupling coupling = real_harmonic_coupling(l1, m1, l2, m2, L, M, console);
               EXPECT_NEAR(coupling.re, expected.real(), 1e-13)
                   << l1 << " " << m1 << " " << l2 << " " << m2 << " " << L << " " << M;

@@ -72,7 +72,7 @@ TEST(AtomicIntegralsDriver, ChecksPointsAfterOneElectronStageEveryIntegralAndThe
   EXPECT_EQ(fresh.stages_and_counters(), expected);
 
   // Radial constants in every checkpoint but the last, which has the totals.
-  const double radial = 2.0;                                     // 1s of exponent 1
+  const double radial = 2.0;                                      // 1s of exponent 1
   const double total = radial / std::sqrt(4 * std::numbers::pi);  // times Y_00
   for (std::size_t c = 0; c + 1 < fresh.checkpoints.size(); ++c)
     EXPECT_DOUBLE_EQ(fresh.checkpoints[c].first_normalisation, radial) << "checkpoint " << c;
@@ -171,7 +171,11 @@ TEST(AtomicIntegralsDriver, SingleIntegralModeComputesOnlyThatIntegral) {
   reference.storage.input.external_potential = {0.5, 0.5, 0.5};
   reference.run();
   const CaseStorage& full = reference.storage;
-  struct Row { char letter; std::array<int, 4> indices; double expected; };
+  struct Row {
+    char letter;
+    std::array<int, 4> indices;
+    double expected;
+  };
   const Row rows[] = {
       {'S', {1, 1, 0, 0}, 1.0},
       {'s', {1, 2, 0, 0}, full.integrals.overlap_matrix(1, 2)},

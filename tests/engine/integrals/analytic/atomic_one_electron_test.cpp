@@ -30,11 +30,15 @@ void run_one_electron(CaseStorage& storage) {
 // exact nodeless orbitals for z = Z/(n+1), where the virial theorem gives
 // T = z^2/2 and V = -Z z/(n+1); the same formulas hold for any z.
 TEST(AtomicOneElectron, HydrogenLikeOrbitalsHaveExactKineticAndAttraction) {
-  struct Row { double charge; double n; double z; int code; };
+  struct Row {
+    double charge;
+    double n;
+    double z;
+    int code;
+  };
   const Row rows[] = {
-      {1.0, 0, 1.0, 0}, {2.0, 0, 2.0, 0}, {3.0, 0, 0.5, 0}, {6.0, 0, 1.7, 0},
-      {1.0, 1, 0.5, 3}, {1.0, 1, 0.5, 1}, {4.0, 1, 1.3, 2}, {1.0, 2, 1.0 / 3.0, 8},
-      {2.0, 2, 0.9, 5}, {5.0, 3, 1.1, 12},
+      {1.0, 0, 1.0, 0}, {2.0, 0, 2.0, 0}, {3.0, 0, 0.5, 0},       {6.0, 0, 1.7, 0}, {1.0, 1, 0.5, 3},
+      {1.0, 1, 0.5, 1}, {4.0, 1, 1.3, 2}, {1.0, 2, 1.0 / 3.0, 8}, {2.0, 2, 0.9, 5}, {5.0, 3, 1.1, 12},
   };
   for (const Row& row : rows) {
     CaseStorage storage = atom_case(row.charge, {{row.n, row.z, row.code}}, 1);
@@ -55,13 +59,12 @@ TEST(AtomicOneElectron, HydrogenLikeOrbitalsHaveExactKineticAndAttraction) {
 //   T = 1/2 integral of (f_i' f_j' + l(l+1) f_i f_j / R^2) R^2 dR,
 // not the Laplacian form of the closed formulas.
 TEST(AtomicOneElectron, MatchesRadialQuadratureForUnequalExponents) {
-  struct Pair { AtomFunction first, second; };
+  struct Pair {
+    AtomFunction first, second;
+  };
   const Pair pairs[] = {
-      {{0, 1.3, 0}, {1, 0.7, 0}},
-      {{1, 0.7, 0}, {2, 1.9, 0}},
-      {{1, 0.8, 3}, {2, 2.2, 3}},
-      {{2, 1.3, 6}, {3, 0.45, 6}},
-      {{3, 2.5, 15}, {4, 0.6, 15}},
+      {{0, 1.3, 0}, {1, 0.7, 0}},  {{1, 0.7, 0}, {2, 1.9, 0}},   {{1, 0.8, 3}, {2, 2.2, 3}},
+      {{2, 1.3, 6}, {3, 0.45, 6}}, {{3, 2.5, 15}, {4, 0.6, 15}},
   };
   const double charge = 3.0;
   const test_support::QuadratureRule rule = test_support::gauss_legendre(10);
@@ -74,11 +77,14 @@ TEST(AtomicOneElectron, MatchesRadialQuadratureForUnequalExponents) {
     auto integral = [&](auto integrand) { return test_support::integrate_panels(integrand, 0.0, 120.0, 240, rule); };
     const double norm1 = 1.0 / std::sqrt(integral([&](double R) { return std::pow(radial(pair.first, R) * R, 2); }));
     const double norm2 = 1.0 / std::sqrt(integral([&](double R) { return std::pow(radial(pair.second, R) * R, 2); }));
-    const double S = norm1 * norm2 * integral([&](double R) { return radial(pair.first, R) * radial(pair.second, R) * R * R; });
+    const double S =
+        norm1 * norm2 * integral([&](double R) { return radial(pair.first, R) * radial(pair.second, R) * R * R; });
     const double T = norm1 * norm2 * 0.5 * integral([&](double R) {
-      return slope(pair.first, R) * slope(pair.second, R) * R * R + l * (l + 1) * radial(pair.first, R) * radial(pair.second, R);
-    });
-    const double V = -charge * norm1 * norm2 * integral([&](double R) { return radial(pair.first, R) * radial(pair.second, R) * R; });
+                       return slope(pair.first, R) * slope(pair.second, R) * R * R +
+                              l * (l + 1) * radial(pair.first, R) * radial(pair.second, R);
+                     });
+    const double V = -charge * norm1 * norm2 *
+                     integral([&](double R) { return radial(pair.first, R) * radial(pair.second, R) * R; });
 
     CaseStorage storage = atom_case(charge, {pair.first, pair.second}, 1);
     run_one_electron(storage);
@@ -97,12 +103,26 @@ TEST(AtomicOneElectron, DipoleMomentsMatchExactValues) {
   const double pz_dz2 = 719912960.0 * std::sqrt(13.0) / 1801088541.0;
   const double py_d = 359956480.0 * std::sqrt(39.0) / 1801088541.0;
   CaseStorage storage = atom_case(1.0,
-                                  {{0, 1.0, 0}, {1, 0.5, 3}, {1, 0.5, 2}, {1, 0.5, 1},
-                                   {1, 0.8, 3}, {2, 1.3, 8}, {1, 0.8, 2}, {2, 1.3, 6}, {1, 0.8, 1}, {2, 1.3, 5},
-                                   {2, 1.3, 4}, {3, 0.5, 9}, {2, 1.3, 7}, {3, 0.5, 14}},
+                                  {{0, 1.0, 0},
+                                   {1, 0.5, 3},
+                                   {1, 0.5, 2},
+                                   {1, 0.5, 1},
+                                   {1, 0.8, 3},
+                                   {2, 1.3, 8},
+                                   {1, 0.8, 2},
+                                   {2, 1.3, 6},
+                                   {1, 0.8, 1},
+                                   {2, 1.3, 5},
+                                   {2, 1.3, 4},
+                                   {3, 0.5, 9},
+                                   {2, 1.3, 7},
+                                   {3, 0.5, 14}},
                                   1);
   run_one_electron(storage);
-  struct Row { int i, j; double X, Y, Z; };
+  struct Row {
+    int i, j;
+    double X, Y, Z;
+  };
   const Row rows[] = {
       {1, 2, 0, 0, hydrogen},  // S with Pz
       {1, 3, 0, hydrogen, 0},  // S with code 2 (sin phi: y)

@@ -13,7 +13,14 @@ namespace {
 // at high k are those where the product of full moments minus an incomplete
 // gamma sum loses every digit.
 TEST(RadialTwoElectronIntegral, MatchesExactFractionsForTightAndDiffusePairs) {
-  struct Row { int N1; double A1; int N2; double A2; int k; double exact; };
+  struct Row {
+    int N1;
+    double A1;
+    int N2;
+    double A2;
+    int k;
+    double exact;
+  };
   const Row rows[] = {
       {0, 2.0, 0, 2.0, 0, 5.0 / 128.0},
       {2, 1.0, 2, 1.0, 2, 405.0 / 8.0},
@@ -29,7 +36,8 @@ TEST(RadialTwoElectronIntegral, MatchesExactFractionsForTightAndDiffusePairs) {
     // A sum of at most a dozen positive terms, each a few roundings off.
     const double tolerance = 2e-15 * row.exact;
     const double value = radial_two_electron_integral(row.N1, row.A1, row.N2, row.A2, row.k);
-    EXPECT_NEAR(value, row.exact, tolerance) << row.N1 << " " << row.A1 << " " << row.N2 << " " << row.A2 << " k=" << row.k;
+    EXPECT_NEAR(value, row.exact, tolerance)
+        << row.N1 << " " << row.A1 << " " << row.N2 << " " << row.A2 << " k=" << row.k;
     EXPECT_EQ(radial_two_electron_integral(row.N2, row.A2, row.N1, row.A1, row.k), value) << "pairs exchanged";
   }
 }

@@ -15,7 +15,7 @@ using test_support::atom_case;
 // F^k scales with z; 1s: F0 = 5/8; 2p (n = 1): F0 = 93/256, F2 = 45/256;
 // 3d (n = 2): F0 = 793/3072, F2 = 2093/15360, F4 = 91/1024 (all at z = 1).
 // Hydrogen's 2p (z = 1/2) has the familiar F0 = 93/512, F2 = 45/512.
-constexpr double F0_2p = 93.0 / 512.0, F2_2p = 45.0 / 512.0;                      // z = 1/2
+constexpr double F0_2p = 93.0 / 512.0, F2_2p = 45.0 / 512.0;                               // z = 1/2
 constexpr double F0_3d = 793.0 / 6144.0, F2_3d = 2093.0 / 30720.0, F4_3d = 91.0 / 2048.0;  // z = 1/2
 
 class AtomicTwoElectron : public ::testing::Test {
@@ -24,11 +24,22 @@ class AtomicTwoElectron : public ::testing::Test {
   // 6, 4); 9-11: 4f z=1 (codes 15, 12, 9); 12: 2s z=1; 13-14: 2p z=1/2 (Pz,
   // code 1).
   static void SetUpTestSuite() {
-    storage_ = new CaseStorage(atom_case(
-        2.0,
-        {{0, 1.5, 0}, {1, 1.0, 3}, {1, 1.0, 1}, {1, 1.0, 2}, {2, 0.5, 8}, {2, 0.5, 5}, {2, 0.5, 6}, {2, 0.5, 4},
-         {3, 1.0, 15}, {3, 1.0, 12}, {3, 1.0, 9}, {1, 1.0, 0}, {1, 0.5, 3}, {1, 0.5, 1}},
-        2));
+    storage_ = new CaseStorage(atom_case(2.0,
+                                         {{0, 1.5, 0},
+                                          {1, 1.0, 3},
+                                          {1, 1.0, 1},
+                                          {1, 1.0, 2},
+                                          {2, 0.5, 8},
+                                          {2, 0.5, 5},
+                                          {2, 0.5, 6},
+                                          {2, 0.5, 4},
+                                          {3, 1.0, 15},
+                                          {3, 1.0, 12},
+                                          {3, 1.0, 9},
+                                          {1, 1.0, 0},
+                                          {1, 0.5, 3},
+                                          {1, 0.5, 1}},
+                                         2));
     IntegralProgress progress;
     test_support::RecordingSink console;
     atomic_integrals_driver(
@@ -46,7 +57,10 @@ CaseStorage* AtomicTwoElectron::storage_ = nullptr;
 // (pz pz|px px) = F0 - 2/25 F2, (pz px|pz px) = 3/25 F2, and for every real
 // d function (dd|dd) = F0 + 4/49 F2 + 36/441 F4.
 TEST_F(AtomicTwoElectron, MatchesSlaterCondonParametersOfOneShell) {
-  struct Row { int i, j, k, l; double exact; };
+  struct Row {
+    int i, j, k, l;
+    double exact;
+  };
   const Row rows[] = {
       {1, 1, 1, 1, 5.0 / 8.0 * 1.5},
       {13, 13, 13, 13, F0_2p + 4.0 / 25.0 * F2_2p},
@@ -71,7 +85,10 @@ TEST_F(AtomicTwoElectron, MatchesSlaterCondonParametersOfOneShell) {
 // the radial double integral; the last rows depend on the sign of every
 // function.
 TEST_F(AtomicTwoElectron, MatchesExactValuesAcrossShells) {
-  struct Row { int i, j, k, l; double exact; };
+  struct Row {
+    int i, j, k, l;
+    double exact;
+  };
   const Row rows[] = {
       {2, 2, 3, 3, 447.0 / 1280.0},
       {2, 3, 2, 3, 27.0 / 1280.0},
@@ -110,7 +127,9 @@ TEST_F(AtomicTwoElectron, VanishesBySymmetry) {
   EXPECT_EQ(integral(1, 12, 2, 5), 0.0);
   // Common orders whose angular factors cancel: zero but for rounding of
   // coefficients of order 1.
-  struct Row { int i, j, k, l; };
+  struct Row {
+    int i, j, k, l;
+  };
   for (const Row& row : {Row{4, 8, 1, 8}, Row{2, 7, 3, 9}, Row{5, 8, 6, 4}}) {
     EXPECT_NEAR(integral(row.i, row.j, row.k, row.l), 0.0, 1e-16)
         << "(" << row.i << " " << row.j << "|" << row.k << " " << row.l << ")";

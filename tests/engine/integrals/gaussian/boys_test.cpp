@@ -30,8 +30,8 @@ long double series(int m, long double t) {
 std::vector<double> arguments() {
   std::vector<double> t;
   for (int k = 0; k < 9900; ++k) t.push_back(100.0 * k / 9900.0);
-  for (const double edge : {0.5, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0, 12.0, 14.0, 16.0, 18.0, 20.0, 22.0,
-                            24.0, 25.0, 26.0, 28.0, 30.0, 33.0, 36.0, 45.0, 70.0}) {
+  for (const double edge : {0.5,  1.0,  2.0,  3.0,  4.0,  5.0,  6.0,  7.0,  8.0,  9.0,  10.0, 12.0, 14.0,
+                            16.0, 18.0, 20.0, 22.0, 24.0, 25.0, 26.0, 28.0, 30.0, 33.0, 36.0, 45.0, 70.0}) {
     t.push_back(std::nextafter(edge, 0.0));
     t.push_back(edge);
     t.push_back(std::nextafter(edge, 100.0));
@@ -54,12 +54,14 @@ TEST(BoysFunctions, EveryOrderWithinItsRelativeToleranceAgainstTheSeries) {
     for (int m = 0; m <= 16; ++m) {
       const long double exact = series(m, t);
       const double error = static_cast<double>(std::fabs((F[static_cast<std::size_t>(m)] - exact) / exact));
-      if (error > worst[static_cast<std::size_t>(m)]) worst[static_cast<std::size_t>(m)] = error, worst_t[static_cast<std::size_t>(m)] = t;
+      if (error > worst[static_cast<std::size_t>(m)])
+        worst[static_cast<std::size_t>(m)] = error, worst_t[static_cast<std::size_t>(m)] = t;
     }
   }
   // F_16 to 4e-14 from its fits; the downward recursion does not amplify it.
   for (int m = 0; m <= 16; ++m)
-    EXPECT_LT(worst[static_cast<std::size_t>(m)], 5e-14) << "F_" << m << " at t = " << worst_t[static_cast<std::size_t>(m)];
+    EXPECT_LT(worst[static_cast<std::size_t>(m)], 5e-14)
+        << "F_" << m << " at t = " << worst_t[static_cast<std::size_t>(m)];
 }
 
 // The table's Taylor series of every order up to F_4, and from F_5 on the

@@ -29,7 +29,7 @@ struct DataCase {
   std::vector<CaseNucleus> nuclei;
   std::vector<CaseFunction> functions;
   int gaussians = 3;
-  std::string single_integral;  // e.g. "T\n 1 2" for one integral, empty for none
+  std::string single_integral;   // e.g. "T\n 1 2" for one integral, empty for none
   std::vector<int> alpha, beta;  // occupations
 };
 

@@ -37,8 +37,9 @@ struct DriverRun {
     return *this;
   }
   std::size_t lines_with(const std::string& text) const {
-    return static_cast<std::size_t>(std::count_if(console.lines.begin(), console.lines.end(),
-                                                  [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    return static_cast<std::size_t>(
+        std::count_if(console.lines.begin(), console.lines.end(),
+                      [&](const std::string& line) { return line.find(text) != std::string::npos; }));
   }
 };
 
@@ -95,7 +96,9 @@ TEST(GaussianIntegrals, HarmonicsOnOneCentreAreOrthonormalWithTheirCentreAsMomen
 // else.
 TEST(GaussianIntegrals, TranslatingTheMoleculeKeepsItsIntegrals) {
   const auto molecule = [](std::array<double, 3> shift) {
-    const auto at = [&](double x, double y, double z) { return std::array<double, 3>{x + shift[0], y + shift[1], z + shift[2]}; };
+    const auto at = [&](double x, double y, double z) {
+      return std::array<double, 3>{x + shift[0], y + shift[1], z + shift[2]};
+    };
     const std::array<double, 3> A = at(0, 0, 0), B = at(0.4, 1.1, -0.8);
     return molecule_case({{1, A[0], A[1], A[2], 3.0}, {2, B[0], B[1], B[2], 1.0}},
                          {{1, 1.5, 0, 6, A}, {2, 1.1, 0.2, 13, A}, {0, 1.2, 0, 0, B}, {1, 0.9, 0, 2, B}}, 3);
@@ -190,7 +193,8 @@ TEST(GaussianIntegrals, RestoredMatricesTheDataDoNotGiveAreRefused) {
 
 // The kept integrals stay as restored; the counter goes on from them.
 TEST(GaussianIntegrals, AnUnfinishedRestoredPhaseGoesOnAfterItsCounter) {
-  DriverRun run(molecule_case({proton, {2, 0, 0, 1.4, 1.0}}, {{0, 1.24, 0, 0, {}}, {0, 1.24, 0, 0, {0, 0, 1.4}}}, 3, 2));
+  DriverRun run(
+      molecule_case({proton, {2, 0, 0, 1.4, 1.0}}, {{0, 1.24, 0, 0, {}}, {0, 1.24, 0, 0, {0, 0, 1.4}}}, 3, 2));
   run.run();
   std::vector<double> expected_integrals = run.storage.integrals.two_electron_integrals;
   const PackedIndex length = run.storage.input.two_electron_length();
@@ -205,7 +209,8 @@ TEST(GaussianIntegrals, AnUnfinishedRestoredPhaseGoesOnAfterItsCounter) {
 }
 
 TEST(GaussianIntegrals, SingleIntegralIsNormalisedAndLeavesTheProgress) {
-  CaseStorage storage = molecule_case({proton, {2, 0, 0, 1.4, 1.0}}, {{0, 1.24, 0, 0, {}}, {0, 1.24, 0, 0, {0, 0, 1.4}}}, 3);
+  CaseStorage storage =
+      molecule_case({proton, {2, 0, 0, 1.4, 1.0}}, {{0, 1.24, 0, 0, {}}, {0, 1.24, 0, 0, {0, 0, 1.4}}}, 3);
   storage.input.single_integral_flag = 's';
   storage.input.single_integral_letter = 'S';
   storage.input.single_integral_indices = {2, 2, 0, 0};

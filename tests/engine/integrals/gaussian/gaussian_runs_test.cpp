@@ -18,14 +18,13 @@ namespace kalp {
 namespace {
 
 using test_support::CaseFunction;
-using test_support::DataCase;
 using test_support::data_case_text;
+using test_support::DataCase;
 using test_support::EngineRun;
 using test_support::read_bytes;
 using test_support::ScratchFolder;
 using test_support::values_after;
 using test_support::write_bytes;
-
 
 EngineRun run_cases(const ScratchFolder& folder, const std::vector<DataCase>& cases) {
   std::string text;
@@ -100,8 +99,9 @@ DataCase water() {
   DataCase w;
   w.treatment = "MP2";
   w.nuclei = {{{0, 0, 0}, 8.0}, {{1.43, 1.11, 0}, 1.0}, {{-1.43, 1.11, 0}, 1.0}};
-  w.functions = {{0, 7.66, 0, 0, {0, 0, 0}, 1}, {1, 2.25, 0, 0, {0, 0, 0}, 1}, {1, 2.27, 0, 1, {0, 0, 0}, 1},
-                 {1, 2.27, 0, 2, {0, 0, 0}, 1}, {1, 2.27, 0, 3, {0, 0, 0}, 1}, {0, 1.24, 0, 0, {1.43, 1.11, 0}, 2},
+  w.functions = {{0, 7.66, 0, 0, {0, 0, 0}, 1},       {1, 2.25, 0, 0, {0, 0, 0}, 1},
+                 {1, 2.27, 0, 1, {0, 0, 0}, 1},       {1, 2.27, 0, 2, {0, 0, 0}, 1},
+                 {1, 2.27, 0, 3, {0, 0, 0}, 1},       {0, 1.24, 0, 0, {1.43, 1.11, 0}, 2},
                  {0, 1.24, 0, 0, {-1.43, 1.11, 0}, 3}};
   w.alpha = {1, 1, 1, 1, 1, 0, 0};
   w.beta = w.alpha;

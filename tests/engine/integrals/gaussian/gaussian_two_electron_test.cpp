@@ -54,7 +54,11 @@ const std::array<double, 3> A{0.0, 0.0, 0.0}, B{0.3, -1.2, 0.9}, C{-1.1, 0.4, -0
 // s, p, d and f functions on three centres.
 CaseStorage mixed_molecule() {
   return molecule_case({{1, 0, 0, 0, 6.0}, {2, B[0], B[1], B[2], 1.0}, {3, C[0], C[1], C[2], 2.0}},
-                       {{0, 1.4, 0, 0, A}, {1, 1.1, 0, 3, A}, {2, 1.3, 0.1, 7, B}, {3, 0.9, 0, 10, C}, {1, 1.2, 0, 1, C},
+                       {{0, 1.4, 0, 0, A},
+                        {1, 1.1, 0, 3, A},
+                        {2, 1.3, 0.1, 7, B},
+                        {3, 0.9, 0, 10, C},
+                        {1, 1.2, 0, 1, C},
                         {3, 1.0, 0, 13, A}},
                        3, 2);
 }
@@ -63,10 +67,17 @@ TEST(GaussianTwoElectron, IntegralsHaveTheEightFoldSymmetry) {
   PhaseRun run(mixed_molecule());
   run.run();
   int checked = 0;
-  for (const auto& [i, j, k, l] : std::vector<std::array<int, 4>>{{1, 2, 3, 4}, {6, 2, 5, 3}, {4, 4, 6, 2}, {3, 5, 6, 1}}) {
+  for (const auto& [i, j, k, l] :
+       std::vector<std::array<int, 4>>{{1, 2, 3, 4}, {6, 2, 5, 3}, {4, 4, 6, 2}, {3, 5, 6, 1}}) {
     const double value = run.single(i, j, k, l);
-    for (const auto& [a, b, c, d] : std::vector<std::array<int, 4>>{
-             {i, j, k, l}, {j, i, k, l}, {i, j, l, k}, {j, i, l, k}, {k, l, i, j}, {l, k, i, j}, {k, l, j, i}, {l, k, j, i}}) {
+    for (const auto& [a, b, c, d] : std::vector<std::array<int, 4>>{{i, j, k, l},
+                                                                    {j, i, k, l},
+                                                                    {i, j, l, k},
+                                                                    {j, i, l, k},
+                                                                    {k, l, i, j},
+                                                                    {l, k, i, j},
+                                                                    {k, l, j, i},
+                                                                    {l, k, j, i}}) {
       EXPECT_NEAR(run.single(a, b, c, d), value, 1e-13 * std::max(1.0, std::fabs(value))) << a << b << c << d;
       EXPECT_NEAR(run.storage.integrals.two_electron(two_electron_index(a, b, c, d)), value, 1e-13) << a << b << c << d;
       ++checked;
@@ -126,9 +137,17 @@ TEST(GaussianTwoElectron, OneCentreIntegralsAgreeWithTheAnalyticMethod) {
   test_support::RecordingSink quiet;
   // Integrals of every kind of coupling; each one costs the product of its
   // four counts in primitive quartets, so no (dd|dd).
-  for (const auto& [i, j, k, l] : std::vector<std::array<int, 4>>{
-           {1, 1, 1, 1}, {1, 2, 1, 2}, {2, 2, 1, 1}, {3, 3, 1, 2}, {3, 1, 3, 1}, {3, 4, 3, 4}, {5, 3, 5, 3}, {6, 6, 1, 1},
-           {6, 1, 6, 1}, {6, 4, 4, 1}, {5, 5, 2, 2}}) {
+  for (const auto& [i, j, k, l] : std::vector<std::array<int, 4>>{{1, 1, 1, 1},
+                                                                  {1, 2, 1, 2},
+                                                                  {2, 2, 1, 1},
+                                                                  {3, 3, 1, 2},
+                                                                  {3, 1, 3, 1},
+                                                                  {3, 4, 3, 4},
+                                                                  {5, 3, 5, 3},
+                                                                  {6, 6, 1, 1},
+                                                                  {6, 1, 6, 1},
+                                                                  {6, 4, 4, 1},
+                                                                  {5, 5, 2, 2}}) {
     const double exact = cases.analytic.integrals.two_electron(two_electron_index(i, j, k, l));
     const double value =
         gaussian_two_electron_integral(cases.gaussian.input, cases.gaussian.integrals, cases.basis, i, j, k, l, quiet);
@@ -208,7 +227,8 @@ TEST(GaussianTwoElectron, AShellQuartetStoresAllItsIntegralsAtOnce) {
   // (41|11) and (44|41) are odd in y: 0. Nothing else is stored yet.
   const std::vector<double>& after_first = run.stored_at_checkpoint[p_shell.size()];
   for (PackedIndex p = 1; p <= run.storage.input.two_electron_length(); ++p) {
-    const bool nonzero = p_shell.count(p) != 0 && p != two_electron_index(4, 1, 1, 1) && p != two_electron_index(4, 4, 4, 1);
+    const bool nonzero =
+        p_shell.count(p) != 0 && p != two_electron_index(4, 1, 1, 1) && p != two_electron_index(4, 4, 4, 1);
     EXPECT_EQ(after_first[static_cast<std::size_t>(p - 1)] != 0.0, nonzero) << p;
   }
   EXPECT_EQ(run.checkpoints.back().two_electron_counter, run.storage.input.two_electron_length());

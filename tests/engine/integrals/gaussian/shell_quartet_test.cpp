@@ -12,9 +12,7 @@
 namespace kalp {
 namespace {
 
-GaussianShell shell(int l, std::array<double, 3> centre) {
-  return {l, centre, {{4.1, 0.3}, {1.2, 0.5}, {0.35, 0.4}}};
-}
+GaussianShell shell(int l, std::array<double, 3> centre) { return {l, centre, {{4.1, 0.3}, {1.2, 0.5}, {0.35, 0.4}}}; }
 
 // A ket on one centre is summed over its primitive pairs before its
 // Hermite terms are added; moving one of its shells a hundred-millionth of
@@ -56,8 +54,11 @@ TEST(ShellQuartet, EitherVectorUnitGivesTheSameBits) {
     int la, lb, lc, ld;
     std::array<double, 3> a, b, c, d;
   };
-  const std::vector<Quartet> quartets{{2, 1, 3, 2, B, C, A, A}, {3, 2, 2, 1, A, B, C, A}, {1, 0, 0, 0, A, B, C, C},
-                                      {3, 3, 3, 3, A, A, B, C}, {0, 0, 1, 1, A, B, B, C}};
+  const std::vector<Quartet> quartets{{2, 1, 3, 2, B, C, A, A},
+                                      {3, 2, 2, 1, A, B, C, A},
+                                      {1, 0, 0, 0, A, B, C, C},
+                                      {3, 3, 3, 3, A, A, B, C},
+                                      {0, 0, 1, 1, A, B, B, C}};
   for (const Quartet& q : quartets) {
     const ShellPair bra = screened_shell_pair(five(q.la, q.a), five(q.lb, q.b));
     const ShellPair ket = screened_shell_pair(five(q.lc, q.c), five(q.ld, q.d));

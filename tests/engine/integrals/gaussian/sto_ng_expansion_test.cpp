@@ -136,7 +136,8 @@ TEST(StoNgTables, OneGaussianKeepsTheNormOfTheSlaterFunction) {
   for (const StoNgTable& t : sto_ng_tables) {
     if (t.first_count != 1) continue;
     const StoNgPair p = sto_ng_expansion(t, 1)[0];
-    const double gaussian_norm2 = p.coefficient * p.coefficient * std::tgamma(t.l + 1.5) / (2 * std::pow(2 * p.exponent, t.l + 1.5));
+    const double gaussian_norm2 =
+        p.coefficient * p.coefficient * std::tgamma(t.l + 1.5) / (2 * std::pow(2 * p.exponent, t.l + 1.5));
     const double slater_norm2 = std::tgamma(2.0 * t.N + 1) / std::pow(2.0, 2 * t.N + 1);
     EXPECT_NEAR(gaussian_norm2 / slater_norm2, 1.0, 1e-9) << t.label;
   }

@@ -28,7 +28,9 @@ void add_nucleus(CaseStorage& storage, double x, double y, double z, double char
   storage.input.nuclei.push_back({static_cast<int>(storage.input.nuclei.size()) + 1, x, y, z, charge});
 }
 
-SphericalPoint about_centre(const CartesianPoint& point) { return cartesian_to_spherical(point[0], point[1], point[2]); }
+SphericalPoint about_centre(const CartesianPoint& point) {
+  return cartesian_to_spherical(point[0], point[1], point[2]);
+}
 
 TEST(AngularParts, MatchTheirCartesianFormsForEveryCode) {
   using Form = std::function<double(double, double, double, double)>;  // x, y, z, r

@@ -164,8 +164,8 @@ TEST(SymmetryProbe, FindsOddIntegrandsOnly) {
   fixture.context.moment.exponents = {0, 0, 1};
   EXPECT_GT(qmc_one_electron_halton(fixture.integration, {{1, 2, off, off}, 1000}).value, 0.05);
   fixture.context.current_operator_letter = 'S';
-  EXPECT_FALSE(symmetry_zero_probe(fixture.integration, on_origin,
-                                   prepare_sampling(fixture.integration, on_origin, {})));
+  EXPECT_FALSE(
+      symmetry_zero_probe(fixture.integration, on_origin, prepare_sampling(fixture.integration, on_origin, {})));
 }
 
 // A tight function's integrand is tiny everywhere, yet not zero: the

@@ -34,9 +34,9 @@ struct Call {
 class ScriptedIntegrator {
  public:
   std::map<std::pair<char, int>, IntegralEstimate> raw = {
-      {{'S', 11}, {4.0, 0.0}},   {{'S', 22}, {9.0, 0.0}},  {{'S', 33}, {1.0, 0.0}},   {{'S', 12}, {0.6, 0.06}},
-      {{'T', 11}, {2.0, 0.04}},  {{'T', 22}, {4.5, 0.27}}, {{'T', 12}, {1.2, 0.12}},  {{'V', 11}, {-8.0, 0.08}},
-      {{'V', 22}, {-9.0, 0.09}}, {{'V', 12}, {-3.0, 0.06}}, {{'X', 11}, {0.4, 0.0}},   {{'X', 22}, {0.9, 0.0}},
+      {{'S', 11}, {4.0, 0.0}},   {{'S', 22}, {9.0, 0.0}},   {{'S', 33}, {1.0, 0.0}},  {{'S', 12}, {0.6, 0.06}},
+      {{'T', 11}, {2.0, 0.04}},  {{'T', 22}, {4.5, 0.27}},  {{'T', 12}, {1.2, 0.12}}, {{'V', 11}, {-8.0, 0.08}},
+      {{'V', 22}, {-9.0, 0.09}}, {{'V', 12}, {-3.0, 0.06}}, {{'X', 11}, {0.4, 0.0}},  {{'X', 22}, {0.9, 0.0}},
       {{'X', 12}, {0.6, 0.0}},   {{'X', 23}, {0.3, 0.01}},
   };
   std::vector<Call> calls;
@@ -58,7 +58,8 @@ class ScriptedIntegrator {
               const std::lock_guard lock(two_electron_mutex);
               two_electron_calls.push_back(
                   {{request.left.i, request.left.j, request.right.i, request.right.j}, request.point_count});
-              const double v = (1000 * request.left.i + 100 * request.left.j + 10 * request.right.i + request.right.j) / 1000.0;
+              const double v =
+                  (1000 * request.left.i + 100 * request.left.j + 10 * request.right.i + request.right.j) / 1000.0;
               return IntegralEstimate{v, v / 10};
             }};
   }
@@ -87,7 +88,9 @@ struct DriverRun {
   }
 };
 
-std::vector<std::string> blank_lines(int count) { return std::vector<std::string>(static_cast<std::size_t>(count), "  "); }
+std::vector<std::string> blank_lines(int count) {
+  return std::vector<std::string>(static_cast<std::size_t>(count), "  ");
+}
 
 TEST(NumericDriver, PrintsEveryStageOfATwoFunctionCase) {
   CaseStorage storage = two_function_case();
@@ -190,13 +193,32 @@ TEST(NumericDriver, TwoElectronStageRunsInCanonicalOrderAndResumesAfterItsCounte
     ScriptedIntegrator integrator;
     DriverRun run;
     run.run(storage, integrator);
-    const std::vector<std::string> expected = {
-        "  ", "  ", " ( 1 1 | 1 1 ) =  6.94375E-02  ( 6.94375E-03 )", "", " TANTO POR CIENTO DE TRABAJO REALIZADO: 39.2", "",
-        " ( 1 2 | 1 1 ) =  5.04583E-02  ( 5.04583E-03 )", "", " TANTO POR CIENTO DE TRABAJO REALIZADO: 51.4", "",
-        " ( 1 2 | 1 2 ) =  3.36667E-02  ( 3.36667E-03 )", "", " TANTO POR CIENTO DE TRABAJO REALIZADO: 63.5", "",
-        " ( 2 2 | 1 1 ) =  6.14167E-02  ( 6.14167E-03 )", "", " TANTO POR CIENTO DE TRABAJO REALIZADO: 75.7", "",
-        " ( 2 2 | 1 2 ) =  4.09630E-02  ( 4.09630E-03 )", "", " TANTO POR CIENTO DE TRABAJO REALIZADO: 87.8", "",
-        " ( 2 2 | 2 2 ) =  2.74321E-02  ( 2.74321E-03 )", "", " TANTO POR CIENTO DE TRABAJO REALIZADO:100.0", ""};
+    const std::vector<std::string> expected = {"  ",
+                                               "  ",
+                                               " ( 1 1 | 1 1 ) =  6.94375E-02  ( 6.94375E-03 )",
+                                               "",
+                                               " TANTO POR CIENTO DE TRABAJO REALIZADO: 39.2",
+                                               "",
+                                               " ( 1 2 | 1 1 ) =  5.04583E-02  ( 5.04583E-03 )",
+                                               "",
+                                               " TANTO POR CIENTO DE TRABAJO REALIZADO: 51.4",
+                                               "",
+                                               " ( 1 2 | 1 2 ) =  3.36667E-02  ( 3.36667E-03 )",
+                                               "",
+                                               " TANTO POR CIENTO DE TRABAJO REALIZADO: 63.5",
+                                               "",
+                                               " ( 2 2 | 1 1 ) =  6.14167E-02  ( 6.14167E-03 )",
+                                               "",
+                                               " TANTO POR CIENTO DE TRABAJO REALIZADO: 75.7",
+                                               "",
+                                               " ( 2 2 | 1 2 ) =  4.09630E-02  ( 4.09630E-03 )",
+                                               "",
+                                               " TANTO POR CIENTO DE TRABAJO REALIZADO: 87.8",
+                                               "",
+                                               " ( 2 2 | 2 2 ) =  2.74321E-02  ( 2.74321E-03 )",
+                                               "",
+                                               " TANTO POR CIENTO DE TRABAJO REALIZADO:100.0",
+                                               ""};
     EXPECT_EQ(lines_after(run.console.lines, "       INTEGRALES BIELECTRONICAS..."), expected) << threads << " threads";
     ASSERT_EQ(storage.integrals.two_electron_integrals.size(), 6u);
     EXPECT_DOUBLE_EQ(storage.integrals.two_electron(6), 2.222 / 81);
@@ -283,8 +305,8 @@ TEST(NumericDriver, HammersleyTakesItsErrorFromATenthOfThePointsAndRoundsTheCoun
 }
 
 TEST(NumericDriver, SetsTheCutoffPolynomialsFromTheWidth) {
-  for (const auto& [kind, expected] : {std::pair{1, std::array<double, 3>{-6, -12, -8}},
-                                       std::pair{2, std::array<double, 3>{-80, -240, -192}}}) {
+  for (const auto& [kind, expected] :
+       {std::pair{1, std::array<double, 3>{-6, -12, -8}}, std::pair{2, std::array<double, 3>{-80, -240, -192}}}) {
     CaseStorage storage = two_function_case();
     storage.input.cutoff_kind = kind;
     storage.input.function(1).cutoff_width = 0.5;

@@ -124,7 +124,8 @@ TEST(PairPointTables, WindowsGiveWhatEachIntegralSampledPointByPointGives) {
             const TwoElectronRequest request{integral.left, integral.right, count};
             const IntegralEstimate expected = plain.integrators.two_electron(plain, request);
             const IntegralEstimate got = shared.integrators.two_electron(shared, request);
-            EXPECT_EQ(got.value, expected.value) << integral.left.i << integral.left.j << integral.right.i << integral.right.j;
+            EXPECT_EQ(got.value, expected.value)
+                << integral.left.i << integral.left.j << integral.right.i << integral.right.j;
             EXPECT_EQ(got.error, expected.error);
           }
       }

@@ -175,12 +175,9 @@ TEST(SphericalCoordinates, FollowTheAxesAndTheirEdgeCases) {
     SphericalPoint expected;
   };
   const Row rows[] = {
-      {{0, 0, 0}, {0, 0, pi / 2}},
-      {{0, -2, 0}, {2, 0, -pi / 2}},
-      {{-1, 0, 0}, {1, 0, pi}},
-      {{1e-8, 1, 0}, {1, 0, pi / 2}},  // x^2 = 1e-16 is not above 1e-15
-      {{0, 0, -3}, {3, -1, pi / 2}},
-      {{1, 1, 0}, {std::sqrt(2.0), 0, pi / 4}},
+      {{0, 0, 0}, {0, 0, pi / 2}},   {{0, -2, 0}, {2, 0, -pi / 2}},
+      {{-1, 0, 0}, {1, 0, pi}},      {{1e-8, 1, 0}, {1, 0, pi / 2}},  // x^2 = 1e-16 is not above 1e-15
+      {{0, 0, -3}, {3, -1, pi / 2}}, {{1, 1, 0}, {std::sqrt(2.0), 0, pi / 4}},
   };
   for (const Row& row : rows) {
     const SphericalPoint p = cartesian_to_spherical(row.point[0], row.point[1], row.point[2]);

@@ -121,7 +121,8 @@ TEST(QmcOneElectron, SingleIntegralsAgreeWithClosedForms) {
         const IntegralEstimate sampled = single_integral(storage, exact.letter, exact.i, exact.j);
         SCOPED_TRACE(method + " polygons " + polygons + " <" + std::to_string(exact.i) + "|" + exact.letter + "|" +
                      std::to_string(exact.j) + ">");
-        EXPECT_NEAR(sampled.value, exact.value, 5 * sampled.error + noise_floor(method)) << "error estimate " << sampled.error;
+        EXPECT_NEAR(sampled.value, exact.value, 5 * sampled.error + noise_floor(method))
+            << "error estimate " << sampled.error;
       }
     }
 }

@@ -70,11 +70,11 @@ TEST(QmcTwoElectron, ScreenZeroesOnlyWhatSymmetryMakesZero) {
     };
     return !two_electron_coincident_screen(storage.input, {pair(i, j), pair(k, l), 1000});
   };
-  EXPECT_TRUE(screened(1, 1, 1, 3));   // (s s|s pz): odd in z
-  EXPECT_TRUE(screened(2, 1, 1, 1));   // (px s|s s): odd in x
-  EXPECT_FALSE(screened(2, 2, 4, 1));  // (px px|d s)
-  EXPECT_FALSE(screened(2, 3, 2, 3));  // (px pz|px pz)
-  EXPECT_FALSE(screened(1, 1, 1, 5));  // (s s|s dz2): zero, but not by a reflection: integrated
+  EXPECT_TRUE(screened(1, 1, 1, 3));                // (s s|s pz): odd in z
+  EXPECT_TRUE(screened(2, 1, 1, 1));                // (px s|s s): odd in x
+  EXPECT_FALSE(screened(2, 2, 4, 1));               // (px px|d s)
+  EXPECT_FALSE(screened(2, 3, 2, 3));               // (px pz|px pz)
+  EXPECT_FALSE(screened(1, 1, 1, 5));               // (s s|s dz2): zero, but not by a reflection: integrated
   EXPECT_FALSE(screened(1, 1, 1, 3, {0, 0, 0.5}));  // another centre
 
   const IntegralEstimate zero = single_two_electron(storage, {1, 1, 1, 3});

@@ -18,8 +18,8 @@ struct SampledFunction {
 };
 
 // Exponential functions for polygon count '0', typed ones otherwise.
-inline kalp::CaseStorage sampled_case(const std::string& method, char polygons, const std::vector<SampledFunction>& functions,
-                                std::int64_t points) {
+inline kalp::CaseStorage sampled_case(const std::string& method, char polygons,
+                                      const std::vector<SampledFunction>& functions, std::int64_t points) {
   CaseSpec spec{.method = kalp::integral_method_named(method).value(),
                 .radial_kind = polygons == '0' ? 'E' : 'G',
                 .electrons = 2,

@@ -126,25 +126,19 @@ TEST(RadialExpression, FunctionDomainIsLeftToTheLibrary) {
 TEST(RadialExpression, RefusesWhatIsOutsideTheLanguage) {
   const std::string sixty_one(61, '1');
   const char* refused[] = {
-      "",                      // nothing to evaluate
-      "R*EXP(-R",              // "(" without ")"
-      "R)",                    // ")" without "("
+      "",          // nothing to evaluate
+      "R*EXP(-R",  // "(" without ")"
+      "R)",        // ")" without "("
       ")R(",
-      "XEXP(R)",               // unknown name
-      "FOO(R)",
-      "Q*R",
-      "2A",                    // letters inside a number
-      "2R",
-      "R(R+1)",
-      "1.2.5*R",               // two separators
-      "1.2,5*R",
-      ".",
-      "R+",                    // an operand missing
-      "R**2",
-      "*R",
-      "/R",
-      "R^",
-      "R^2^3",                 // a chain of powers
+      "XEXP(R)",  // unknown name
+      "FOO(R)",   "Q*R",
+      "2A",  // letters inside a number
+      "2R",       "R(R+1)",
+      "1.2.5*R",  // two separators
+      "1.2,5*R",  ".",
+      "R+",  // an operand missing
+      "R**2",     "*R",     "/R", "R^",
+      "R^2^3",  // a chain of powers
       "()",
   };
   for (const char* text : refused)

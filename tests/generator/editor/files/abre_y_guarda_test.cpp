@@ -38,7 +38,8 @@ QByteArray integral_entre_1_y_100() {
   por_funcion("  0           1.6875        0\r\n", QByteArray("  0           1.6875        0\r\n").repeated(100));
   por_funcion("\r\n     0     \r\n", "\r\n     " + QByteArray("0     ").repeated(100) + "\r\n");
   por_funcion("  J\r\n   1           1             1             1 \r\n", "  T\r\n   1           100 \r\n");
-  por_funcion("  0         0         0          1 \r\n", QByteArray("  0         0         0          1 \r\n").repeated(100));
+  por_funcion("  0         0         0          1 \r\n",
+              QByteArray("  0         0         0          1 \r\n").repeated(100));
   const QByteArray ocupacion = "     1     " + QByteArray("0     ").repeated(99) + "\r\n";
   por_funcion("ALFA:\r\n     1     \r\n", "ALFA:\r\n" + ocupacion);
   por_funcion("BETA:\r\n     1     \r\n", "BETA:\r\n" + ocupacion);
@@ -88,7 +89,8 @@ class AbreYGuarda : public generator_test::PruebaPortada {
     fila("Cy, 4", helio, "EXTERNO:\r\n  0         0         0\r\n", "EXTERNO:\r\n  0         -0.25     0\r\n");
     fila("Cz, 4", helio, "EXTERNO:\r\n  0         0         0\r\n", "EXTERNO:\r\n  0         0         -0.0025\r\n");
     fila("points, 10", muestreado, "        5000         17\r\n", "        12345678901  17\r\n");
-    fila("polygonal vertices, 4", generico, "  0.5         12.0           11 \r\n", "  0.5         12.0           12345 \r\n");
+    fila("polygonal vertices, 4", generico, "  0.5         12.0           11 \r\n",
+         "  0.5         12.0           12345 \r\n");
     QTest::newRow("integral index, 2") << integral_entre_1_y_100();
   }
   void aValueLongerThanItsBoxIsSavedWhole() {
@@ -101,9 +103,10 @@ class AbreYGuarda : public generator_test::PruebaPortada {
   void everyDataFileOfTheProjectSavesAsItWasRead_data() {
     QTest::addColumn<QString>("archivo");
     for (const char* archivo :
-         {"examples/helio.dat", "examples/helio_clementi.dat", "examples/ne74.dat", "tests/fixtures/helio_base_repetida.dat",
-          "tests/fixtures/helio_clementi_lee.dat", "tests/fixtures/helio_lee.dat", "tests/fixtures/helio_una_integral.dat",
-          "tests/fixtures/helio_z.dat", "tests/fixtures/litio_uhf.dat", "tests/fixtures/varios.dat"})
+         {"examples/helio.dat", "examples/helio_clementi.dat", "examples/ne74.dat",
+          "tests/fixtures/helio_base_repetida.dat", "tests/fixtures/helio_clementi_lee.dat",
+          "tests/fixtures/helio_lee.dat", "tests/fixtures/helio_una_integral.dat", "tests/fixtures/helio_z.dat",
+          "tests/fixtures/litio_uhf.dat", "tests/fixtures/varios.dat"})
       QTest::newRow(archivo) << archivo;
   }
   void everyDataFileOfTheProjectSavesAsItWasRead() {

@@ -59,7 +59,8 @@ class NuevoArchivo : public QObject {
     QVERIFY(controles(g).optscf[0]->isChecked() && controles(g).optitmet[1]->isChecked());
     QCOMPARE(controles(g).textnivconverg->text(), QString("0.0000001"));
     QVERIFY(!controles(g).chkamort->isChecked() && !controles(g).chkunasola->isChecked());
-    for (QLineEdit* caja : {controles(g).textptex, controles(g).textptey, controles(g).textptez}) QCOMPARE(caja->text(), QString("0"));
+    for (QLineEdit* caja : {controles(g).textptex, controles(g).textptey, controles(g).textptez})
+      QCOMPARE(caja->text(), QString("0"));
     QCOMPARE(f->en_nucleos().Textnnucleos->text(), QString("1"));
     QVERIFY(f->en_nucleos().opcoord[0]->isChecked());
     for (int k = 1; k <= 5; ++k) {

@@ -88,9 +88,11 @@ std::optional<Texto> texto_de(const QWidget& control) {
     opcion.initFrom(boton);
     opcion.text = boton->text();
     if (qobject_cast<const QRadioButton*>(boton))
-      return Texto{tamano, estilo.subElementRect(QStyle::SE_RadioButtonContents, &opcion, boton), Qt::AlignLeft | Qt::AlignVCenter};
+      return Texto{tamano, estilo.subElementRect(QStyle::SE_RadioButtonContents, &opcion, boton),
+                   Qt::AlignLeft | Qt::AlignVCenter};
     if (qobject_cast<const QCheckBox*>(boton))
-      return Texto{tamano, estilo.subElementRect(QStyle::SE_CheckBoxContents, &opcion, boton), Qt::AlignLeft | Qt::AlignVCenter};
+      return Texto{tamano, estilo.subElementRect(QStyle::SE_CheckBoxContents, &opcion, boton),
+                   Qt::AlignLeft | Qt::AlignVCenter};
     if (qobject_cast<const QPushButton*>(boton))
       return Texto{tamano, estilo.subElementRect(QStyle::SE_PushButtonContents, &opcion, boton), Qt::AlignCenter};
     const int marco = estilo.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, boton);
@@ -101,7 +103,8 @@ std::optional<Texto> texto_de(const QWidget& control) {
     opcion.initFrom(lista);
     opcion.editable = lista->isEditable();
     const QString mostrado = lista->currentIndex() < 0 ? lista->placeholderText() : lista->currentText();
-    return Texto{tinta(medidas, mostrado), estilo.subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, lista),
+    return Texto{tinta(medidas, mostrado),
+                 estilo.subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, lista),
                  Qt::AlignLeft | Qt::AlignVCenter};
   }
   return std::nullopt;
@@ -123,8 +126,9 @@ QStringList faltas(const QWidget& raiz) {
                       control->parentWidget()->metaObject()->className();
     if (const std::optional<Texto> texto = texto_de(*control))
       if (texto->tamano.width() > texto->area.width() || texto->tamano.height() > texto->area.height())
-        halladas << nombre(*control) + " needs " + QString("%1x%2").arg(texto->tamano.width()).arg(texto->tamano.height()) +
-                        ", has " + QString("%1x%2").arg(texto->area.width()).arg(texto->area.height());
+        halladas << nombre(*control) + " needs " +
+                        QString("%1x%2").arg(texto->tamano.width()).arg(texto->tamano.height()) + ", has " +
+                        QString("%1x%2").arg(texto->area.width()).arg(texto->area.height());
     if (const auto* marco = qobject_cast<const platform_qt::CaptionFrame*>(control->parentWidget()))
       if (!marco->inside().contains(control->geometry()))
         halladas << nombre(*control) + " at " + medida(control->geometry()) + " leaves the inside " +
@@ -137,7 +141,11 @@ QStringList faltas(const QWidget& raiz) {
           const int ancho = rejilla->fontMetrics().horizontalAdvance(rejilla->text(r, c)) + 2 * margen + 1;
           if (ancho > rejilla->columnWidth(c))
             halladas << QString("grid cell %1,%2 \"%3\" needs %4, column has %5")
-                            .arg(r).arg(c).arg(rejilla->text(r, c)).arg(ancho).arg(rejilla->columnWidth(c));
+                            .arg(r)
+                            .arg(c)
+                            .arg(rejilla->text(r, c))
+                            .arg(ancho)
+                            .arg(rejilla->columnWidth(c));
         }
   }
   // Texts side by side must not run into each other.
@@ -166,7 +174,8 @@ class TextosLegibles : public QObject {
 
   QString escribe(const QString& ruta, const QByteArray& bytes) {
     QFile file(ruta);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(ruta));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+      qFatal("cannot write %s", qPrintable(ruta));
     return ruta;
   }
 
@@ -193,7 +202,8 @@ class TextosLegibles : public QObject {
     portada = std::make_unique<frmportada>();
     generator_test::ScriptedServices& servicios = banco.services();
     const QString datos = escribe(mdkalp.dir_datos + "he5.dat", generator_test::fixture("examples/helio_clementi.dat"));
-    servicios.file_chooser.script.expect(mdkalp.dir_datos + " Archivos de datos (*.dat);;Todos los archivos (*.*)", datos);
+    servicios.file_chooser.script.expect(mdkalp.dir_datos + " Archivos de datos (*.dat);;Todos los archivos (*.*)",
+                                         datos);
     portada->abrefich_Click();
     const QString resultado =
         escribe(mdkalp.dir_result + "he5.RES", generator_test::fixture("tests/fixtures/resultados/he5.RES"));

@@ -141,11 +141,16 @@ class DatosGenerales : public QObject {
     QTest::addColumn<QString>("mensaje");
     QTest::newRow("count up at 3") << false << "3" << true << "3"
                                    << "Nº máximo de poligonales = 3 (1 radial y dos angulares)";
-    QTest::newRow("count down at 1") << false << "1" << false << "1" << "Nº mínimo de poligonales = 1";
-    QTest::newRow("count up from 1") << false << "1" << true << "2" << "";
-    QTest::newRow("subdivisions up at 1000") << true << "1000" << true << "1000" << "Nº máximo de subdivisiones = 1000";
-    QTest::newRow("subdivisions down at 10") << true << "10" << false << "10" << "Nº mínimo de subdivisiones = 10";
-    QTest::newRow("subdivisions down from 100") << true << "100" << false << "90" << "";
+    QTest::newRow("count down at 1") << false << "1" << false << "1"
+                                     << "Nº mínimo de poligonales = 1";
+    QTest::newRow("count up from 1") << false << "1" << true << "2"
+                                     << "";
+    QTest::newRow("subdivisions up at 1000") << true << "1000" << true << "1000"
+                                             << "Nº máximo de subdivisiones = 1000";
+    QTest::newRow("subdivisions down at 10") << true << "10" << false << "10"
+                                             << "Nº mínimo de subdivisiones = 10";
+    QTest::newRow("subdivisions down from 100") << true << "100" << false << "90"
+                                                << "";
   }
   void polygonalArrowsStopAtTheirBounds() {
     QFETCH(bool, subdivisiones);

@@ -71,10 +71,14 @@ struct Nab {
 
 const std::vector<Nab> exponenciales = {
     {"negative a", {"1", "-1", "0"}, [](double r) { return r * std::exp(r); }, "(R^1)*exp(--1*R)"},
-    {"negative b", {"0", "0.5", "-0.25"}, [](double r) { return std::exp(-0.5 * r + 0.25 * r * r); },
+    {"negative b",
+     {"0", "0.5", "-0.25"},
+     [](double r) { return std::exp(-0.5 * r + 0.25 * r * r); },
      "exp(-0.5*R--0.25*R^2)"},
     {"negative n", {"-2", "1.5", "0"}, [](double r) { return std::exp(-1.5 * r) / (r * r); }, "(R^-2)*exp(-1.5*R)"},
-    {"all three", {"2", "1", "0.5"}, [](double r) { return r * r * std::exp(-r - 0.5 * r * r); },
+    {"all three",
+     {"2", "1", "0.5"},
+     [](double r) { return r * r * std::exp(-r - 0.5 * r * r); },
      "(R^2)*exp(-1*R-0.5*R^2)"},
 };
 
@@ -105,7 +109,10 @@ class FbaseMotor : public QObject {
       const double esperado = valor(r);
       const double obtenido = kalp::evaluate_radial_expression(r, compilada);
       QVERIFY2(std::abs(obtenido - esperado) <= 1e-12 * std::abs(esperado),
-               qPrintable(QString("%1 at R = %2: %3, expected %4").arg(etiqueta).arg(r).arg(obtenido, 0, 'g', 17)
+               qPrintable(QString("%1 at R = %2: %3, expected %4")
+                              .arg(etiqueta)
+                              .arg(r)
+                              .arg(obtenido, 0, 'g', 17)
                               .arg(esperado, 0, 'g', 17)));
     }
   }
@@ -163,11 +170,12 @@ class FbaseMotor : public QObject {
                                        "  G",
                                        "  FUNCIONES DE BASE:"};
     for (const QString& etiqueta : etiquetas) lineas.push_back("  " + etiqueta.toStdString());
-    for (const std::string& linea : std::vector<std::string>{
-             "  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):", fila_de("0", "0"), "  CALCULAR UNA SOLA INTEGRAL:",
-             "  N", "  NUMERO DE POLIGONALES A UTILIZAR:", "  1", "  INICIO FIN Y NUMERO DE VERTICES DE LA POLIGONAL:",
-             "  0         10           101 ", "  UTILIZAR FUNCIONES RECORTADAS:", "   0 ",
-             "  COEFICIENTES DEL POTENCIAL EXTERNO:", "  0         0         0", "  ORIGENES DE LAS FUNCIONES DE BASE:"})
+    for (const std::string& linea :
+         std::vector<std::string>{"  PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):", fila_de("0", "0"),
+                                  "  CALCULAR UNA SOLA INTEGRAL:", "  N", "  NUMERO DE POLIGONALES A UTILIZAR:", "  1",
+                                  "  INICIO FIN Y NUMERO DE VERTICES DE LA POLIGONAL:", "  0         10           101 ",
+                                  "  UTILIZAR FUNCIONES RECORTADAS:", "   0 ", "  COEFICIENTES DEL POTENCIAL EXTERNO:",
+                                  "  0         0         0", "  ORIGENES DE LAS FUNCIONES DE BASE:"})
       lineas.push_back(linea);
     for (int i = 0; i < n; ++i) lineas.push_back("  0         0         0         0 ");
     lineas.push_back("  NUMEROS DE OCUPACION ALFA:");

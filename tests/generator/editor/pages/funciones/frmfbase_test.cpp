@@ -91,7 +91,8 @@ class Fbase : public QObject {
     QTest::addColumn<QString>("pantalla");
     QTest::newRow("R*exp(-R)") << QList<int>{33, 13, 28, 12, 33, 31} << "R*exp(-R)";
     QTest::newRow("digits and point") << QList<int>{1, 10, 5, 13, 33} << "1.5*R";
-    QTest::newRow("functions") << QList<int>{15, 16, 17, 18, 19, 20, 24, 25, 26} << "sin(cos(tan(asin(acos(atan(sqrt(log(ln(";
+    QTest::newRow("functions") << QList<int>{15, 16, 17, 18, 19, 20, 24, 25, 26}
+                               << "sin(cos(tan(asin(acos(atan(sqrt(log(ln(";
     QTest::newRow("powers") << QList<int>{33, 21, 11, 33, 22, 3, 14, 23, 27} << "R^2+R^3/1/10^";
     QTest::newRow("plus-minus appends nothing") << QList<int>{33, 29} << "R";
     QTest::newRow("AC empties") << QList<int>{33, 13, 32, 30, 33} << "(R";
@@ -278,9 +279,12 @@ class Fbase : public QObject {
   void fieldKeysPassTheDecimalFilterOfNine_data() {
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<QString>("queda");
-    QTest::newRow("negative n") << "-2.5" << "-2.5";
-    QTest::newRow("a tenth character") << "1234567890" << "123456789";
-    QTest::newRow("letters and a second point") << "1.a5.2" << "1.52";
+    QTest::newRow("negative n") << "-2.5"
+                                << "-2.5";
+    QTest::newRow("a tenth character") << "1234567890"
+                                       << "123456789";
+    QTest::newRow("letters and a second point") << "1.a5.2"
+                                                << "1.52";
   }
   void fieldKeysPassTheDecimalFilterOfNine() {
     QFETCH(QString, tecleado);
@@ -306,11 +310,15 @@ class Fbase : public QObject {
     QTest::addColumn<QString>("antes");
     QTest::addColumn<QString>("portapapeles");
     QTest::addColumn<QString>("queda");
-    QTest::newRow("number") << "2" << "1.5" << "21.5";
+    QTest::newRow("number") << "2"
+                            << "1.5"
+                            << "21.5";
     QTest::newRow("line break") << "2"
                                 << "1\n2"
                                 << "212";
-    QTest::newRow("letters") << "2" << "abc" << "2";
+    QTest::newRow("letters") << "2"
+                             << "abc"
+                             << "2";
     QTest::newRow("letters among digits") << ""
                                           << "a1b.5c"
                                           << "1.5";

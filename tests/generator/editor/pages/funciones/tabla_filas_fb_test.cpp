@@ -139,7 +139,8 @@ class FilasFb : public QObject {
     auto columna = [&](int i) { return d ? filas->fila(i).textda1 : filas->fila(i).textra1; };
     controles_fb->tabla.btchain->setChecked(true);
     std::vector<std::unique_ptr<QSignalSpy>> escrituras;
-    for (int i = 1; i <= 4; ++i) escrituras.push_back(std::make_unique<QSignalSpy>(columna(i), &QLineEdit::textChanged));
+    for (int i = 1; i <= 4; ++i)
+      escrituras.push_back(std::make_unique<QSignalSpy>(columna(i), &QLineEdit::textChanged));
     columna(2)->setText("7.5");
     for (int i = 1; i <= 4; ++i) {
       QCOMPARE(columna(i)->text(), QString("7.5"));

@@ -123,16 +123,34 @@ class Ocupaciones : public QObject {
     QTest::addColumn<QString>("beta");
     QTest::addColumn<QString>("filas_alfa");
     QTest::addColumn<QString>("filas_beta");
-    QTest::newRow("Z = 3, n = 2") << QStringList{"1", "2"} << 2 << 2 << "11" << "10" << "1 2" << "1";
-    QTest::newRow("Z = 7, n = 3, one electron dropped") << QStringList{"7"} << 1 << 3 << "111" << "111" << "1 2 3"
+    QTest::newRow("Z = 3, n = 2") << QStringList{"1", "2"} << 2 << 2 << "11"
+                                  << "10"
+                                  << "1 2"
+                                  << "1";
+    QTest::newRow("Z = 7, n = 3, one electron dropped") << QStringList{"7"} << 1 << 3 << "111"
+                                                        << "111"
+                                                        << "1 2 3"
                                                         << "1 2 3";
-    QTest::newRow("no nuclei") << QStringList{"3"} << 0 << 2 << "00" << "00" << "" << "";
-    QTest::newRow("empty charges") << QStringList{"", ""} << 2 << 2 << "00" << "00" << "" << "";
-    QTest::newRow("halves to even: 2.5 + 3.5 = 6") << QStringList{"2.5", "3.5"} << 2 << 4 << "1110" << "1110"
-                                                   << "1 2 3" << "1 2 3";
-    QTest::newRow("leading numbers: - and 1-2") << QStringList{"-", "1-2"} << 2 << 2 << "10" << "00" << "1" << "";
-    QTest::newRow("five charges beyond 16 bits") << QStringList(5, "9999999999") << 5 << 3 << "111" << "111"
-                                                 << "1 2 3" << "1 2 3";
+    QTest::newRow("no nuclei") << QStringList{"3"} << 0 << 2 << "00"
+                               << "00"
+                               << ""
+                               << "";
+    QTest::newRow("empty charges") << QStringList{"", ""} << 2 << 2 << "00"
+                                   << "00"
+                                   << ""
+                                   << "";
+    QTest::newRow("halves to even: 2.5 + 3.5 = 6") << QStringList{"2.5", "3.5"} << 2 << 4 << "1110"
+                                                   << "1110"
+                                                   << "1 2 3"
+                                                   << "1 2 3";
+    QTest::newRow("leading numbers: - and 1-2") << QStringList{"-", "1-2"} << 2 << 2 << "10"
+                                                << "00"
+                                                << "1"
+                                                << "";
+    QTest::newRow("five charges beyond 16 bits") << QStringList(5, "9999999999") << 5 << 3 << "111"
+                                                 << "111"
+                                                 << "1 2 3"
+                                                 << "1 2 3";
   }
   void autoFillsFromTheCharges() {
     QFETCH(QStringList, cargas);
@@ -211,8 +229,10 @@ class Ocupaciones : public QObject {
   void occupationKeys_data() {
     QTest::addColumn<QString>("teclas");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("digits 0 and 1") << "1" << "1";
-    QTest::newRow("other digits and letters") << "2a." << "";
+    QTest::newRow("digits 0 and 1") << "1"
+                                    << "1";
+    QTest::newRow("other digits and letters") << "2a."
+                                              << "";
   }
   void occupationKeys() {
     funciones(2);

@@ -87,12 +87,17 @@ class General : public QObject {
     QVERIFY(controles(*pagina).optitmet[1]->isChecked());
     QVERIFY(!controles(*pagina).chkamort->isChecked());
     QCOMPARE(controles(*pagina).optint[GSS]->text(), QString("Integración con                 GAUSSIANAS"));
-    struct Caja { QLineEdit* caja; const char* texto; int maximo; };
-    for (const Caja& caja : {Caja{controles(*pagina).txtgss, "18", 0}, Caja{controles(*pagina).Textint, "", 0},
-                             Caja{controles(*pagina).Textnp, "1000", 10}, Caja{controles(*pagina).txtsemilla, "1", 0},
-                             Caja{controles(*pagina).textnivconverg, "0.0000001", 16}, Caja{controles(*pagina).txtfactor, "0", 7},
-                             Caja{controles(*pagina).txtini, "0", 5}, Caja{controles(*pagina).textptex, "0", 4},
-                             Caja{controles(*pagina).textptey, "0", 4}, Caja{controles(*pagina).textptez, "0", 4}}) {
+    struct Caja {
+      QLineEdit* caja;
+      const char* texto;
+      int maximo;
+    };
+    for (const Caja& caja :
+         {Caja{controles(*pagina).txtgss, "18", 0}, Caja{controles(*pagina).Textint, "", 0},
+          Caja{controles(*pagina).Textnp, "1000", 10}, Caja{controles(*pagina).txtsemilla, "1", 0},
+          Caja{controles(*pagina).textnivconverg, "0.0000001", 16}, Caja{controles(*pagina).txtfactor, "0", 7},
+          Caja{controles(*pagina).txtini, "0", 5}, Caja{controles(*pagina).textptex, "0", 4},
+          Caja{controles(*pagina).textptey, "0", 4}, Caja{controles(*pagina).textptez, "0", 4}}) {
       QCOMPARE(caja.caja->text(), QString(caja.texto));
       QCOMPARE(limite_al_teclear(*caja.caja), caja.maximo);
       QVERIFY(caja.caja->alignment() & Qt::AlignRight);
@@ -101,7 +106,8 @@ class General : public QObject {
     QVERIFY(!controles(*pagina).txtgss->isEnabledTo(pagina) && !controles(*pagina).Textint->isEnabledTo(pagina));
     // The count of Gaussians stands inside its option's blanks.
     QVERIFY(controles(*pagina).txtgss->x() > controles(*pagina).optint[GSS]->x() + 60);
-    QVERIFY(controles(*pagina).UpDgss->geometry().right() < controles(*pagina).optint[GSS]->x() + controles(*pagina).optint[GSS]->width() - 40);
+    QVERIFY(controles(*pagina).UpDgss->geometry().right() <
+            controles(*pagina).optint[GSS]->x() + controles(*pagina).optint[GSS]->width() - 40);
     QVERIFY(!mdkalp.modificado);
   }
 
@@ -112,10 +118,14 @@ class General : public QObject {
     QTest::addColumn<bool>("exponenciales");
     QTest::addColumn<bool>("semilla_resaltada");
     QTest::addColumn<bool>("puntos_resaltados");
-    const struct { int metodo; const char* activos; bool exponenciales, semilla, puntos; } filas[] = {
-        {LEE, "11000", false, false, false}, {HAS, "01110", false, true, true}, {HAL, "01100", false, false, true},
-        {HAM, "01100", false, false, true},  {RND, "01110", false, true, true}, {ANL, "00000", true, false, false},
-        {GSS, "00001", true, false, false}};
+    const struct {
+      int metodo;
+      const char* activos;
+      bool exponenciales, semilla, puntos;
+    } filas[] = {{LEE, "11000", false, false, false}, {HAS, "01110", false, true, true},
+                 {HAL, "01100", false, false, true},  {HAM, "01100", false, false, true},
+                 {RND, "01110", false, true, true},   {ANL, "00000", true, false, false},
+                 {GSS, "00001", true, false, false}};
     for (const auto& fila : filas)
       for (bool por_codigo : {false, true})
         QTest::addRow("%d %s", fila.metodo, por_codigo ? "by code" : "by click")
@@ -186,15 +196,24 @@ class General : public QObject {
     QTest::addColumn<int>("direccion");
     QTest::addColumn<QString>("despues");
     QTest::addColumn<QString>("aviso");
-    QTest::newRow("seed 1 down") << true << "1" << -1 << "1" << "Mínima semilla = 1";
-    QTest::newRow("seed 2 down") << true << "2" << -1 << "1" << "";
-    QTest::newRow("seed 9998 up") << true << "9998" << +1 << "9999" << "";
-    QTest::newRow("seed 9999 up") << true << "9999" << +1 << "9999" << "Máxima semilla = 9999";
-    QTest::newRow("seed 500 up") << true << "500" << +1 << "501" << "";
-    QTest::newRow("Gaussians 18 up") << false << "18" << +1 << "18" << "Número máximo de gaussianas = 18";
-    QTest::newRow("Gaussians 17 up") << false << "17" << +1 << "18" << "";
-    QTest::newRow("Gaussians 1 down") << false << "1" << -1 << "1" << "Número mínimo de gaussianas = 1";
-    QTest::newRow("Gaussians 2 down") << false << "2" << -1 << "1" << "";
+    QTest::newRow("seed 1 down") << true << "1" << -1 << "1"
+                                 << "Mínima semilla = 1";
+    QTest::newRow("seed 2 down") << true << "2" << -1 << "1"
+                                 << "";
+    QTest::newRow("seed 9998 up") << true << "9998" << +1 << "9999"
+                                  << "";
+    QTest::newRow("seed 9999 up") << true << "9999" << +1 << "9999"
+                                  << "Máxima semilla = 9999";
+    QTest::newRow("seed 500 up") << true << "500" << +1 << "501"
+                                 << "";
+    QTest::newRow("Gaussians 18 up") << false << "18" << +1 << "18"
+                                     << "Número máximo de gaussianas = 18";
+    QTest::newRow("Gaussians 17 up") << false << "17" << +1 << "18"
+                                     << "";
+    QTest::newRow("Gaussians 1 down") << false << "1" << -1 << "1"
+                                      << "Número mínimo de gaussianas = 1";
+    QTest::newRow("Gaussians 2 down") << false << "2" << -1 << "1"
+                                      << "";
   }
   void seedAndGaussiansStayWithinTheirBounds() {
     QFETCH(bool, semilla);
@@ -217,23 +236,40 @@ class General : public QObject {
     QTest::addColumn<int>("direccion");
     QTest::addColumn<QString>("despues");
     QTest::addColumn<QString>("aviso");
-    QTest::newRow("100 down") << "100" << -1 << "100" << "Nº mínimo de puntos = 100";
-    QTest::newRow("1000 down") << "1000" << -1 << "100" << "";
-    QTest::newRow("1500 down") << "1500" << -1 << "150" << "";
-    QTest::newRow("1555 down") << "1555" << -1 << "155.5" << "";
-    QTest::newRow("150.5 down: halves to even") << "150.5" << -1 << "15" << "";
-    QTest::newRow("10^9 down") << "1000000000" << -1 << "100000000" << "";
-    QTest::newRow("above 10^9 down") << "1000000001" << -1 << "100" << "Nº mínimo de puntos = 100";
-    QTest::newRow("50 down") << "50" << -1 << "100" << "Nº mínimo de puntos = 100";
-    QTest::newRow("1000 up") << "1000" << +1 << "10000" << "";
-    QTest::newRow("10^8 up") << "100000000" << +1 << "1000000000" << "";
-    QTest::newRow("150000000 up") << "150000000" << +1 << "1000000000" << "Nº máximo de puntos = 10E+9";
-    QTest::newRow("999999999 up") << "999999999" << +1 << "1000000000" << "Nº máximo de puntos = 10E+9";
-    QTest::newRow("10^9 up") << "1000000000" << +1 << "1000000000" << "Nº máximo de puntos = 10E+9";
-    QTest::newRow("empty up") << "" << +1 << "" << "";
-    QTest::newRow("empty down") << "" << -1 << "" << "";
-    QTest::newRow("abc up") << "abc" << +1 << "abc" << "";
-    QTest::newRow("abc down") << "abc" << -1 << "abc" << "";
+    QTest::newRow("100 down") << "100" << -1 << "100"
+                              << "Nº mínimo de puntos = 100";
+    QTest::newRow("1000 down") << "1000" << -1 << "100"
+                               << "";
+    QTest::newRow("1500 down") << "1500" << -1 << "150"
+                               << "";
+    QTest::newRow("1555 down") << "1555" << -1 << "155.5"
+                               << "";
+    QTest::newRow("150.5 down: halves to even") << "150.5" << -1 << "15"
+                                                << "";
+    QTest::newRow("10^9 down") << "1000000000" << -1 << "100000000"
+                               << "";
+    QTest::newRow("above 10^9 down") << "1000000001" << -1 << "100"
+                                     << "Nº mínimo de puntos = 100";
+    QTest::newRow("50 down") << "50" << -1 << "100"
+                             << "Nº mínimo de puntos = 100";
+    QTest::newRow("1000 up") << "1000" << +1 << "10000"
+                             << "";
+    QTest::newRow("10^8 up") << "100000000" << +1 << "1000000000"
+                             << "";
+    QTest::newRow("150000000 up") << "150000000" << +1 << "1000000000"
+                                  << "Nº máximo de puntos = 10E+9";
+    QTest::newRow("999999999 up") << "999999999" << +1 << "1000000000"
+                                  << "Nº máximo de puntos = 10E+9";
+    QTest::newRow("10^9 up") << "1000000000" << +1 << "1000000000"
+                             << "Nº máximo de puntos = 10E+9";
+    QTest::newRow("empty up") << "" << +1 << ""
+                              << "";
+    QTest::newRow("empty down") << "" << -1 << ""
+                                << "";
+    QTest::newRow("abc up") << "abc" << +1 << "abc"
+                            << "";
+    QTest::newRow("abc down") << "abc" << -1 << "abc"
+                              << "";
   }
   void pointsStepByTens() {
     QFETCH(QString, antes);
@@ -314,7 +350,8 @@ class General : public QObject {
     portada->show();
     QApplication::setActiveWindow(portada.get());
     WAIT_FOR(generator_test::waited_active(portada.get()), "the main window active");
-    for (QLineEdit* caja : {controles(*pagina).textnivconverg, controles(*pagina).txtfactor, controles(*pagina).txtini, controles(*pagina).textptex}) {
+    for (QLineEdit* caja : {controles(*pagina).textnivconverg, controles(*pagina).txtfactor, controles(*pagina).txtini,
+                            controles(*pagina).textptex}) {
       caja->setFocus();
       TRY_COMPARE(caja->selectedText(), caja->text());
     }
@@ -324,8 +361,9 @@ class General : public QObject {
     controles(*pagina).chkamort->setChecked(true);
     controles(*pagina).txtfactor->setText("0.5");
     controles(*pagina).optitmet[0]->click();
-    const std::initializer_list<QWidget*> siete = {controles(*pagina).textnivconverg, controles(*pagina).Label1, controles(*pagina).chkamort,
-                                                   controles(*pagina).lbfactor, controles(*pagina).txtfactor, controles(*pagina).lbini,
+    const std::initializer_list<QWidget*> siete = {controles(*pagina).textnivconverg, controles(*pagina).Label1,
+                                                   controles(*pagina).chkamort,       controles(*pagina).lbfactor,
+                                                   controles(*pagina).txtfactor,      controles(*pagina).lbini,
                                                    controles(*pagina).txtini};
     for (QWidget* control : siete) QVERIFY(!control->isEnabledTo(controles(*pagina).frmiterat));
     QCOMPARE(colour(*controles(*pagina).Label1), normal);
@@ -343,8 +381,9 @@ class General : public QObject {
   void dampingColoursItsLabels() {
     sin_modificar();
     controles(*pagina).chkamort->click();
-    for (QWidget* control : {static_cast<QWidget*>(controles(*pagina).chkamort), static_cast<QWidget*>(controles(*pagina).lbfactor),
-                             static_cast<QWidget*>(controles(*pagina).lbini)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(controles(*pagina).chkamort), static_cast<QWidget*>(controles(*pagina).lbfactor),
+          static_cast<QWidget*>(controles(*pagina).lbini)})
       QCOMPARE(colour(*control), resalte);
     QVERIFY(mdkalp.modificado);
     controles(*pagina).chkamort->click();
@@ -359,10 +398,13 @@ class General : public QObject {
   }
 
   void singleIntegralSwitchesTheFrames() {
-    QWidget* const marcos[] = {controles(*pagina).frmscf, controles(*pagina).frmpotextern, controles(*pagina).frmiterat, controles(*pagina).frmnoc};
-    QWidget* const pedido[] = {controles(*pagina).opttipoint[0], controles(*pagina).opttipoint[1], controles(*pagina).Lb, controles(*pagina).Cmbtipoint,
-                               controles(*pagina).Lb1[0], controles(*pagina).Lb1[1], controles(*pagina).Lb1[2], controles(*pagina).txtint[1],
-                               controles(*pagina).txtint[2], controles(*pagina).txtint[3], controles(*pagina).txtint[4]};
+    QWidget* const marcos[] = {controles(*pagina).frmscf, controles(*pagina).frmpotextern, controles(*pagina).frmiterat,
+                               controles(*pagina).frmnoc};
+    QWidget* const pedido[] = {
+        controles(*pagina).opttipoint[0], controles(*pagina).opttipoint[1], controles(*pagina).Lb,
+        controles(*pagina).Cmbtipoint,    controles(*pagina).Lb1[0],        controles(*pagina).Lb1[1],
+        controles(*pagina).Lb1[2],        controles(*pagina).txtint[1],     controles(*pagina).txtint[2],
+        controles(*pagina).txtint[3],     controles(*pagina).txtint[4]};
     controles(*pagina).opttipoint[1]->setChecked(true);
     sin_modificar();
     controles(*pagina).chkunasola->click();
@@ -383,11 +425,13 @@ class General : public QObject {
     controles(*pagina).chkunasola->click();
     for (int i = 1; i <= 4; ++i) controles(*pagina).txtint[i]->setText(QString::number(i));
     auto lugares = [&] {
-      return QList<int>{platform_qt::to_twips(controles(*pagina).txtint[1]->x()), platform_qt::to_twips(controles(*pagina).txtint[3]->x())};
+      return QList<int>{platform_qt::to_twips(controles(*pagina).txtint[1]->x()),
+                        platform_qt::to_twips(controles(*pagina).txtint[3]->x())};
     };
     auto lista = [&] {
       QStringList letras;
-      for (int i = 0; i < controles(*pagina).Cmbtipoint->count(); ++i) letras << controles(*pagina).Cmbtipoint->itemText(i);
+      for (int i = 0; i < controles(*pagina).Cmbtipoint->count(); ++i)
+        letras << controles(*pagina).Cmbtipoint->itemText(i);
       return letras;
     };
     for (int vuelta = 0; vuelta < 3; ++vuelta) {

@@ -249,7 +249,6 @@ class Molecula : public generator_test::PruebaNucleos {
     QCOMPARE(molecula->centro_x, 1400);
   }
 
-
  private:
   // The button of each view (rows of a _data function name the view: they
   // are built before init() makes the window).

@@ -124,12 +124,18 @@ class Nucleos : public generator_test::PruebaNucleos {
     QTest::addColumn<bool>("sube");
     QTest::addColumn<QString>("mensaje");
     QTest::addColumn<QString>("despues");
-    QTest::newRow("down at 0") << "0" << false << "Nº mínimo de átomos = 0" << "0";
-    QTest::newRow("up at 5") << "5" << true << "Nº máximo de núcleos = 5" << "5";
-    QTest::newRow("down from 3") << "3" << false << "" << "2";
-    QTest::newRow("up from 0") << "0" << true << "" << "1";
-    QTest::newRow("empty, down") << "" << false << "" << "1";
-    QTest::newRow("empty, up") << "" << true << "" << "1";
+    QTest::newRow("down at 0") << "0" << false << "Nº mínimo de átomos = 0"
+                               << "0";
+    QTest::newRow("up at 5") << "5" << true << "Nº máximo de núcleos = 5"
+                             << "5";
+    QTest::newRow("down from 3") << "3" << false << ""
+                                 << "2";
+    QTest::newRow("up from 0") << "0" << true << ""
+                               << "1";
+    QTest::newRow("empty, down") << "" << false << ""
+                                 << "1";
+    QTest::newRow("empty, up") << "" << true << ""
+                               << "1";
   }
   void countArrowsStayWithinTheirBounds() {
     QFETCH(QString, antes);
@@ -251,9 +257,12 @@ class Nucleos : public generator_test::PruebaNucleos {
     QTest::addColumn<bool>("fi");
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<QString>("queda");
-    QTest::newRow("x, letters and a second point dropped") << false << "-1.5a.2" << "-1.52";
-    QTest::newRow("x holds 10") << false << "12345678901" << "1234567890";
-    QTest::newRow("phi holds 7") << true << "12345678" << "1234567";
+    QTest::newRow("x, letters and a second point dropped") << false << "-1.5a.2"
+                                                           << "-1.52";
+    QTest::newRow("x holds 10") << false << "12345678901"
+                                << "1234567890";
+    QTest::newRow("phi holds 7") << true << "12345678"
+                                 << "1234567";
   }
   void coordinateKeysFollowTheDecimalFilterAndTheLimits() {
     QFETCH(bool, fi);

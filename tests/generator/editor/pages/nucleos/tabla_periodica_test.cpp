@@ -213,11 +213,26 @@ class Tabla : public QObject {
     QTest::addColumn<QString>("masa");
     QTest::addColumn<QString>("carga");
     QTest::addColumn<QString>("titulo");
-    QTest::newRow("007 becomes 7") << "007" << false << "Nitrógeno" << "14.006" << "7" << "Nitrógeno";
-    QTest::newRow("0 is the fictitious centre") << "0" << false << "Ficticio" << "0" << "0" << "Ficticio";
-    QTest::newRow("104") << "104" << true << "" << "" << "" << "Átomo 1";
-    QTest::newRow("25 digits") << QString(25, '9') << true << "" << "" << "" << "Átomo 1";
-    QTest::newRow("beyond 16 bits") << "65537" << true << "" << "" << "" << "Átomo 1";
+    QTest::newRow("007 becomes 7") << "007" << false << "Nitrógeno"
+                                   << "14.006"
+                                   << "7"
+                                   << "Nitrógeno";
+    QTest::newRow("0 is the fictitious centre") << "0" << false << "Ficticio"
+                                                << "0"
+                                                << "0"
+                                                << "Ficticio";
+    QTest::newRow("104") << "104" << true << ""
+                         << ""
+                         << ""
+                         << "Átomo 1";
+    QTest::newRow("25 digits") << QString(25, '9') << true << ""
+                               << ""
+                               << ""
+                               << "Átomo 1";
+    QTest::newRow("beyond 16 bits") << "65537" << true << ""
+                                    << ""
+                                    << ""
+                                    << "Átomo 1";
   }
   void typedCharge() {
     QFETCH(QString, tecleado);
@@ -282,11 +297,26 @@ class Tabla : public QObject {
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QString>("masa");
     QTest::addColumn<QString>("rotulo");
-    QTest::newRow("0.5") << "0.5" << "Carga" << "" << "Carga puntual:";
-    QTest::newRow("-1") << "-1" << "Carga" << "" << "Carga puntual:";
-    QTest::newRow("200") << "200" << "Carga" << "" << "Carga puntual:";
-    QTest::newRow("007") << "007" << "Nitrógeno" << "14.006" << "Carga nuclear:";
-    QTest::newRow("1.0") << "1.0" << "Hidrógeno" << "1.0079" << "Carga nuclear:";
+    QTest::newRow("0.5") << "0.5"
+                         << "Carga"
+                         << ""
+                         << "Carga puntual:";
+    QTest::newRow("-1") << "-1"
+                        << "Carga"
+                        << ""
+                        << "Carga puntual:";
+    QTest::newRow("200") << "200"
+                         << "Carga"
+                         << ""
+                         << "Carga puntual:";
+    QTest::newRow("007") << "007"
+                         << "Nitrógeno"
+                         << "14.006"
+                         << "Carga nuclear:";
+    QTest::newRow("1.0") << "1.0"
+                         << "Hidrógeno"
+                         << "1.0079"
+                         << "Carga nuclear:";
   }
   void chargeSetByCode() {
     QFETCH(QString, texto);
