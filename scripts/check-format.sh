@@ -1,27 +1,26 @@
 #!/usr/bin/env bash
-# Checks the C++ lines a change touches against .clang-format, so that
-# nothing else need be reformatted: the lines changed since BASE (default
-# the merge base with main, or on main itself the commit before the last).
-# Prints what clang-format would change and fails when it would change
-# anything. Usage: scripts/check-format.sh [BASE]
+# Checks every C++ file of the tree against .clang-format, whole files: the
+# tree is kept formatted, so that an edit never drags its neighbours into
+# its diff. A folder with a .clang-format of its own keeps its layout (the
+# generated tables). Prints what clang-format would change and fails when
+# it would change anything. Usage: scripts/check-format.sh [FILE...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh format
 
-base=${1:-}
-if [ -z "$base" ]; then
-  base=$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null || true)
-  if [ -z "$base" ] || [ "$base" = "$(git rev-parse HEAD)" ]; then
-    base=$(git rev-parse --verify -q HEAD~1 || git hash-object -t tree /dev/null)
-  fi
+if [ "$#" -gt 0 ]; then
+  files=("$@")
+else
+  mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
 fi
-mapfile -t files < <(git diff --name-only --diff-filter=d "$base" -- '*.cpp' '*.h')
-echo "format check: ${#files[@]} C++ files changed since ${base:0:12}"
+echo "format check: ${#files[@]} C++ files"
 [ "${#files[@]}" -gt 0 ] || exit 0
-changes=$(git clang-format --binary clang-format --diff --quiet "$base" -- "${files[@]}" || true)
-if [ -n "$changes" ] && [ "$changes" != "no modified files to format" ] &&
-   [ "$changes" != "clang-format did not modify any files" ]; then
-  echo "$changes"
-  echo "format check: the lines above differ from .clang-format (git clang-format $base formats them)"
+mapfile -t unformatted < <(printf '%s\0' "${files[@]}" |
+  xargs -0 -P "$(nproc)" -n 16 sh -c 'for f; do clang-format --dry-run -Werror "$f" 2>/dev/null || echo "$f"; done' sh)
+if [ "${#unformatted[@]}" -gt 0 ]; then
+  for file in "${unformatted[@]}"; do
+    diff -u --label "$file" --label "$file (formatted)" "$file" <(clang-format "$file") || true
+  done
+  echo "format check: ${#unformatted[@]} files differ from .clang-format (clang-format -i FILE... formats them)"
   exit 1
 fi
