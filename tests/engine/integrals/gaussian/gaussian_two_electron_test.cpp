@@ -127,6 +127,20 @@ OneCentreCases one_centre_cases(const std::vector<OneCentreFunction>& functions)
 // analytic ones, which give a positive m the sine: Gaussian code 1 (x) is
 // analytic code 2, and so on. Signs of the harmonics may differ, so the
 // magnitudes are compared, to what the fits allow.
+// Each (ij|kl) by GSS against ANL within tolerance; each is at least floor,
+// so that a zero would not pass for agreement.
+void expect_analytic_values(const OneCentreCases& cases, const std::vector<std::array<int, 4>>& quartets,
+                            double tolerance, double floor) {
+  test_support::RecordingSink quiet;
+  for (const auto& [i, j, k, l] : quartets) {
+    const double exact = cases.analytic.integrals.two_electron(two_electron_index(i, j, k, l));
+    const double value =
+        gaussian_two_electron_integral(cases.gaussian.input, cases.gaussian.integrals, cases.basis, i, j, k, l, quiet);
+    EXPECT_NEAR(std::fabs(value), std::fabs(exact), tolerance) << "(" << i << j << "|" << k << l << ")";
+    EXPECT_GT(std::fabs(exact), floor) << "(" << i << j << "|" << k << l << ")";
+  }
+}
+
 TEST(GaussianTwoElectron, OneCentreIntegralsAgreeWithTheAnalyticMethod) {
   OneCentreCases cases = one_centre_cases({{0, 1.5, 0, 0, 30},
                                            {1, 0.9, 0, 0, 27},
@@ -134,26 +148,21 @@ TEST(GaussianTwoElectron, OneCentreIntegralsAgreeWithTheAnalyticMethod) {
                                            {1, 1.1, 3, 3, 23},
                                            {2, 1.3, 5, 4, 19},
                                            {2, 1.3, 8, 8, 19}});
-  test_support::RecordingSink quiet;
   // Integrals of every kind of coupling; each one costs the product of its
   // four counts in primitive quartets, so no (dd|dd).
-  for (const auto& [i, j, k, l] : std::vector<std::array<int, 4>>{{1, 1, 1, 1},
-                                                                  {1, 2, 1, 2},
-                                                                  {2, 2, 1, 1},
-                                                                  {3, 3, 1, 2},
-                                                                  {3, 1, 3, 1},
-                                                                  {3, 4, 3, 4},
-                                                                  {5, 3, 5, 3},
-                                                                  {6, 6, 1, 1},
-                                                                  {6, 1, 6, 1},
-                                                                  {6, 4, 4, 1},
-                                                                  {5, 5, 2, 2}}) {
-    const double exact = cases.analytic.integrals.two_electron(two_electron_index(i, j, k, l));
-    const double value =
-        gaussian_two_electron_integral(cases.gaussian.input, cases.gaussian.integrals, cases.basis, i, j, k, l, quiet);
-    EXPECT_NEAR(std::fabs(value), std::fabs(exact), 2e-7) << "(" << i << j << "|" << k << l << ")";
-    EXPECT_GT(std::fabs(exact), 1e-3) << "(" << i << j << "|" << k << l << ")";
-  }
+  expect_analytic_values(cases,
+                         {{1, 1, 1, 1},
+                          {1, 2, 1, 2},
+                          {2, 2, 1, 1},
+                          {3, 3, 1, 2},
+                          {3, 1, 3, 1},
+                          {3, 4, 3, 4},
+                          {5, 3, 5, 3},
+                          {6, 6, 1, 1},
+                          {6, 1, 6, 1},
+                          {6, 4, 4, 1},
+                          {5, 5, 2, 2}},
+                         2e-7, 1e-3);
 }
 
 // d and f functions, tight and diffuse, at their largest counts, where the
@@ -168,28 +177,23 @@ TEST(GaussianTwoElectron, HighLIntegralsAtTheLargestCountsAgreeWithTheAnalyticMe
                                            {4, 1.2, 9, 9, 17},    // 5f
                                            {2, 0.7, 8, 8, 19},    // 3d, diffuse
                                            {3, 2.5, 8, 8, 17}});  // 4d, tight
-  test_support::RecordingSink quiet;
-  const double exact_4f = 0.2936690438;  // (11|11), by sympy and mpmath
+  const double exact_4f = 0.2936690438;                           // (11|11), by sympy and mpmath
   EXPECT_NEAR(cases.analytic.integrals.two_electron(1), exact_4f, 1e-10);
   // The fits' error on these is 6e-12 at most (measured).
-  for (const auto& [i, j, k, l] : std::vector<std::array<int, 4>>{{1, 1, 1, 1},
-                                                                  {2, 2, 2, 2},
-                                                                  {3, 3, 3, 3},
-                                                                  {4, 4, 4, 4},
-                                                                  {5, 5, 5, 5},
-                                                                  {6, 6, 6, 6},
-                                                                  {2, 2, 3, 3},
-                                                                  {2, 3, 2, 3},
-                                                                  {4, 4, 5, 5},
-                                                                  {1, 5, 1, 5},
-                                                                  {2, 6, 2, 6},
-                                                                  {5, 5, 3, 3}}) {
-    const double exact = cases.analytic.integrals.two_electron(two_electron_index(i, j, k, l));
-    const double value =
-        gaussian_two_electron_integral(cases.gaussian.input, cases.gaussian.integrals, cases.basis, i, j, k, l, quiet);
-    EXPECT_NEAR(std::fabs(value), std::fabs(exact), 1e-10) << "(" << i << j << "|" << k << l << ")";
-    EXPECT_GT(std::fabs(exact), 1e-4) << "(" << i << j << "|" << k << l << ")";
-  }
+  expect_analytic_values(cases,
+                         {{1, 1, 1, 1},
+                          {2, 2, 2, 2},
+                          {3, 3, 3, 3},
+                          {4, 4, 4, 4},
+                          {5, 5, 5, 5},
+                          {6, 6, 6, 6},
+                          {2, 2, 3, 3},
+                          {2, 3, 2, 3},
+                          {4, 4, 5, 5},
+                          {1, 5, 1, 5},
+                          {2, 6, 2, 6},
+                          {5, 5, 3, 3}},
+                         1e-10, 1e-4);
 }
 
 TEST(GaussianTwoElectron, OneFunctionIsOneQuartet) {
