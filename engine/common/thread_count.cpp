@@ -117,14 +117,16 @@ int available_cpus() {
   return std::max(cpus, 1);
 }
 
-ThreadCount engine_threads() {
+ThreadCount engine_threads() { return engine_threads(available_cpus()); }
+
+ThreadCount engine_threads(int machine_cpus) {
   const char* text = std::getenv("KALP_THREADS");
   if (text) {
     const std::optional<long long> count = whole_number(text);
     if (count && *count > 0 && *count <= std::numeric_limits<int>::max())
       return {static_cast<int>(*count), std::nullopt};
   }
-  ThreadCount machine{available_cpus(), std::nullopt};
+  ThreadCount machine{machine_cpus, std::nullopt};
   if (text) machine.refused_setting = text;
   return machine;
 }

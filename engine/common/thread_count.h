@@ -17,6 +17,8 @@ struct ThreadCount {
 };
 ThreadCount engine_threads();
 inline int engine_thread_count() { return engine_threads().count; }
+// The same with the CPUs the process may run on already known.
+ThreadCount engine_threads(int machine_cpus);
 
 // The CPUs the process may run on: those of its affinity mask (taskset),
 // fewer where its control group's CPU quota grants less time (a container's

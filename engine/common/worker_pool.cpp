@@ -161,9 +161,13 @@ void WorkerPool::set_threads(int threads) {
   threads_ = threads;
 }
 
+// Every batch asks for the pool: the affinity mask and the control
+// groups' files are read once, KALP_THREADS at each call.
 WorkerPool& engine_pool() {
-  static WorkerPool pool(engine_thread_count());
-  pool.set_threads(engine_thread_count());
+  static const int machine_cpus = available_cpus();
+  const int threads = engine_threads(machine_cpus).count;
+  static WorkerPool pool(threads);
+  pool.set_threads(threads);
   return pool;
 }
 

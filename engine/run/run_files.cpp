@@ -16,7 +16,7 @@ std::filesystem::path resolve(const std::string& relative_name) {
   return resolve_on_disk(std::filesystem::path("."), relative_name).lexically_normal();
 }
 
-bool all_digits(const std::string& name) {
+bool all_digits(std::string_view name) {
   return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
@@ -26,11 +26,12 @@ constexpr std::size_t copied_columns = 80;
 }  // namespace
 
 bool is_run_output_name(const RunFiles& files, std::string_view file_name) {
-  using platform::ascii_lower;
-  const std::string name = ascii_lower(file_name);
-  if (name == ascii_lower(files.run_result_name()) || name == ascii_lower(files.name + ".MIN")) return true;
-  const std::string stem = name.size() > 4 ? name.substr(0, name.size() - 4) : "";
-  return name.ends_with(".res") && !stem.empty() && all_digits(stem);
+  using platform::equal_ignoring_ascii_case;
+  if (equal_ignoring_ascii_case(file_name, files.run_result_name()) ||
+      equal_ignoring_ascii_case(file_name, files.name + ".MIN"))
+    return true;
+  const std::string_view stem = file_name.size() > 4 ? file_name.substr(0, file_name.size() - 4) : "";
+  return platform::ends_with_ignoring_ascii_case(file_name, ".res") && !stem.empty() && all_digits(stem);
 }
 
 RunFiles open_run_files(const std::string& name) {
