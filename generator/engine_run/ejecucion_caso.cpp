@@ -20,7 +20,7 @@ void EjecucionCaso::ejecuta() {
   if (a_la_vista && !ventana_.isVisible()) return;
   if (codigo == 0) {
     emit terminada();
-    if (mdkalp.apagar_al_terminar) apagar();
+    if (mdkalp.apagar_al_terminar) apaga_si_guardado();
     return;
   }
   QString aviso = "El fichero no se ha ejecutado correctamente";

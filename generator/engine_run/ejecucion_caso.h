@@ -22,8 +22,6 @@ class EjecucionCaso : public QObject {
   void ejecuta();
   // Asks whether the computer shuts down when a run ends.
   void elige_apagado();
-  // Shuts the computer down, unless edits are unsaved.
-  void apagar() { apaga_si_guardado(); }
 
  signals:
   // The results of the data set are being rewritten: not to be viewed.

@@ -301,7 +301,6 @@ void frmfbase::ediccopiar_Click() { QApplication::clipboard()->setText(txtfbexp[
 // character through the box's key filter, so that a line break, which
 // would split a line of the data file, never gets in.
 void frmfbase::edicpegar_Click() {
-  emit caso_modificado();
   const QKeyCombination pegar = QKeySequence(QKeySequence::Paste)[0];
   QKeyEvent tecla(QEvent::KeyPress, pegar.key(), pegar.keyboardModifiers());
   QCoreApplication::sendEvent(txtfbexp[campo_edicion], &tecla);
