@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -207,7 +208,8 @@ TEST(PoolForEach, TheRunsPoolKeepsItsThreadsFromLoopToLoop) {
       std::unique_lock lock(mutex);
       threads.insert(::gettid());
       arrived.notify_all();
-      arrived.wait(lock, [&] { return threads.size() == 3; });
+      // Bounded so that a pool running fewer threads fails here instead of hanging.
+      EXPECT_TRUE(arrived.wait_for(lock, std::chrono::minutes(2), [&] { return threads.size() == 3; }));
     });
     threads_of_loop.push_back(threads);
   }

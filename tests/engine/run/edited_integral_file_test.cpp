@@ -267,8 +267,12 @@ TEST(DamagedIntegralFile, AnOverlapNoBasisCanHaveEndsTheCaseWithStatusTwo) {
 // naming the file and the first value that differs. The file's own values,
 // or values rounded to 12 digits, are accepted.
 TEST(DamagedIntegralFile, DataThatDoNotGiveTheStoredValuesEndTheCaseWithStatusTwo) {
-  const auto line_after = [](std::vector<std::string>& lines, const std::string& heading) -> std::string& {
-    return lines.at(static_cast<std::size_t>(std::find(lines.begin(), lines.end(), heading) - lines.begin()) + 1);
+  // A heading the file lacks throws from at() rather than editing past the end.
+  const auto row_after = [](const std::vector<std::string>& lines, const std::string& heading) {
+    return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), heading) - lines.begin()) + 1;
+  };
+  const auto line_after = [=](std::vector<std::string>& lines, const std::string& heading) -> std::string& {
+    return lines.at(row_after(lines, heading));
   };
   const auto first_value_after = [&](const std::string& heading) {
     return [=](std::vector<std::string>& lines, const std::string& value) {
@@ -284,19 +288,20 @@ TEST(DamagedIntegralFile, DataThatDoNotGiveTheStoredValuesEndTheCaseWithStatusTw
       if (line.starts_with(" 0.0 1.45 0.0 ")) line.replace(5, 4, value);
   };
   // Every value of the matrix, both triangles alike.
-  const auto to_twelve_digits = [](const std::string& heading) {
+  const auto to_twelve_digits = [=](const std::string& heading) {
     return [=](std::vector<std::string>& lines, const std::string&) {
-      const auto first_row = std::find(lines.begin(), lines.end(), heading) + 1;
-      std::ptrdiff_t rows = 0;
-      std::istringstream first(*first_row);
+      const std::size_t first_row = row_after(lines, heading);
+      std::size_t rows = 0;
+      std::istringstream first(lines.at(first_row));
       for (double value; first >> value;) ++rows;
-      for (auto row = first_row; row != first_row + rows; ++row) {
-        std::istringstream written(*row);
+      for (std::size_t row = first_row; row != first_row + rows; ++row) {
+        std::string& line = lines.at(row);
+        std::istringstream written(line);
         std::ostringstream rounded;
         rounded << std::setprecision(12);
         for (double value; written >> value;) rounded << " " << value;
-        EXPECT_NE(rounded.str(), *row) << "values of more than 12 digits";
-        *row = rounded.str();
+        EXPECT_NE(rounded.str(), line) << "values of more than 12 digits";
+        line = rounded.str();
       }
     };
   };
