@@ -262,15 +262,22 @@ KALP_LANES_INLINE void compute_group(const HermiteCoulomb& R, const Lanes* start
 }
 #endif
 
-// The block's rows += E^P_t X[ket function][h_t] over the bra pair P's
-// terms t [Helgaker et al., 9.9.33].
-void add_bra_terms(const ShellPair& bra, std::size_t p, const std::vector<double>& X, std::size_t ket_functions,
-                   std::vector<double>& transferred) {
+// The block's rows += E^P_t X[h_t][ket function] over the bra pair P's
+// terms t [Helgaker et al., 9.9.33], each row four ket functions at a
+// time: X by Hermite index, so that a row's values lie side by side.
+template <class Lanes>
+KALP_LANES_INLINE void add_bra_terms(const ShellPair& bra, std::size_t p, const std::vector<double>& X_by_index,
+                                     std::size_t ket_functions, std::vector<double>& transferred) {
   const double* E = bra.values_of(p);
   for (std::size_t t = 0; t < bra.places.size(); ++t) {
     const HermitePlace& place = bra.places[t];
     double* row = &transferred[place.component * ket_functions];
-    for (std::size_t kc = 0; kc < ket_functions; ++kc) row[kc] += E[t] * X[kc * bra.used.size() + place.used];
+    const double* x = &X_by_index[place.used * ket_functions];
+    const Lanes factor(E[t]);
+    std::size_t kc = 0;
+    for (; kc + lane_count <= ket_functions; kc += lane_count)
+      store_lanes(load_lanes<Lanes>(row + kc) + factor * load_lanes<Lanes>(x + kc), row + kc);
+    for (; kc < ket_functions; ++kc) row[kc] += E[t] * x[kc];
   }
 }
 
@@ -340,7 +347,7 @@ KALP_LANES_INLINE std::vector<double> general_ket_integrals(const ShellPair& bra
   std::vector<double> place_sign(ket_places);
   for (std::size_t t = 0; t < ket_places; ++t) place_sign[t] = work.shifts.sign[ket.places[t].used];
   std::vector<Lanes> X(work.ket_functions * bra_used), factors(ket_places);
-  std::vector<double> X_summed(X.size());
+  std::vector<double> X_by_index(X.size());
   const Lanes* r = work.r.get();
   for (std::size_t p = 0; p < work.bra_pairs; ++p) {
     if (!work.keep(p)) continue;
@@ -359,8 +366,10 @@ KALP_LANES_INLINE std::vector<double> general_ket_integrals(const ShellPair& bra
       for (; t < ket_places; ++t) factors[t] = place_sign[t] * Lanes(E[0][t], E[1][t], E[2][t], E[3][t]);
       add_ket_terms(ket.places, factors.data(), work.shifts, bra_used, X.data(), [r](std::size_t) { return r; });
     }
-    for (std::size_t x = 0; x < X.size(); ++x) X_summed[x] = lane_sum(X[x]);
-    add_bra_terms(bra, p, X_summed, work.ket_functions, work.transferred);
+    for (std::size_t kc = 0; kc < work.ket_functions; ++kc)
+      for (std::size_t h = 0; h < bra_used; ++h)
+        X_by_index[h * work.ket_functions + kc] = lane_sum(X[kc * bra_used + h]);
+    add_bra_terms<Lanes>(bra, p, X_by_index, work.ket_functions, work.transferred);
   }
   return work.finish();
 }
@@ -389,7 +398,8 @@ KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& 
     const Monomial& k = ket.used[ket.places[t].used];
     return &summed_over_lanes[static_cast<std::size_t>((k[0] + k[1] + k[2]) / 2) * width];
   };
-  std::vector<double> X(work.ket_functions * bra.used.size());
+  const std::size_t bra_used = bra.used.size();
+  std::vector<double> X(work.ket_functions * bra_used), X_by_index(X.size());
   for (std::size_t p = 0; p < work.bra_pairs; ++p) {
     if (!work.keep(p)) continue;
     std::fill(weighted_starts.begin(), weighted_starts.end(), Lanes(0.0));
@@ -414,8 +424,10 @@ KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& 
     for (std::size_t order = 0; order < orders; ++order)
       for (const std::uint16_t w : work.R.cube_places()) summed_over_lanes[order * width + w] = work.r[w][order];
     std::fill(X.begin(), X.end(), 0.0);
-    add_ket_terms(ket.places, factors.data(), work.shifts, bra.used.size(), X.data(), sums_of_order);
-    add_bra_terms(bra, p, X, work.ket_functions, work.transferred);
+    add_ket_terms(ket.places, factors.data(), work.shifts, bra_used, X.data(), sums_of_order);
+    for (std::size_t kc = 0; kc < work.ket_functions; ++kc)
+      for (std::size_t h = 0; h < bra_used; ++h) X_by_index[h * work.ket_functions + kc] = X[kc * bra_used + h];
+    add_bra_terms<Lanes>(bra, p, X_by_index, work.ket_functions, work.transferred);
   }
   return work.finish();
 }
