@@ -92,7 +92,7 @@ constexpr std::array<Step, step_count(L)> steps() {
 // The L whose steps go as straight-line code, which writes the R into
 // their cube itself; the runs of the longer L leave them in the order of
 // hermite_position first.
-inline constexpr int longest_straight_line_order = 6;
+inline constexpr int longest_straight_line_order = 10;
 
 // Every step of one L as straight-line code: the loop unrolled whole over
 // a table known at compile time, so that each step's places are constants.
@@ -204,6 +204,10 @@ KALP_LANES_INLINE void HermiteCoulomb::compute(const std::array<Lanes, 3>& PQ, c
     case 4: return hermite_steps::recurse<4>(PQ_apart, r);
     case 5: return hermite_steps::recurse<5>(PQ_apart, r);
     case 6: return hermite_steps::recurse<6>(PQ_apart, r);
+    case 7: return hermite_steps::recurse<7>(PQ_apart, r);
+    case 8: return hermite_steps::recurse<8>(PQ_apart, r);
+    case 9: return hermite_steps::recurse<9>(PQ_apart, r);
+    case 10: return hermite_steps::recurse<10>(PQ_apart, r);
     default: break;
   }
   const Lanes X = PQ[0], Y = PQ[1], Z = PQ[2];
@@ -233,7 +237,7 @@ KALP_LANES_INLINE void HermiteCoulomb::compute(const std::array<Lanes, 3>& PQ, c
     }
   }
   for (std::size_t i = 0; i < cube_of_.size(); ++i) r[cube_of_[i]] = r[start_[0] + i];
-  static_assert(hermite_steps::longest_straight_line_order == 6);
+  static_assert(hermite_steps::longest_straight_line_order == 10);
 }
 
 }  // namespace kalp
