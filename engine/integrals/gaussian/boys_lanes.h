@@ -60,12 +60,39 @@ KALP_LANES_INLINE void for_each_order(Count count, Body body) {
   }
 }
 
-// F[0 .. n] as boys_f0_to_fn below; n a std::integral_constant, so that
-// the loops unroll and the values stay in registers, or a std::size_t from
-// direct_orders on.
-template <class Lanes, class Order>
-KALP_LANES_INLINE void compute(const Lanes& t, Lanes* F, Order n) {
+// Where four arguments t lie in the table: each one's nearest row, and
+// x = (that row's point) - t, the variable of its series; a far argument
+// takes row 0, its series summed there, then replaced.
+template <class Lanes>
+struct TablePoints {
+  Lanes t, x;
+  std::array<const double*, lane_count> row;
+};
+
+template <class Lanes>
+KALP_LANES_INLINE TablePoints<Lanes> table_points_of(const Lanes& t) {
   using namespace boys_table_layout;
+  // The nearest table point k step, k in the low bits of
+  // near_t / step + 1.5 2^52.
+  constexpr double round_shift = 6755399441055744.0;
+  const Lanes near_t = where_below(t, asymptotic_start, lane_max(t, 0.0), Lanes(0.0));
+  const Lanes shifted = near_t * (1.0 / table_step) + Lanes(round_shift);
+  TablePoints<Lanes> points{t, (shifted - Lanes(round_shift)) * table_step - near_t, {}};
+  std::array<std::uint64_t, lane_count> k;
+  std::memcpy(k.data(), &shifted, sizeof k);
+  for (std::size_t lane = 0; lane < lane_count; ++lane)
+    points.row[lane] = boys_table[static_cast<std::uint32_t>(k[lane])].data();
+  return points;
+}
+
+// F[0 .. n] as boys_f0_to_fn below, from the arguments' table points; n a
+// std::integral_constant, so that the loops unroll and the values stay in
+// registers, or a std::size_t from direct_orders on.
+template <class Lanes, class Order>
+KALP_LANES_INLINE void compute_at(const TablePoints<Lanes>& points, Lanes* F, Order n) {
+  using namespace boys_table_layout;
+  const Lanes& t = points.t;
+  const std::array<const double*, lane_count>& row = points.row;
   static constexpr auto reciprocal_factorial = [] {
     std::array<double, taylor_terms> factors{};
     double factorial = 1.0;
@@ -81,18 +108,6 @@ KALP_LANES_INLINE void compute(const Lanes& t, Lanes* F, Order n) {
     else
       return Order::value < direct_orders;
   }();
-  // The nearest table point k step, k in the low bits of
-  // near_t / step + 1.5 2^52; a far argument's series is summed at 0, then
-  // replaced.
-  constexpr double round_shift = 6755399441055744.0;
-  const Lanes near_t = where_below(t, asymptotic_start, lane_max(t, 0.0), Lanes(0.0));
-  const Lanes shifted = near_t * (1.0 / table_step) + Lanes(round_shift);
-  const Lanes minus_delta = (shifted - Lanes(round_shift)) * table_step - near_t;
-  std::array<std::uint64_t, lane_count> k;
-  std::memcpy(k.data(), &shifted, sizeof k);
-  std::array<const double*, lane_count> row;
-  for (std::size_t lane = 0; lane < lane_count; ++lane)
-    row[lane] = boys_table[static_cast<std::uint32_t>(k[lane])].data();
   // The columns of the table the series take, each four of every row in
   // one load, turned into lanes.
   const std::size_t first_column = direct ? 0 : n;
@@ -112,8 +127,8 @@ KALP_LANES_INLINE void compute(const Lanes& t, Lanes* F, Order n) {
                                                  load_lanes<Lanes>(row[2] + at), load_lanes<Lanes>(row[3] + at)});
     for (std::size_t i = 0; i < lane_count; ++i) c[block * lane_count + i] = loaded[i];
   }
-  // w_j = x^j / j!, x = -delta.
-  const Lanes& x = minus_delta;
+  // w_j = x^j / j!.
+  const Lanes& x = points.x;
   const Lanes x2 = x * x, x3 = x2 * x, x4 = x2 * x2;
   const std::array<Lanes, taylor_terms> w{Lanes(1.0),
                                           x,
@@ -154,6 +169,11 @@ KALP_LANES_INLINE void compute(const Lanes& t, Lanes* F, Order n) {
     far_value *= static_cast<double>(2 * m + 1) * half_reciprocal;
   });
   F[n] = where_below(t, asymptotic_start, F[n], far_value);
+}
+
+template <class Lanes, class Order>
+KALP_LANES_INLINE void compute(const Lanes& t, Lanes* F, Order n) {
+  compute_at(table_points_of(t), F, n);
 }
 
 }  // namespace boys_orders

@@ -155,9 +155,9 @@ class HermiteCoulomb {
 
 // The recursion's start R^(n)_000 = scale (-2 alpha)^n F_n(alpha |PQ|^2),
 // n = 0..L, into first[0 .. L], for the pair of exponent
-// alpha = p q / (p + q) and PQ = P - Q; L a std::integral_constant, so
-// that the Boys values stay in registers, or a std::size_t. This from the
-// F_n, the two below from PQ.
+// alpha = p q / (p + q) and PQ = P - Q, from the F_n(alpha |PQ|^2)
+// (hermite_starts.cpp); L a std::integral_constant, so that the Boys values
+// stay in registers, or a std::size_t.
 template <class Order, class Lanes>
 KALP_LANES_INLINE void hermite_start_of(Order L, const Lanes& alpha, const Lanes* F, const Lanes& scale, Lanes* first) {
   Lanes power = scale;
@@ -166,14 +166,6 @@ KALP_LANES_INLINE void hermite_start_of(Order L, const Lanes& alpha, const Lanes
     power *= -2.0 * alpha;
   });
   first[L] = power * F[L];
-}
-
-template <class Order, class Lanes>
-KALP_LANES_INLINE void hermite_start(Order L, const Lanes& alpha, const std::array<Lanes, 3>& PQ, const Lanes& scale,
-                                     Lanes* first) {
-  BoysValuesOf<Lanes> F;
-  boys_orders::compute(alpha * (PQ[0] * PQ[0] + PQ[1] * PQ[1] + PQ[2] * PQ[2]), F.data(), L);
-  hermite_start_of(L, alpha, F.data(), scale, first);
 }
 
 // The same at PQ = 0, where F_n(0) = 1 / (2n + 1) needs no table.

@@ -1,5 +1,6 @@
 #include "engine/integrals/gaussian/hermite_starts.h"
 
+#include <algorithm>
 #include <array>
 #include <type_traits>
 #include <utility>
@@ -8,22 +9,39 @@ namespace kalp {
 namespace {
 
 // For each group of four kept pairs against the bra's pair P, PQ and the
-// recursion's start of order L side by side, `stride` lanes a group: the
-// Boys values of one group do not wait for those of the one before, nor
-// for its sums.
+// recursion's start of order L side by side, `stride` lanes a group. The
+// groups go in runs: first each one's place in the Boys table, then their
+// values, so that the table's rows are read while earlier groups are still
+// being summed, not each after its own group's arguments.
 template <class Order, class Lanes>
 KALP_LANES_INLINE void start_groups_of(Order L, const PrimitivePair& P, const KeptKets& kept, bool at_zero,
                                        std::size_t stride, Lanes* starts) {
-  for (std::size_t first = 0; first < kept.count; first += lane_count, starts += stride) {
-    const Lanes alpha = load_lanes<Lanes>(&kept.alpha[first]), W = load_lanes<Lanes>(&kept.W[first]);
-    if (at_zero) {
+  if (at_zero) {
+    for (std::size_t first = 0; first < kept.count; first += lane_count, starts += stride) {
       for (std::size_t x = 0; x < 3; ++x) starts[x] = Lanes(0.0);
-      hermite_start_at_zero(L, alpha, W, starts + 3);
-      continue;
+      hermite_start_at_zero(L, load_lanes<Lanes>(&kept.alpha[first]), load_lanes<Lanes>(&kept.W[first]), starts + 3);
     }
-    std::array<Lanes, 3> PQ;
-    for (std::size_t x = 0; x < 3; ++x) starts[x] = PQ[x] = Lanes(P.P[x]) - load_lanes<Lanes>(&kept.P[x][first]);
-    hermite_start(L, alpha, PQ, W, starts + 3);
+    return;
+  }
+  constexpr std::size_t run = 8;  // groups
+  std::array<boys_orders::TablePoints<Lanes>, run> points;
+  const std::size_t groups = (kept.count + lane_count - 1) / lane_count;
+  for (std::size_t group = 0; group < groups; group += run) {
+    const std::size_t in_run = std::min(run, groups - group);
+    for (std::size_t g = 0; g < in_run; ++g) {
+      const std::size_t first = (group + g) * lane_count;
+      Lanes* PQ = starts + (group + g) * stride;
+      for (std::size_t x = 0; x < 3; ++x) PQ[x] = Lanes(P.P[x]) - load_lanes<Lanes>(&kept.P[x][first]);
+      const Lanes alpha = load_lanes<Lanes>(&kept.alpha[first]);
+      points[g] = boys_orders::table_points_of(alpha * (PQ[0] * PQ[0] + PQ[1] * PQ[1] + PQ[2] * PQ[2]));
+    }
+    for (std::size_t g = 0; g < in_run; ++g) {
+      const std::size_t first = (group + g) * lane_count;
+      BoysValuesOf<Lanes> F;
+      boys_orders::compute_at(points[g], F.data(), L);
+      hermite_start_of(L, load_lanes<Lanes>(&kept.alpha[first]), F.data(), load_lanes<Lanes>(&kept.W[first]),
+                       starts + (group + g) * stride + 3);
+    }
   }
 }
 
