@@ -14,8 +14,8 @@ namespace {
 // values, so that the table's rows are read while earlier groups are still
 // being summed, not each after its own group's arguments.
 template <class Order, class Lanes>
-KALP_LANES_INLINE void start_groups_of(Order L, const PrimitivePair& P, const KeptKets& kept, bool at_zero,
-                                       std::size_t stride, Lanes* starts) {
+KALP_LANES_INLINE void start_groups_of(Order L, const PrimitivePair& P, const KetColumns& ket, const KeptKets& kept,
+                                       bool at_zero, std::size_t stride, Lanes* starts) {
   if (at_zero) {
     for (std::size_t first = 0; first < kept.count; first += lane_count, starts += stride) {
       for (std::size_t x = 0; x < 3; ++x) starts[x] = Lanes(0.0);
@@ -31,7 +31,7 @@ KALP_LANES_INLINE void start_groups_of(Order L, const PrimitivePair& P, const Ke
     for (std::size_t g = 0; g < in_run; ++g) {
       const std::size_t first = (group + g) * lane_count;
       Lanes* PQ = starts + (group + g) * stride;
-      for (std::size_t x = 0; x < 3; ++x) PQ[x] = Lanes(P.P[x]) - load_lanes<Lanes>(&kept.P[x][first]);
+      for (std::size_t x = 0; x < 3; ++x) PQ[x] = Lanes(P.P[x]) - load_lanes<Lanes>(&ket.P[x][first]);
       const Lanes alpha = load_lanes<Lanes>(&kept.alpha[first]);
       points[g] = boys_orders::table_points_of(alpha * (PQ[0] * PQ[0] + PQ[1] * PQ[1] + PQ[2] * PQ[2]));
     }
@@ -49,31 +49,34 @@ KALP_LANES_INLINE void start_groups_of(Order L, const PrimitivePair& P, const Ke
 constexpr std::size_t compiled_start_orders = 5;
 
 template <class Lanes, std::size_t... L>
-KALP_LANES_INLINE void start_groups(const HermiteCoulomb& R, const PrimitivePair& P, const KeptKets& kept, bool at_zero,
-                                    std::size_t stride, Lanes* starts, std::index_sequence<L...>) {
+KALP_LANES_INLINE void start_groups(const HermiteCoulomb& R, const PrimitivePair& P, const KetColumns& ket,
+                                    const KeptKets& kept, bool at_zero, std::size_t stride, Lanes* starts,
+                                    std::index_sequence<L...>) {
   const std::size_t order = static_cast<std::size_t>(R.L());
-  if (order >= compiled_start_orders) return start_groups_of(order, P, kept, at_zero, stride, starts);
-  ((order == L ? start_groups_of(std::integral_constant<std::size_t, L>{}, P, kept, at_zero, stride, starts) : void()),
+  if (order >= compiled_start_orders) return start_groups_of(order, P, ket, kept, at_zero, stride, starts);
+  ((order == L ? start_groups_of(std::integral_constant<std::size_t, L>{}, P, ket, kept, at_zero, stride, starts)
+               : void()),
    ...);
 }
 
 template <class Lanes>
-KALP_LANES_INLINE void start_groups(const HermiteCoulomb& R, const PrimitivePair& P, const KeptKets& kept, bool at_zero,
-                                    std::size_t stride, Lanes* starts) {
-  start_groups(R, P, kept, at_zero, stride, starts, std::make_index_sequence<compiled_start_orders>{});
+KALP_LANES_INLINE void start_groups(const HermiteCoulomb& R, const PrimitivePair& P, const KetColumns& ket,
+                                    const KeptKets& kept, bool at_zero, std::size_t stride, Lanes* starts) {
+  start_groups(R, P, ket, kept, at_zero, stride, starts, std::make_index_sequence<compiled_start_orders>{});
 }
 
 }  // namespace
 
-void hermite_starts_of(const HermiteCoulomb& R, const PrimitivePair& P, const KeptKets& kept, bool at_zero,
-                       std::size_t stride, NarrowLanes* starts) {
-  start_groups(R, P, kept, at_zero, stride, starts);
+void hermite_starts_of(const HermiteCoulomb& R, const PrimitivePair& P, const KetColumns& ket, const KeptKets& kept,
+                       bool at_zero, std::size_t stride, NarrowLanes* starts) {
+  start_groups(R, P, ket, kept, at_zero, stride, starts);
 }
 
 #if KALP_HAS_AVX2_VARIANT
-[[gnu::target("avx2")]] void hermite_starts_of(const HermiteCoulomb& R, const PrimitivePair& P, const KeptKets& kept,
-                                               bool at_zero, std::size_t stride, WideLanes* starts) {
-  start_groups(R, P, kept, at_zero, stride, starts);
+[[gnu::target("avx2")]] void hermite_starts_of(const HermiteCoulomb& R, const PrimitivePair& P, const KetColumns& ket,
+                                               const KeptKets& kept, bool at_zero, std::size_t stride,
+                                               WideLanes* starts) {
+  start_groups(R, P, ket, kept, at_zero, stride, starts);
 }
 #endif
 

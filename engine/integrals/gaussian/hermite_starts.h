@@ -11,14 +11,15 @@
 
 namespace kalp {
 
-// For each group of four of `kept` against the bra's pair P, PQ then
-// R^(n)_000, n = 0..L of R, at starts[group * stride]; `at_zero` where
-// every PQ is 0.
-void hermite_starts_of(const HermiteCoulomb& R, const PrimitivePair& P, const KeptKets& kept, bool at_zero,
-                       std::size_t stride, NarrowLanes* starts);
+// For each group of four of `kept`, of the ket's pairs `ket`, against the
+// bra's pair P, PQ then R^(n)_000, n = 0..L of R, at
+// starts[group * stride]; `at_zero` where every PQ is 0.
+void hermite_starts_of(const HermiteCoulomb& R, const PrimitivePair& P, const KetColumns& ket, const KeptKets& kept,
+                       bool at_zero, std::size_t stride, NarrowLanes* starts);
 #if KALP_HAS_AVX2_VARIANT
-[[gnu::target("avx2")]] void hermite_starts_of(const HermiteCoulomb& R, const PrimitivePair& P, const KeptKets& kept,
-                                               bool at_zero, std::size_t stride, WideLanes* starts);
+[[gnu::target("avx2")]] void hermite_starts_of(const HermiteCoulomb& R, const PrimitivePair& P, const KetColumns& ket,
+                                               const KeptKets& kept, bool at_zero, std::size_t stride,
+                                               WideLanes* starts);
 #endif
 
 }  // namespace kalp

@@ -215,26 +215,19 @@ KALP_LANES_INLINE void keep_ket_pairs(const PrimitivePair& P, const ShellPair& k
                                       double screening_threshold, KeptKets& kept) {
   const double limit = screening_threshold * bound_margin;
   // The bounds fall along the list: the pairs in reach are a prefix.
-  const std::size_t in_reach = static_cast<std::size_t>(
+  kept.count = static_cast<std::size_t>(
       std::partition_point(ket.primitives.begin(), ket.primitives.end(),
                            [&](const PrimitivePair& Q) { return P.bound * Q.bound >= limit; }) -
       ket.primitives.begin());
   const Lanes p(P.p), scaled_prefactor(two_pi_to_five_halves * P.prefactor);
-  std::size_t q = 0;
-  for (; q + lane_count <= in_reach; q += lane_count) {
+  const std::size_t end = (kept.count + lane_count - 1) / lane_count * lane_count;
+  for (std::size_t q = 0; q < end; q += lane_count) {
     const auto [W, alpha] = weight_and_alpha(p, load_lanes<Lanes>(&columns.p[q]),
                                              scaled_prefactor * load_lanes<Lanes>(&columns.prefactor[q]));
-    kept.keep_four(columns, q, q, W, alpha);
+    store_lanes(W, &kept.W[q]);
+    store_lanes(alpha, &kept.alpha[q]);
   }
-  for (; q < in_reach; ++q) {
-    const auto [W, alpha] =
-        weight_and_alpha(P.p, columns.p[q], two_pi_to_five_halves * P.prefactor * columns.prefactor[q]);
-    kept.keep(columns, q, q, W, alpha);
-  }
-  kept.count = in_reach;
-  if (in_reach == 0) return;
-  for (std::size_t pad = in_reach; pad % lane_count != 0; ++pad)
-    kept.keep(columns, pad, kept.q[in_reach - 1], 0.0, kept.alpha[in_reach - 1]);
+  for (std::size_t q = kept.count; q < end; ++q) kept.W[q] = 0.0;
 }
 
 // Both pairs on one centre, and on the same one: every PQ is 0.
@@ -290,7 +283,7 @@ struct QuartetWork {
       : bra(bra), ket(ket), screening_threshold(screening_threshold), ket_functions(ket.transferred()),
         transferred(bra.transferred() * ket_functions, 0.0), R(bra.L + ket.L), r(new Lanes[R.size()]),
         stride(3 + R.start_count()), starts((ket.primitives.size() / lane_count + 1) * stride),
-        shifts(ket_shifts(bra, ket)), columns(ket_columns(ket)), kept(ket.primitives.size()),
+        shifts(ket_shifts(bra, ket)), columns(ket_columns(ket)), kept(columns),
         bra_pairs(bra_pairs_in_reach(bra, ket, screening_threshold)), at_zero(same_centre(bra, ket)) {}
 
   // The ket pairs kept against the bra's pair p and their groups' starts;
@@ -299,17 +292,19 @@ struct QuartetWork {
     keep_ket_pairs<Lanes>(bra.primitives[p], ket, columns, screening_threshold, kept);
     computed += static_cast<std::int64_t>(kept.count);
     if (kept.count == 0) return false;
-    hermite_starts_of(R, bra.primitives[p], kept, at_zero, stride, starts.data());
+    hermite_starts_of(R, bra.primitives[p], columns, kept, at_zero, stride, starts.data());
     return true;
   }
   // W R_tuv of the four kept pairs from `first`, in r.
   KALP_LANES_INLINE void hermite_coulomb(std::size_t first) {
     hermite_coulomb_of(R, &starts[first / lane_count * stride], r.get());
   }
-  // Each of those pairs' Hermite coefficients.
+  // Each of those pairs' Hermite coefficients (past the ket's last pair,
+  // its last's: their weight is 0).
   KALP_LANES_INLINE std::array<const double*, lane_count> coefficients(std::size_t first) const {
     std::array<const double*, lane_count> E;
-    for (std::size_t lane = 0; lane < lane_count; ++lane) E[lane] = ket.values_of(kept.q[first + lane]);
+    for (std::size_t lane = 0; lane < lane_count; ++lane)
+      E[lane] = ket.values_of(std::min(first + lane, ket.primitives.size() - 1));
     return E;
   }
   std::vector<double> finish() {
@@ -405,7 +400,7 @@ KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& 
     std::fill(weighted_starts.begin(), weighted_starts.end(), Lanes(0.0));
     for (std::size_t first = 0; first < work.kept.count; first += lane_count) {
       const Lanes* group_start = &work.starts[first / lane_count * work.stride + 3];
-      const Lanes step = Lanes(1.0) / (2.0 * load_lanes<Lanes>(&work.kept.p[first]));
+      const Lanes step = Lanes(1.0) / (2.0 * load_lanes<Lanes>(&work.columns.p[first]));
       Lanes weight = integer_power(step, (ket.L + ket.L % 2) / 2);
       for (std::size_t order = 0; order < orders; ++order) {
         Lanes* sum = &weighted_starts[order * start_count];
