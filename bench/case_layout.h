@@ -6,8 +6,11 @@
 // the storage itself, its counts among them.
 #include <cstdint>
 
+#include <vector>
+
 #include "engine/case/case_storage.h"
 #include "engine/correlation/mp2.h"
+#include "engine/integrals/gaussian/gaussian_basis.h"
 #include "engine/scf/scf_closed_shell.h"
 
 namespace bench_layout {
@@ -55,6 +58,17 @@ std::int64_t two_electron_length_of(const Storage& s) {
     return s.input.two_electron_length();
   else
     return s.two_electron_length;
+}
+
+// The basis expanded as the integral phase expands it: this tree's
+// expand_basis reads the input and the count it is given, a baseline's the
+// storage itself.
+template <class Storage, class Console>
+std::vector<kalp::ContractedGaussian> expand_basis_of(Storage& s, kalp::GaussianCountRule rule, Console& console) {
+  if constexpr (has_records<Storage>)
+    return kalp::expand_basis(s.input, s.integrals.gaussians_per_function, rule, console);
+  else
+    return kalp::expand_basis(s, rule, console);
 }
 
 // Arrays for a case of this many functions and nuclei, as the reader sizes

@@ -155,10 +155,10 @@ std::vector<kalp::ContractedGaussian> expanded_basis(kalp::CaseStorage& storage)
   // The count and the rule the integral phase takes for the case: the
   // input's count, which an "ANL" case moved to "GSS" gives too.
   bench_layout::integrals_of(storage).gaussians_per_function = bench_layout::input_of(storage).gaussians_per_function;
-  return kalp::expand_basis(storage.input, storage.integrals.gaussians_per_function,
-                            gives_own_count(storage) ? kalp::GaussianCountRule::as_given
-                                                     : kalp::GaussianCountRule::lowered_to_each_orbital,
-                            console);
+  return bench_layout::expand_basis_of(storage,
+                                       gives_own_count(storage) ? kalp::GaussianCountRule::as_given
+                                                                : kalp::GaussianCountRule::lowered_to_each_orbital,
+                                       console);
 }
 
 // A folder of its own for the integral file, removed with everything in it.
