@@ -71,9 +71,17 @@ KALP_LANES_INLINE Lanes integer_power(const Lanes& x, int n) {
 // Where R_(h+k) lies in the recursion's cube (hermite_coulomb.h): at the
 // sum of the places of the bra's Hermite index h and of the ket's k, for
 // each used h and k; and the sign (-1)^|k|.
+// The ket's terms go in runs of up to four of one transferred function,
+// each run into that function's row of X.
+struct TermRun {
+  std::size_t first, count, row;
+};
+
 struct KetShifts {
   std::vector<std::uint16_t> bra_place, ket_place;
   std::vector<double> sign;
+  std::vector<std::uint16_t> term_place;  // ket_place of each term's Hermite index
+  std::vector<TermRun> runs;
   // The bra's L where it uses every Hermite index up to it and the sums
   // over them go as straight-line code (below), else -1.
   int straight_line_order;
@@ -90,6 +98,14 @@ KetShifts ket_shifts(const ShellPair& bra, const ShellPair& ket) {
   for (const Monomial& y : ket.used) {
     shifts.ket_place.push_back(place(y));
     shifts.sign.push_back((y[0] + y[1] + y[2]) % 2 != 0 ? -1.0 : 1.0);
+  }
+  for (const HermitePlace& term : ket.places) shifts.term_place.push_back(shifts.ket_place[term.used]);
+  for (std::size_t t = 0; t < ket.places.size();) {
+    std::size_t count = 1;
+    while (count < 4 && t + count < ket.places.size() && ket.places[t + count].component == ket.places[t].component)
+      ++count;
+    shifts.runs.push_back({t, count, ket.places[t].component * bra.used.size()});
+    t += count;
   }
   const bool every_index = bra.used.size() == hermite_count(bra.L);
   shifts.straight_line_order = every_index && bra.L <= longest_straight_line_bra ? bra.L : -1;
@@ -130,14 +146,13 @@ KALP_LANES_INLINE void add_terms_over_every_index(const std::array<Value, N>& fa
 // once for all N. The lanes' sums over a bra of every index up to a
 // short order go as straight-line code.
 template <std::size_t N, class Value, class Source>
-KALP_LANES_INLINE void add_terms_of_one_function(const std::vector<HermitePlace>& places, std::size_t first,
-                                                 const Value* factors, const KetShifts& shifts, std::size_t bra_used,
-                                                 Value* x, Source& source) {
+KALP_LANES_INLINE void add_terms_of_one_function(std::size_t first, const Value* factors, const KetShifts& shifts,
+                                                 std::size_t bra_used, Value* x, Source& source) {
   std::array<Value, N> factor;
   std::array<const Value*, N> R;
   for (std::size_t n = 0; n < N; ++n) {
     factor[n] = factors[first + n];
-    R[n] = source(first + n) + shifts.ket_place[places[first + n].used];
+    R[n] = source(first + n) + shifts.term_place[first + n];
   }
   if constexpr (!std::is_same_v<Value, double>) {
     static_assert(longest_straight_line_bra == 5);
@@ -166,19 +181,16 @@ KALP_LANES_INLINE void add_terms_of_one_function(const std::vector<HermitePlace>
 // and R comes from `source(term)`. The terms of one component are
 // neighbours, and go four at a time.
 template <class Value, class Source>
-KALP_LANES_INLINE void add_ket_terms(const std::vector<HermitePlace>& places, const Value* factors,
-                                     const KetShifts& shifts, std::size_t bra_used, Value* X, Source source) {
-  for (std::size_t t = 0; t < places.size();) {
-    std::size_t run = 1;
-    while (run < 4 && t + run < places.size() && places[t + run].component == places[t].component) ++run;
-    Value* x = &X[places[t].component * bra_used];
-    switch (run) {
-      case 4: add_terms_of_one_function<4>(places, t, factors, shifts, bra_used, x, source); break;
-      case 3: add_terms_of_one_function<3>(places, t, factors, shifts, bra_used, x, source); break;
-      case 2: add_terms_of_one_function<2>(places, t, factors, shifts, bra_used, x, source); break;
-      default: add_terms_of_one_function<1>(places, t, factors, shifts, bra_used, x, source); break;
+KALP_LANES_INLINE void add_ket_terms(const Value* factors, const KetShifts& shifts, std::size_t bra_used, Value* X,
+                                     Source source) {
+  for (const TermRun& run : shifts.runs) {
+    Value* x = &X[run.row];
+    switch (run.count) {
+      case 4: add_terms_of_one_function<4>(run.first, factors, shifts, bra_used, x, source); break;
+      case 3: add_terms_of_one_function<3>(run.first, factors, shifts, bra_used, x, source); break;
+      case 2: add_terms_of_one_function<2>(run.first, factors, shifts, bra_used, x, source); break;
+      default: add_terms_of_one_function<1>(run.first, factors, shifts, bra_used, x, source); break;
     }
-    t += run;
   }
 }
 
@@ -339,9 +351,24 @@ KALP_LANES_INLINE std::vector<double> general_ket_integrals(const ShellPair& bra
                                                             double screening_threshold) {
   QuartetWork<Lanes> work(bra, ket, screening_threshold);
   const std::size_t bra_used = bra.used.size(), ket_places = ket.places.size();
-  std::vector<double> place_sign(ket_places);
-  for (std::size_t t = 0; t < ket_places; ++t) place_sign[t] = work.shifts.sign[ket.places[t].used];
-  std::vector<Lanes> X(work.ket_functions * bra_used), factors(ket_places);
+  // Every group's coefficients with the signs of their Hermite indices,
+  // four places at a time turned into lanes, once for all bra pairs.
+  const std::size_t groups = work.columns.p.size() / lane_count;
+  std::vector<Lanes> factors(groups * ket_places);
+  for (std::size_t group = 0; group < groups; ++group) {
+    const std::array<const double*, lane_count> E = work.coefficients(group * lane_count);
+    Lanes* factor = &factors[group * ket_places];
+    const auto sign = [&](std::size_t t) { return work.shifts.sign[ket.places[t].used]; };
+    std::size_t t = 0;
+    for (; t + lane_count <= ket_places; t += lane_count) {
+      const std::array<Lanes, lane_count> by_place =
+          transposed(std::array<Lanes, lane_count>{load_lanes<Lanes>(E[0] + t), load_lanes<Lanes>(E[1] + t),
+                                                   load_lanes<Lanes>(E[2] + t), load_lanes<Lanes>(E[3] + t)});
+      for (std::size_t i = 0; i < lane_count; ++i) factor[t + i] = sign(t + i) * by_place[i];
+    }
+    for (; t < ket_places; ++t) factor[t] = sign(t) * Lanes(E[0][t], E[1][t], E[2][t], E[3][t]);
+  }
+  std::vector<Lanes> X(work.ket_functions * bra_used);
   std::vector<double> X_by_index(X.size());
   const Lanes* r = work.r.get();
   for (std::size_t p = 0; p < work.bra_pairs; ++p) {
@@ -349,17 +376,8 @@ KALP_LANES_INLINE std::vector<double> general_ket_integrals(const ShellPair& bra
     std::fill(X.begin(), X.end(), Lanes(0.0));
     for (std::size_t first = 0; first < work.kept.count; first += lane_count) {
       work.hermite_coulomb(first);
-      const std::array<const double*, lane_count> E = work.coefficients(first);
-      // Each pair's coefficients, four places at a time, turned into lanes.
-      std::size_t t = 0;
-      for (; t + lane_count <= ket_places; t += lane_count) {
-        const std::array<Lanes, lane_count> by_place =
-            transposed(std::array<Lanes, lane_count>{load_lanes<Lanes>(E[0] + t), load_lanes<Lanes>(E[1] + t),
-                                                     load_lanes<Lanes>(E[2] + t), load_lanes<Lanes>(E[3] + t)});
-        for (std::size_t i = 0; i < lane_count; ++i) factors[t + i] = place_sign[t + i] * by_place[i];
-      }
-      for (; t < ket_places; ++t) factors[t] = place_sign[t] * Lanes(E[0][t], E[1][t], E[2][t], E[3][t]);
-      add_ket_terms(ket.places, factors.data(), work.shifts, bra_used, X.data(), [r](std::size_t) { return r; });
+      add_ket_terms(&factors[first / lane_count * ket_places], work.shifts, bra_used, X.data(),
+                    [r](std::size_t) { return r; });
     }
     for (std::size_t kc = 0; kc < work.ket_functions; ++kc)
       for (std::size_t h = 0; h < bra_used; ++h)
@@ -419,7 +437,7 @@ KALP_LANES_INLINE std::vector<double> one_centre_ket_integrals(const ShellPair& 
     for (std::size_t order = 0; order < orders; ++order)
       for (const std::uint16_t w : work.R.cube_places()) summed_over_lanes[order * width + w] = work.r[w][order];
     std::fill(X.begin(), X.end(), 0.0);
-    add_ket_terms(ket.places, factors.data(), work.shifts, bra_used, X.data(), sums_of_order);
+    add_ket_terms(factors.data(), work.shifts, bra_used, X.data(), sums_of_order);
     for (std::size_t kc = 0; kc < work.ket_functions; ++kc)
       for (std::size_t h = 0; h < bra_used; ++h) X_by_index[h * work.ket_functions + kc] = X[kc * bra_used + h];
     add_bra_terms<Lanes>(bra, p, X_by_index, work.ket_functions, work.transferred);
