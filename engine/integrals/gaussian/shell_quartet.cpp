@@ -68,15 +68,15 @@ KALP_LANES_INLINE Lanes integer_power(const Lanes& x, int n) {
   return value;
 }
 
-// Where R_(h+k) lies in the recursion's cube (hermite_coulomb.h): at the
-// sum of the places of the bra's Hermite index h and of the ket's k, for
-// each used h and k; and the sign (-1)^|k|.
 // The ket's terms go in runs of up to four of one transferred function,
 // each run into that function's row of X.
 struct TermRun {
   std::size_t first, count, row;
 };
 
+// Where R_(h+k) lies in the recursion's cube (hermite_coulomb.h): at the
+// sum of the places of the bra's Hermite index h and of the ket's k, for
+// each used h and k; and the sign (-1)^|k|.
 struct KetShifts {
   std::vector<std::uint16_t> bra_place, ket_place;
   std::vector<double> sign;
@@ -311,8 +311,8 @@ struct QuartetWork {
   KALP_LANES_INLINE void hermite_coulomb(std::size_t first) {
     hermite_coulomb_of(R, &starts[first / lane_count * stride], r.get());
   }
-  // Each of those pairs' Hermite coefficients (past the ket's last pair,
-  // its last's: their weight is 0).
+  // Each of those pairs' Hermite coefficients; past the ket's last pair,
+  // that pair's again, whose weight there is 0.
   KALP_LANES_INLINE std::array<const double*, lane_count> coefficients(std::size_t first) const {
     std::array<const double*, lane_count> E;
     for (std::size_t lane = 0; lane < lane_count; ++lane)
