@@ -37,14 +37,6 @@ auto& integrals_of(Storage& s) {
 }
 
 template <class Storage>
-auto& scf_of(Storage& s) {
-  if constexpr (has_records<Storage>)
-    return s.scf;
-  else
-    return s;
-}
-
-template <class Storage>
 int basis_count_of(const Storage& s) {
   if constexpr (has_records<Storage>)
     return s.input.basis_count();
@@ -66,7 +58,7 @@ std::int64_t two_electron_length_of(const Storage& s) {
 template <class Storage, class Console>
 std::vector<kalp::ContractedGaussian> expand_basis_of(Storage& s, kalp::GaussianCountRule rule, Console& console) {
   if constexpr (has_records<Storage>)
-    return kalp::expand_basis(s.input, s.integrals.gaussians_per_function, rule, console);
+    return kalp::expand_basis(s.input, s.input.gaussians_per_function, rule, console);
   else
     return kalp::expand_basis(s, rule, console);
 }

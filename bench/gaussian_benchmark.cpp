@@ -154,7 +154,6 @@ std::vector<kalp::ContractedGaussian> expanded_basis(kalp::CaseStorage& storage)
   NullSink console;
   // The count and the rule the integral phase takes for the case: the
   // input's count, which an "ANL" case moved to "GSS" gives too.
-  bench_layout::integrals_of(storage).gaussians_per_function = bench_layout::input_of(storage).gaussians_per_function;
   return bench_layout::expand_basis_of(storage,
                                        gives_own_count(storage) ? kalp::GaussianCountRule::as_given
                                                                 : kalp::GaussianCountRule::lowered_to_each_orbital,
@@ -302,6 +301,7 @@ std::string exact(double value) {
 // (the SCF starts from the core Hamiltonian, as here). A restart ("LEE")
 // takes the same data and the integrals of the file the case names.
 void print_data_case(const kalp::CaseStorage& storage, const std::string& integral_file, bool read_back) {
+  const auto& input = bench_layout::input_of(storage);
   const bool gaussian = !read_back && gives_own_count(storage);
   const auto line = [](const std::string& text) { std::printf("  %s\r\n", text.c_str()); };
   const auto row = [&](auto value_of) {
@@ -313,47 +313,45 @@ void print_data_case(const kalp::CaseStorage& storage, const std::string& integr
   std::printf("\r\n");
   line("TIPO DE INTEGRACION Y DE SCF:");
   char control[8];
-  std::snprintf(control, sizeof control, "%3d", bench_layout::input_of(storage).convergence_control);
+  std::snprintf(control, sizeof control, "%3d", input.convergence_control);
   line(std::string(read_back ? "LEE" : gaussian ? "GSS" : "ANL") + control + "  MP2");
   line("CRITERIOS DE CONVERGENCIA:");
-  line(exact(bench_layout::input_of(storage).convergence_level) + "  " +
-       exact(bench_layout::input_of(storage).damping_factor) + "  " +
-       std::to_string(bench_layout::input_of(storage).damping_start));
+  line(exact(input.convergence_level) + "  " + exact(input.damping_factor) + "  " +
+       std::to_string(input.damping_start));
   line("NOMBRE DEL FICHERO DE INTEGRALES:");
   line(integral_file);
   line("NUMERO DE NUCLEOS Y DE FUNCIONES DE BASE:");
-  line(std::to_string(static_cast<int>(bench_layout::input_of(storage).nuclei.size())) + "  " +
+  line(std::to_string(static_cast<int>(input.nuclei.size())) + "  " +
        std::to_string(bench_layout::basis_count_of(storage)));
   line("UTILIZAR FUNCIONES EXPONENCIALES O GENERICAS");
   line("E");
   line("VALORES DE n a Y b DE LAS FUNCIONES (r^n EXP(-ar-br^2))");
-  for (const kalp::BasisFunctionRecord& f : bench_layout::input_of(storage).basis_functions)
-    line(exact(f.n) + "  " + exact(f.a) + "  0");
+  for (const kalp::BasisFunctionRecord& f : input.basis_functions) line(exact(f.n) + "  " + exact(f.a) + "  0");
   line("PARTES ANGULARES (S->0 Px->1 ... D5z3-3r2->15):");
-  row([&](std::size_t i) { return std::to_string(bench_layout::input_of(storage).basis_functions[i].angular_code); });
+  row([&](std::size_t i) { return std::to_string(input.basis_functions[i].angular_code); });
   if (gaussian) {
     line("N\xBA DE GAUSSIANAS PARA EL DESARROLLO:");
-    line(std::to_string(bench_layout::input_of(storage).gaussians_per_function));
+    line(std::to_string(input.gaussians_per_function));
   }
   line("CALCULAR UNA SOLA INTEGRAL:");
   line("N");
   line("UTILIZAR FUNCIONES RECORTADAS:");
   line("0");
   line("COORDENADAS Y CARGA NUCLEARES:");
-  for (const kalp::NucleusRecord& nucleus : bench_layout::input_of(storage).nuclei)
+  for (const kalp::NucleusRecord& nucleus : input.nuclei)
     line(exact(nucleus.x) + "  " + exact(nucleus.y) + "  " + exact(nucleus.z) + "  " + exact(nucleus.charge));
   line("COEFICIENTES DEL POTENCIAL EXTERNO:");
   line("0  0  0");
   line("ORIGENES DE LAS FUNCIONES DE BASE:");
-  for (const kalp::BasisFunctionRecord& f : bench_layout::input_of(storage).basis_functions) {
+  for (const kalp::BasisFunctionRecord& f : input.basis_functions) {
     int on = 0;
-    for (const kalp::NucleusRecord& nucleus : bench_layout::input_of(storage).nuclei)
+    for (const kalp::NucleusRecord& nucleus : input.nuclei)
       if (f.centre == std::array<double, 3>{nucleus.x, nucleus.y, nucleus.z}) on = nucleus.number;
     line(exact(f.centre[0]) + "  " + exact(f.centre[1]) + "  " + exact(f.centre[2]) + "  " + std::to_string(on));
   }
   for (const char* spin : {"ALFA", "BETA"}) {
     line(std::string("NUMEROS DE OCUPACION ") + spin + ":");
-    row([&](std::size_t i) { return std::to_string(bench_layout::input_of(storage).occupation_alpha[i]); });
+    row([&](std::size_t i) { return std::to_string(input.occupation_alpha[i]); });
   }
   for (const char* spin : {"ALFA", "BETA"}) {
     line(std::string("COEFICIENTES INICIALES (") + spin + "):");

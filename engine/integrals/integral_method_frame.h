@@ -66,13 +66,6 @@ inline bool computes_one_electron_stage(const ResumeRule& rule, const IntegralPr
   return !rule.keeps_one_electron_stage || progress.integral_stage < 3;
 }
 
-// Whether the SCF takes a restored one-electron stage as it stands (a
-// single integral takes none).
-inline bool keeps_restored_one_electron_stage(const ResumeRule& rule, const CaseInput& input,
-                                              const IntegralProgress& progress) {
-  return !asks_single_integral(input.single_integral_flag) && !computes_one_electron_stage(rule, progress);
-}
-
 inline bool holds_complete_two_electron_phase(const CaseInput& input, const IntegralProgress& progress) {
   return progress.integral_stage >= 4 && progress.two_electron_counter >= input.two_electron_length();
 }
@@ -95,6 +88,9 @@ concept IntegralMethodSteps = requires(Method& method, IntegralProgress& progres
   // Once the integrals are computed.
   method.finish(std::as_const(progress), checkpoint);
 };
+// A method may also have require_kept_one_electron_agreement(), called when
+// the frame keeps a restored one-electron stage, to refuse one that its own
+// integrals contradict.
 
 // Checkpoints: at stage 3 after the one-electron stage (at stage 4 with the
 // kept integrals when a phase is resumed, so that the file never loses
@@ -124,6 +120,8 @@ void run_integral_method(Method& method, const CaseInput& input, const IntegralS
     progress.two_electron_counter = two_electron_phase ? resumed_two_electron_count(rule, input, progress) : 0;
     progress.integral_stage = two_electron_phase && progress.integral_stage >= 4 ? 4 : 3;
     checkpoint(progress);
+  } else if constexpr (requires { method.require_kept_one_electron_agreement(); }) {
+    method.require_kept_one_electron_agreement();
   }
 
   const bool enters_phase =

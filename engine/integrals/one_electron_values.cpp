@@ -40,8 +40,9 @@ void store_one_electron_values(const CaseInput& input, IntegralSet& integrals, i
   integrals.dipole_z_matrix(i, j) = values.Z;
 }
 
-// Every method stores H0 as T + V, so the same potential gives the same
-// matrix, bit for bit, as the run that computed them.
+// Every method that keeps a restored one-electron stage stores H0 as T + V,
+// so the same potential gives the same matrix, bit for bit, as the run that
+// computed them. (The analytic method computes its stage again.)
 void rebuild_core_hamiltonian(const CaseInput& input, IntegralSet& integrals) {
   const int n = input.basis_count();
   for (int i = 1; i <= n; ++i)

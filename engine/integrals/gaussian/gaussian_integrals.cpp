@@ -96,8 +96,6 @@ void gaussian_integrals_driver(const CaseInput& input, IntegralSet& integrals, i
                                IntegralProgress& progress, const CheckpointWriter& checkpoint, LineSink& console,
                                GaussianCountRule count_rule) {
   GaussianMethod method(input, integrals, case_number, console, count_rule, progress);
-  if (keeps_restored_one_electron_stage(GaussianMethod::resume_rule, input, progress))
-    method.require_kept_one_electron_agreement();
   run_integral_method(method, input, integrals, case_number, progress, checkpoint, console);
 }
 

@@ -10,9 +10,6 @@ HermiteCoulomb::HermiteCoulomb(int L) : L_(L) {
     start_.push_back(size);
     size += hermite_count(L - n);
   }
-  for (int N = 0; N <= L; ++N)
-    for (int t = N; t >= 0; --t)
-      for (int u = N - t; u >= 0; --u) cube_of_.push_back(static_cast<std::uint16_t>(cube_position(t, u, N - t - u)));
   if (L > hermite_steps::longest_straight_line_order) {
     start_[0] = size;
     size += hermite_count(L);

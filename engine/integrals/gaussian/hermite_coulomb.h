@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,17 @@ constexpr std::size_t cube_position(int t, int u, int v) {
   return static_cast<std::size_t>((t * cube_side + u) * cube_side + v);
 }
 inline constexpr std::size_t cube_size = cube_side * cube_side * cube_side;
+
+// The places of the R in the cube, in the order of hermite_position, up to
+// the longest L: those of order L or less are the first hermite_count(L).
+inline constexpr auto hermite_cube_places = [] {
+  std::array<std::uint16_t, hermite_count(cube_side - 1)> places{};
+  std::size_t h = 0;
+  for (int N = 0; N < cube_side; ++N)
+    for (int t = N; t >= 0; --t)
+      for (int u = N - t; u >= 0; --u) places[h++] = static_cast<std::uint16_t>(cube_position(t, u, N - t - u));
+  return places;
+}();
 
 // Where the indices of order N begin, and where those of t begin within
 // it: hermite_count_below(N) + triangular(N - t).
@@ -137,7 +149,7 @@ class HermiteCoulomb {
   // Lanes of the recursion's start (hermite_start below).
   std::size_t start_count() const { return static_cast<std::size_t>(L_ + 1); }
   // The places of the R in the cube, by hermite_position.
-  const std::vector<std::uint16_t>& cube_places() const { return cube_of_; }
+  std::span<const std::uint16_t> cube_places() const { return std::span(hermite_cube_places).first(hermite_count(L_)); }
   // Fills r[cube_position(t, u, v)] with scale R_tuv in each lane from
   // that start; r holds size() lanes, the intermediate R^(n) past the R.
   // The cube's other places are left as they were.
@@ -149,7 +161,6 @@ class HermiteCoulomb {
   // Where the R^(n) begin, each up to order L - n; past the long L's
   // R^(n), its R in the order of hermite_position, to be put in the cube.
   std::vector<std::size_t> start_;
-  std::vector<std::uint16_t> cube_of_;
   std::size_t size_;
 };
 
@@ -228,7 +239,7 @@ KALP_LANES_INLINE void HermiteCoulomb::compute(const std::array<Lanes, 3>& PQ, c
       y[N] = static_cast<double>(N - 1) * y2[N - 2] + Z * y1[N - 1];
     }
   }
-  for (std::size_t i = 0; i < cube_of_.size(); ++i) r[cube_of_[i]] = r[start_[0] + i];
+  for (std::size_t i = 0; i < hermite_count(L_); ++i) r[hermite_cube_places[i]] = r[start_[0] + i];
   static_assert(hermite_steps::longest_straight_line_order == 10);
 }
 

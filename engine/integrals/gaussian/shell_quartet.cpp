@@ -78,9 +78,9 @@ struct TermRun {
 // sum of the places of the bra's Hermite index h and of the ket's k, for
 // each used h and k; and the sign (-1)^|k|.
 struct KetShifts {
-  std::vector<std::uint16_t> bra_place, ket_place;
+  std::vector<std::uint16_t> bra_place;
   std::vector<double> sign;
-  std::vector<std::uint16_t> term_place;  // ket_place of each term's Hermite index
+  std::vector<std::uint16_t> term_place;  // the place of each ket term's Hermite index
   std::vector<TermRun> runs;
   // The bra's L where it uses every Hermite index up to it and the sums
   // over them go as straight-line code (below), else -1.
@@ -95,11 +95,12 @@ KetShifts ket_shifts(const ShellPair& bra, const ShellPair& ket) {
   const auto place = [](const Monomial& x) { return static_cast<std::uint16_t>(cube_position(x[0], x[1], x[2])); };
   KetShifts shifts;
   for (const Monomial& x : bra.used) shifts.bra_place.push_back(place(x));
+  std::vector<std::uint16_t> ket_place;
   for (const Monomial& y : ket.used) {
-    shifts.ket_place.push_back(place(y));
+    ket_place.push_back(place(y));
     shifts.sign.push_back((y[0] + y[1] + y[2]) % 2 != 0 ? -1.0 : 1.0);
   }
-  for (const HermitePlace& term : ket.places) shifts.term_place.push_back(shifts.ket_place[term.used]);
+  for (const HermitePlace& term : ket.places) shifts.term_place.push_back(ket_place[term.used]);
   for (std::size_t t = 0; t < ket.places.size();) {
     std::size_t count = 1;
     while (count < 4 && t + count < ket.places.size() && ket.places[t + count].component == ket.places[t].component)
@@ -112,31 +113,18 @@ KetShifts ket_shifts(const ShellPair& bra, const ShellPair& ket) {
   return shifts;
 }
 
-// The places of every Hermite index up to order L in the cube, in the
-// order of hermite_position, which is that of ShellPair::used when the
-// pair uses them all.
-template <int L>
-constexpr std::array<std::uint16_t, hermite_count(L)> every_place_up_to() {
-  std::array<std::uint16_t, hermite_count(L)> places{};
-  std::size_t h = 0;
-  for (int N = 0; N <= L; ++N)
-    for (int t = N; t >= 0; --t)
-      for (int u = N - t; u >= 0; --u) places[h++] = static_cast<std::uint16_t>(cube_position(t, u, N - t - u));
-  return places;
-}
-
 // x[h] += factor_n R_n[place of h] over every h of a bra of order L, each
 // place a constant: straight-line code with no index to load and no loop
 // to leave.
 template <int L, std::size_t N, class Value>
 KALP_LANES_INLINE void add_terms_over_every_index(const std::array<Value, N>& factor,
                                                   const std::array<const Value*, N>& R, Value* x) {
-  static constexpr std::array<std::uint16_t, hermite_count(L)> place = every_place_up_to<L>();
+  constexpr std::size_t count = hermite_count(L);
 #pragma GCC unroll 128
-  for (std::size_t h = 0; h < place.size(); ++h) {
+  for (std::size_t h = 0; h < count; ++h) {
     Value sum = x[h];
 #pragma GCC unroll 4
-    for (std::size_t n = 0; n < N; ++n) sum += factor[n] * R[n][place[h]];
+    for (std::size_t n = 0; n < N; ++n) sum += factor[n] * R[n][hermite_cube_places[h]];
     x[h] = sum;
   }
 }
