@@ -44,8 +44,7 @@ void run_case_steps(RunFiles& files, CaseAdditions& additions, CaseStorage& stor
 
   write_timing(case_file, summary, t1 - t0, t2 - t1);
   case_file.close();
-  additions.append_case_results(case_path);
-  additions.publish();
+  additions.publish(case_path);
   write_console_summary(console.out, storage, case_file_name(storage.case_number));
 }
 

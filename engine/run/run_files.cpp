@@ -75,18 +75,15 @@ void append_case_results(LineSink& run_result, const std::filesystem::path& case
 }
 
 CaseAdditions::CaseAdditions(const RunFiles& files)
-    : files_(files), summary_(files.summary_path, TextFileWriter::Replace::extending) {}
+    : run_result_path_(files.run_result_path), summary_(files.summary_path, TextFileWriter::Replace::extending) {}
 
-void CaseAdditions::append_case_results(const std::filesystem::path& case_file) {
-  run_result_.emplace(files_.run_result_path, TextFileWriter::Replace::extending);
-  kalp::append_case_results(*run_result_, case_file);
-}
-
-void CaseAdditions::publish() {
+void CaseAdditions::publish(const std::filesystem::path& case_file) {
+  TextFileWriter run_result(run_result_path_, TextFileWriter::Replace::extending);
+  append_case_results(run_result, case_file);
   // A full disk is met here, before either file is replaced.
-  if (run_result_) run_result_->flush();
+  run_result.flush();
   summary_.flush();
-  if (run_result_) run_result_->close();
+  run_result.close();
   summary_.close();
 }
 

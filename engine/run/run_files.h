@@ -1,10 +1,8 @@
 #pragma once
 // The files of one run: the data file, the run result file that collects
 // every case, the summary file, and the names of the case files.
-#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/text/text_file.h"
@@ -46,18 +44,17 @@ class CaseAdditions {
   explicit CaseAdditions(const RunFiles& files);  // the summary's copy starts here
 
   LineSink& summary() { return summary_; }
-  // Copies the closed case file to the end of the run result file's copy.
-  void append_case_results(const std::filesystem::path& case_file);
-  // Both files at once: neither is replaced unless both were written whole.
-  void publish();
+  // Copies the closed case file to the end of the run result file, then
+  // replaces both files at once: neither is replaced unless both were
+  // written whole.
+  void publish(const std::filesystem::path& case_file);
   // The summary alone, as far as it was written: a case stopped with its
   // message keeps its summary lines.
   void publish_summary();
 
  private:
-  const RunFiles& files_;
+  std::filesystem::path run_result_path_;
   TextFileWriter summary_;
-  std::optional<TextFileWriter> run_result_;
 };
 
 // Copies a case file to the end of the run result file, each line in the

@@ -6,8 +6,6 @@
 #include "engine/text/blanks.h"
 
 namespace kalp {
-namespace {}  // namespace
-
 void ask_to_continue(LineSink& console, const ConsoleReader& read_answer) {
   for (;;) {
     console.write_free({" CONTINUAR EL CALCULO? (S/N)"});

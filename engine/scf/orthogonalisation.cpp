@@ -8,10 +8,19 @@
 #include "engine/text/layout.h"
 
 namespace kalp {
+namespace {
 
+// The overlap matrix of real functions has no negative eigenvalue. Rounding
+// gives a sound basis's some 1e-16 below zero, well within the 1e-6 allowed
+// here; sampled integrals move every element by up to their largest error,
+// and by Weyl's inequality the eigenvalues by at most the norm of those
+// errors, n times the largest. An eigenvalue below minus their sum comes
+// from a damaged integral file or integrals too inaccurate to use.
 double least_sound_overlap_eigenvalue(int n, double overlap_error_max) {
   return -(1e-6 + n * std::fabs(overlap_error_max));
 }
+
+}  // namespace
 
 void write_overlap_warning(double eigenvalue, LineSink& sink) {
   static const Layout negative{R"(/,/," ATENCION: LA MATRIZ DE SOLAPAMIENTO",/," TIENE VALORES PROPIOS NEGATIVOS",/,/,)"

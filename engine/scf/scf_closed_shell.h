@@ -12,7 +12,7 @@ namespace kalp {
 // orbitals; all zero gives the core-Hamiltonian guess), iterates under the
 // case's convergence_control and convergence_level, with the trace in the
 // case file. Leaves occupation_total, coefficients_alpha,
-// previous_coefficients_alpha and orbital_energies_alpha in the storage for
+// previous_coefficients_alpha and orbital_energies_alpha in the SCF state for
 // the final report, and returns the properties of its orbitals.
 //
 // Fock damping F := (1 - w) F + w F_previous with w = damping_factor

@@ -47,7 +47,7 @@ struct ScfProperties {
 };
 
 // From the orbitals, occupations and hf_total_energy the solver left in the
-// storage, and its last electronic energy. The closed-shell density weighs
+// SCF state, and its last electronic energy. The closed-shell density weighs
 // each orbital with occupation_total, and a basis function belongs to a
 // nucleus within 0.5 bohr of its centre (to two nuclei when within the
 // radius of both).

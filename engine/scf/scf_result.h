@@ -1,6 +1,6 @@
 #pragma once
 // What a Hartree-Fock solver hands to its final report, beside the orbitals
-// and energies it leaves in the case storage.
+// and energies it leaves in the SCF state.
 #include <vector>
 
 #include "engine/scf/scf_iteration.h"

@@ -12,7 +12,7 @@ namespace kalp {
 // iterates under the case's convergence_control and convergence_level, with
 // the trace in the case file. Leaves both coefficient sets, their previous
 // sets, both orbital-energy lists, density_alpha and density_beta (of the
-// coefficients that built the last Fock matrices) in the storage for the
+// coefficients that built the last Fock matrices) in the SCF state for the
 // final report, and returns the properties of its orbitals. Fock damping and the interactive factor act as in the
 // closed-shell solver, on both spins; damping_factor and damping_start are
 // only read.
