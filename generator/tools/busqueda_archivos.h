@@ -4,7 +4,6 @@
 // start folder: it follows no symbolic link and enters no folder of another
 // file system. A folder it cannot read is skipped.
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -14,7 +14,6 @@
 #include <utility>
 
 #include "generator/shared_state/filtros_teclado.h"
-#include "generator/shared_state/mdkalp.h"
 #include "generator/shared_state/resalte.h"
 #include "generator/shared_state/nombres_controles.h"
 #include "generator/platform_qt/events.h"

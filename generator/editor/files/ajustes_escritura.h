@@ -12,7 +12,6 @@ struct AjustesEscritura {
   QString letra_integral;      // the integral-letter combo's text
   bool bielectronica = false;  // the two-electron option chosen
   bool centradas = false;      // the functions follow the nuclei (ribbon down)
-  bool con_puntos = true;      // a sampling method (not LEE, ANL or GSS)
 };
 
 }  // namespace brelto

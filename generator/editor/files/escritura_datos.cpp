@@ -193,7 +193,7 @@ void geometria(Caso& escrito, const DatosCaso& caso, const AjustesEscritura& aju
 }
 
 // The occupations, the initial coefficients and the integration points.
-void orbitales_y_puntos(Caso& escrito, const DatosCaso& caso, const AjustesEscritura& ajustes) {
+void orbitales_y_puntos(Caso& escrito, const DatosCaso& caso) {
   const int n = caso.num_fb;
   escrito.cabecera("NUMEROS DE OCUPACION ALFA:");
   escrito.linea(lista_de_cifras(caso.noc_alfa, n));
@@ -201,7 +201,7 @@ void orbitales_y_puntos(Caso& escrito, const DatosCaso& caso, const AjustesEscri
   escrito.linea(lista_de_cifras(caso.noc_beta, n));
   coeficientes(escrito, "COEFICIENTES INICIALES (ALFA):", caso.noc_alfa, caso.coef_alfa, n);
   coeficientes(escrito, "COEFICIENTES INICIALES (BETA):", caso.noc_beta, caso.coef_beta, n);
-  if (ajustes.con_puntos) {
+  if (muestrea_puntos(caso.tipo_integracion)) {
     escrito.cabecera("NUMERO DE PUNTOS DE LA INTEGRACION:");
     LineaDatos linea;
     linea.en_columna(9, bytes(caso.num_puntos));
@@ -249,7 +249,7 @@ std::string texto_caso(const DatosCaso& caso, const AjustesEscritura& ajustes) {
   integral(escrito, caso, ajustes);
   poligonales_y_recorte(escrito, caso);
   geometria(escrito, caso, ajustes);
-  orbitales_y_puntos(escrito, caso, ajustes);
+  orbitales_y_puntos(escrito, caso);
   return escrito.texto();
 }
 

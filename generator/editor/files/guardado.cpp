@@ -1,7 +1,6 @@
 #include "generator/editor/files/guardado.h"
 
 #include <QFileInfo>
-#include <optional>
 
 #include "generator/editor/files/archivo_en_disco.h"
 #include "generator/editor/files/escritura_datos.h"
@@ -23,8 +22,6 @@ AjustesEscritura GuardadoCaso::ajustes_escritura() const {
   ajustes.letra_integral = general_.letra_integral();
   ajustes.bielectronica = general_.integral_bielectronica();
   ajustes.centradas = funciones_.centradas_en_nucleos();
-  const std::optional<MetodoIntegracion> metodo = general_.metodo_elegido();
-  ajustes.con_puntos = metodo && muestrea_puntos(*metodo);
   return ajustes;
 }
 

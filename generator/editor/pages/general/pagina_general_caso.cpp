@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -21,7 +20,6 @@
 #include "generator/lectura/archivo_datos.h"
 #include "generator/platform_qt/twips.h"
 #include "generator/shared_state/datos_caso.h"
-#include "generator/shared_state/mdkalp.h"
 #include "generator/shared_state/resalte.h"
 
 namespace brelto {
