@@ -60,13 +60,12 @@ using namespace integral_file;
 
 const Bound bounds[] = {
     // Status: stage 0 to 4, the counter 0 to the list's 6, the Gaussians 1 up.
-    {"stage 4", analytic, status_heading, "  4           6  ANL", Outcome::accepted, ""},
+    {"stage 4, counter 6", analytic, status_heading, "  4           6  ANL", Outcome::accepted, ""},
     {"stage 5", analytic, status_heading, "  5           6  ANL", Outcome::file_error,
      "LINEA 2: CLASES DE MATRICES NO PREVISTAS (5)"},
     {"stage 0", analytic, status_heading, "  0           0  ANL", Outcome::accepted, ""},
     {"stage -1", analytic, status_heading, " -1           0  ANL", Outcome::file_error,
      "LINEA 2: CLASES DE MATRICES NO PREVISTAS (-1)"},
-    {"counter 6", analytic, status_heading, "  4           6  ANL", Outcome::accepted, ""},
     {"counter 7", analytic, status_heading, "  4           7  ANL", Outcome::file_error,
      "LINEA 2: NUMERO DE INTEGRALES BIELECTRONICAS FUERA DE LA LISTA DEL CASO (7)"},
     {"counter 0", analytic, status_heading, "  4           0  ANL", Outcome::accepted, "", 0},

@@ -23,6 +23,7 @@ using test_support::EngineRun;
 using test_support::NumericCase;
 using test_support::read_bytes;
 using test_support::ScratchFolder;
+using test_support::values_after;
 using test_support::write_bytes;
 
 const std::vector<std::string> methods = {"HAS", "HAL", "HAM", "RND"};
@@ -76,14 +77,6 @@ std::vector<CaseErrors> errors_by_case(const std::string& console) {
   return cases;
 }
 
-std::vector<double> total_energies(const std::string& summary) {
-  std::vector<double> values;
-  const std::regex total(R"(ENERGIA TOTAL \(HF\) =\s*(-?[0-9.]+))");
-  for (auto m = std::sregex_iterator(summary.begin(), summary.end(), total); m != std::sregex_iterator(); ++m)
-    values.push_back(std::stod((*m)[1].str()));
-  return values;
-}
-
 // Each method on helium and on H2, against their exact energies on these
 // bases: within three times the error their integrals' estimates carry
 // into the energy, and a floor for estimates that fall short at 4000
@@ -103,7 +96,7 @@ TEST(NumericScfRuns, HeliumAndHydrogenReachTheirEnergiesOnAnyThreadCount) {
               test_support::timings_masked(read_bytes(parallel.result(name))))
         << name;
 
-  const std::vector<double> energies = total_energies(read_bytes(serial.result("num.MIN")));
+  const std::vector<double> energies = values_after(read_bytes(serial.result("num.MIN")), "ENERGIA TOTAL (HF) =");
   const std::vector<CaseErrors> errors = errors_by_case(one.console);
   ASSERT_EQ(energies.size(), 8u);
   ASSERT_EQ(errors.size(), 8u);
@@ -176,7 +169,7 @@ TEST(NumericScfRuns, ResumedTwoElectronPhaseComputesWhatFollowsTheCounter) {
   ScratchFolder folder;
   write_bytes(folder.data("num.dat"), numeric_case_lines(c));
   ASSERT_EQ(folder.run({"num"}).status, 0);
-  const double uninterrupted = total_energies(read_bytes(folder.result("num.MIN"))).at(0);
+  const double uninterrupted = values_after(read_bytes(folder.result("num.MIN")), "ENERGIA TOTAL (HF) =").at(0);
 
   const std::string complete = read_bytes(folder.result("num.int"));
   ASSERT_EQ(crlf_lines(complete)[1], "  4           6  HAS");
@@ -189,7 +182,7 @@ TEST(NumericScfRuns, ResumedTwoElectronPhaseComputesWhatFollowsTheCounter) {
   std::size_t sampled = 0;
   for (std::size_t at = 0; (at = resumed.console.find("TRABAJO REALIZADO", at)) != std::string::npos; ++at) ++sampled;
   EXPECT_EQ(sampled, 4u) << resumed.console;
-  EXPECT_NEAR(total_energies(read_bytes(folder.result("lee.MIN"))).at(0), uninterrupted, 1e-9);
+  EXPECT_NEAR(values_after(read_bytes(folder.result("lee.MIN")), "ENERGIA TOTAL (HF) =").at(0), uninterrupted, 1e-9);
   EXPECT_EQ(crlf_lines(read_bytes(folder.result("num.int")))[1], "  4           6  HAS")
       << "the file is complete again";
 }

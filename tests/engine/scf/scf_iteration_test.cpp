@@ -272,8 +272,8 @@ TEST(CoefficientControl, IgnoresVirtualOrbitalsThatStillMove) {
     CaseStorage& storage = row.storage;
     storage.input.convergence_control = 2;
     storage.input.convergence_level = level;
-    storage.scf.damping_factor = 0.9;
-    storage.scf.damping_start = 1;
+    storage.input.damping_factor = 0.9;
+    storage.input.damping_start = 1;
     run_scf(storage, row.solver);
     const auto change = [&](bool occupied) {
       const double alpha = largest_change(storage.scf.coefficients_alpha, storage.scf.previous_coefficients_alpha,

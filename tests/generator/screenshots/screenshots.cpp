@@ -38,6 +38,7 @@
 #include "tests/generator/support/controles_general.h"
 #include "tests/generator/support/controles_nucleos.h"
 #include "tests/generator/support/controles_portada.h"
+#include "tests/generator/screenshots/x_geometry.h"
 #include "tests/generator/support/waits.h"
 
 using namespace brelto;
@@ -45,6 +46,8 @@ using namespace brelto;
 using generator_test::controles_portada;
 
 using generator_test::controles;
+using generator_test::waited_for;
+using generator_test::x_tool_output;
 
 namespace {
 
@@ -57,20 +60,13 @@ struct XWindow {
   QRect geometry;
 };
 
-QString run(const QString& command, const QStringList& arguments) {
-  QProcess process;
-  process.start(command, arguments);
-  generator_test::waited_finished(process);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-bool is_viewable(const QString& id) { return run("xwininfo", {"-id", id}).contains("Map State: IsViewable"); }
+bool is_viewable(const QString& id) { return x_tool_output("xwininfo", {"-id", id}).contains("Map State: IsViewable"); }
 
 // The mapped top-level window of that size (and name, when one is given).
 std::optional<XWindow> find_window(QSize size, const QString& name = {}) {
   static const QRegularExpression line(
       "^\\s+(0x[0-9a-f]+) (?:\"([^\"]*)\"|\\(has no name\\)).*?(\\d+)x(\\d+)\\+(-?\\d+)\\+(-?\\d+)");
-  for (const QString& text : run("xwininfo", {"-root", "-children"}).split('\n')) {
+  for (const QString& text : x_tool_output("xwininfo", {"-root", "-children"}).split('\n')) {
     const auto match = line.match(text);
     if (!match.hasMatch()) continue;
     const XWindow window{match.captured(1), match.captured(2),
@@ -82,17 +78,14 @@ std::optional<XWindow> find_window(QSize size, const QString& name = {}) {
   return std::nullopt;
 }
 
-// Polls until the condition holds; false at the guard against a hang.
-bool wait_until(const std::function<bool()>& condition) { return generator_test::waited_for(condition); }
-
 std::optional<XWindow> wait_for_window(QSize size, const QString& name) {
   std::optional<XWindow> found;
-  wait_until([&] { return (found = find_window(size, name)).has_value(); });
+  waited_for([&] { return (found = find_window(size, name)).has_value(); });
   return found;
 }
 
 bool has_title(const XWindow& window, const QString& title) {
-  return run("xwininfo", {"-id", window.id}).contains("\"" + title + "\"");
+  return x_tool_output("xwininfo", {"-id", window.id}).contains("\"" + title + "\"");
 }
 
 QImage screen_part(const XWindow& window) {
@@ -108,7 +101,7 @@ QImage screen_part(const XWindow& window) {
 // is kept in the file, for a person to look at.
 QImage screenshot_of(const XWindow& window, const QString& file, const std::function<bool(const QImage&)>& ready) {
   QImage picture;
-  wait_until([&] { return ready(picture = screen_part(window)); });
+  waited_for([&] { return ready(picture = screen_part(window)); });
   QApplication::primaryScreen()->grabWindow(0).save(picture_folder + "/" + file);
   return picture;
 }
@@ -178,13 +171,13 @@ bool has_xdotool() { return QProcess::execute("sh", {"-c", "command -v xdotool >
 // action lands where the one before left the window; the checks wait for
 // the outcome they look for.
 void click_at(QPoint point) {
-  run("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+  x_tool_output("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
 }
 
 void replace_text_at(QPoint point, const QString& text) {
   click_at(point);
-  run("xdotool", {"key", "ctrl+a"});
-  run("xdotool", {"type", "--delay", "40", "--", text});
+  x_tool_output("xdotool", {"key", "ctrl+a"});
+  x_tool_output("xdotool", {"type", "--delay", "40", "--", text});
 }
 
 // The main window as TIV_PXR lays it out, never shown: where its controls are.
@@ -310,7 +303,7 @@ class Screenshots : public QObject {
     LayoutProbe probe;
     frmportada& copy = probe.window;
     probe.new_data_set(main_window->geometry);
-    WAIT_FOR(wait_until([&] { return has_title(*main_window, "Brelto-(Sin Título)"); }), "the title of a new data set");
+    WAIT_FOR(waited_for([&] { return has_title(*main_window, "Brelto-(Sin Título)"); }), "the title of a new data set");
     auto highlighted_in = [&](const QImage& window, const QWidget* control) {
       int highlighted = 0;
       for (int y = 0; y < control->height(); ++y)
@@ -356,7 +349,7 @@ class Screenshots : public QObject {
       click_at(probe.centre_on_screen(real, button));
     }
 
-    WAIT_FOR(wait_until([&] { return has_title(*main_window, "Brelto-(Sin Título)*"); }),
+    WAIT_FOR(waited_for([&] { return has_title(*main_window, "Brelto-(Sin Título)*"); }),
              "the title of an edited data set");
     const QRect picture(drawing.dib3d->mapTo(&copy, QPoint()), drawing.dib3d->size());
     QCOMPARE(picture.size(), QSize(187, 187));

@@ -1,3 +1,4 @@
+#include "engine/common/gauss_legendre.h"
 #include "engine/integrals/analytic/angular_coupling.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/gauss_legendre.h"
 #include "tests/support/recording_console.h"
 
 namespace kalp {
@@ -201,7 +201,7 @@ double real_harmonic(int l, int m, double u, double phi) {
 TEST(RealHarmonicCoupling, EqualsSphereIntegralOfTwoRealAndOneComplexHarmonic) {
   // 16 Gauss points in cos(theta) and 32 equal steps in phi integrate these
   // products of degree at most 12 exactly.
-  const test_support::QuadratureRule rule = test_support::gauss_legendre(16);
+  const kalp::QuadratureRule rule = kalp::gauss_legendre(16);
   const int azimuth_steps = 32;
   RecordingSink console;
   for (int l1 = 0; l1 <= 3; ++l1)

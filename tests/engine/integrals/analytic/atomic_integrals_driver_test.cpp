@@ -108,12 +108,6 @@ TEST(AtomicIntegralsDriver, AngularNormalisationGivesTheConstantOfTheLegendreFor
                    std::sqrt(512.0 / 40320.0) * std::sqrt(7.0 / 1440.0) / std::sqrt(pi));
 }
 
-std::vector<double> fresh_two_electron_integrals() {
-  DriverRun fresh(atom_case(3.0, small_basis, 2));
-  fresh.run();
-  return fresh.storage.integrals.two_electron_integrals;
-}
-
 // A resumed run keeps the restored serials 1..counter (here a sentinel) and
 // computes the later ones only; a counter restored with a stage below 4
 // holds no integrals, and a counter past the list is the whole list.
@@ -132,9 +126,9 @@ TEST(AtomicIntegralsDriver, ResumesAfterTheRestoredCounterOnly) {
       {{4, 99}, small_basis_integrals, 4},
       {{4, -2}, 0, 4},
   };
-  const std::vector<double> fresh = fresh_two_electron_integrals();
   DriverRun finished(atom_case(3.0, small_basis, 2));
   finished.run();
+  const std::vector<double>& fresh = finished.storage.integrals.two_electron_integrals;
   for (const Row& row : rows) {
     // What a file holds: its one-electron matrices and constants are
     // computed again and must agree.

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/common/gauss_legendre.h"
 #include "engine/integrals/angular_codes.h"
 #include "engine/integrals/analytic/atomic_integrals.h"
 #include "tests/engine/integrals/analytic/atom_case.h"
-#include "tests/support/gauss_legendre.h"
 #include "tests/support/recording_console.h"
 
 namespace kalp {
@@ -67,14 +67,14 @@ TEST(AtomicOneElectron, MatchesRadialQuadratureForUnequalExponents) {
       {{2, 1.3, 6}, {3, 0.45, 6}}, {{3, 2.5, 15}, {4, 0.6, 15}},
   };
   const double charge = 3.0;
-  const test_support::QuadratureRule rule = test_support::gauss_legendre(10);
+  const kalp::QuadratureRule rule = kalp::gauss_legendre(10);
   for (const Pair& pair : pairs) {
     const int l = angular_l(pair.first.angular_code);
     auto radial = [](const AtomFunction& f, double R) { return std::pow(R, f.n) * std::exp(-f.a * R); };
     auto slope = [](const AtomFunction& f, double R) {
       return (f.n == 0 ? -f.a : (f.n / R - f.a)) * std::pow(R, f.n) * std::exp(-f.a * R);
     };
-    auto integral = [&](auto integrand) { return test_support::integrate_panels(integrand, 0.0, 120.0, 240, rule); };
+    auto integral = [&](auto integrand) { return kalp::integrate_panels(integrand, 0.0, 120.0, 240, rule); };
     const double norm1 = 1.0 / std::sqrt(integral([&](double R) { return std::pow(radial(pair.first, R) * R, 2); }));
     const double norm2 = 1.0 / std::sqrt(integral([&](double R) { return std::pow(radial(pair.second, R) * R, 2); }));
     const double S =

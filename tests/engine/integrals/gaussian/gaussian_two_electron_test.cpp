@@ -88,7 +88,7 @@ TEST(GaussianTwoElectron, IntegralsHaveTheEightFoldSymmetry) {
 
 struct OneCentreFunction {
   double n, a;
-  int gaussian_code, analytic_code, count;
+  int code, count;
 };
 
 // The functions on one centre for both methods: the analytic case, its
@@ -101,12 +101,10 @@ struct OneCentreCases {
 
 OneCentreCases one_centre_cases(const std::vector<OneCentreFunction>& functions) {
   std::vector<MoleculeFunction> gaussian_functions;
-  for (const OneCentreFunction& f : functions) gaussian_functions.push_back({f.n, f.a, 0, f.gaussian_code, A});
+  for (const OneCentreFunction& f : functions) gaussian_functions.push_back({f.n, f.a, 0, f.code, A});
   OneCentreCases cases{molecule_case({{1, 0, 0, 0, 4.0}}, gaussian_functions, 18, 2), {}, {}};
   cases.analytic = cases.gaussian;
   cases.analytic.integrals.method = kalp::IntegralMethod::analytic;
-  for (std::size_t k = 0; k < functions.size(); ++k)
-    cases.analytic.input.basis_functions[k].angular_code = functions[k].analytic_code;
   test_support::RecordingSink quiet;
   IntegralProgress progress;
   atomic_integrals_driver(
@@ -124,9 +122,7 @@ OneCentreCases one_centre_cases(const std::vector<OneCentreFunction>& functions)
 }
 
 // One-centre integrals at each orbital's largest count against the exact
-// analytic ones, which give a positive m the sine: Gaussian code 1 (x) is
-// analytic code 2, and so on. Signs of the harmonics may differ, so the
-// magnitudes are compared, to what the fits allow.
+// analytic ones, to what the fits allow.
 // Each (ij|kl) by GSS against ANL within tolerance; each is at least floor,
 // so that a zero would not pass for agreement.
 void expect_analytic_values(const OneCentreCases& cases, const std::vector<std::array<int, 4>>& quartets,
@@ -136,18 +132,14 @@ void expect_analytic_values(const OneCentreCases& cases, const std::vector<std::
     const double exact = cases.analytic.integrals.two_electron(two_electron_index(i, j, k, l));
     const double value =
         gaussian_two_electron_integral(cases.gaussian.input, cases.gaussian.integrals, cases.basis, i, j, k, l, quiet);
-    EXPECT_NEAR(std::fabs(value), std::fabs(exact), tolerance) << "(" << i << j << "|" << k << l << ")";
+    EXPECT_NEAR(value, exact, tolerance) << "(" << i << j << "|" << k << l << ")";
     EXPECT_GT(std::fabs(exact), floor) << "(" << i << j << "|" << k << l << ")";
   }
 }
 
 TEST(GaussianTwoElectron, OneCentreIntegralsAgreeWithTheAnalyticMethod) {
-  OneCentreCases cases = one_centre_cases({{0, 1.5, 0, 0, 30},
-                                           {1, 0.9, 0, 0, 27},
-                                           {1, 1.1, 1, 2, 23},
-                                           {1, 1.1, 3, 3, 23},
-                                           {2, 1.3, 5, 4, 19},
-                                           {2, 1.3, 8, 8, 19}});
+  OneCentreCases cases = one_centre_cases(
+      {{0, 1.5, 0, 30}, {1, 0.9, 0, 27}, {1, 1.1, 1, 23}, {1, 1.1, 3, 23}, {2, 1.3, 5, 19}, {2, 1.3, 8, 19}});
   // Integrals of every kind of coupling; each one costs the product of its
   // four counts in primitive quartets, so no (dd|dd).
   expect_analytic_values(cases,
@@ -167,17 +159,15 @@ TEST(GaussianTwoElectron, OneCentreIntegralsAgreeWithTheAnalyticMethod) {
 
 // d and f functions, tight and diffuse, at their largest counts, where the
 // diffuse Gaussians of high l carry most of the integral while their
-// quartets' prefactors alone lie far below the threshold. Only m = 0 and
-// m = +3 enter, whose integrals here do not change when the cosine becomes
-// the sine, so both methods take the same codes.
+// quartets' prefactors alone lie far below the threshold.
 TEST(GaussianTwoElectron, HighLIntegralsAtTheLargestCountsAgreeWithTheAnalyticMethod) {
-  OneCentreCases cases = one_centre_cases({{3, 1.35, 9, 9, 18},   // 4f
-                                           {3, 0.6, 15, 15, 18},  // 4f, diffuse
-                                           {3, 4.0, 15, 15, 18},  // 4f, tight
-                                           {4, 1.2, 9, 9, 17},    // 5f
-                                           {2, 0.7, 8, 8, 19},    // 3d, diffuse
-                                           {3, 2.5, 8, 8, 17}});  // 4d, tight
-  const double exact_4f = 0.2936690438;                           // (11|11), by sympy and mpmath
+  OneCentreCases cases = one_centre_cases({{3, 1.35, 9, 18},   // 4f
+                                           {3, 0.6, 15, 18},   // 4f, diffuse
+                                           {3, 4.0, 15, 18},   // 4f, tight
+                                           {4, 1.2, 9, 17},    // 5f
+                                           {2, 0.7, 8, 19},    // 3d, diffuse
+                                           {3, 2.5, 8, 17}});  // 4d, tight
+  const double exact_4f = 0.2936690438;                        // (11|11), by sympy and mpmath
   EXPECT_NEAR(cases.analytic.integrals.two_electron(1), exact_4f, 1e-10);
   // The fits' error on these is 6e-12 at most (measured).
   expect_analytic_values(cases,

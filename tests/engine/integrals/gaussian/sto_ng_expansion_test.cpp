@@ -1,5 +1,6 @@
 // The STO-nG tables: their shape, the entries the engine has always carried,
 // the quality of every fit, and the dispatcher's choices and refusals.
+#include "engine/common/gauss_legendre.h"
 #include "engine/integrals/gaussian/sto_ng_expansion.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "engine/common/errors.h"
-#include "tests/support/gauss_legendre.h"
 #include "tests/support/messages.h"
 #include "tests/support/recording_console.h"
 
@@ -90,7 +90,7 @@ TEST(StoNgTables, GiveTheEntriesTheEngineHasAlwaysCarried) {
 // lost to cancellation: geometric panels near the origin for the tight
 // Gaussians, unit panels out to r = 120.
 double relative_rms_error(const StoNgTable& t, int count) {
-  static const test_support::QuadratureRule rule = test_support::gauss_legendre(20);
+  static const kalp::QuadratureRule rule = kalp::gauss_legendre(20);
   const std::vector<StoNgPair> pairs = sto_ng_expansion(t, count);
   const auto f = [&](double r) { return std::pow(r, t.N - 1) * std::exp(-r); };
   const auto g = [&](double r) {

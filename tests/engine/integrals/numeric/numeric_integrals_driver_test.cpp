@@ -1,3 +1,4 @@
+#include "engine/common/gauss_legendre.h"
 #include "engine/integrals/numeric/numeric_integrals_driver.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include "engine/integrals/analytic/atomic_integrals.h"
 #include "engine/integrals/numeric/numeric_one_electron.h"
 #include "tests/engine/integrals/analytic/atom_case.h"
-#include "tests/support/gauss_legendre.h"
 #include "tests/support/messages.h"
 #include "tests/support/recording_console.h"
 #include "tests/support/case_builder.h"
@@ -386,8 +386,8 @@ TEST(NumericDriver, RefusesWhatItCannotCompute) {
 // u = cos theta (exact for these angular parts) and in phi (exact to about
 // 1e-10 for their cos phi and sin phi).
 IntegralEstimate product_quadrature(NumericIntegration& integration, const OneElectronRequest& request) {
-  static const test_support::QuadratureRule radial = test_support::gauss_legendre(16);
-  static const test_support::QuadratureRule angular = test_support::gauss_legendre(8);
+  static const kalp::QuadratureRule radial = kalp::gauss_legendre(16);
+  static const kalp::QuadratureRule angular = kalp::gauss_legendre(8);
   const NumericBasis& basis = integration.basis;
   const NumericContext& context = integration.context;
   constexpr int panels = 40;

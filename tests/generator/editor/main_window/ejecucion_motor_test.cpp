@@ -302,7 +302,7 @@ class EjecucionMotor : public QObject {
             "\": DOS CALCULOS EN UNA CARPETA ESCRIBIRIAN LOS MISMOS FICHEROS DE RESULTADOS",
         respuesta::aceptar);
     portada->btejecutar_Click();
-    QCOMPARE(mdkalp.codigo_ejecucion, 1.0);
+    QCOMPARE(mdkalp.codigo_ejecucion, 1);
     otro.kill();
     WAIT_FOR(generator_test::waited_finished(otro), "the end of the engine started by hand");
     QVERIFY(!QFile::exists(mdkalp.dir_result + "he5.RES"));
