@@ -80,6 +80,19 @@ bool lists_cpu(std::string_view names) {
   return false;
 }
 
+// KALP_THREADS's count, else the CPUs the process may run on.
+ThreadCount threads_with(int machine_cpus) {
+  const char* text = std::getenv("KALP_THREADS");
+  if (text) {
+    const std::optional<long long> count = whole_number(text);
+    if (count && *count > 0 && *count <= std::numeric_limits<int>::max())
+      return {static_cast<int>(*count), std::nullopt};
+  }
+  ThreadCount machine{machine_cpus, std::nullopt};
+  if (text) machine.refused_setting = text;
+  return machine;
+}
+
 }  // namespace
 
 std::optional<double> cgroup_cpu_limit(const std::filesystem::path& root, std::string_view self_cgroup) {
@@ -117,18 +130,11 @@ int available_cpus() {
   return std::max(cpus, 1);
 }
 
-ThreadCount engine_threads() { return engine_threads(available_cpus()); }
-
-ThreadCount engine_threads(int machine_cpus) {
-  const char* text = std::getenv("KALP_THREADS");
-  if (text) {
-    const std::optional<long long> count = whole_number(text);
-    if (count && *count > 0 && *count <= std::numeric_limits<int>::max())
-      return {static_cast<int>(*count), std::nullopt};
-  }
-  ThreadCount machine{machine_cpus, std::nullopt};
-  if (text) machine.refused_setting = text;
-  return machine;
+ThreadCount engine_threads_for_run() {
+  static const int machine_cpus = available_cpus();
+  return threads_with(machine_cpus);
 }
+
+ThreadCount engine_threads() { return threads_with(available_cpus()); }
 
 }  // namespace kalp

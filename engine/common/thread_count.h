@@ -15,10 +15,13 @@ struct ThreadCount {
   // the CPUs'.
   std::optional<std::string> refused_setting;
 };
+// For the run: the CPUs are read once, at the first call, so that every
+// loop and the warning about KALP_THREADS agree; KALP_THREADS is read at
+// each call, so that a change holds from the next loop on.
+ThreadCount engine_threads_for_run();
+inline int engine_thread_count() { return engine_threads_for_run().count; }
+// The same with the CPUs read again now.
 ThreadCount engine_threads();
-inline int engine_thread_count() { return engine_threads().count; }
-// The same with the CPUs the process may run on already known.
-ThreadCount engine_threads(int machine_cpus);
 
 // The CPUs the process may run on: those of its affinity mask (taskset),
 // fewer where its control group's CPU quota grants less time (a container's

@@ -161,11 +161,10 @@ void WorkerPool::set_threads(int threads) {
   threads_ = threads;
 }
 
-// Every batch asks for the pool: the affinity mask and the control
-// groups' files are read once, KALP_THREADS at each call.
+// Every batch asks for the pool; its threads are engine_thread_count(), the
+// count callers size their batches by.
 WorkerPool& engine_pool() {
-  static const int machine_cpus = available_cpus();
-  const int threads = engine_threads(machine_cpus).count;
+  const int threads = engine_thread_count();
   static WorkerPool pool(threads);
   pool.set_threads(threads);
   return pool;

@@ -52,7 +52,7 @@ void write_closing_lines(LineSink& console, const RunFiles& files) {
 int run(const std::vector<std::string>& arguments, Console& console) {
   const FolderLock one_run_here;
   write_banner(console.out);
-  if (const ThreadCount threads = engine_threads(); threads.refused_setting)
+  if (const ThreadCount threads = engine_threads_for_run(); threads.refused_setting)
     console.out.write_free(
         {platform::utf8_to_cp1252("KALP_THREADS=\"" + *threads.refused_setting +
                                   "\" NO ES UN NUMERO DE HILOS; HILOS QUE SE USAN: " + std::to_string(threads.count))});

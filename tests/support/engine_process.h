@@ -5,11 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <optional>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "tests/support/temporary_folder.h"
@@ -79,31 +82,19 @@ class ScratchFolder {
     write_bytes(input_path, input);
     const bool through_pipe = output != Output::captured;
     int pipe_ends[2] = {-1, -1};
-    if (through_pipe && ::pipe(pipe_ends) != 0) return -1;
+    if (through_pipe) open_pipe(pipe_ends);
     if (output == Output::closed_pipe) ::close(pipe_ends[0]);
-    const pid_t child = ::fork();
-    if (child == 0) {
-      if (::chdir(root().c_str()) != 0) ::_exit(127);
-      if (!std::freopen(input_path.c_str(), "rb", stdin)) ::_exit(127);
-      if (through_pipe) {
-        if (output == Output::piped) ::close(pipe_ends[0]);
-        ::dup2(pipe_ends[1], 1);
-        ::close(pipe_ends[1]);
-      } else if (!std::freopen(output_path.c_str(), "wb", stdout)) {
-        ::_exit(127);
-      }
-      ::dup2(1, 2);
-      std::signal(SIGXFSZ, SIG_DFL);  // as a shell leaves it, whatever the test program does
-      if (limit) {
-        const rlimit value{limit->value, limit->value};
-        if (::setrlimit(limit->resource, &value) != 0) ::_exit(127);
-      }
-      std::vector<char*> argv{const_cast<char*>(KALP_BINARY)};
-      for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-      argv.push_back(nullptr);
-      ::execv(KALP_BINARY, argv.data());
-      ::_exit(127);
-    }
+    const pid_t child = fork_kalp(
+        arguments,
+        [&] {
+          if (!std::freopen(input_path.c_str(), "rb", stdin)) return false;
+          if (!through_pipe) return std::freopen(output_path.c_str(), "wb", stdout) != nullptr;
+          if (output == Output::piped) ::close(pipe_ends[0]);
+          ::dup2(pipe_ends[1], 1);
+          ::close(pipe_ends[1]);
+          return true;
+        },
+        limit);
     if (through_pipe) ::close(pipe_ends[1]);
     if (output == Output::piped) console_pipe_ = pipe_ends[0];
     return child;
@@ -127,38 +118,22 @@ class ScratchFolder {
     // Closes its input, reads its console to the end and returns how it ended.
     EngineRun finish() {
       ::close(input);
-      while (read_more()) {
-      }
-      ::close(output);
-      int wait_status = 0;
-      ::waitpid(pid, &wait_status, 0);
-      return {WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1, console};
+      return collect(pid, output, console);
     }
 
    private:
-    bool read_more() {
-      char block[4096];
-      const ssize_t got = ::read(output, block, sizeof block);
-      if (got > 0) console.append(block, static_cast<std::size_t>(got));
-      return got > 0;
-    }
+    bool read_more() { return read_block(output, console); }
   };
   LiveRun start_live(const std::vector<std::string>& arguments) const {
     int input[2], output[2];
-    if (::pipe(input) != 0 || ::pipe(output) != 0) return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-      if (::chdir(root().c_str()) != 0) ::_exit(127);
+    open_pipe(input);
+    open_pipe(output);
+    const pid_t child = fork_kalp(arguments, [&] {
       ::dup2(input[0], 0);
       ::dup2(output[1], 1);
-      ::dup2(output[1], 2);
       for (const int end : {input[0], input[1], output[0], output[1]}) ::close(end);
-      std::vector<char*> argv{const_cast<char*>(KALP_BINARY)};
-      for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-      argv.push_back(nullptr);
-      ::execv(KALP_BINARY, argv.data());
-      ::_exit(127);
-    }
+      return true;
+    });
     ::close(input[0]);
     ::close(output[1]);
     return {child, input[1], output[0], {}};
@@ -167,20 +142,62 @@ class ScratchFolder {
   // Status -1 for a program ended by a signal. A piped console is read to
   // its end first, so that the engine never waits on a full pipe.
   EngineRun wait_for(pid_t child, Output output = Output::captured) const {
-    EngineRun run;
-    if (output == Output::piped) {
-      char block[4096];
-      for (ssize_t got; (got = ::read(console_pipe_, block, sizeof block)) > 0;) run.console.append(block, got);
-      ::close(console_pipe_);
-    }
-    int wait_status = 0;
-    ::waitpid(child, &wait_status, 0);
-    run.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+    if (output == Output::piped) return collect(child, console_pipe_);
+    EngineRun run = collect(child, -1);
     if (output == Output::captured) run.console = read_bytes(folder_ / ".stdout");
     return run;
   }
 
  private:
+  static void open_pipe(int (&ends)[2]) {
+    if (::pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+  }
+
+  // Forks kalp in the folder. In the child `redirect` puts its standard
+  // input and output in place (false when it cannot); standard error
+  // follows the output. argv is made before the fork, where allocating is
+  // safe even in a test program with threads.
+  template <class Redirect>
+  pid_t fork_kalp(const std::vector<std::string>& arguments, Redirect redirect,
+                  std::optional<Limit> limit = std::nullopt) const {
+    std::vector<char*> argv{const_cast<char*>(KALP_BINARY)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (child > 0) return child;
+    if (::chdir(root().c_str()) != 0 || !redirect()) ::_exit(127);
+    ::dup2(1, 2);
+    std::signal(SIGXFSZ, SIG_DFL);  // as a shell leaves it, whatever the test program does
+    if (limit) {
+      const rlimit value{limit->value, limit->value};
+      if (::setrlimit(limit->resource, &value) != 0) ::_exit(127);
+    }
+    ::execv(KALP_BINARY, argv.data());
+    ::_exit(127);
+  }
+
+  // Appends what one read of `read_end` brings; false at its end.
+  static bool read_block(int read_end, std::string& into) {
+    char block[4096];
+    const ssize_t got = ::read(read_end, block, sizeof block);
+    if (got > 0) into.append(block, static_cast<std::size_t>(got));
+    return got > 0;
+  }
+
+  // Waits for `child` after reading `console_pipe` (-1: none) to its end
+  // onto `console` and closing it.
+  static EngineRun collect(pid_t child, int console_pipe, std::string console = "") {
+    if (console_pipe >= 0) {
+      while (read_block(console_pipe, console)) {
+      }
+      ::close(console_pipe);
+    }
+    int wait_status = 0;
+    ::waitpid(child, &wait_status, 0);
+    return {WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1, std::move(console)};
+  }
+
   TemporaryFolder folder_;
   mutable int console_pipe_ = -1;  // read end of the last piped start()
 };

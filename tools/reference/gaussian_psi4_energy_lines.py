@@ -24,7 +24,7 @@ sys.path.insert(0, "/usr/lib/x86_64-linux-gnu")  # where Debian's psi4 keeps its
 import psi4
 
 sys.path.insert(0, __file__.rsplit("/", 1)[0])
-from gaussian_psi4_water import shell, water_basis, water_geometry  # noqa: E402
+from gaussian_psi4_water import PSI4_OPTIONS, shell, water_basis, water_geometry  # noqa: E402
 
 psi4.core.be_quiet()
 
@@ -33,8 +33,7 @@ def energies(name, geometry, basis, options):
     psi4.core.clean()
     molecule = psi4.geometry(geometry)
     psi4.basis_helper(basis, name=name)
-    psi4.set_options(dict({"scf_type": "pk", "mp2_type": "conv", "e_convergence": 1e-12, "d_convergence": 1e-10,
-                           "freeze_core": False, "puream": True}, **options))
+    psi4.set_options(dict(PSI4_OPTIONS, **options))
     psi4.energy("mp2", molecule=molecule)
     print(name)
     print("  SCF total        ", repr(psi4.variable("SCF TOTAL ENERGY")))

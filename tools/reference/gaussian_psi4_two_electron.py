@@ -45,13 +45,14 @@ functions are numbered 1-5 the d, 6-12 the f.
 
 (psi4 leaves psi4.out and timer.dat in the current folder.)
 """
-import re
 import sys
-from pathlib import Path
 
 sys.path.insert(0, "/usr/lib/x86_64-linux-gnu")  # where Debian's psi4 keeps its module
 import numpy as np
 import psi4
+
+sys.path.insert(0, __file__.rsplit("/", 1)[0])
+from gaussian_psi4_water import psi4_primitives  # noqa: E402
 
 c2p = 0.1759666885
 c3d = 0.1302270363
@@ -59,24 +60,10 @@ c4f = 0.1033434062
 centres = {"He1": (0.1, -0.2, 0.3), "He2": (1.3, 0.4, -0.9), "He3": (-0.8, 1.1, 0.6)}
 
 
-def kalp_expansion(label, count, a, l):
-    """kalp's expansion of `label` over `count` Gaussians for exponent a, as psi4's primitives."""
-    tables = (Path(__file__).resolve().parents[2] / "engine/integrals/gaussian/generated/sto_ng_table_data.cpp").read_text()
-
-    def values(name):
-        body = re.search(r"const double %s_%s\[\] = \{(.*?)\};" % (name, label), tables, re.S).group(1)
-        return [float(v) for v in body.replace("\n", " ").split(",") if v.strip()]
-
-    first = count * (count - 1) // 2  # every table here starts at one Gaussian
-    exponents = values("exponents")[first:first + count]
-    coefficients = values("coefficients")[first:first + count]
-    return [(a * a * c, d / (a * a * c) ** ((2 * l + 3) / 4)) for c, d in zip(exponents, coefficients)]
-
-
 # Centres A, B, C, labelled as psi4 wants atoms; each shell's primitives as
 # (exponent, coefficient).
 if sys.argv[1:] == ["contracted"]:
-    shells = [("He1", "D", 2, kalp_expansion("3d", 12, 0.7, 2)), ("He2", "F", 3, kalp_expansion("4f", 12, 1.35, 3))]
+    shells = [("He1", "D", 2, psi4_primitives("3d", 12, 0.7, 2)), ("He2", "F", 3, psi4_primitives("4f", 12, 1.35, 3))]
 else:
     shells = [("He1", "D", 2, [(1.4 ** 2 * c3d, 1.0)]), ("He2", "F", 3, [(1.5 ** 2 * c4f, 1.0)]),
               ("He3", "P", 1, [(1.3 ** 2 * c2p, 1.0)])]

@@ -38,11 +38,18 @@ def expansion(label, count, first=1):
     return list(zip(c, d))
 
 
+def psi4_primitives(label, count, a, l):
+    """kalp's expansion of `label` over `count` Gaussians for exponent a, as psi4's (alpha, coefficient)."""
+    primitives = []
+    for c, d in expansion(label, count):
+        alpha = a * a * c
+        primitives.append((alpha, d / alpha ** ((2 * l + 3) / 4)))
+    return primitives
+
+
 def shell(letter, l, label, a):
     lines = ["%s 3 1.00" % letter]
-    for c, d in expansion(label, 3):
-        alpha = a * a * c
-        lines.append("  %r %r" % (alpha, d / alpha ** ((2 * l + 3) / 4)))
+    lines += ["  %r %r" % primitive for primitive in psi4_primitives(label, 3, a, l)]
     return "\n".join(lines)
 
 
@@ -57,13 +64,14 @@ O  0.0   0.0  0.0
 H  1.43  1.11 0.0
 H -1.43  1.11 0.0
 """
+PSI4_OPTIONS = {"scf_type": "pk", "mp2_type": "conv", "e_convergence": 1e-12, "d_convergence": 1e-10,
+                "freeze_core": False, "puream": True}
 
 if __name__ == "__main__":
     psi4.core.be_quiet()
     psi4.geometry(water_geometry)
     psi4.basis_helper(water_basis, name="kalp")
-    psi4.set_options({"scf_type": "pk", "mp2_type": "conv", "e_convergence": 1e-12, "d_convergence": 1e-10,
-                      "freeze_core": False, "puream": True})
+    psi4.set_options(PSI4_OPTIONS)
     energy = psi4.energy("mp2")
     print("SCF", repr(psi4.variable("SCF TOTAL ENERGY")))
     print("MP2 correlation", repr(psi4.variable("MP2 CORRELATION ENERGY")))
