@@ -34,6 +34,14 @@ const std::vector<MatrixBlock>& matrix_blocks() {
   return blocks;
 }
 
+std::size_t blocks_held(int stage) {
+  if (stage == 1) return 1;
+  if (stage == 2) return one_electron_block_count;
+  return matrix_blocks().size();
+}
+
+bool holds_normalisation(int stage) { return stage != 1 && stage != 2; }
+
 FieldValue exact_real(double value) {
   if (value == 0.0 && std::signbit(value)) return FieldValue("-0.0");
   return FieldValue(value);

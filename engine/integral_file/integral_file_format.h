@@ -63,6 +63,12 @@ struct MatrixBlock {
 // Overlap, kinetic, attraction and core, then the three dipole matrices.
 const std::vector<MatrixBlock>& matrix_blocks();
 constexpr std::size_t one_electron_block_count = 4;
+// What a file of this stage holds, as the reader takes it: the overlap at
+// stage 1, the one-electron matrices at 2, all of them and the normalisation
+// constants from 3 on (and at 0, which no run writes). The writer writes
+// them all at every stage.
+std::size_t blocks_held(int stage);
+bool holds_normalisation(int stage);
 
 // A real for a free-form list, to be read back as the same double: the free
 // form shows both zeros as "0.0", so a negative zero is spelt out.

@@ -55,12 +55,9 @@ class IntegralFileReader {
     read_radial_parts(polygon);
     read_functions();
     read_nuclei_and_cutoffs();
-    // Stage 1 holds the overlap only, stage 2 the one-electron matrices too;
-    // the two-electron lines are there at stage 4, as the writer puts them.
-    const std::vector<MatrixBlock>& blocks = matrix_blocks();
-    const std::size_t block_count = stage_ == 1 ? 1 : stage_ == 2 ? one_electron_block_count : blocks.size();
-    for (std::size_t k = 0; k < block_count; ++k) read_matrix_block(blocks[k], k > 0);
-    if (stage_ != 1 && stage_ != 2) {
+    // The two-electron lines are there at stage 4, as the writer puts them.
+    for (std::size_t k = 0; k < blocks_held(stage_); ++k) read_matrix_block(matrix_blocks()[k], k > 0);
+    if (holds_normalisation(stage_)) {
       skip_lines(2);  // spacer and heading
       read_list([this](int i, double value) { s_.integrals.normalisation_of(i) = value; });
     }

@@ -14,17 +14,10 @@
 namespace kalp {
 namespace {
 
+using integral_file::blocks_held;
+using integral_file::holds_normalisation;
 using integral_file::matrix_blocks;
 using integral_file::MatrixBlock;
-
-// The blocks a file of this stage holds: the overlap at stage 1, the
-// one-electron matrices at 2, all of them from 3 on (and at 0, which no run
-// writes).
-std::size_t blocks_held(int stage) {
-  if (stage == 1) return 1;
-  if (stage == 2) return integral_file::one_electron_block_count;
-  return matrix_blocks().size();
-}
 
 // An infinite value agrees with nothing.
 bool agree(double restored, double computed, double scale) {
@@ -42,11 +35,11 @@ std::string matrix_name(const MatrixBlock& block) {
 
 RestoredValues::RestoredValues(const CaseInput& input, const IntegralSet& restored, int case_number,
                                const IntegralProgress& progress)
-    : stage_(progress.integral_stage), case_number_(case_number), file_path_(input.integral_file_path) {
-  if (stage_ == 0) return;
-  for (std::size_t k = 0; k < blocks_held(stage_); ++k) matrices_.push_back(restored.*matrix_blocks()[k].matrix);
-  if (stage_ == 1 || stage_ == 2) return;
-  constants_ = restored.normalisation;
+    : case_number_(case_number), file_path_(input.integral_file_path) {
+  if (progress.integral_stage == 0) return;
+  for (std::size_t k = 0; k < blocks_held(progress.integral_stage); ++k)
+    matrices_.push_back(restored.*matrix_blocks()[k].matrix);
+  if (holds_normalisation(progress.integral_stage)) constants_ = restored.normalisation;
 }
 
 void RestoredValues::require_one_electron_agreement(const IntegralSet& computed) const {

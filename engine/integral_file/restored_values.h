@@ -42,7 +42,6 @@ class RestoredValues {
  private:
   [[noreturn]] void refuse(const std::string& what, double restored, double computed) const;
 
-  int stage_;
   int case_number_;
   std::filesystem::path file_path_;
   std::vector<PackedSymmetricMatrix> matrices_;  // in the file's order
