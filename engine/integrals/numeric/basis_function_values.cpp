@@ -1,6 +1,7 @@
 #include "engine/integrals/numeric/basis_function_values.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/case/case_kinds.h"
 #include "engine/common/constants.h"
@@ -170,6 +171,19 @@ double NumericBasis::multipole_operator_value(int i, const SphericalPoint& p, co
   double factor = 1.0;
   for (std::size_t c = 0; c < 3; ++c) factor *= integer_power(P[c] - moment.origin[c], moment.exponents[c]);
   return factor * basis_function_value(i, p);
+}
+
+std::vector<CompiledExpression> compile_expressions(const CaseInput& input) {
+  std::vector<CompiledExpression> expressions;
+  if (!is_generic_kind(input.radial_kind)) return expressions;
+  expressions.resize(input.basis_functions.size());
+  for (int i = 1; i <= input.basis_count(); ++i) {
+    CompiledExpression& expression = expressions[static_cast<std::size_t>(i - 1)];
+    expression.index = i;
+    compile_radial_expression(std::string_view(input.function(i).expression).substr(0, expression_text_length),
+                              expression);
+  }
+  return expressions;
 }
 
 }  // namespace kalp

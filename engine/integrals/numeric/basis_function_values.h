@@ -32,6 +32,10 @@ struct MomentOperator {
   std::array<int, 3> exponents{};
 };
 
+// The expressions a NumericBasis of the input takes, each formula read to
+// its first expression_text_length characters.
+std::vector<CompiledExpression> compile_expressions(const CaseInput& input);
+
 // The evaluators of one case's functions. Reads the records (radial
 // parameters, angular codes, cut-off radii and widths), the
 // cut-off kind and the nuclei of the input, which must outlive it;

@@ -1,33 +1,18 @@
 #include "engine/integrals/numeric/numeric_integrals_driver.h"
 
 #include <algorithm>
-#include <vector>
 
-#include "engine/case/case_kinds.h"
 #include "engine/common/worker_pool.h"
 #include "engine/integrals/integral_method_frame.h"
+#include "engine/integrals/numeric/basis_function_values.h"
 #include "engine/integrals/numeric/integral_by_method.h"
 #include "engine/integrals/numeric/numeric_one_electron.h"
 #include "engine/integrals/numeric/numeric_single_integral.h"
 #include "engine/integrals/numeric/numeric_two_electron.h"
 #include "engine/integrals/numeric/profile_coverage.h"
-#include "engine/integrals/radial_expression/radial_expression.h"
 
 namespace kalp {
 namespace {
-
-std::vector<CompiledExpression> compile_expressions(const CaseInput& input) {
-  std::vector<CompiledExpression> expressions;
-  if (!is_generic_kind(input.radial_kind)) return expressions;
-  expressions.resize(input.basis_functions.size());
-  for (int i = 1; i <= input.basis_count(); ++i) {
-    CompiledExpression& expression = expressions[static_cast<std::size_t>(i - 1)];
-    expression.index = i;
-    compile_radial_expression(std::string_view(input.function(i).expression).substr(0, expression_text_length),
-                              expression);
-  }
-  return expressions;
-}
 
 // The functions ready for point-wise evaluation, every integral sampled by
 // the method's integrators.

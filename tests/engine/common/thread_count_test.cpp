@@ -9,31 +9,15 @@
 #include <cstdlib>
 #include <map>
 
+#include "tests/support/kept_on_cpus.h"
 #include "tests/support/temporary_folder.h"
 
 namespace kalp {
 namespace {
 
+using test_support::first_allowed_cpus;
+using test_support::KeptOnCpus;
 using test_support::write_bytes;
-
-// The calling thread kept on the first `count` CPUs it may use.
-class KeptOnCpus {
- public:
-  explicit KeptOnCpus(int count) {
-    ::sched_getaffinity(0, sizeof previous_, &previous_);
-    cpu_set_t kept;
-    CPU_ZERO(&kept);
-    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < count; ++cpu)
-      if (CPU_ISSET(cpu, &previous_)) CPU_SET(cpu, &kept), ++taken;
-    ::sched_setaffinity(0, sizeof kept, &kept);
-  }
-  ~KeptOnCpus() { ::sched_setaffinity(0, sizeof previous_, &previous_); }
-  KeptOnCpus(const KeptOnCpus&) = delete;
-  KeptOnCpus& operator=(const KeptOnCpus&) = delete;
-
- private:
-  cpu_set_t previous_;
-};
 
 TEST(ThreadCount, FollowsTheAffinityMask) {
   cpu_set_t allowed;
@@ -41,7 +25,7 @@ TEST(ThreadCount, FollowsTheAffinityMask) {
   const int all = CPU_COUNT(&allowed);
   for (const int count : {1, 2, 3}) {
     if (count > all) break;
-    const KeptOnCpus kept(count);
+    const KeptOnCpus kept(first_allowed_cpus(count));
     // A quota of the machine's own can only lower it.
     EXPECT_LE(available_cpus(), count);
     EXPECT_GE(available_cpus(), 1);

@@ -230,18 +230,6 @@ TEST(AtomRuns, EarlierCasesStayWhenALaterCaseFails) {
   EXPECT_TRUE(std::filesystem::exists(folder.result("2.RES")));
 }
 
-// The field of a data case along one axis, in the generator's layout.
-std::string in_field(const test_support::DataCase& c, std::size_t axis, double strength) {
-  std::string text = test_support::data_case_text(c);
-  const std::string none = "  COEFICIENTES DEL POTENCIAL EXTERNO:\n  0  0  0\n";
-  std::array<double, 3> field{};
-  field[axis] = strength;
-  text.replace(text.find(none), none.size(),
-               "  COEFICIENTES DEL POTENCIAL EXTERNO:\n  " + std::to_string(field[0]) + "  " +
-                   std::to_string(field[1]) + "  " + std::to_string(field[2]) + "\n");
-  return text;
-}
-
 // Neon's 1s and 2s, four electrons, and one p function of each code in a
 // field along each axis: the p function is polarised into by the field along
 // its own axis alone, and both methods say so with the same energy and
@@ -262,7 +250,8 @@ TEST(AtomRuns, AnAtomInAFieldHasTheSameEnergyAndDipoleByEitherMethod) {
         c.functions[2].angular_code = code;
         c.method = method;
         c.gaussians = 23;  // the 2p table's largest count
-        data += in_field(c, axis, 0.05);
+        c.field[axis] = 0.05;
+        data += test_support::data_case_text(c);
       }
   ScratchFolder folder;
   write_bytes(folder.data("campo.dat"), data);

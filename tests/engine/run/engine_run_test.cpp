@@ -10,7 +10,7 @@
 #include "tests/engine/run/numeric_case_lines.h"
 #include "tests/support/ended_process.h"
 #include "tests/support/engine_process.h"
-#include "tests/support/kept_on_this_cpu.h"
+#include "tests/support/kept_on_cpus.h"
 #include "tests/support/sanitizers.h"
 
 namespace kalp {
@@ -130,7 +130,7 @@ TEST(EngineRun, OneRunAtATimeInAFolder) {
 // A KALP_THREADS that holds no count is named on the console with the
 // count used instead: the CPUs the run may use, here the one it is kept on.
 TEST(EngineRun, AThreadSettingThatIsNoCountIsNamed) {
-  const test_support::KeptOnThisCpu one_cpu;
+  const test_support::KeptOnCpus one_cpu(test_support::this_cpu());
   struct Row {
     const char* setting;
     bool named;

@@ -1,5 +1,6 @@
 #pragma once
 // Data-file lines of numerical cases, laid out as the generator writes them.
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct NumericCase {
   char polygon_count = '0';  // '0': exponential functions; otherwise typed ones
   std::vector<NumericCaseFunction> functions;
   std::vector<std::string> nuclei;  // "x y z charge"
+  std::array<double, 3> field{};    // the external field's coefficients
   std::string single_integral;      // "" for a whole case, else the letter and its indices, "J 1 1 2 2"
   std::string occupations_alpha, occupations_beta, coefficients_alpha, coefficients_beta;
   long points = 4000;
@@ -55,6 +57,13 @@ inline NumericCase clementi_roetti_helium(const std::string& method, long points
   return c;
 }
 inline constexpr double clementi_roetti_helium_energy = -2.8616799;
+
+// The field as "x y z", each coefficient in its shortest form.
+inline std::string field_values(const std::array<double, 3>& field) {
+  std::ostringstream out;
+  out << field[0] << ' ' << field[1] << ' ' << field[2];
+  return out.str();
+}
 
 // The case preceded by its empty separating line.
 inline std::string numeric_case_lines(const NumericCase& c) {
@@ -103,7 +112,7 @@ inline std::string numeric_case_lines(const NumericCase& c) {
   line("  COORDENADAS Y CARGA NUCLEARES:");
   for (const std::string& nucleus : c.nuclei) line("  " + nucleus);
   line("  COEFICIENTES DEL POTENCIAL EXTERNO:");
-  line("  0         0         0");
+  line(c.field == std::array<double, 3>{} ? "  0         0         0" : "  " + field_values(c.field));
   line("  ORIGENES DE LAS FUNCIONES DE BASE:");
   for (const NumericCaseFunction& f : c.functions) line("  " + f.centre + "  " + std::to_string(f.nucleus));
   line("  NUMEROS DE OCUPACION ALFA:");

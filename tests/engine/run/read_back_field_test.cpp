@@ -5,6 +5,7 @@
 // electronic energy with the reader's nuclear term.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ namespace kalp {
 namespace {
 
 using test_support::EngineRun;
+using test_support::field_values;
 using test_support::numeric_case_lines;
 using test_support::NumericCase;
 using test_support::read_bytes;
@@ -37,14 +39,6 @@ NumericCase hydrogen_molecule(const std::string& method) {
   return h2;
 }
 
-// The case's lines with the field "Cx Cy Cz".
-std::string in_field(const NumericCase& c, const std::string& field) {
-  std::string lines = numeric_case_lines(c);
-  const std::string none = "  COEFICIENTES DEL POTENCIAL EXTERNO:\r\n  0         0         0\r\n";
-  lines.replace(lines.find(none), none.size(), "  COEFICIENTES DEL POTENCIAL EXTERNO:\r\n  " + field + "\r\n");
-  return lines;
-}
-
 // Each row: the method computes under the writer's field, "LEE" reads its
 // file under the reader's, and a fresh run of the reader's data follows.
 // The energies are psi4's where the method is GSS: -1.1167143 without a
@@ -54,29 +48,29 @@ std::string in_field(const NumericCase& c, const std::string& field) {
 TEST(ReadBackField, ReadBackUnderAnotherFieldGivesTheFreshRunOfItsOwnData) {
   struct Row {
     const char* method;
-    const char* writer_field;
-    const char* reader_field;
+    std::array<double, 3> writer_field;
+    std::array<double, 3> reader_field;
     double reference;  // of the reader's field, 0 where none is known
   };
   const Row rows[] = {
-      {"GSS", "0 0 0", "0 0 0.05", -1.1205496},
-      {"GSS", "0 0 0.05", "0 0 0", -1.1167143},
-      {"GSS", "0.03 -0.02 0", "0 0 0.05", -1.1205496},
-      {"HAL", "0 0 0", "0 0.02 0.05", 0},
-      {"HAL", "0 0 0.05", "0 0 0", 0},
+      {"GSS", {0, 0, 0}, {0, 0, 0.05}, -1.1205496},
+      {"GSS", {0, 0, 0.05}, {0, 0, 0}, -1.1167143},
+      {"GSS", {0.03, -0.02, 0}, {0, 0, 0.05}, -1.1205496},
+      {"HAL", {0, 0, 0}, {0, 0.02, 0.05}, 0},
+      {"HAL", {0, 0, 0.05}, {0, 0, 0}, 0},
   };
   for (const Row& row : rows) {
-    const std::string label =
-        std::string(row.method) + " from (" + row.writer_field + ") to (" + row.reader_field + ")";
-    const NumericCase computed = hydrogen_molecule(row.method);
-    const NumericCase read_back = [&] {
-      NumericCase c = computed;
-      c.method = "LEE";
-      return c;
-    }();
+    const std::string label = std::string(row.method) + " from (" + field_values(row.writer_field) + ") to (" +
+                              field_values(row.reader_field) + ")";
+    NumericCase computed = hydrogen_molecule(row.method);
+    computed.field = row.writer_field;
+    NumericCase fresh = hydrogen_molecule(row.method);
+    fresh.field = row.reader_field;
+    NumericCase read_back = fresh;
+    read_back.method = "LEE";
     ScratchFolder folder;
-    write_bytes(folder.data("campo.dat"), in_field(computed, row.writer_field) + in_field(read_back, row.reader_field) +
-                                              in_field(computed, row.reader_field));
+    write_bytes(folder.data("campo.dat"),
+                numeric_case_lines(computed) + numeric_case_lines(read_back) + numeric_case_lines(fresh));
     const EngineRun run = folder.run({"campo"});
     ASSERT_EQ(run.status, 0) << label << "\n" << run.console;
     const std::vector<double> energies = values_after(read_bytes(folder.result("campo.MIN")), "ENERGIA TOTAL (HF) =");

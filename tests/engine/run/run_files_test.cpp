@@ -6,7 +6,7 @@
 
 #include "tests/engine/run/numeric_case_lines.h"
 #include "tests/support/engine_process.h"
-#include "tests/support/kept_on_this_cpu.h"
+#include "tests/support/kept_on_cpus.h"
 #include "tests/support/sanitizers.h"
 #include "tests/support/file_changes.h"
 #include "tests/support/report_values.h"
@@ -175,7 +175,7 @@ TEST(RunFiles, AKillLeavesWholeCases) {
     return false;
   };
 
-  const test_support::KeptOnThisCpu one_cpu;
+  const test_support::KeptOnCpus one_cpu(test_support::this_cpu());
   ASSERT_GT(changes_in_full_run, 6u);
   // Under AddressSanitizer the engine runs several times slower, and what
   // is checked there is its memory: every fourth change will do.

@@ -27,6 +27,7 @@ struct DataCase {
   std::string integral_file = "caso.int";
   std::string convergence_level = "1E-9";  // of the energy
   std::vector<CaseNucleus> nuclei;
+  std::array<double, 3> field{};  // the external field's coefficients
   std::vector<CaseFunction> functions;
   int gaussians = 3;
   std::string single_integral;   // e.g. "T\n 1 2" for one integral, empty for none
@@ -68,7 +69,12 @@ inline std::string data_case_text(const DataCase& c) {
   out << "  COORDENADAS Y CARGA NUCLEARES:\n";
   for (const CaseNucleus& n : c.nuclei)
     out << "  " << n.position[0] << "  " << n.position[1] << "  " << n.position[2] << "  " << n.charge << "\n";
-  out << "  COEFICIENTES DEL POTENCIAL EXTERNO:\n  0  0  0\n";
+  out << "  COEFICIENTES DEL POTENCIAL EXTERNO:\n  ";
+  if (c.field == std::array<double, 3>{})
+    out << "0  0  0\n";
+  else
+    out << std::to_string(c.field[0]) << "  " << std::to_string(c.field[1]) << "  " << std::to_string(c.field[2])
+        << "\n";
   out << "  ORIGENES DE LAS FUNCIONES DE BASE:\n";
   for (const CaseFunction& f : c.functions)
     out << "  " << f.centre[0] << "  " << f.centre[1] << "  " << f.centre[2] << "  " << f.centre_number << "\n";

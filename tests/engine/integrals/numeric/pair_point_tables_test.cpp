@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/integrals/numeric/basis_function_values.h"
 #include "engine/integrals/numeric/integral_by_method.h"
 #include "engine/integrals/numeric/numeric_integrals_driver.h"
 #include "engine/integrals/numeric/sampling_integrators.h"
 #include "engine/integrals/numeric/windowed_averages.h"
-#include "engine/integrals/radial_expression/radial_expression.h"
 #include "tests/engine/integrals/numeric/sampled_case.h"
 #include "tests/support/recording_console.h"
 
@@ -37,16 +37,6 @@ CaseStorage case_of(const std::string& method, char polygons, std::int64_t point
   return storage;
 }
 
-std::vector<CompiledExpression> compiled(const CaseStorage& storage) {
-  std::vector<CompiledExpression> expressions;
-  if (storage.input.radial_kind != 'G') return expressions;
-  for (int i = 1; i <= storage.input.basis_count(); ++i) {
-    expressions.emplace_back().index = i;
-    compile_radial_expression(storage.input.function(i).expression, expressions.back());
-  }
-  return expressions;
-}
-
 TEST(PairPointTables, StageGivesWhatEachIntegralSampledPointByPointGives) {
   for (const std::string method : {"HAS", "HAL", "HAM", "RND"})
     for (const char polygons : {'0', '1', '2', '3'}) {
@@ -62,7 +52,7 @@ TEST(PairPointTables, StageGivesWhatEachIntegralSampledPointByPointGives) {
       ASSERT_EQ(progress.two_electron_counter, storage.input.two_electron_length());
 
       // The same integrals one at a time, with nothing shared.
-      const NumericBasis basis(storage.input, compiled(storage));
+      const NumericBasis basis(storage.input, compile_expressions(storage.input));
       NumericContext context;
       context.current_operator_letter = 'J';
       NumericIntegration plain{
@@ -99,7 +89,7 @@ TEST(PairPointTables, WindowsGiveWhatEachIntegralSampledPointByPointGives) {
       for (const std::size_t window : {7, 37}) {
         SCOPED_TRACE(method + " polygons " + polygons + " window " + std::to_string(window));
         CaseStorage storage = case_of(method, polygons, 500);
-        const NumericBasis basis(storage.input, compiled(storage));
+        const NumericBasis basis(storage.input, compile_expressions(storage.input));
         NumericContext context;
         context.current_operator_letter = 'J';
         NumericIntegration plain{

@@ -4,10 +4,9 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "engine/common/errors.h"
-#include "engine/integrals/radial_expression/radial_expression.h"
+#include "engine/integrals/numeric/basis_function_values.h"
 #include "tests/support/case_builder.h"
 
 namespace kalp {
@@ -26,15 +25,8 @@ CaseStorage coverage_storage(const std::string& formula, double start, double en
   return storage;
 }
 
-std::vector<CompiledExpression> compiled_formula(const CaseStorage& storage) {
-  std::vector<CompiledExpression> expressions(1);
-  expressions[0].index = 1;
-  compile_radial_expression(storage.input.function(1).expression, expressions[0]);
-  return expressions;
-}
-
 double coverage_part_outside(const CaseStorage& storage) {
-  const NumericBasis basis(storage.input, compiled_formula(storage));
+  const NumericBasis basis(storage.input, compile_expressions(storage.input));
   return norm_part_outside_profile(basis, storage.input.cutoff_kind != 0, 1, storage.input.polygon_start,
                                    storage.input.polygon_end);
 }
@@ -86,7 +78,7 @@ TEST(ProfileCoverage, CountsTheCutFunctionAndGivesUpOnNoFiniteNorm) {
 
 TEST(ProfileCoverage, RefusesTheCaseNamingTheFunctionAndThePartOutside) {
   CaseStorage storage = coverage_storage("EXP(-1.6875*R)", 1.5, 10.0);
-  const NumericBasis basis(storage.input, compiled_formula(storage));
+  const NumericBasis basis(storage.input, compile_expressions(storage.input));
   try {
     refuse_functions_beyond_their_profile(storage.input, storage.case_number, basis);
     FAIL() << "no stop";
@@ -97,7 +89,7 @@ TEST(ProfileCoverage, RefusesTheCaseNamingTheFunctionAndThePartOutside) {
   }
   CaseStorage sound = coverage_storage("EXP(-1.6875*R)", 0.0, 10.0);
   EXPECT_NO_THROW(refuse_functions_beyond_their_profile(sound.input, sound.case_number,
-                                                        NumericBasis(sound.input, compiled_formula(sound))));
+                                                        NumericBasis(sound.input, compile_expressions(sound.input))));
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/integrals/numeric/basis_function_values.h"
 #include "engine/integrals/numeric/numeric_integrals_driver.h"
 #include "engine/integrals/numeric/sampling_integrators.h"
-#include "engine/integrals/radial_expression/radial_expression.h"
 #include "tests/support/recording_console.h"
 #include "tests/support/case_builder.h"
 
@@ -51,14 +51,6 @@ CaseStorage molecule_case(const Sampling& sampling, std::int64_t points) {
     f.expression = functions[i - 1].expression;
   }
   return storage;
-}
-
-std::vector<CompiledExpression> compiled_expressions(const CaseStorage& storage) {
-  if (storage.input.radial_kind != 'G') return {};
-  std::vector<CompiledExpression> expressions(3);
-  for (int i = 1; i <= 3; ++i)
-    compile_radial_expression(storage.input.function(i).expression.substr(0, 60), expressions[i - 1]);
-  return expressions;
 }
 
 IntegralEstimate single_integral(CaseStorage storage, char letter, int i, int j) {
@@ -134,7 +126,7 @@ TEST(QmcOneElectron, RawIntegralsCarryTheVolumeOfTheirDensity) {
   for (const std::string method : {"HAS", "HAL", "HAM", "RND"})
     for (const char polygons : {'0', '1', '2', '3'}) {
       CaseStorage storage = molecule_case({method, polygons}, 4000);
-      const NumericBasis basis(storage.input, compiled_expressions(storage));
+      const NumericBasis basis(storage.input, compile_expressions(storage.input));
       NumericContext context;
       NumericIntegration integration{
           storage.input, storage.integrals, storage.case_number,
