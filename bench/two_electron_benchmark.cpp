@@ -93,7 +93,7 @@ StageTime fastest_stage(const std::string& method, int threads, int runs) {
 // Every 11th integral of the canonical order, a mix of one- and two-centre ones.
 double plain_points_per_second(const std::string& method) {
   kalp::CaseStorage storage = ten_functions(method);
-  const kalp::NumericBasis basis(storage.input, {});
+  const kalp::NumericBasis basis(storage.input);
   kalp::NumericContext context;
   context.current_operator_letter = 'J';
   kalp::NumericIntegration integration{

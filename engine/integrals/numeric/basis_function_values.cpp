@@ -21,6 +21,20 @@ double angular_factor(int angular_code, const SphericalPoint& p) {
   return angular_theta_part(angular_code, p.u) * angular_phi_part(angular_code, p.phi);
 }
 
+// Each formula read to its first expression_text_length characters.
+std::vector<CompiledExpression> compile_expressions(const CaseInput& input) {
+  std::vector<CompiledExpression> expressions;
+  if (!is_generic_kind(input.radial_kind)) return expressions;
+  expressions.resize(input.basis_functions.size());
+  for (int i = 1; i <= input.basis_count(); ++i) {
+    CompiledExpression& expression = expressions[static_cast<std::size_t>(i - 1)];
+    expression.index = i;
+    compile_radial_expression(std::string_view(input.function(i).expression).substr(0, expression_text_length),
+                              expression);
+  }
+  return expressions;
+}
+
 }  // namespace
 
 double angular_theta_part(int angular_code, double u) {
@@ -57,8 +71,7 @@ double angular_phi_part(int angular_code, double phi) {
 // The edge polynomial in c = r - R0 over R0 - D < r < R0: rigid box
 // 1 - (1 + c/D)^3, soft box -(10 t^3 + 15 t^4 + 6 t^5) with t = c/D.
 // A width of 0 gives infinities that the cut-off factor never reads.
-NumericBasis::NumericBasis(const CaseInput& input, std::vector<CompiledExpression> expressions)
-    : input_(input), expressions_(std::move(expressions)) {
+NumericBasis::NumericBasis(const CaseInput& input) : input_(input), expressions_(compile_expressions(input)) {
   for (const BasisFunctionRecord& function : input.basis_functions) {
     const double D = function.cutoff_width;
     std::array<double, 3> coefficients{};
@@ -171,19 +184,6 @@ double NumericBasis::multipole_operator_value(int i, const SphericalPoint& p, co
   double factor = 1.0;
   for (std::size_t c = 0; c < 3; ++c) factor *= integer_power(P[c] - moment.origin[c], moment.exponents[c]);
   return factor * basis_function_value(i, p);
-}
-
-std::vector<CompiledExpression> compile_expressions(const CaseInput& input) {
-  std::vector<CompiledExpression> expressions;
-  if (!is_generic_kind(input.radial_kind)) return expressions;
-  expressions.resize(input.basis_functions.size());
-  for (int i = 1; i <= input.basis_count(); ++i) {
-    CompiledExpression& expression = expressions[static_cast<std::size_t>(i - 1)];
-    expression.index = i;
-    compile_radial_expression(std::string_view(input.function(i).expression).substr(0, expression_text_length),
-                              expression);
-  }
-  return expressions;
 }
 
 }  // namespace kalp

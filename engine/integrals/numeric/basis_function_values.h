@@ -32,18 +32,14 @@ struct MomentOperator {
   std::array<int, 3> exponents{};
 };
 
-// The expressions a NumericBasis of the input takes, each formula read to
-// its first expression_text_length characters.
-std::vector<CompiledExpression> compile_expressions(const CaseInput& input);
-
 // The evaluators of one case's functions. Reads the records (radial
 // parameters, angular codes, cut-off radii and widths), the
-// cut-off kind and the nuclei of the input, which must outlive it;
-// expressions holds the compiled formula of every function of the generic
-// kind (empty for the exponential kind).
+// cut-off kind and the nuclei of the input, which must outlive it, and
+// compiles the formula of every function of the generic kind, each read to
+// its first expression_text_length characters.
 class NumericBasis {
  public:
-  NumericBasis(const CaseInput& input, std::vector<CompiledExpression> expressions);
+  explicit NumericBasis(const CaseInput& input);
 
   double basis_function_value(int i, const SphericalPoint& p) const;
   double cutoff_factor(int i, double r) const;

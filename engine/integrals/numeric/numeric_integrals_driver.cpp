@@ -22,9 +22,8 @@ class NumericMethod {
 
   NumericMethod(const CaseInput& input, IntegralSet& integrals, int case_number, LineSink& console,
                 const NumericIntegrators& integrators)
-      : console_(console), basis_(input, compile_expressions(input)), integration_{input,   integrals, case_number,
-                                                                                   basis_,  context_,  integrators,
-                                                                                   nullptr, nullptr,   &engine_pool()} {
+      : console_(console), basis_(input), integration_{input,       integrals, case_number, basis_,        context_,
+                                                       integrators, nullptr,   nullptr,     &engine_pool()} {
     refuse_functions_beyond_their_profile(input, case_number, basis_);
   }
 

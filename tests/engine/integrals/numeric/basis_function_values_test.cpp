@@ -7,7 +7,6 @@
 
 #include "engine/common/errors.h"
 #include "engine/integrals/numeric/point_sequences.h"
-#include "engine/integrals/radial_expression/radial_expression.h"
 #include "tests/support/case_builder.h"
 
 namespace kalp {
@@ -92,7 +91,7 @@ TEST(CutoffFactor, RunsFromOneToZeroAcrossTheEdge) {
     storage.input.function(1).cutoff_radius = R0;
     storage.input.function(1).cutoff_width = D;
     storage.input.function(2).cutoff_radius = R0;  // width 0: a sharp edge
-    const NumericBasis basis(storage.input, {});
+    const NumericBasis basis(storage.input);
     auto closed_form = [&](double r) {
       const double t = (R0 - r) / D;
       return kind == 1 ? 1 - std::pow(1 - t, 3) : 10 * std::pow(t, 3) - 15 * std::pow(t, 4) + 6 * std::pow(t, 5);
@@ -121,7 +120,7 @@ TEST(CutoffFactor, RunsFromOneToZeroAcrossTheEdge) {
 
 TEST(RadialDerivatives, MatchTheClosedFormsAndStayFiniteAtTheCentre) {
   const CaseStorage storage = functions_case({{1, 1, 0}, {2, 0.5, 0.3}});
-  const NumericBasis basis(storage.input, {});
+  const NumericBasis basis(storage.input);
   // r e^-r at r = 1: d1 = 0, d2 = -e^-1. The differences carry h^2 and
   // rounding of about 1e-16 / h^2.
   const RadialDerivatives at_one = basis.radial_derivatives(1, {1, 1, 0});
@@ -160,10 +159,9 @@ TEST(KineticAndAttraction, GiveHydrogenEigenvaluesPointwise) {
     add_nucleus(exponential, 0, 0, 0, 1.0);
     CaseStorage generic = exponential;
     generic.input.radial_kind = 'G';
-    CompiledExpression expression;
-    compile_radial_expression(row.formula, expression);
-    const NumericBasis by_parameters(exponential.input, {});
-    const NumericBasis by_formula(generic.input, {expression});
+    generic.input.basis_functions[0].expression = row.formula;
+    const NumericBasis by_parameters(exponential.input);
+    const NumericBasis by_formula(generic.input);
     for (const CartesianPoint& point : {CartesianPoint{0.3, 0.2, 0.4}, CartesianPoint{-1, 2, 0.5},
                                         CartesianPoint{2, -3, -4}, CartesianPoint{0.05, 0.02, -0.03}}) {
       const SphericalPoint p = about_centre(point);
@@ -179,12 +177,12 @@ TEST(KineticAndAttraction, GiveHydrogenEigenvaluesPointwise) {
 
 TEST(NuclearAttraction, SumsOverTheNucleiAtTheAbsolutePoint) {
   CaseStorage storage = functions_case({{0, 1, 0}});
-  const NumericBasis without_nuclei(storage.input, {});
+  const NumericBasis without_nuclei(storage.input);
   EXPECT_EQ(without_nuclei.nuclear_attraction_value(1, {0.5, 0.2, 1.0}, {0, 0, 0}), 0.0);
 
   add_nucleus(storage, 1, 0, 0, 2.0);
   add_nucleus(storage, 0, 0, 3, 1.0);
-  const NumericBasis basis(storage.input, {});
+  const NumericBasis basis(storage.input);
   const CartesianPoint centre{0.5, 0.5, 0.5};
   const SphericalPoint p = about_centre({0.5, -0.5, 1.0});  // absolute point (1, 0, 1.5)
   const double phi = std::exp(-p.r);
@@ -196,7 +194,7 @@ TEST(NuclearAttraction, SumsOverTheNucleiAtTheAbsolutePoint) {
 
 TEST(MultipoleOperator, MultipliesByPowersOfTheOffsetFromTheOrigin) {
   const CaseStorage storage = functions_case({{0, 1, 0}});
-  const NumericBasis basis(storage.input, {});
+  const NumericBasis basis(storage.input);
   const SphericalPoint p = about_centre({0.2, -0.4, 0.1});
   const CartesianPoint P{1.2, -0.4, 2.1};
   const double phi = basis.basis_function_value(1, p);

@@ -109,7 +109,7 @@ struct PairFixture {
                                                   .nuclei = {{1, 0, 0, 0, 1.0}},
                                                   .point_count = 1000,
                                                   .sequence_seed = 1});
-  NumericBasis basis{storage.input, {}};
+  NumericBasis basis{storage.input};
   NumericContext context;
   NumericIntegration integration{
       storage.input, storage.integrals, storage.case_number,

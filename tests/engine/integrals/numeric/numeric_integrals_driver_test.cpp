@@ -165,7 +165,7 @@ TEST(NumericDriver, CountsTheTwoElectronWorkInThePercentages) {
   CaseStorage storage = two_function_case();
   storage.input.electron_count = 2;  // W = 6 + 2.7 * 6 = 22.2
   ScriptedIntegrator integrator;
-  const NumericBasis basis(storage.input, {});
+  const NumericBasis basis(storage.input);
   NumericContext context;
   NumericIntegration integration{storage.input, storage.integrals, storage.case_number,
                                  basis,         context,           integrator.integrators()};
@@ -314,7 +314,7 @@ TEST(NumericDriver, SetsTheCutoffPolynomialsFromTheWidth) {
     storage.input.function(2).cutoff_radius = 100.0;
     storage.input.function(2).cutoff_width = 0.5;
     // The edge polynomial at c = r - R0 = -D/2, with the coefficients of the width.
-    const NumericBasis basis(storage.input, {});
+    const NumericBasis basis(storage.input);
     const double c = -0.25;
     const auto& [c1, c2, c3] = expected;
     const double polynomial =

@@ -52,7 +52,7 @@ TEST(PairPointTables, StageGivesWhatEachIntegralSampledPointByPointGives) {
       ASSERT_EQ(progress.two_electron_counter, storage.input.two_electron_length());
 
       // The same integrals one at a time, with nothing shared.
-      const NumericBasis basis(storage.input, compile_expressions(storage.input));
+      const NumericBasis basis(storage.input);
       NumericContext context;
       context.current_operator_letter = 'J';
       NumericIntegration plain{
@@ -89,7 +89,7 @@ TEST(PairPointTables, WindowsGiveWhatEachIntegralSampledPointByPointGives) {
       for (const std::size_t window : {7, 37}) {
         SCOPED_TRACE(method + " polygons " + polygons + " window " + std::to_string(window));
         CaseStorage storage = case_of(method, polygons, 500);
-        const NumericBasis basis(storage.input, compile_expressions(storage.input));
+        const NumericBasis basis(storage.input);
         NumericContext context;
         context.current_operator_letter = 'J';
         NumericIntegration plain{

@@ -26,7 +26,7 @@ CaseStorage coverage_storage(const std::string& formula, double start, double en
 }
 
 double coverage_part_outside(const CaseStorage& storage) {
-  const NumericBasis basis(storage.input, compile_expressions(storage.input));
+  const NumericBasis basis(storage.input);
   return norm_part_outside_profile(basis, storage.input.cutoff_kind != 0, 1, storage.input.polygon_start,
                                    storage.input.polygon_end);
 }
@@ -78,7 +78,7 @@ TEST(ProfileCoverage, CountsTheCutFunctionAndGivesUpOnNoFiniteNorm) {
 
 TEST(ProfileCoverage, RefusesTheCaseNamingTheFunctionAndThePartOutside) {
   CaseStorage storage = coverage_storage("EXP(-1.6875*R)", 1.5, 10.0);
-  const NumericBasis basis(storage.input, compile_expressions(storage.input));
+  const NumericBasis basis(storage.input);
   try {
     refuse_functions_beyond_their_profile(storage.input, storage.case_number, basis);
     FAIL() << "no stop";
@@ -88,8 +88,7 @@ TEST(ProfileCoverage, RefusesTheCaseNamingTheFunctionAndThePartOutside) {
                  "(SE ADMITE HASTA 1.00E-02)");
   }
   CaseStorage sound = coverage_storage("EXP(-1.6875*R)", 0.0, 10.0);
-  EXPECT_NO_THROW(refuse_functions_beyond_their_profile(sound.input, sound.case_number,
-                                                        NumericBasis(sound.input, compile_expressions(sound.input))));
+  EXPECT_NO_THROW(refuse_functions_beyond_their_profile(sound.input, sound.case_number, NumericBasis(sound.input)));
 }
 
 }  // namespace

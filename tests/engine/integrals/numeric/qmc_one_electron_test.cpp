@@ -126,7 +126,7 @@ TEST(QmcOneElectron, RawIntegralsCarryTheVolumeOfTheirDensity) {
   for (const std::string method : {"HAS", "HAL", "HAM", "RND"})
     for (const char polygons : {'0', '1', '2', '3'}) {
       CaseStorage storage = molecule_case({method, polygons}, 4000);
-      const NumericBasis basis(storage.input, compile_expressions(storage.input));
+      const NumericBasis basis(storage.input);
       NumericContext context;
       NumericIntegration integration{
           storage.input, storage.integrals, storage.case_number,
