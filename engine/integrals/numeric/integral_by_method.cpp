@@ -26,7 +26,7 @@ std::int64_t rounded_point_count(const IntegralSet& integrals) {
 IntegralEstimate integral_by_method(NumericIntegration& integration, int i, int j) {
   const CaseInput& input = integration.input;
   IntegralSet& integrals = integration.integrals;
-  OneElectronRequest request{{i, j, input.function(i).centre, input.function(j).centre}, 0};
+  OneElectronRequest request{function_pair(input, i, j), 0};
   const IntegralEstimate raw = sampled_with_error(integrals, integrals.point_count, [&](std::int64_t N) {
     request.point_count = N;
     return integration.integrators.one_electron(integration, request);

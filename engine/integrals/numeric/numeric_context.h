@@ -83,6 +83,11 @@ struct NumericIntegration {
   PairSamplingCache* pair_samplings = nullptr;           // set-ups shared by the integrals of a two-electron stage
   TwoElectronAverages* two_electron_averages = nullptr;  // and their sampled points
   WorkerPool* workers = nullptr;  // the threads that share out the points of one integral, if any
+
+  // The same integration with a context of its own, sharing nothing else.
+  NumericIntegration with_context(NumericContext& own_context) const {
+    return {input, integrals, case_number, basis, own_context, integrators};
+  }
 };
 
 }  // namespace kalp

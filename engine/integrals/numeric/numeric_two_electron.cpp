@@ -138,8 +138,7 @@ class StageTables {
     }
     NumericContext context;
     context.current_operator_letter = 'J';
-    const NumericIntegration own{integration.input, integration.integrals,  integration.case_number, integration.basis,
-                                 context,           integration.integrators};
+    const NumericIntegration own = integration.with_context(context);
     try {
       averages_ = std::make_unique<WindowedAverages>(own, samplings, integrals, counts,
                                                      std::max<std::size_t>(memory_budget / entry_bytes, 1024), pool);
@@ -267,15 +266,9 @@ class Workers {
   // What one thread integrates with: a context of its own, and the averages
   // of its current group.
   struct Worker {
-    explicit Worker(Workers& workers)
-        : own{workers.integration_.input,
-              workers.integration_.integrals,
-              workers.integration_.case_number,
-              workers.integration_.basis,
-              context,
-              workers.integration_.integrators,
-              &workers.pair_samplings_,
-              workers.tables_.averages()} {
+    explicit Worker(Workers& workers) : own(workers.integration_.with_context(context)) {
+      own.pair_samplings = &workers.pair_samplings_;
+      own.two_electron_averages = workers.tables_.averages();
       context.current_operator_letter = 'J';
     }
     Worker(const Worker&) = delete;
