@@ -17,7 +17,7 @@ OneElectronValues atomic_one_electron_values(const CaseInput& input, const Integ
   const BasisFunctionRecord& fi = input.function(i);
   const BasisFunctionRecord& fj = input.function(j);
   const NucleusRecord& nucleus = input.nucleus(1);
-  const int nn = static_cast<int>(std::lround(fi.n)) + static_cast<int>(std::lround(fj.n));
+  const int nn = pair_radial_power(fi.n, fj.n);
   const double A = fi.a + fj.a;
   const double NN = integrals.normalisation_of(i) * integrals.normalisation_of(j);
 

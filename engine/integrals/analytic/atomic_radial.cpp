@@ -29,6 +29,10 @@ double inner_region(int N_in, double A_in, int N_out, double A_out, int k) {
 
 }  // namespace
 
+int pair_radial_power(double n_i, double n_j) {
+  return static_cast<int>(std::lround(n_i)) + static_cast<int>(std::lround(n_j));
+}
+
 double radial_normalisation(int n, double a) {
   return std::sqrt(std::pow(2.0 * a, 2 * n + 3) / factorial_real(2 * n + 2));
 }

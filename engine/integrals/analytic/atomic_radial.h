@@ -6,6 +6,9 @@
 
 namespace kalp {
 
+// nn = n_i + n_j of a pair, each n taken as the nearest whole number.
+int pair_radial_power(double n_i, double n_j);
+
 // N = sqrt((2a)^(2n+3) / (2n+2)!), which makes the radial part unit-normalised.
 double radial_normalisation(int n, double a);
 

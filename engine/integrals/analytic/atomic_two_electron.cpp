@@ -18,9 +18,8 @@ struct ChargeDistribution {
   double normalisation;
 };
 
-// n_a + n_b
 int radial_power(const CaseInput& input, int a, int b) {
-  return static_cast<int>(std::lround(input.function(a).n)) + static_cast<int>(std::lround(input.function(b).n));
+  return pair_radial_power(input.function(a).n, input.function(b).n);
 }
 
 ChargeDistribution charge_distribution(const CaseInput& input, const IntegralSet& integrals, int a, int b) {
