@@ -5,7 +5,6 @@
 // was three records (input, integral set, SCF state) holds every field in
 // the storage itself, its counts among them.
 #include <cstdint>
-
 #include <vector>
 
 #include "engine/case/case_storage.h"

@@ -21,6 +21,7 @@ using test_support::computed_case;
 using test_support::IntegralCaseShape;
 using test_support::read_bytes;
 using test_support::write_bytes;
+using test_support::write_case_integral_file;
 
 class IntegralFileBounds : public test_support::InTemporaryFolder {};
 
@@ -111,7 +112,7 @@ class IntegralFileBound : public IntegralFileBounds, public ::testing::WithParam
 TEST_P(IntegralFileBound, IsAcceptedAtTheBoundAndRefusedPastIt) {
   const Bound& bound = GetParam();
   const CaseStorage written = computed_case(bound.shape);
-  write_integral_file(written.input, written.integrals, written.case_number, {4, bound.written_counter});
+  write_case_integral_file(written, {4, bound.written_counter});
   write_bytes("RESULT/caso.int", with_line_after(read_bytes("RESULT/caso.int"), bound.heading, bound.line));
   CaseStorage storage = case_before_reading(bound.shape);
   IntegralProgress progress;

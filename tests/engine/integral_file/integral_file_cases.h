@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/case/case_storage.h"
+#include "engine/integral_file/integral_file.h"
 #include "tests/support/case_builder.h"
 
 namespace test_support {
@@ -90,6 +91,11 @@ inline kalp::CaseStorage computed_case(const IntegralCaseShape& shape, std::uint
   storage.integrals.two_electron_error_mean = 1e-5;
   storage.integrals.two_electron_error_max = 2.5e-5;
   return storage;
+}
+
+// The case's integral file, as the integral phase writes it at that progress.
+inline void write_case_integral_file(const kalp::CaseStorage& storage, const kalp::IntegralProgress& progress) {
+  kalp::write_integral_file(storage.input, storage.integrals, storage.case_number, progress);
 }
 
 inline std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }

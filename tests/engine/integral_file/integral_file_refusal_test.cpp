@@ -19,6 +19,7 @@ using test_support::IntegralCaseShape;
 using test_support::names_in;
 using test_support::read_bytes;
 using test_support::write_bytes;
+using test_support::write_case_integral_file;
 
 class IntegralFileRefusal : public test_support::InTemporaryFolder {};
 
@@ -43,9 +44,7 @@ TEST_F(IntegralFileRefusal, CaseWithoutAnIntegralFileNameCannotCheckpoint) {
   storage.input.integral_file_path.clear();
   IntegralProgress progress{3, 0};
   const std::string message = " CASO 2: FALTA EL NOMBRE DEL FICHERO DE INTEGRALES";
-  EXPECT_EQ(message_of<FatalStop>(
-                [&] { write_integral_file(storage.input, storage.integrals, storage.case_number, progress); }),
-            message);
+  EXPECT_EQ(message_of<FatalStop>([&] { write_case_integral_file(storage, progress); }), message);
   EXPECT_EQ(message_of<FatalStop>([&] { read_integral_file(storage, progress); }), message);
   EXPECT_EQ(names_in("."), (std::set<std::string>{"DATOS", "RESULT"}));
   EXPECT_EQ(names_in("RESULT"), std::set<std::string>{});
@@ -69,7 +68,7 @@ TEST_F(IntegralFileRefusal, FileOfAnotherCaseStopsNamingTheDifference) {
   };
   for (const auto& c : cases) {
     const CaseStorage written = computed_case(c.written);
-    write_integral_file(written.input, written.integrals, written.case_number, {3, 0});
+    write_case_integral_file(written, {3, 0});
     EXPECT_EQ(read_message_for(case_before_reading(c.read)), file + c.message);
   }
 }
@@ -80,7 +79,7 @@ TEST_F(IntegralFileRefusal, FileOfAnotherCaseStopsNamingTheDifference) {
 TEST_F(IntegralFileRefusal, MalformedFileIsAFileErrorAtItsLine) {
   const IntegralCaseShape shape{"ANL", 'E', 0, 2, 1};
   const CaseStorage written = computed_case(shape);
-  write_integral_file(written.input, written.integrals, written.case_number, {4, 6});
+  write_case_integral_file(written, {4, 6});
   const std::string good = read_bytes("RESULT/caso.int");
   const auto replaced = [&](const std::string& from, const std::string& to) {
     std::string text = good;

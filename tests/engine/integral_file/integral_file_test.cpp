@@ -17,6 +17,7 @@ using test_support::computed_case;
 using test_support::IntegralCaseShape;
 using test_support::padded_expression;
 using test_support::read_bytes;
+using test_support::write_case_integral_file;
 
 class IntegralFile : public test_support::InTemporaryFolder {};
 
@@ -73,7 +74,7 @@ CaseStorage small_generic_case() {
 
 TEST_F(IntegralFile, HoldsTheLinesOfTheCaseInOrder) {
   const CaseStorage written = small_generic_case();
-  write_integral_file(written.input, written.integrals, written.case_number, {4, 2});
+  write_case_integral_file(written, {4, 2});
   EXPECT_EQ(read_bytes("RESULT/caso.int"), lines({
                                                "  CLASES DE MATRICES INCLUIDAS,NUMINT Y CLASMON:",
                                                "  4           2  HAS",
@@ -174,7 +175,7 @@ TEST_F(IntegralFile, StatusAndSamplingLinesFollowTheMethod) {
   };
   for (const auto& c : cases) {
     const CaseStorage written = computed_case({c.method, 'E', 0, 3, 1});
-    write_integral_file(written.input, written.integrals, written.case_number, c.progress);
+    write_case_integral_file(written, c.progress);
     std::vector<std::string> expected{"  CLASES DE MATRICES INCLUIDAS,NUMINT Y CLASMON:"};
     expected.insert(expected.end(), c.lines.begin(), c.lines.end());
     expected.push_back("  NRO DE FUNCIONES DE BASE: ");
@@ -204,7 +205,7 @@ TEST_F(IntegralFile, WidensALineWhoseValueWouldNotFit) {
     CaseStorage written = computed_case({c.method, 'E', 0, 2, 1});
     written.integrals.point_count = c.points;
     written.input.sequence_seed = c.seed;
-    write_integral_file(written.input, written.integrals, written.case_number, {3, c.counter});
+    write_case_integral_file(written, {3, c.counter});
     const std::string text = read_bytes("RESULT/caso.int");
     const std::string status = lines({"  CLASES DE MATRICES INCLUIDAS,NUMINT Y CLASMON:", c.status_line});
     EXPECT_EQ(text.substr(0, status.size()), status) << c.points;
@@ -248,7 +249,7 @@ TEST_F(IntegralFile, WidensAPolygonOrCutoffLineWhoseValueWouldNotFit) {
     written.input.polygon_segments = c.vertices - 1;
     written.input.polygon_end = c.polygon_end;
     written.input.function(1).cutoff_radius = c.cutoff_radius;
-    write_integral_file(written.input, written.integrals, written.case_number, {4, 2});
+    write_case_integral_file(written, {4, 2});
     const std::string text = read_bytes("RESULT/caso.int");
     for (const char* line : {c.vertices_line, c.polygon_line, c.cutoff_line})
       EXPECT_NE(text.find("\r\n" + std::string(line) + "\r\n"), std::string::npos) << line << "\n" << text;
@@ -271,7 +272,7 @@ TEST_F(IntegralFile, WritesAnErrorBeyondF10Point6InFreeForm) {
   CaseStorage written = small_generic_case();
   written.integrals.kinetic_error_max = 1234.5;
   written.integrals.two_electron_error_mean = -987.25;
-  write_integral_file(written.input, written.integrals, written.case_number, {4, 2});
+  write_case_integral_file(written, {4, 2});
   const std::string text = read_bytes("RESULT/caso.int");
   EXPECT_NE(text.find("  ERROR MAXIMO:\r\n 1234.5\r\n"), std::string::npos);
   EXPECT_NE(text.find("  ERROR MEDIO:\r\n -987.25\r\n"), std::string::npos);
@@ -369,7 +370,7 @@ TEST_F(IntegralFile, RestoresWhatItHoldsAndWritesItAgainUnchanged) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.shape.method_code) + " stage " + std::to_string(c.progress.integral_stage));
     const CaseStorage written = computed_case(c.shape);
-    write_integral_file(written.input, written.integrals, written.case_number, c.progress);
+    write_case_integral_file(written, c.progress);
     const std::string first_bytes = read_bytes("RESULT/caso.int");
 
     CaseStorage restored = case_before_reading(c.shape);
@@ -377,7 +378,7 @@ TEST_F(IntegralFile, RestoresWhatItHoldsAndWritesItAgainUnchanged) {
     read_integral_file(restored, progress);
     expect_restored(written, c.progress, restored, progress);
 
-    write_integral_file(restored.input, restored.integrals, restored.case_number, progress);
+    write_case_integral_file(restored, progress);
     EXPECT_EQ(read_bytes("RESULT/caso.int"), first_bytes);
   }
 }
@@ -388,7 +389,7 @@ TEST_F(IntegralFile, ReadsOnlyTheBlocksOfAnEarlierStage) {
   const IntegralCaseShape shape{"HAL", 'E', 0, 2, 1};
   for (const int stage : {1, 2}) {
     const CaseStorage written = computed_case(shape);
-    write_integral_file(written.input, written.integrals, written.case_number, {stage, 0});
+    write_case_integral_file(written, {stage, 0});
     CaseStorage restored = case_before_reading(shape);
     IntegralProgress progress;
     read_integral_file(restored, progress);
@@ -407,7 +408,7 @@ TEST_F(IntegralFile, HoldsNoTwoElectronIntegralBelowStageFourWhateverItsCounter)
   for (const int stage : {1, 2, 3}) {
     SCOPED_TRACE("stage " + std::to_string(stage));
     const CaseStorage written = computed_case(shape);
-    write_integral_file(written.input, written.integrals, written.case_number, {stage, 6});
+    write_case_integral_file(written, {stage, 6});
     EXPECT_NE(read_bytes("RESULT/caso.int").find("\r\n  " + std::to_string(stage) + "           6  HAS\r\n"),
               std::string::npos);
     CaseStorage restored = case_before_reading(shape);

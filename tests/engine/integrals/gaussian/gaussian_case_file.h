@@ -69,12 +69,7 @@ inline std::string data_case_text(const DataCase& c) {
   out << "  COORDENADAS Y CARGA NUCLEARES:\n";
   for (const CaseNucleus& n : c.nuclei)
     out << "  " << n.position[0] << "  " << n.position[1] << "  " << n.position[2] << "  " << n.charge << "\n";
-  out << "  COEFICIENTES DEL POTENCIAL EXTERNO:\n  ";
-  if (c.field == std::array<double, 3>{})
-    out << "0  0  0\n";
-  else
-    out << std::to_string(c.field[0]) << "  " << std::to_string(c.field[1]) << "  " << std::to_string(c.field[2])
-        << "\n";
+  out << "  COEFICIENTES DEL POTENCIAL EXTERNO:\n  " << c.field[0] << "  " << c.field[1] << "  " << c.field[2] << "\n";
   out << "  ORIGENES DE LAS FUNCIONES DE BASE:\n";
   for (const CaseFunction& f : c.functions)
     out << "  " << f.centre[0] << "  " << f.centre[1] << "  " << f.centre[2] << "  " << f.centre_number << "\n";
